@@ -1,0 +1,148 @@
+#pragma once
+
+#include <span>
+
+namespace plotwerk {
+
+class GlyphContainer;
+class MetaDraw;
+
+/// The map x' = a·x + b·y + c, y' = d·x + e·y + f.
+struct AffineMap {
+    double a, b, c, d, e, f;
+};
+
+/// Corner radii of a rectangle in pixels, clockwise from the top left.
+struct CornerRadii {
+    int topLeft, topRight, bottomRight, bottomLeft;
+
+    bool allEqual() const { return topLeft == topRight && topLeft == bottomRight && topLeft == bottomLeft; }
+};
+
+/// The colours of the four sides of a rectangle.
+struct SideColors {
+    int left, top, right, bottom;
+
+    bool allEqual() const { return left == top && left == right && left == bottom; }
+};
+
+/// A corner of a shaded triangle. A brightness of 1 leaves the colour as it is.
+struct ShadedVertex {
+    double x, y, brightness;
+};
+
+/// Collects the straight and elliptic edges of one outline and paints it.
+///
+/// The ends of an arc, (dx0, dy0) and (dx1, dy1), are offsets from its centre with y pointing up.
+class OutlineBuilder {
+public:
+    virtual ~OutlineBuilder() = default;
+
+    /// Forgets all edges.
+    virtual void clear() = 0;
+    /// Unless `exact` is set, a back-end may snap ends that lie very close to a pixel centre.
+    virtual void addLine(double x0, double y0, double x1, double y1, int color, bool exact) = 0;
+    /// A clockwise arc that stays on one side of the vertical through its centre.
+    virtual void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
+                        int color) = 0;
+    /// An arc from angle a0 to a1 (degrees clockwise from 12 o'clock), walked backwards when `flip` is set.
+    virtual void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
+                         double dy1, int color, bool flip) = 0;
+    /// Fills by the even-odd rule, then strokes each edge in its own colour unless `noOutline` is set. With `inset` the
+    /// fill keeps half a pixel away from the edges. The edges are kept.
+    virtual void paint(int fillColor, bool inset, bool noOutline) = 0;
+};
+
+/// What a display list is replayed onto: the raster, the PDF writer or the SVG writer. One record makes one call.
+///
+/// Colours are plain or dynamic ids. The colour operations give the dynamic `id` a (new) meaning and draw nothing.
+/// A gradient table is a run of (position, colour) pairs; a lighting table has a brightness × 1024 in place of the
+/// colour. Tables may be short or of odd length. Spans and texts are valid during the call only.
+class Backend {
+public:
+    virtual ~Backend() = default;
+
+    // The drawing as a whole
+
+    virtual int getWidth() const = 0;
+    virtual int getHeight() const = 0;
+    virtual void setSize(int width, int height, int bgColor) = 0;
+    /// Scales what has been drawn.
+    virtual void resize(int width, int height) = 0;
+    virtual void affineTransform(const AffineMap& map, int bgColor, int filter, double blur) = 0;
+    /// All four bounds are inclusive.
+    virtual void setClipRect(int left, int top, int right, int bottom) = 0;
+    virtual void setBgColor(int color) = 0;
+    virtual void setBgRoundedClip(const CornerRadii& radii, int color) = 0;
+    virtual void setBgDropShadow(int shadowColor, int offsetX, int offsetY, int blurRadius, int bgColor) = 0;
+    /// Replaces the drawing with an encoded image.
+    virtual void loadStream(std::span<const char> bytes, int imageType, int width, int height) = 0;
+    /// From now on, dynamic colours that are not defined here are looked up in the parent back-end.
+    virtual void setSubDrawMode() = 0;
+
+    // Lines
+
+    virtual void line(double x1, double y1, double x2, double y2, int color, int width) = 0;
+    /// Starts a joined line that has no segment before it.
+    virtual void beginPolyLine() = 0;
+    /// Starts a joined line with a lead-in: a segment that shapes the first join and is not painted.
+    virtual void startPolyLine(double x0, double y0, double x1, double y1, int width) = 0;
+    virtual void continuePolyLine(double x0, double y0, double x1, double y1, int color, int width) = 0;
+
+    // Areas
+
+    virtual void polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) = 0;
+    /// A polygon without edges that meets its neighbours seamlessly.
+    virtual void exactPolygon(std::span<const double> x, std::span<const double> y, int color) = 0;
+    virtual void roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                             const SideColors& edges, int fillColor) = 0;
+    virtual void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2,
+                                       int color) = 0;
+    /// Ends a batch of exact polygons and shaded triangles.
+    virtual void commitSuperPixels() = 0;
+    /// The back-end's one reusable outline builder, which paints onto this back-end.
+    virtual OutlineBuilder& outline() = 0;
+
+    // Text, images and symbols
+
+    /// Glyphs first to end - 1 with their origin at (x, y). `color` is for glyphs that have none of their own.
+    virtual void text(GlyphContainer& glyphs, int first, int end, int x, int y, int color) = 0;
+    /// Places rows of `width` pixels with their top-left corner at (x, y).
+    virtual void mergeBitMap(std::span<const int> pixels, int width, int x, int y) = 0;
+    /// Announces another drawing before its first merge. A writer replays it onto a child writer here. The raster
+    /// needs nothing, and keeps no table of symbols: it asks for `symbol.getBMP()` at every merge, which is always safe
+    /// and gives the target raster itself when a drawing is merged into itself.
+    virtual void defineSymbol(MetaDraw& /*symbol*/) {}
+    /// `transparency` runs from 0 (opaque) to 255.
+    virtual void mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) = 0;
+    /// Turns the symbol anticlockwise by `angle` degrees about its top-left corner, which lands on (x, y).
+    virtual void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) = 0;
+
+    // Dynamic colours
+
+    virtual void adjustBrightness(int id, int color, double factor) = 0;
+    virtual void dashLineColor(int id, int color, int dashPattern) = 0;
+    virtual void brushedTextureColor(int id, int color, int strength) = 0;
+    /// `map` takes a point of the drawing to a point of the base colour, in units of 1/4096.
+    virtual void transformedColor(int id, int color, const AffineMap& map) = 0;
+    /// Splits the plane at a y (`byY`) or x coordinate.
+    virtual void zoneColor(int id, bool byY, int coordinate, int colorBeyond, int colorUpTo) = 0;
+    virtual void linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
+                                     bool periodic) = 0;
+    virtual void radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
+                                     bool periodic) = 0;
+    virtual void angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,
+                                    double r2, std::span<const int> table) = 0;
+    virtual void lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0,
+                               double y0, bool periodic) = 0;
+    virtual void linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
+                                     double y2, bool periodic) = 0;
+    virtual void radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) = 0;
+    virtual void patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) = 0;
+    virtual void patternColor2(int id, const char* fileName, int originX, int originY) = 0;
+
+    /// Hears of a record that the replay had to skip.
+    virtual void reportError(const char* /*message*/) {}
+};
+
+}  // namespace plotwerk
