@@ -1,0 +1,29 @@
+#pragma once
+
+namespace plotwerk {
+
+/// Which point of a box is meant, laid out like a numeric keypad. Interfaces pass alignments as `int`, and callers
+/// may pass any value: the predicates below are false for the ones that they do not know.
+enum Alignment : int {
+    kBottomLeft = 1,
+    kBottomCenter = 2,
+    kBottomRight = 3,
+    kLeft = 4,
+    kCenter = 5,
+    kRight = 6,
+    kTopLeft = 7,
+    kTopCenter = 8,
+    kTopRight = 9,
+
+    kBottom = kBottomCenter,
+    kTop = kTopCenter,
+};
+
+constexpr bool isInLeftColumn(int a) { return a == kBottomLeft || a == kLeft || a == kTopLeft; }
+constexpr bool isInCenterColumn(int a) { return a == kBottomCenter || a == kCenter || a == kTopCenter; }
+constexpr bool isInRightColumn(int a) { return a == kBottomRight || a == kRight || a == kTopRight; }
+constexpr bool isInBottomRow(int a) { return a >= kBottomLeft && a <= kBottomRight; }
+constexpr bool isInMiddleRow(int a) { return a >= kLeft && a <= kRight; }
+constexpr bool isInTopRow(int a) { return a >= kTopLeft && a <= kTopRight; }
+
+}  // namespace plotwerk

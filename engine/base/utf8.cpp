@@ -1,0 +1,72 @@
+#include "base/utf8.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdint>
+#include <cwchar>
+
+namespace plotwerk {
+namespace {
+
+constexpr int kMaxContinuationBytes = 5;
+
+int continuationBytesAfter(uint8_t lead) { return std::clamp(std::countl_one(lead) - 1, 0, kMaxContinuationBytes); }
+
+void appendUtf16(std::wstring& out, char32_t character) {
+    if (character > kMaxCodePoint) character = kReplacementCharacter;
+    if (character < kFirstSupplementary) {
+        out += static_cast<wchar_t>(character);
+    } else {
+        out += static_cast<wchar_t>(highSurrogateOf(character));
+        out += static_cast<wchar_t>(lowSurrogateOf(character));
+    }
+}
+
+bool decodeInLocale(std::wstring& out, const std::string& text) {
+    out.resize(text.size());
+    std::mbstate_t state{};
+    const char* source = text.c_str();
+    const std::size_t length = std::mbsrtowcs(out.data(), &source, out.size(), &state);
+    if (length == static_cast<std::size_t>(-1)) return false;
+    out.resize(length);
+    return true;
+}
+
+}  // namespace
+
+void appendUtf8(std::string& out, char32_t character) {
+    if (character > kMaxCodePoint) character = kReplacementCharacter;
+    constexpr uint8_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
+    const int continuations = (character >= 0x80) + (character >= 0x800) + (character >= kFirstSupplementary);
+    out += static_cast<char>(kLeadMarks[continuations] | character >> 6 * continuations);
+    for (int i = continuations - 1; i >= 0; --i) out += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+}
+
+bool nqv::UTF8toUTF16(std::wstring& out, std::string_view text) {
+    // What the marker bits of a sequence add up to when its bytes are summed six bits apart.
+    constexpr char32_t kMarkerSums[] = {0, 0x3080, 0xE2080, 0x3C82080, 0xFA082080, 0x82082080};
+
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<uint8_t>(text[at++]);
+        const int continuations = continuationBytesAfter(lead);
+        char32_t sum = lead;
+        for (int i = 0; i < continuations; ++i) {
+            if (at == text.size() || (text[at] & 0xC0) != 0x80) return false;
+            sum = (sum << 6) + static_cast<uint8_t>(text[at++]);
+        }
+        appendUtf16(out, sum - kMarkerSums[continuations]);
+    }
+    return true;
+}
+
+std::wstring nqv::toWCS(std::string_view text) {
+    std::wstring wide;
+    wide.reserve(text.size());
+    if (UTF8toUTF16(wide, text) || decodeInLocale(wide, std::string(text))) return wide;
+
+    wide.clear();
+    for (const char byte : text) wide += static_cast<uint8_t>(byte);
+    return wide;
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,16 @@
+/* Plotwerk's flat call interface: one function, C<Class>_<method>, for each operation of the engine.
+ *
+ * Handles  A handle is valid only for the functions of its own class. <Derived>2<Base> converts it, one step at a
+ *          time, for those of a base class. What a _create function returns, the caller releases with the matching
+ *          _destroy function; everything else belongs to its chart and goes with it.
+ * Arrays   An array travels as a pointer and a count. Arrays and UTF-8 texts are copied where they are kept.
+ * Results  Returned texts, arrays and bytes remain the engine's. Failure is a result: false, null, 0 or empty.
+ * Colours  0xTTRRGGBB, with the transparency TT from 0 (opaque) to 0xFF.
+ * Threads  Any number of threads may draw, each with charts of its own.
+ */
+#ifndef PLOTWERK_PLOTWERK_H
+#define PLOTWERK_PLOTWERK_H
+
+#include "plotwerk/handles.h"
+
+#endif
