@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "draw/backend.h"
+#include "raster/painters/edges.h"
+
+namespace plotwerk {
+
+class Canvas;
+class Paint;
+
+/// The scan converter: fills an outline of straight and elliptic edges by the even-odd rule, working out the coverage
+/// of the pixels along the edges from their distance to them. Its buffers are kept from one outline to the next.
+class AAShape final : public OutlineBuilder {
+public:
+    explicit AAShape(Canvas& canvas) : canvas_(canvas) {}
+
+    void clear() override { edges_.clear(); }
+    void addLine(double x0, double y0, double x1, double y1, int color, bool exact) override;
+    void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
+                int color) override;
+    void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
+                 double dy1, int color, bool flip) override;
+    /// An outline with a coordinate that is not finite is not filled.
+    void paint(int fillColor, bool inset, bool noOutline) override;
+
+    /// Adds the edges of a closed polygon, the closing edge first.
+    void addPolygon(std::span<const double> x, std::span<const double> y, int color);
+    void addEdge(const Edge& edge, int color) { edges_.push_back({edge, color}); }
+
+private:
+    struct ColoredEdge {
+        Edge edge;
+        int color;
+    };
+    /// An edge on the rows that it crosses.
+    struct Crossing {
+        ScanInfo scan;
+        int lastRow;
+        uint32_t edge;
+    };
+    struct WaitingEdge {
+        int firstRow;
+        int lastRow;
+        uint32_t edge;
+    };
+
+    void fill(const Paint& paint, bool inset);
+    int firstFillRow(bool inset) const;
+    bool queueEdges(int firstRow);
+    void advanceCrossings(int y);
+
+    Canvas& canvas_;
+    std::vector<ColoredEdge> edges_;
+    std::vector<WaitingEdge> waiting_;  ///< Edges that start further down, the next one last.
+    std::vector<Crossing> crossings_;   ///< Of the current row, from left to right.
+    std::vector<Crossing> merged_;
+};
+
+}  // namespace plotwerk
