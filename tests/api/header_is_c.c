@@ -1,0 +1,2 @@
+/* The public headers must compile as C. */
+#include "plotwerk/plotwerk.h"

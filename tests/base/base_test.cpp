@@ -1,0 +1,135 @@
+#include <gmock/gmock.h>
+#include <zlib.h>
+
+#include <climits>
+#include <cmath>
+
+#include "base/color.h"
+#include "base/compression.h"
+#include "base/number_text.h"
+#include "base/numeric.h"
+#include "base/reduce_line.h"
+#include "base/stream.h"
+#include "base/utf8.h"
+#include "support/system.h"
+
+namespace plotwerk {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Rounding, SaturatesAndTakesNanAsZero) {
+    const struct {
+        double value;
+        int truncated, floor, ceil, rounded;
+    } cases[] = {
+        {2.5, 2, 2, 3, 3},
+        {-2.5, -2, -3, -2, -2},
+        {-7, -7, -7, -7, -7},
+        {1e300, INT_MAX, INT_MAX, INT_MAX, INT_MAX},
+        {-INFINITY, INT_MIN, INT_MIN, INT_MIN, INT_MIN},
+        {NAN, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        EXPECT_THAT((std::array{truncToInt(c.value), floorToInt(c.value), ceilToInt(c.value), roundToInt(c.value)}),
+                    ElementsAre(c.truncated, c.floor, c.ceil, c.rounded));
+    }
+    EXPECT_EQ(colorFromDouble(4294901761.0), kLineColor);
+    EXPECT_EQ(colorFromDouble(-65535.0), kLineColor);
+}
+
+TEST(Angles, AreExactAtQuarterTurns) {
+    EXPECT_THAT((std::array{nqv::cosDegree(90), nqv::cosDegree(180), nqv::cosDegree(-90), nqv::cosDegree(720)}),
+                ElementsAre(0, -1, 0, 1));
+    EXPECT_NEAR(nqv::cosDegree(60), 0.5, 1e-12);
+    EXPECT_NEAR(nqv::atan(-1, 0), 270, 1e-9);
+    EXPECT_EQ(nqv::pmod(-30, 360), 330);
+}
+
+TEST(Quantiles, MatchPublishedTables) {
+    EXPECT_NEAR(nqv::invN(0.975), 1.959964, 1e-5);
+    EXPECT_NEAR(nqv::invN(0.3), -0.524401, 1e-5);
+    EXPECT_EQ(nqv::invN(1.5), 0);
+
+    const struct {
+        double p;
+        int degreesOfFreedom;
+        double t;
+    } cases[] = {{0.975, 1, 12.7062}, {0.025, 2, -4.3027},  {0.9995, 3, 12.9240}, {0.9, 4, 1.5332},
+                 {0.975, 10, 2.2281}, {0.995, 120, 2.6174}, {0.3, 0, -1}};
+    for (const auto& c : cases) EXPECT_NEAR(nqv::invT(c.p, c.degreesOfFreedom), c.t, 2e-4) << c.degreesOfFreedom;
+}
+
+TEST(MemoryStream, KeepsItsContentWhileItGrows) {
+    nqv::ostrstream stream;
+    const std::string filler(30000, 'x');
+    stream << "abc" << static_cast<const char*>(nullptr) << INT_MIN << ' ' << filler;
+    EXPECT_EQ(stream.c_str(), "abc-2147483648 " + filler);
+    EXPECT_EQ(stream.tell(), 30015);
+    EXPECT_FALSE(stream.failed());
+}
+
+TEST(Streams, RememberThatBytesWereLost) {
+    nqv::ostrstream memory;
+    memory << "kept";
+    EXPECT_FALSE(memory.ensureSize(INT_MAX));
+    EXPECT_TRUE(memory.failed());
+    EXPECT_EQ(memory.view(), "kept");
+
+    nqv::ofstream fullDisk(nqv::fopenUTF8("/dev/full", "wb"));
+    fullDisk << "lost when the buffer is flushed";
+    EXPECT_FALSE(fullDisk.close());
+    EXPECT_FALSE(nqv::ofstream(nullptr).close());
+}
+
+TEST(Utf8, DecodesToUtf16UnitsAndFallsBackToLatin1) {
+    EXPECT_EQ(nqv::toWCS("a\xC3\xA9\xE2\x82\xAC"), L"a\xE9\x20AC");
+    EXPECT_EQ(nqv::toWCS("\xF0\x9F\x98\x80"), L"\xD83D\xDE00");
+    EXPECT_EQ(nqv::toWCS("\xF8\x88\x80\x80\x80\x80"), L"\xFFFD\x80");
+    EXPECT_EQ(nqv::toWCS("\xC3(\xE2"), L"\xC3(\xE2");
+
+    std::string encoded;
+    for (const char32_t character : {U'a', U'\xE9', U'\x20AC', U'\x1F600'}) appendUtf8(encoded, character);
+    EXPECT_EQ(encoded, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+TEST(NumberText, IgnoresTheLocale) {
+    const test::DecimalCommaLocale locale;
+    ASSERT_EQ(std::to_string(0.5), "0,500000");
+    EXPECT_EQ(nqv::toFixed(3.25, 1), "3.2");
+    EXPECT_EQ(nqv::toFixed(1e300, 2).size(), 304u);
+    EXPECT_EQ(nqv::toGeneral(1234567.5), "1.23457e+06");
+    EXPECT_EQ(nqv::atofCLocale(" 1.5px"), 1.5);
+    EXPECT_EQ(nqv::atofCLocale("1,5"), 1);
+}
+
+TEST(Compression, IsReadByIndependentTools) {
+    EXPECT_EQ(nqv::b64Encode("a") + nqv::b64Encode("ab") + nqv::b64Encode("abc\xFF"), "YQ==YWI=YWJj/w==");
+
+    const std::string text = std::string(5000, 'a') + "end";
+    EXPECT_EQ(test::runCommand("gzip -dc " + test::writeScratchFile("text.gz", nqv::gzipCompress(text, 9))).output,
+              text);
+
+    nqv::Deflater deflater(6);
+    deflater.compress("an earlier stream");
+    const std::string packed = deflater.compress(text);
+    std::vector<Bytef> unpacked(text.size());
+    uLongf length = unpacked.size();
+    ASSERT_EQ(uncompress(unpacked.data(), &length, reinterpret_cast<const Bytef*>(packed.data()), packed.size()), Z_OK);
+    EXPECT_EQ(std::string(unpacked.begin(), unpacked.end()), text);
+}
+
+std::vector<double> keptColumns(std::vector<double> x, std::vector<double> y, double tolerance) {
+    x.resize(nqv::reduceLine(x.data(), y.data(), 0, countOf(x) - 1, tolerance));
+    return x;
+}
+
+TEST(ReduceLine, DropsOnlyWhatLiesWithinTheTolerance) {
+    EXPECT_THAT(keptColumns({0, 1, 2, 3}, {0, 0.1, 0, 5}, 1), ElementsAre(0, 2, 3));
+    EXPECT_THAT(keptColumns({0, 1, 2, 3}, {0, 0, kNoValue, 0}, 0), ElementsAre(0, 1, 3));
+    EXPECT_THAT(keptColumns({0, 9, 3}, {0, 0, 0}, 1), ElementsAre(0, 9, 3)) << "a line that doubles back";
+    EXPECT_THAT(keptColumns({}, {}, 1), ElementsAre());
+}
+
+}  // namespace
+}  // namespace plotwerk
