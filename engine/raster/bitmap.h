@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <new>
+#include <span>
 #include <vector>
 
 #include "raster/pixel.h"
@@ -53,6 +54,8 @@ struct Bitmap {
     PixelRect bounds() const { return {0, 0, width - 1, height - 1}; }
     Pixel* row(int y) { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
     const Pixel* row(int y) const { return pixels.data() + static_cast<ptrdiff_t>(y) * width; }
+    std::span<Pixel> rowSpan(int y) { return {row(y), static_cast<size_t>(width)}; }
+    std::span<const Pixel> rowSpan(int y) const { return {row(y), static_cast<size_t>(width)}; }
     Pixel& at(int x, int y) { return row(y)[x]; }
     Pixel at(int x, int y) const { return row(y)[x]; }
 };

@@ -8,6 +8,8 @@
 
 namespace plotwerk {
 
+struct EncoderSettings;
+
 /// The raster back-end. It keeps the state and hands the work to the painters, brushes, codecs and resamplers, which
 /// are plain functions over a `Canvas` or a `Bitmap`.
 class DrawBMPImpl final : public DrawBMP {
@@ -121,6 +123,8 @@ private:
         int transparentColor = kTransparent;
         bool interlace = false;
     };
+
+    EncoderSettings encoderSettings() const;
 
     MetaDraw* recorder_;
     DrawBMPImpl* parent_;

@@ -1,0 +1,74 @@
+// The raster back-end's image input and output.
+
+#include "base/stream.h"
+#include "draw/draw_area.h"
+#include "raster/codecs/decoders.h"
+#include "raster/codecs/encoders.h"
+#include "raster/draw_bmp_impl.h"
+
+namespace plotwerk {
+namespace {
+
+std::optional<Bitmap> decode(std::span<const uint8_t> file, int imageType) {
+    switch (imageType) {
+        case kPngImage: return readPng(file);
+        case kGifImage: return readGif(file);
+        case kJpegImage: return readJpeg(file);
+        default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+void DrawBMPImpl::loadStream(std::span<const char> bytes, int imageType, int /*width*/, int /*height*/) {
+    auto image = decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, imageType);
+    if (image) canvas_.replaceBitmap(std::move(*image));
+}
+
+EncoderSettings DrawBMPImpl::encoderSettings() const {
+    return {.paletteMode = encoding_.paletteMode,
+            .dither = Dither{encoding_.ditherMethod},
+            .transparentColor = encoding_.transparentColor,
+            .interlace = encoding_.interlace,
+            .bgHasTransparency = background_.hasTransparency};
+}
+
+int DrawBMPImpl::reduceColors(int maxColors, bool greyscale) {
+    return reduceImageColors(canvas_.bitmap(), maxColors, greyscale, encoderSettings().dither);
+}
+
+bool DrawBMPImpl::outGIF(nqv::ostream& stream) {
+    return writeGif(stream, canvas_.bitmap(), encoderSettings()) && !stream.failed();
+}
+
+bool DrawBMPImpl::outPNG(nqv::ostream& stream) {
+    return writePng(stream, canvas_.bitmap(), encoderSettings()) && !stream.failed();
+}
+
+bool DrawBMPImpl::outJPG(nqv::ostream& stream, int quality) {
+    return writeJpeg(stream, canvas_.bitmap(), quality, encoding_.interlace) && !stream.failed();
+}
+
+bool DrawBMPImpl::outBMP(nqv::ostream& stream) {
+    return writeBmp(stream, canvas_.bitmap(), encoderSettings()) && !stream.failed();
+}
+
+bool DrawBMPImpl::outWMP(nqv::ostream& stream) {
+    return writeWbmp(stream, canvas_.bitmap(), encoderSettings().dither) && !stream.failed();
+}
+
+bool DrawBMPImpl::outQTIMG(nqv::ostream& stream) {
+    if (encoding_.paletteMode != palette_mode::kForce) encoding_.paletteMode = palette_mode::kNever;
+    const EncoderSettings settings = encoderSettings();
+    if (!settings.wantsAlpha()) return outBMP(stream);
+    return writePng(stream, canvas_.bitmap(), settings, /*zlibLevel=*/0) && !stream.failed();
+}
+
+bool DrawBMP::encodePNG(nqv::ostream& stream, const int* pixels, int width, int height) {
+    if (!pixels || width < 1 || height < 1) return false;
+    Bitmap image(width, height);
+    std::transform(pixels, pixels + image.pixels.size(), image.pixels.begin(), colorBits);
+    return writeRgbaPng(stream, image) && !stream.failed();
+}
+
+}  // namespace plotwerk

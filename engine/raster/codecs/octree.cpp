@@ -1,0 +1,163 @@
+#include "raster/codecs/octree.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "base/color.h"
+
+namespace plotwerk {
+namespace {
+
+/// One bit each of red, green and blue, the most significant first.
+int branchOf(uint32_t color, int level) {
+    const uint32_t bits = color >> (7 - level);
+    return int((bits >> 14 & 4) | (bits >> 7 & 2) | (bits & 1));
+}
+
+int squaredDistance(uint32_t a, uint32_t b) {
+    const int red = redOf(a) - redOf(b);
+    const int green = greenOf(a) - greenOf(b);
+    const int blue = blueOf(a) - blueOf(b);
+    return red * red + green * green + blue * blue;
+}
+
+}  // namespace
+
+uint32_t Octree::Node::averageColor() const {
+    if (count == 0) return 0;
+    const auto average = [this](int64_t sum) { return int((sum + count / 2) / count); };
+    return packColor(0, average(redSum), average(greenSum), average(blueSum));
+}
+
+Octree::Octree(int maxColors, int firstIndex) : maxColors_(std::min(maxColors, ColorTable::kCapacity - firstIndex)) {
+    table_.count = firstIndex;
+    makeNode(0);
+}
+
+int Octree::makeNode(int level) {
+    int id = int(nodes_.size());
+    if (freeNodes_.empty()) {
+        nodes_.emplace_back();
+    } else {
+        id = freeNodes_.back();
+        freeNodes_.pop_back();
+    }
+    nodes_[id].level = level;
+    nodes_[id].isLeaf = level >= leafLevel_;
+    if (nodes_[id].isLeaf) ++leafCount_;
+    return id;
+}
+
+void Octree::add(uint32_t color, int64_t repeat) {
+    // Only the first pixel of a run can add a leaf; the rest all follow the path that it leaves behind.
+    insert(color, 1);
+    if (leafCount_ > maxColors_) reduce();
+    if (repeat > 1) insert(color, repeat - 1);
+}
+
+void Octree::insert(uint32_t color, int64_t weight) {
+    for (int id = kRoot;;) {
+        Node& node = nodes_[id];
+        node.count += weight;
+        node.redSum += redOf(color) * weight;
+        node.greenSum += greenOf(color) * weight;
+        node.blueSum += blueOf(color) * weight;
+        if (endsPath(node)) return;
+
+        const int branch = branchOf(color, node.level);
+        int child = node.children[branch];
+        if (child == kNone) {
+            ++node.childCount;
+            child = makeNode(node.level + 1);  // May move `node`.
+            nodes_[id].children[branch] = child;
+        } else if (node.childCount >= 2 && !node.isReducible) {
+            node.isReducible = true;
+            reducible_[node.level].push_back(id);
+        }
+        id = child;
+    }
+}
+
+/// The least used node of the deepest list, the newest among equals.
+int Octree::takeReducible() {
+    for (int level = leafLevel_ - 1; level >= 0; --level) {
+        std::vector<int>& list = reducible_[level];
+        if (list.empty()) continue;
+        const auto rarest = std::min_element(list.rbegin(), list.rend(),
+                                             [this](int a, int b) { return nodes_[a].count < nodes_[b].count; });
+        const int id = *rarest;
+        list.erase(std::next(rarest).base());
+        nodes_[id].isReducible = false;
+        return id;
+    }
+    // A fork is listed only once a colour passes it again, so there may be none yet.
+    return deepestFork();
+}
+
+int Octree::deepestFork() const {
+    int deepest = kRoot;
+    for (int id = 0; id < int(nodes_.size()); ++id) {
+        if (nodes_[id].childCount >= 2 && nodes_[id].level > nodes_[deepest].level) deepest = id;
+    }
+    return deepest;
+}
+
+void Octree::reduce() {
+    Node& node = nodes_[takeReducible()];
+    deleteChildren(node);
+    node.isLeaf = true;
+    ++leafCount_;
+    leafLevel_ = std::min(leafLevel_, node.level + 1);
+}
+
+void Octree::deleteChildren(Node& node) {
+    for (const int id : node.children) {
+        if (id == kNone) continue;
+        if (nodes_[id].isLeaf) --leafCount_;
+        deleteChildren(nodes_[id]);
+        nodes_[id] = Node{};
+        freeNodes_.push_back(id);
+    }
+    node.children.fill(kNone);
+    node.childCount = 0;
+}
+
+/// Visits, depth first, the ids of the nodes from `id` down that stand for a table entry.
+template <class Visit>
+void Octree::forEachEntry(int id, Visit&& visit) const {
+    if (endsPath(nodes_[id])) return visit(id);
+    for (const int child : nodes_[id].children) {
+        if (child != kNone) forEachEntry(child, visit);
+    }
+}
+
+const ColorTable& Octree::makeTable() {
+    forEachEntry(kRoot, [this](int id) {
+        nodes_[id].index = table_.count;
+        table_.colors[table_.count++] = nodes_[id].averageColor();
+    });
+    return table_;
+}
+
+int Octree::indexOf(uint32_t color) const {
+    int id = kRoot;
+    while (!endsPath(nodes_[id])) {
+        const int child = nodes_[id].children[branchOf(color, nodes_[id].level)];
+        if (child == kNone) break;
+        id = child;
+    }
+    if (endsPath(nodes_[id])) return nodes_[id].index;
+
+    int nearest = 0;
+    int nearestDistance = INT_MAX;
+    forEachEntry(id, [&](int entry) {
+        const int index = nodes_[entry].index;
+        const int distance = squaredDistance(color, table_.colors[index]);
+        if (distance >= nearestDistance) return;
+        nearest = index;
+        nearestDistance = distance;
+    });
+    return nearest;
+}
+
+}  // namespace plotwerk
