@@ -40,6 +40,16 @@ constexpr bool endsWithIgnoringCase(std::string_view text, std::string_view endi
     return text.size() >= ending.size() && equalsIgnoringCase(text.substr(text.size() - ending.size()), ending);
 }
 
+constexpr bool isSpaceOrTab(char32_t c) { return c == ' ' || c == '\t'; }
+
+constexpr std::string_view skipSpacesAndTabs(std::string_view text) {
+    return text.substr(std::min(text.find_first_not_of(" \t"), text.size()));
+}
+
+constexpr std::string_view trimSpacesAndTabs(std::string_view text) {
+    return skipSpacesAndTabs(text.substr(0, text.find_last_not_of(" \t") + 1));
+}
+
 /// Copies a caller's texts; null ones become empty.
 inline std::vector<std::string> copyTexts(StringArray texts) {
     std::vector<std::string> copies;

@@ -7,9 +7,12 @@
 #include <memory>
 #include <vector>
 
+#include "base/color.h"
+
 namespace plotwerk {
 
 class FontFace;
+enum class BidiType : uint8_t;
 
 /// How a glyph image stores its coverage. The values are those of the text anti-alias modes.
 enum class GlyphMode {
@@ -92,7 +95,7 @@ struct Glyph {
     int mode = 0;                    ///< The anti-alias mode that images are fetched in.
     std::shared_ptr<const FontGlyph> image;  ///< Null when there is nothing to paint.
     int color = kTextColor;
-    int bgColor = static_cast<int>(0xFF000000);
+    int bgColor = kTransparent;
     int underline = 0;  ///< Thickness in pixels.
 
     /// Start and end of the advance box, set by layout; y grows upwards from the top of the line.
@@ -111,7 +114,7 @@ struct Glyph {
     /// Puts the advance box at (x, y) of a run that starts `lineStart` pixels into its line.
     void setPos(int lineStart, double x, double y);
     /// The bidirectional class of the character; neutral without an image.
-    int getBidiType() const;
+    BidiType getBidiType() const;
 };
 
 /// The glyphs of one run of text, shared by the text object and the display lists that it was drawn into.
@@ -124,6 +127,8 @@ public:
     void release() {
         if (references_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
     }
+    /// `release`, by the name that `Ref` calls.
+    void destroy() { release(); }
 
     int getCount() const { return static_cast<int>(glyphs_.size()); }
     /// `index` must be below `getCount`.

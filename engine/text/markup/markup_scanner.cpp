@@ -1,0 +1,71 @@
+#include "text/markup/markup_scanner.h"
+
+#include <optional>
+
+#include "base/strings.h"
+#include "base/utf8.h"
+
+namespace plotwerk {
+namespace {
+
+using End = MarkupSegment::End;
+
+std::string toUtf8(std::wstring_view text) {
+    std::string utf8;
+    for (size_t i = 0; i < text.size(); ++i) {
+        auto character = static_cast<char32_t>(text[i]);
+        if (isHighSurrogate(character) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
+            character = joinSurrogates(character, text[++i]);
+        }
+        appendUtf8(utf8, character);
+    }
+    return utf8;
+}
+
+/// Whether `content` is `name`, alone or followed by one of `followers`.
+bool hasTagName(std::string_view content, std::string_view name, std::string_view followers = " \t*,=") {
+    if (!startsWithIgnoringCase(content, name)) return false;
+    return content.size() == name.size() || followers.find(content[name.size()]) != followers.npos;
+}
+
+/// Nothing for a font tag.
+std::optional<End> segmentEndOf(std::string_view content) {
+    content = skipSpacesAndTabs(content);
+    if (hasTagName(content, "/", "bB \t*")) return End::BlockEnd;
+    if (hasTagName(content, "br")) return End::LineBreak;
+    if (hasTagName(content, "block")) return End::BlockStart;
+    if (hasTagName(content, "img")) return End::Image;
+    return std::nullopt;
+}
+
+}  // namespace
+
+MarkupSegment takeSegment(std::wstring_view& markup) {
+    const std::wstring_view start = markup;
+    while (!markup.empty()) {
+        const std::wstring_view text = start.substr(0, start.size() - markup.size());
+        if (startsWithTag(markup)) {
+            std::string content = takeTag(markup);
+            if (const std::optional<End> end = segmentEndOf(content)) return {text, *end, std::move(content)};
+        } else if (takeCharacter(markup) == L'\n') {
+            return {text, End::LineBreak, {}};
+        }
+    }
+    return {start, End::TextEnd, {}};
+}
+
+std::string takeTag(std::wstring_view& markup) {
+    markup.remove_prefix(2);
+    const size_t close = markup.find(L"*>");
+    std::string content = toUtf8(markup.substr(0, close));
+    markup.remove_prefix(close == markup.npos ? markup.size() : close + 2);
+    return content;
+}
+
+wchar_t takeCharacter(std::wstring_view& markup) {
+    const wchar_t character = markup.front();
+    markup.remove_prefix(markup.starts_with(L"<<*") ? 2 : 1);
+    return character;
+}
+
+}  // namespace plotwerk
