@@ -12,5 +12,6 @@
 #define PLOTWERK_PLOTWERK_H
 
 #include "plotwerk/handles.h"
+#include "plotwerk/ttf_text.h"
 
 #endif
