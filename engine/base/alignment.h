@@ -15,6 +15,12 @@ enum Alignment : int {
     kTopCenter = 8,
     kTopRight = 9,
 
+    // Second ways to stand at a corner, for axis titles. They belong to no row or column.
+    kTopLeft2 = 10,
+    kTopRight2 = 11,
+    kBottomLeft2 = 12,
+    kBottomRight2 = 13,
+
     kBottom = kBottomCenter,
     kTop = kTopCenter,
 };
@@ -25,5 +31,12 @@ constexpr bool isInRightColumn(int a) { return a == kBottomRight || a == kRight 
 constexpr bool isInBottomRow(int a) { return a >= kBottomLeft && a <= kBottomRight; }
 constexpr bool isInMiddleRow(int a) { return a >= kLeft && a <= kRight; }
 constexpr bool isInTopRow(int a) { return a >= kTopLeft && a <= kTopRight; }
+
+/// Mirrors left and right.
+constexpr int hReflectAlignment(int a) { return isInLeftColumn(a) ? a + 2 : isInRightColumn(a) ? a - 2 : a; }
+/// Mirrors top and bottom.
+constexpr int vReflectAlignment(int a) { return isInBottomRow(a) ? a + 6 : isInTopRow(a) ? a - 6 : a; }
+/// Mirrors through the centre.
+constexpr int reflectAlignment(int a) { return hReflectAlignment(vReflectAlignment(a)); }
 
 }  // namespace plotwerk

@@ -1,0 +1,53 @@
+#include "plotwerk/text.h"
+
+#include "api/forward.h"
+#include "text/box/kvml_table.h"
+#include "text/box/text_box.h"
+
+FORWARD(CDrawObj_setZOrder, 2, &DrawObj::setZOrder)
+FORWARD(CDrawObj_paint, 2, &DrawObj::paint)
+
+UPCAST(Box, DrawObj)
+FORWARD(CBox_setPos, 3, &Box::setPos)
+FORWARD(CBox_setSize, 3, &Box::setSize)
+FORWARD(CBox_setBackground, 4, &Box::setBackground)
+FORWARD(CBox_setRoundedCorners, 5, &Box::setRoundedCorners)
+FORWARD(CBox_getLeftX, 1, &Box::getLeftX)
+FORWARD(CBox_getTopY, 1, &Box::getTopY)
+FORWARD(CBox_getWidth, 1, &Box::getWidth)
+FORWARD(CBox_getHeight, 1, &Box::getHeight)
+FORWARD(CBox_getImageCoor, 3, &Box::getImageCoor)
+
+UPCAST(TextBox, Box)
+FORWARD(CTextBox_setText, 2, &TextBox::setText)
+FORWARD(CTextBox_setAlignment, 2, &TextBox::setAlignment)
+FORWARD(CTextBox_setFontStyle, 3, &TextBox::setFontStyle)
+FORWARD(CTextBox_setFontSize, 3, &TextBox::setFontSize)
+FORWARD(CTextBox_setFontAngle, 3, &TextBox::setFontAngle)
+FORWARD(CTextBox_setFontColor, 2, &TextBox::setFontColor)
+FORWARD(CTextBox_setMargin, 2, &TextBox::setMargin)
+FORWARD(CTextBox_setMargin2, 5, &TextBox::setMargin2)
+FORWARD(CTextBox_setWidth, 2, &TextBox::setWidth)
+FORWARD(CTextBox_setHeight, 2, &TextBox::setHeight)
+FORWARD(CTextBox_setMaxWidth, 2, &TextBox::setMaxWidth)
+FORWARD(CTextBox_setTruncate, 3, &TextBox::setTruncate)
+
+UPCAST(KVMLTable, DrawObj)
+FORWARD(CKVMLTable_setPos, 4, &KVMLTable::setPos)
+FORWARD(CKVMLTable_getColCount, 1, &KVMLTable::getColCount)
+FORWARD(CKVMLTable_getRowCount, 1, &KVMLTable::getRowCount)
+FORWARD(CKVMLTable_insertCol, 2, &KVMLTable::insertCol)
+FORWARD(CKVMLTable_appendCol, 1, &KVMLTable::appendCol)
+FORWARD(CKVMLTable_insertRow, 2, &KVMLTable::insertRow)
+FORWARD(CKVMLTable_appendRow, 1, &KVMLTable::appendRow)
+FORWARD(CKVMLTable_setText, 4, &KVMLTable::setText)
+FORWARD(CKVMLTable_setCell, 6, &KVMLTable::setCell)
+FORWARD(CKVMLTable_getCell, 3, &KVMLTable::getCell)
+FORWARD(CKVMLTable_getColStyle, 2, &KVMLTable::getColStyle)
+FORWARD(CKVMLTable_getRowStyle, 2, &KVMLTable::getRowStyle)
+FORWARD(CKVMLTable_getStyle, 1, &KVMLTable::getStyle)
+FORWARD(CKVMLTable_layout, 1, &KVMLTable::layout)
+FORWARD(CKVMLTable_getColWidth, 2, &KVMLTable::getColWidth)
+FORWARD(CKVMLTable_getRowHeight, 2, &KVMLTable::getRowHeight)
+FORWARD(CKVMLTable_getWidth, 1, &KVMLTable::getWidth)
+FORWARD(CKVMLTable_getHeight, 1, &KVMLTable::getHeight)

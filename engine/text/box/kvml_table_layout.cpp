@@ -1,0 +1,91 @@
+// Measuring and painting a table. A cell's box is one pixel larger than its columns and rows, so that the borders of
+// neighbours fall on the same line.
+#include "draw/draw_area.h"
+#include "text/box/kvml_table_impl.h"
+
+namespace plotwerk {
+namespace {
+
+std::vector<int64_t> edgesOf(const std::vector<int>& sizes) {
+    std::vector<int64_t> edges{0};
+    for (const int size : sizes) edges.push_back(edges.back() + size);
+    return edges;
+}
+
+int64_t extentOf(TrackSpan span, const std::vector<int64_t>& edges) { return edges[span.end()] - edges[span.first]; }
+
+}  // namespace
+
+int KVMLTableImpl::getColWidth(int col) const {
+    return hasIndex(columnStyles_, col) ? clampToInt(extentOf({col}, edges().x)) : 0;
+}
+
+int KVMLTableImpl::getRowHeight(int row) const {
+    return hasIndex(rowStyles_, row) ? clampToInt(extentOf({row}, edges().y)) : 0;
+}
+
+const KVMLTableImpl::Edges& KVMLTableImpl::edges() const {
+    if (needsLayout_) {
+        const std::vector<Cell*> cells = placedCells();
+        for (Cell* cell : cells) cell->invalidate();
+        edges_.x = edgesOf(fitColumns(cells));
+        edges_.y = edgesOf(fitRows(cells));
+        needsLayout_ = false;
+    }
+    return edges_;
+}
+
+std::vector<int> KVMLTableImpl::fitColumns(const std::vector<Cell*>& cells) const {
+    std::vector<int> fixed;
+    for (const Cell* style : columnStyles_) fixed.push_back(style ? style->getGivenWidth() : 0);
+    std::vector<TrackSpan> spans;
+    for (const Cell* cell : cells) spans.push_back(cell->columns);
+
+    return fitTracks(fixed, spans, [&](int index) {
+        cells[index]->setWidth(0);
+        return cells[index]->getWidth();
+    });
+}
+
+/// Needs the column edges, at which the texts wrap.
+std::vector<int> KVMLTableImpl::fitRows(const std::vector<Cell*>& cells) const {
+    std::vector<int> fixed;
+    for (const Cell* style : rowStyles_) fixed.push_back(style ? style->getGivenHeight() : 0);
+    std::vector<TrackSpan> spans;
+    for (const Cell* cell : cells) spans.push_back(cell->rows);
+
+    return fitTracks(fixed, spans, [&](int index) {
+        Cell& cell = *cells[index];
+        const int64_t width = extentOf(cell.columns, edges_.x);
+        if (width <= 0) return 0;
+        cell.setSize(clampToInt(width + 1), 0);
+        return cell.getHeight();
+    });
+}
+
+void KVMLTableImpl::paint(DrawArea* area) {
+    const Edges& lines = edges();
+    const int64_t left = int64_t{position_.x} + offset_.x - DrawArea::alignX(getWidth(), alignment_);
+    const int64_t top = int64_t{position_.y} + offset_.y - DrawArea::alignY(getHeight(), alignment_);
+    const auto paintCell = [&](Cell& cell) {
+        const int64_t width = extentOf(cell.columns, lines.x);
+        const int64_t height = extentOf(cell.rows, lines.y);
+        if (width <= 0 || height <= 0) return;
+        cell.setSize(clampToInt(width + 1), clampToInt(height + 1));
+        cell.setPos(clampToInt(left + lines.x[cell.columns.first]), clampToInt(top + lines.y[cell.rows.first]));
+        cell.paint(area);
+    };
+
+    Cell blank(*this, Cell::kData);  // Stands in at each empty position, to show the styles there.
+    for (int row = 0; row < getRowCount(); ++row) {
+        for (int col = 0; col < getColCount(); ++col) {
+            blank.columns = {col};
+            blank.rows = {row};
+            Cell* placed = grid_[slot(col, row)];
+            Cell& cell = placed ? *placed : blank;
+            if (cell.columns.first == col && cell.rows.first == row) paintCell(cell);
+        }
+    }
+}
+
+}  // namespace plotwerk

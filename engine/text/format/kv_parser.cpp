@@ -1,0 +1,194 @@
+#include "text/format/kv_parser.h"
+
+#include <cstdlib>
+#include <utility>
+
+#include "base/numeric.h"
+#include "base/strings.h"
+#include "text/format/escaping.h"
+#include "text/format/expression.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr size_t kMaxPartLength = 255;
+
+constexpr int kAnyEscaping = KVParser::kEscapeHtml | KVParser::kEscapeUrl | KVParser::kEscapeScript;
+constexpr int kPublicFlags = kAnyEscaping | KVParser::kOldDelimiters;
+constexpr int kRemoveMarkup = 16;
+
+struct Keyword {
+    std::string_view name;
+    int flagsSet;
+    int flagsCleared;
+};
+
+constexpr Keyword kKeywords[] = {
+    {"escape_html", KVParser::kEscapeHtml, 0},
+    {"noescape_html", 0, KVParser::kEscapeHtml | KVParser::kEscapeScript},
+    {"escape_url", KVParser::kEscapeUrl, 0},
+    {"noescape_url", 0, KVParser::kEscapeUrl},
+    {"escape_kvml", kRemoveMarkup, 0},
+    {"noescape_kvml", 0, kRemoveMarkup},
+    {"escape_js", KVParser::kEscapeScript, 0},
+    {"noescape_js", 0, KVParser::kEscapeScript},
+};
+
+/// What stands between a placeholder's delimiters, split at the first bar.
+struct PlaceholderParts {
+    std::string_view subject;
+    std::string_view format;
+};
+
+PlaceholderParts splitAtBar(std::string_view content) {
+    const size_t bar = content.find('|');
+    if (bar == content.npos) return {content, {}};
+    return {content.substr(0, bar), content.substr(bar + 1)};
+}
+
+}  // namespace
+
+void KVParser::init(const char* text, int flags) {
+    source_ = orEmpty(text);
+    result_.clear();
+    format_.clear();
+    scan_ = copied_ = 0;
+    opening_ = kNone;
+    inExpression_ = false;
+
+    flags_ = flags & kPublicFlags;
+    if (flags_ & kAnyEscaping) flags_ |= kRemoveMarkup;
+    isScriptLink_ = (flags_ & kEscapeUrl) && startsWithIgnoringCase(source_, "javascript:");
+    if (isScriptLink_) flags_ = (flags_ & ~kEscapeUrl) | kEscapeHtml | kEscapeScript;
+}
+
+const char* KVParser::getNextAttr() {
+    while (findPlaceholder()) {
+        if (!applyKeyword()) return name_.c_str();
+        replaceAttr("");
+    }
+    scan_ = source_.size();
+    opening_ = kNone;
+    return nullptr;
+}
+
+bool KVParser::findPlaceholder() {
+    for (size_t opening = findOpening(); opening != kNone; opening = findOpening()) {
+        const std::string_view skipped = std::string_view(source_).substr(scan_, opening - scan_);
+        if (skipped.find('}') != kNone) inExpression_ = false;
+        if (enterExpression(opening)) continue;
+
+        const size_t closing = source_.find(source_[opening] == '{' ? '}' : '&', opening + 1);
+        if (closing == kNone) return false;
+        readPlaceholder(opening, closing);
+        return true;
+    }
+    return false;
+}
+
+/// An ampersand opens a placeholder only if another one follows before any brace does.
+size_t KVParser::findOpening() const {
+    if (!(flags_ & kOldDelimiters)) return source_.find('{', scan_);
+    const size_t first = source_.find_first_of("{&", scan_);
+    if (first == kNone || source_[first] == '{') return first;
+    const size_t second = source_.find_first_of("{&", first + 1);
+    return second != kNone && source_[second] == '&' ? first : second;
+}
+
+/// Steps into an expression if one opens here, so that its own fields are found next.
+bool KVParser::enterExpression(size_t opening) {
+    const size_t first = source_.find_first_not_of(" \t", opening + 1);
+    if (first == kNone || source_[first] != '=') return false;
+    std::swap(source_[opening + 1], source_[first]);  // evaluateExpressions looks for "{=" only.
+    inExpression_ = true;
+    scan_ = opening + 1;
+    return true;
+}
+
+void KVParser::readPlaceholder(size_t opening, size_t closing) {
+    const auto [name, format] = splitAtBar(std::string_view(source_).substr(opening + 1, closing - opening - 1));
+    name_ = name.substr(0, kMaxPartLength);
+    format_.assign(inExpression_ ? 1 : 0, kPlainFormatMark);
+    format_ += format.substr(0, kMaxPartLength - format_.size());
+    opening_ = opening;
+    scan_ = closing + 1;
+}
+
+bool KVParser::applyKeyword() {
+    if (!format_.empty()) return false;
+    for (const Keyword& keyword : kKeywords) {
+        if (name_ != keyword.name) continue;
+        flags_ = (flags_ | keyword.flagsSet) & ~keyword.flagsCleared;
+        return true;
+    }
+    return false;
+}
+
+void KVParser::replaceAttr(const char* value) {
+    if (opening_ == kNone) return;
+    if (copied_ < scan_) {
+        result_.append(source_, copied_, opening_ - copied_);
+        valueStart_ = result_.size();
+        copied_ = scan_;
+    }
+    result_.resize(valueStart_);  // A second value for one field takes the place of the first.
+
+    const std::string_view text = orEmpty(value);
+    if (!inExpression_) {
+        result_ += escape(text);
+    } else {
+        // Operands go in unescaped, so where escaping matters they must not be able to close the expression.
+        result_ += flags_ & kAnyEscaping ? text.substr(0, text.find('}')) : text;
+    }
+}
+
+void KVParser::replaceNumber(const Formatter& formatter, double value) {
+    replaceAttr(formatter.format(getFormatString(), value));
+}
+
+void KVParser::replaceNumberOrDate(const Formatter& formatter, double value) {
+    const bool asDate = format_.empty() && lookLikeDate(value);
+    replaceAttr(formatter.format(asDate ? defaultDateFormat(value) : getFormatString(), value));
+}
+
+std::string KVParser::escape(std::string_view value) const {
+    std::string text = flags_ & kRemoveMarkup ? removeMarkup(value) : std::string(value);
+    if (flags_ & kEscapeUrl) text = escapeForUrl(text);
+    if (flags_ & kEscapeScript) text = escapeForScript(text, isScriptLink_);
+    if (flags_ & (kEscapeHtml | kEscapeUrl)) text = escapeForHtml(text);
+    return text;
+}
+
+const char* KVParser::getResult(const Formatter* formatter) {
+    result_.append(source_, copied_);
+    scan_ = copied_ = source_.size();
+    opening_ = kNone;
+    if (formatter && result_.find("{=") != kNone) evaluateExpressions(*formatter);
+    return result_.c_str();
+}
+
+void KVParser::evaluateExpressions(const Formatter& formatter) {
+    std::string evaluated;
+    std::string_view rest = result_;
+    while (true) {
+        const size_t opening = rest.find("{=");
+        const size_t closing = rest.find('}', opening);
+        if (closing == kNone) break;
+        const auto [expression, format] = splitAtBar(rest.substr(opening + 2, closing - opening - 2));
+        const std::string formatText(format.substr(0, kMaxPartLength));
+        evaluated += rest.substr(0, opening);
+        evaluated += escape(formatter.format(formatText.c_str(), Expression::evaluate(expression)));
+        rest.remove_prefix(closing + 1);
+    }
+    evaluated += rest;
+    result_ = std::move(evaluated);
+}
+
+int getAttrIndex(std::string_view name, std::string_view prefix) {
+    if (!name.starts_with(prefix)) return kAttrOtherPrefix;
+    const std::string number(name.substr(prefix.size()));
+    const int index = clampToInt(std::strtoll(number.c_str(), nullptr, 10));
+    return index != 0 || number.starts_with('0') ? index : kAttrWithoutIndex;
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,98 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "text/format/formatter.h"
+
+namespace plotwerk {
+
+/// Walks a label template and puts the caller's values in place of its placeholders. Most callers want
+/// `expandTemplate`, below.
+///
+///     {name} {name|format}       a field; one that nobody resolves stays as it is written
+///     {=expression|format}       arithmetic over numbers and fields, evaluated at the end
+///     {escape_X} {noescape_X}    switches the escaping X (html, url, js or kvml) for the rest of the template
+class KVParser {
+public:
+    /// Any kind of escaping also strips chart mark-up from values.
+    enum Flag : int {
+        kPlainText = 0,
+        kEscapeHtml = 1,     ///< For the attributes of an image-map area.
+        kEscapeUrl = 2,      ///< For a link; includes HTML escaping. A "javascript:" link is escaped as a script.
+        kOldDelimiters = 4,  ///< Also accepts &name|format&.
+        kEscapeScript = 8,
+    };
+
+    /// Copies the template; null is the empty one.
+    KVParser(const char* text, int flags) { init(text, flags); }
+    /// Starts over with another template.
+    void init(const char* text, int flags);
+
+    /// Moves to the next field and returns its name, or null when there is none left.
+    const char* getNextAttr();
+    /// The current field's format, to be handed to `Formatter::format`; empty if it has none.
+    const char* getFormatString() const { return format_.c_str(); }
+
+    /// Replaces the current field by a text (null is empty), escaped as the flags ask.
+    void replaceAttr(const char* value);
+    void replaceAttr(const std::string& value) { replaceAttr(value.c_str()); }
+    /// Replaces the current field by a number or date, written by the field's format.
+    void replaceNumber(const Formatter& formatter, double value);
+    /// Like `replaceNumber`, but a field without a format shows a value that looks like a date as a date.
+    void replaceNumberOrDate(const Formatter& formatter, double value);
+
+    /// Ends the walk, evaluates the expressions (unless the formatter is null) and returns the finished text, which
+    /// lasts until the parser is destroyed or started over.
+    const char* getResult(const Formatter* formatter);
+
+private:
+    static constexpr size_t kNone = std::string::npos;
+
+    bool findPlaceholder();
+    size_t findOpening() const;
+    bool enterExpression(size_t opening);
+    void readPlaceholder(size_t opening, size_t closing);
+    bool applyKeyword();
+    std::string escape(std::string_view value) const;
+    void evaluateExpressions(const Formatter& formatter);
+
+    int flags_ = 0;
+    bool isScriptLink_ = false;
+    bool inExpression_ = false;
+
+    std::string source_;
+    size_t scan_ = 0;  ///< Where the search for the next placeholder begins.
+    std::string result_;
+    size_t copied_ = 0;  ///< How much of the source `result_` stands for.
+
+    // The current placeholder. It ends at `scan_`.
+    std::string name_;
+    std::string format_;
+    size_t opening_ = kNone;  ///< In the source; kNone when there is no current placeholder.
+    size_t valueStart_ = 0;   ///< In the result, once the placeholder has been replaced.
+};
+
+/// Expands a template. `resolve(KVParser&, std::string_view name)` is called for each field, and calls one of the
+/// parser's replace operations if it knows the name:
+///
+///     expandTemplate(text, KVParser::kEscapeHtml, formatter, [&](KVParser& parser, std::string_view name) {
+///         if (name == "value") parser.replaceNumber(formatter, value);
+///         else if (name == "label") parser.replaceAttr(label);
+///         else extraFields.formatAttr(parser, formatter, dataSet, item, name);
+///     });
+template <typename Resolve>
+std::string expandTemplate(const char* text, int flags, const Formatter& formatter, Resolve&& resolve) {
+    KVParser parser(text, flags);
+    while (const char* name = parser.getNextAttr()) resolve(parser, std::string_view(name));
+    return parser.getResult(&formatter);
+}
+
+constexpr int kAttrWithoutIndex = -1;
+constexpr int kAttrOtherPrefix = -2;
+
+/// The number in a field name such as "value2": kAttrOtherPrefix if the name does not begin with the prefix,
+/// kAttrWithoutIndex if no number follows it.
+int getAttrIndex(std::string_view name, std::string_view prefix);
+
+}  // namespace plotwerk
