@@ -12,6 +12,7 @@
 #define PLOTWERK_PLOTWERK_H
 
 #include "plotwerk/handles.h"
+#include "plotwerk/text.h"
 #include "plotwerk/ttf_text.h"
 
 #endif
