@@ -1,0 +1,50 @@
+#pragma once
+
+#include <vector>
+
+#include "draw/meta_draw.h"
+
+namespace plotwerk {
+
+/// The area between two lines, sampled once per pixel column and cut into stretches of one colour.
+class Band {
+public:
+    /// Columns `first` to `end` - 1.
+    struct Stretch {
+        int first;
+        int end;
+        int color;
+    };
+
+    struct Outline {
+        std::vector<double> x;
+        std::vector<double> y;
+    };
+
+    Band(LineObj& a, LineObj& b, int columns, const BandColors& colors);
+
+    /// From left to right. Columns where either line has no value belong to none.
+    const std::vector<Stretch>& stretches() const { return stretches_; }
+
+    /// Along line a and back along line b, thinned. Before the offsets are added, y is kept half a pixel inside 0 to
+    /// `limit`. Valid until the next call.
+    const Outline& outline(const Stretch& stretch, int offsetX, int offsetY, int limit);
+
+private:
+    /// A vertical cut through the band.
+    struct Section {
+        double x, a, b;
+    };
+
+    /// Where a stretch ends that has `column` as its outermost; `outwards` is -1 at its left end and 1 at its right.
+    Section endOf(int column, int outwards) const;
+    bool isFlatAround(int rightColumn) const;
+
+    std::vector<double> a_;  ///< y of each column, or `kNoValue`.
+    std::vector<double> b_;
+    std::vector<Stretch> stretches_;
+    Outline outline_;
+    Outline sideB_;
+};
+
+}  // namespace plotwerk

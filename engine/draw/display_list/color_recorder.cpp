@@ -1,0 +1,59 @@
+#include "draw/display_list/color_recorder.h"
+
+#include "draw/display_list/scoped_value.h"
+#include "draw/draw_area.h"
+
+namespace plotwerk {
+namespace {
+
+/// Ends the resolution of colours that build on each other in a circle.
+constexpr int kMaxDepth = 10;
+
+class RegisterDependentBrush final : public MetaBrush {
+public:
+    explicit RegisterDependentBrush(int base) : base_(base) {}
+    void emit(int, ColorRecorder& root) override { root.resolve(base_); }
+
+private:
+    int base_;
+};
+
+}  // namespace
+
+int ColorRecorder::resolveSpecial(int color) {
+    const int resolved = surface_.getARGBColor(color);
+    if (isPlainColor(resolved) || depth_ > kMaxDepth) return resolved;
+    if (const std::shared_ptr<MetaBrush> brush = findBrush(resolved)) {
+        ColorRecorder* root = this;
+        while (root->parent_) root = root->parent_;
+        const ScopedValue nested(depth_, depth_ + 1);
+        brush->emit(resolved, *root);
+    }
+    return resolved;
+}
+
+int ColorRecorder::resolveBackground(int color, Size newSize) {
+    const ScopedValue pending(pendingSize_, newSize);
+    return resolve(color);
+}
+
+std::span<const int> ColorRecorder::resolveGradient(std::span<const int> table) const {
+    return surface_.getARGBGradient(countOf(table), table.data());
+}
+
+void ColorRecorder::setDependency(int id, int base) {
+    if (isPlainColor(base)) {
+        removeBrush(id);
+    } else {
+        setBrush(id, std::make_shared<RegisterDependentBrush>(base));
+    }
+}
+
+std::shared_ptr<MetaBrush> ColorRecorder::findBrush(int id) const {
+    for (const ColorRecorder* recorder = this; recorder; recorder = recorder->parent_) {
+        if (const auto found = recorder->brushes_.find(id); found != recorder->brushes_.end()) return found->second;
+    }
+    return nullptr;
+}
+
+}  // namespace plotwerk

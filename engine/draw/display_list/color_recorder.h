@@ -1,0 +1,88 @@
+#pragma once
+
+#include <memory>
+#include <span>
+#include <unordered_map>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "draw/display_list/record_buffer.h"
+
+namespace plotwerk {
+
+class ColorRecorder;
+class DrawArea;
+
+/// The plane z = dzdx·x + dzdy·y + z0 over the drawing.
+struct ValuePlane {
+    double dzdx, dzdy, z0;
+};
+
+/// The definition of a dynamic colour that is not recorded when it is made, but when the colour is used.
+class MetaBrush {
+public:
+    virtual ~MetaBrush() = default;
+
+    /// Called before every record that uses colour `id`: records in `root` whatever the back-ends do not know yet.
+    virtual void emit(int id, ColorRecorder& root) = 0;
+    /// Only brushes that show a value scale can be fitted to a plane.
+    virtual void rescale(int /*id*/, const ValuePlane& /*plane*/, double /*brightness*/, ColorRecorder& /*target*/) {}
+};
+
+/// The colour side of a recorder: resolves the colours that go into records and keeps the brushes.
+///
+/// The recorders of a surface and its sub-surfaces form a tree. Brushes are found up that tree and always write to
+/// its root, where every back-end of the family can look them up.
+class ColorRecorder {
+public:
+    ColorRecorder(DrawArea& surface, RecordBuffer& list) : surface_(surface), list_(list) {}
+
+    DrawArea& surface() const { return surface_; }
+    RecordBuffer& list() const { return list_; }
+    void setParent(ColorRecorder* parent) { parent_ = parent; }
+
+    /// The value to record for `color`: a plain colour, or a dynamic id whose definition is now in the list.
+    int resolve(int color) { return isPlainColor(color) ? color : resolveSpecial(color); }
+    /// `resolve` for the background of a drawing that is about to get this size.
+    int resolveBackground(int color, Size newSize);
+    /// That size during `resolveBackground`, when the back-ends cannot know it yet; else 0 × 0.
+    Size pendingSize() const { return pendingSize_; }
+    /// The table with its colours resolved, valid until the surface converts another.
+    std::span<const int> resolveGradient(std::span<const int> table) const;
+
+    /// Each of these replaces the brush of `id`.
+    void setBrush(int id, std::shared_ptr<MetaBrush> brush) { brushes_[id] = std::move(brush); }
+    void removeBrush(int id) { brushes_.erase(id); }
+    /// Sees to it that `base` is defined whenever `id` is used.
+    void setDependency(int id, int base);
+
+    /// The brush of `id`, here or further up; null when there is none.
+    std::shared_ptr<MetaBrush> findBrush(int id) const;
+
+    /// Records a definition that builds on no other colour.
+    template <class... Fields>
+    void define(OpCode op, int id, const Fields&... fields) {
+        list_.record(op, id, fields...);
+        removeBrush(id);
+    }
+
+    /// Records a definition that builds on `base`.
+    template <class... Fields>
+    void defineOn(OpCode op, int id, int base, const Fields&... fields) {
+        setDependency(id, base);
+        list_.record(op, id, base, fields...);
+    }
+
+private:
+    int resolveSpecial(int color);
+
+    DrawArea& surface_;
+    RecordBuffer& list_;
+    ColorRecorder* parent_ = nullptr;
+    /// Shared, because a brush may replace itself while it emits.
+    std::unordered_map<int, std::shared_ptr<MetaBrush>> brushes_;
+    int depth_ = 0;  ///< Of nested resolutions.
+    Size pendingSize_;
+};
+
+}  // namespace plotwerk

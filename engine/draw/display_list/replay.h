@@ -1,0 +1,11 @@
+#pragma once
+
+#include "draw/display_list/record_reader.h"
+#include "draw/display_list/resource_table.h"
+
+namespace plotwerk {
+
+/// Turns each of the reader's remaining records into calls of `target`.
+void replayRecords(RecordReader& reader, const ResourceTable& resources, Backend& target);
+
+}  // namespace plotwerk
