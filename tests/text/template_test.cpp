@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "base/date_time.h"
+#include "support/system.h"
+#include "text/format/expression.h"
+#include "text/format/extra_fields.h"
+#include "text/format/kv_parser.h"
+
+namespace plotwerk {
+namespace {
+
+std::string expand(const std::string& text, int flags, const char* label = "", double value = 0.1234,
+                   const Formatter& formatter = Formatter()) {
+    return expandTemplate(text.c_str(), flags, formatter, [&](KVParser& parser, std::string_view name) {
+        if (name == "value") parser.replaceNumber(formatter, value);
+        if (name == "label") parser.replaceAttr(label);
+    });
+}
+
+struct TemplateCase {
+    const char* text;
+    int flags;
+    const char* label;
+    const char* result;
+};
+
+void expectExpansions(std::initializer_list<TemplateCase> cases) {
+    for (const auto& [text, flags, label, result] : cases) EXPECT_EQ(expand(text, flags, label), result) << text;
+}
+
+TEST(Expression, Evaluates) {
+    const test::DecimalCommaLocale locale;
+    const std::pair<const char*, double> cases[] = {
+        {"2+3*4", 14},  {"2*3^2", 36},   {"2^3^2", 64},        {"-2^2", 4},      {"1+2+3", 6},      {"10-2-3", 5},
+        {"(1+2+3)", 6}, {"1-(2-3)", 2},  {"-(1+2)*2", -6},     {"2*(3+4", 14},   {" 2 *\t3 ", 6},   {"1e+2+1", 101},
+        {"-7%3", -1},   {"5/0", 1.79e308}, {"-5/0", -1.79e308}, {"0/0", 1},       {"", 0},           {"abc+1", 1},
+        {"3--2", 5},    {"1.5e-3*1000", 1.5}, {"(2)3*4", 8},    {"1)+5", 1}};
+    for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(Expression::evaluate(text), value) << text;
+}
+
+TEST(Expression, OperandsNestedTooDeeplyAreZero) {
+    const auto nested = [](int depth) { return std::string(depth, '(') + "7" + std::string(depth, ')') + "+1"; };
+    EXPECT_EQ(Expression::evaluate(nested(200)), 8);
+    EXPECT_EQ(Expression::evaluate(nested(201)), 1);
+    EXPECT_EQ(Expression::evaluate(nested(500000)), 1);
+}
+
+TEST(Template, ReplacesFieldsAndEvaluatesExpressions) {
+    const test::DecimalCommaLocale locale;
+    expectExpansions({{"a {value|2} b {label}", 0, "L", "a 0.12 b L"},
+                      {"{other} {value|1} {value", 0, "", "{other} 0.1 {value"},
+                      {"{label}{", 0, "{value}", "{value}{"},
+                      {"{={value}*100|1}% of {value}", 0, "", "12.3% of 0.1234"},
+                      {"{ \t=1+2}{=2*(3+4)}", 0, "", "314"},
+                      {"{label}", 0, "{=1+1}", "2"},
+                      {"{=1+2", 0, "", "{=1+2"},
+                      {"&value|2&", 0, "", "&value|2&"},
+                      {"&value|2& &label&", 4, "L", "0.12 L"},
+                      {"&a{value}&", 4, "", "&a0.1234&"},
+                      {"{escape_url|1}", 0, "", "{escape_url|1}"}});
+}
+
+TEST(Template, NegativeFieldsKeepTheirSignInsideExpressions) {
+    Formatter formatter;
+    formatter.setNumberFormat('.', ',', '~');
+    EXPECT_EQ(expand("{={value}+2000}", 0, "", -1000.5, formatter), "999,5");
+}
+
+TEST(Template, EscapesValuesForTheirPlace) {
+    expectExpansions({{"'{label}'", 1, "<'\"&amp;>", "'<&#39;&#34;&amp;&#62;'"},
+                      {"a?x={label}", 2, "a b&c%?+=#'", "a?x=a%20b%26c%25%3F%2B%3D%23&#39;"},
+                      {"{label}", 8, "'\"\n\\&", "\\'\\\"\\n\\\\&"},
+                      {"{label}", 0, "A<*br*>'B", "A<*br*>'B"},
+                      {"{label}", 1, "A<*br*><*color=ff0000*>B<<*C<*open", "A B<*C"},
+                      {"{escape_url}{label}{noescape_url} {label}", 0, "a b", "a%20b a b"},
+                      {"{noescape_html}{label}{noescape_kvml}{label}", 9, "<*b*>'", "'<*b*>'"},
+                      {"{escape_kvml}{escape_js}{escape_html}{label}", 0, "<*b*>'", "\\&#39;"},
+                      {"{=1000|0'}", 1, "", "1&#39;000"}});
+}
+
+TEST(Template, ValuesCannotBreakOutOfScriptsOrAttributes) {
+    expectExpansions({{"JavaScript:f('{label}')", 2, "a b');x('", "JavaScript:f('a b\\&#39;);x(\\&#39;')"},
+                      {"javascript:f('{label}')", 2, "&#39;%27", "javascript:f('\\x26#39;\\x2527')"},
+                      {"title='{={label}*2}'", 1, "4}' onclick='x", "title='8'"}});
+}
+
+TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {
+    const char* pieces[] = {"{", "}", "&", "|", "=", " ", "(", ")", "-", "e", "1", "value", "label", "\\", "\xC3", "<*"};
+    std::mt19937 random(1);
+    for (int round = 0; round < 3000; ++round) {
+        std::string text;
+        for (int i = 0; i < 12; ++i) text += pieces[random() % std::size(pieces)];
+        expand(text, round % 16, text.c_str());
+    }
+    std::string many;
+    for (int i = 0; i < 20000; ++i) many += "{={label}}";
+    EXPECT_EQ(expand(many, 4, "7"), std::string(20000, '7'));
+}
+
+TEST(Template, ReadsTheIndexOfAFieldName) {
+    const std::pair<const char*, int> cases[] = {{"value12x", 12}, {"value0", 0},  {"value", -1},
+                                                 {"valueX", -1},   {"valu", -2}, {"value99999999999", 2147483647}};
+    for (const auto& [name, index] : cases) EXPECT_EQ(getAttrIndex(name, "value"), index) << name;
+}
+
+TEST(ExtraFields, AreAddressedByDataSetAndItem) {
+    const auto midnight = static_cast<double>(nqv::DateTime(2015, 3, 7, 0, 0, 0).getTime());
+    const char* texts[] = {"a", nullptr, "c"};
+    const double numbers[] = {midnight, midnight + 50709, 2.5};
+    ExtraFields fields;
+    fields.add(texts);
+    fields.add(numbers);
+
+    const Formatter formatter;
+    const auto expandAt = [&](const char* text, int dataSet, int item) {
+        return expandTemplate(text, 0, formatter, [&](KVParser& parser, std::string_view name) {
+            if (!fields.formatAttr(parser, formatter, dataSet, item, name)) parser.replaceAttr("?");
+        });
+    };
+    EXPECT_EQ(expandAt("{field0} {diField1|2} {dsField0} {dsdiField0}", 0, 2), "c 2.50 a c");
+    EXPECT_EQ(expandAt("{dsdiField0}; {dsField1}; {field1|yy}", 1, 0), "Mar 07, 2015; Mar 07, 2015 14:05:09; 15");
+    EXPECT_EQ(expandAt("[{dsField0}{field0}] {field1}", 1, 3), "[] {field1}");
+    EXPECT_EQ(expandAt("{field}{fieldX}{field2}{field-1}{dsdiField0}", -1, 0), "?????");
+}
+
+}  // namespace
+}  // namespace plotwerk
