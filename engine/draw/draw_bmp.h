@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "base/array_view.h"
+#include "base/geometry.h"
 #include "draw/backend.h"
 
 namespace plotwerk {
@@ -19,6 +22,9 @@ public:
     /// `setSubDrawMode` has been called. Either may be null, and both must outlive the painting on this raster.
     static DrawBMP* create(MetaDraw* recorder, DrawBMP* parent);
     void destroy() { delete this; }
+
+    /// The size that `loadStream` would give a raster; nothing when the image cannot be decoded.
+    static std::optional<Size> decodedSize(std::span<const char> bytes, int imageType);
 
     // Settings
 

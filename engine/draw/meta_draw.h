@@ -134,6 +134,9 @@ public:
     virtual void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) = 0;
     virtual void mergeWithRotation(MetaDraw* source, double x, double y, double angle) = 0;
 
+    /// What a drawing record does with its colours: resolves one, and records its definition if that is still due.
+    virtual int resolveColor(int color) = 0;
+
     // Dynamic colours that are recorded at once
 
     virtual void gradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2) = 0;

@@ -68,6 +68,7 @@ public:
     void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw* source, double x, double y, double angle) override;
 
+    int resolveColor(int color) override { return colors_.resolve(color); }
     void gradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2) override;
     void gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX, double startY, bool periodic) override;
     void linearGradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2, bool periodic) override;

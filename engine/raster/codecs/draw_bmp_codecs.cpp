@@ -9,7 +9,8 @@
 namespace plotwerk {
 namespace {
 
-std::optional<Bitmap> decode(std::span<const uint8_t> file, int imageType) {
+std::optional<Bitmap> decode(std::span<const char> bytes, int imageType) {
+    const std::span file(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
     switch (imageType) {
         case kPngImage: return readPng(file);
         case kGifImage: return readGif(file);
@@ -20,8 +21,13 @@ std::optional<Bitmap> decode(std::span<const uint8_t> file, int imageType) {
 
 }  // namespace
 
+std::optional<Size> DrawBMP::decodedSize(std::span<const char> bytes, int imageType) {
+    const auto image = decode(bytes, imageType);
+    return image ? std::optional(Size{image->width, image->height}) : std::nullopt;
+}
+
 void DrawBMPImpl::loadStream(std::span<const char> bytes, int imageType, int /*width*/, int /*height*/) {
-    auto image = decode({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}, imageType);
+    auto image = decode(bytes, imageType);
     if (image) canvas_.replaceBitmap(std::move(*image));
 }
 

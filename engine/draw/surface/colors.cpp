@@ -1,0 +1,133 @@
+// From the colour values that callers pass to plain colours and dynamic ids.
+#include <algorithm>
+
+#include "draw/surface/draw_area_impl.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kUnitBrightness = 1024;
+constexpr int kIndexMask = 0xFFFF;
+
+/// A colour code for a metallic sheen: 0xFF8 above two bits of texture, two of direction and sixteen of base colour.
+struct MetalCode {
+    static bool matches(int color) { return colorBits(color) >> 20 == 0xFF8; }
+
+    /// How strongly the metal is brushed; 0 for polished.
+    int textureStrength() const {
+        constexpr int kStrengths[] = {0, 24, 36, 48};
+        return kStrengths[bits >> 18 & 3];
+    }
+
+    double angle() const { return 45.0 * (bits >> 16 & 3); }
+
+    /// Four bits for each channel; but full transparency marks a palette reference or a dynamic id in the other 12.
+    int baseColor() const {
+        constexpr uint32_t kPaletteBit = 0x800;
+        const auto channel = [this](int shift) { return (bits >> shift & 0xF) * 0x11; };
+        if (channel(12) != 0xFF) return toColor(packColor(channel(12), channel(8), channel(4), channel(0)));
+        return (bits & kPaletteBit ? kPalette : kDynamicColorBase) + static_cast<int>(bits & (kPaletteBit - 1));
+    }
+
+    uint32_t bits;
+};
+
+uint32_t darkened(uint32_t color, int factor) {
+    const auto scale = [factor](int channel) { return static_cast<uint32_t>(channel * factor / kUnitBrightness); };
+    return packColor(transparencyOf(color), scale(redOf(color)), scale(greenOf(color)), scale(blueOf(color)));
+}
+
+/// Divides each channel's distance from white by the factor. Green rounds the other way; pictures depend on that.
+uint32_t whitened(uint32_t color, int factor) {
+    const int share = (factor / 2 + 256 * kUnitBrightness) / factor;  // In 1/256.
+    const auto lift = [share](int channel, int bias) {
+        return static_cast<uint32_t>(255 - ((255 - channel) * share + bias) / 256);
+    };
+    return packColor(transparencyOf(color), lift(redOf(color), 0), lift(greenOf(color), 255), lift(blueOf(color), 0));
+}
+
+}  // namespace
+
+void DrawAreaImpl::setColorTable(IntArray colors, int first) {
+    first &= kIndexMask;
+    const int count = std::min(colors.size(), Palette::kCapacity - first);
+    if (count < 1) return;
+    palette_.growTo(first + count);
+    for (int i = 0; i < count; ++i) palette_.set(first + i, getARGBColor(colors[i]));
+}
+
+void DrawAreaImpl::setColorTable(const int* colors, int count, int first) {
+    setColorTable(IntArray(colors, count), first);
+}
+
+int DrawAreaImpl::getARGBColor(int color) {
+    if (isPlainColor(color)) return color;
+    if (isPaletteColor(color)) return root_.palette_.lookUp(color & kIndexMask);
+    return MetalCode::matches(color) ? root_.resolveMetalColor(color) : color;
+}
+
+int DrawAreaImpl::resolveMetalColor(int code) {
+    const DynamicColorIds::Derivation derivation{code, 0};
+    if (const auto known = dynamicColors_.find(derivation)) return *known;
+
+    static constexpr int kSheen[] = {0, 1024, 48, 2048, 128, 4096, 208, 2048, 256, 1024};
+    const MetalCode metal{colorBits(code)};
+    int color = adjustedGradientColor(kSheen, metal.baseColor(), metal.angle(), 1.0, kRelativeGradientStart, 0);
+    if (const int strength = metal.textureStrength()) {
+        const int polished = color;
+        color = newDynamicColor();
+        recorder_->brushedTextureColor(color, polished, strength);
+    }
+    if (isDynamicColor(color)) dynamicColors_.remember(derivation, color);
+    return color;
+}
+
+int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
+    const int paint = root_.defineOnRaster(color);
+    return root_.getBMP()->getARGBColor(paint, x, y);
+}
+
+// Both build a new list: resolving a metal code comes back here, and `colors` may be the previous result.
+
+IntArray DrawAreaImpl::getARGBColors(int count, const int* colors) {
+    std::vector<int> resolved = IntArray(colors, count).toVector();
+    for (int& color : resolved) color = getARGBColor(color);
+    return resolvedColors_ = std::move(resolved);
+}
+
+IntArray DrawAreaImpl::getARGBGradient(int count, const int* table) {
+    std::vector<int> resolved = IntArray(table, count).toVector();
+    for (std::size_t i = 1; i < resolved.size(); i += 2) resolved[i] = getARGBColor(resolved[i]);
+    return resolvedColors_ = std::move(resolved);
+}
+
+bool DrawAreaImpl::isOpaqueColor(int color) { return transparencyOf(colorBits(getARGBColor(color))) == 0; }
+
+bool DrawAreaImpl::isSpecialColor(int color) const { return !isPlainColor(color); }
+
+int DrawArea::rawColorAdjustBrightness(int color, int factor) {
+    const uint32_t bits = colorBits(color);
+    if (transparencyOf(bits) == 0xFF) return kTransparent;
+    return toColor(factor > kUnitBrightness ? whitened(bits, factor) : darkened(bits, std::max(factor, 0)));
+}
+
+int DrawAreaImpl::adjustBrightness(int color, double factor) {
+    if (parent_) return root_.adjustBrightness(color, factor);
+    const int scaledFactor = roundToInt(factor * kUnitBrightness);
+    if (scaledFactor == kUnitBrightness) return color;
+
+    if (!isLateBound(color)) {
+        color = getARGBColor(color);
+        if (!isLiveDynamicColor(color)) return rawColorAdjustBrightness(color, scaledFactor);
+    }
+    const DynamicColorIds::Derivation derivation{color, scaledFactor};
+    if (const auto known = dynamicColors_.find(derivation)) return *known;
+    const int id = newDynamicColor();
+    recorder_->adjustBrightness(id, color, factor);
+    dynamicColors_.remember(derivation, id);
+    return id;
+}
+
+int DrawAreaImpl::halfColor(int color) { return adjustBrightness(color, 0.5); }
+
+}  // namespace plotwerk

@@ -1,0 +1,168 @@
+// The surface's life, size, background and dynamic layer, and its hand-over to the raster.
+#include "draw/surface/draw_area_impl.h"
+
+#include <algorithm>
+
+#include "draw/surface/rotation.h"
+
+namespace plotwerk {
+namespace {
+
+/// How far a shadow sticks out on both sides of the picture together, along one axis.
+int64_t shadowMargin(int64_t offset, int64_t blurRadius) {
+    return std::max<int64_t>(blurRadius + offset, 0) + std::max<int64_t>(blurRadius - offset, 0);
+}
+
+/// Where the top-left corner of a turned picture lies when the box around it has its own at `boxCorner`.
+PointF originOfTurned(PointF boxCorner, Size size, double angle) {
+    const auto [x, y] = boxCorner;
+    const auto [w, h] = size;
+    const auto [c, s] = Rotation::byDegrees(angle);
+    if (angle <= 90) return {x, y + w * s};
+    if (angle <= 180) return {x - c * w, y + s * w - h * c};
+    if (angle <= 270) return {x - w * c - s * h, y - h * c};
+    return {x - h * s, y};
+}
+
+}  // namespace
+
+DrawArea* DrawArea::create() { return new DrawAreaImpl(nullptr); }
+
+DrawAreaImpl::DrawAreaImpl(DrawAreaImpl* parent)
+    : parent_(parent), root_(parent ? parent->root_ : *this), recorder_(MetaDraw::create(this)) {}
+
+DrawAreaImpl::~DrawAreaImpl() = default;
+
+DrawArea* DrawAreaImpl::addRef() {
+    ++referenceCount_;
+    return this;
+}
+
+void DrawAreaImpl::destroy() {
+    if (--referenceCount_ == 0) delete this;
+}
+
+DrawArea* DrawAreaImpl::createSubDrawArea(int width, int height) {
+    Owned<DrawAreaImpl> child(new DrawAreaImpl(this));
+    child->recorder_->setSubDrawMode(recorder_.get());
+    child->setSize(width, height, kTransparent);
+    child->searchPath_ = searchPath_;
+    child->setAntiAlias(settings_.shapeAntiAlias, settings_.textAntiAlias);
+    return child.release();
+}
+
+void DrawAreaImpl::mergeIntoParent(int x, int y, double angle) {
+    if (!parent_) return;
+    const double turn = nqv::pmod(angle, 360);
+    const PointF origin = originOfTurned({static_cast<double>(x), static_cast<double>(y)}, size_, turn);
+    parent_->recorder_->mergeWithRotation(recorder_.get(), origin.x, origin.y, turn);
+}
+
+bool DrawAreaImpl::isEmpty() const { return recorder_->isEmpty(); }
+
+void DrawAreaImpl::setSize(int width, int height, int bgColor) {
+    recorder_->setSize(std::max(width, 1), std::max(height, 1), bgColor);
+    adoptSize(width, height);
+}
+
+void DrawAreaImpl::resize(int width, int height, int /*filter*/, double /*blur*/) {
+    recorder_->resize(std::max(width, 1), std::max(height, 1));
+    adoptSize(width, height);
+}
+
+void DrawAreaImpl::adoptSize(int width, int height) {
+    size_ = {std::max(width, 1), std::max(height, 1)};
+    liftClip();
+}
+
+int DrawAreaImpl::getWidth() const { return size_.width; }
+
+int DrawAreaImpl::getHeight() const { return size_.height; }
+
+void DrawAreaImpl::setClipRect(int left, int top, int right, int bottom) {
+    clip_ = Rect{left, top, right, bottom}.intersected({0, 0, size_.width - 1, size_.height - 1});
+    recorder_->setClipRect(clip_.left, clip_.top, clip_.right, clip_.bottom);
+}
+
+void DrawAreaImpl::getClipRect(int* rect) const {
+    rect[0] = clip_.left;
+    rect[1] = clip_.top;
+    rect[2] = clip_.right;
+    rect[3] = clip_.bottom;
+}
+
+void DrawAreaImpl::setBgColor(int color) { recorder_->setBgColor(color); }
+
+void DrawAreaImpl::setBgRoundedClip(int r1, int r2, int r3, int r4, int extColor) {
+    if (std::max({r1, r2, r3, r4}) <= 0) return;
+    const CornerRadii radii{std::max(r1, 0), std::max(r2, 0), std::max(r3, 0), std::max(r4, 0)};
+    recorder_->setBgRoundedClip(radii, getARGBColor(extColor));
+}
+
+void DrawAreaImpl::setBgDropShadow(int shadowColor, int offsetX, int offsetY, int blurRadius, int extColor) {
+    recorder_->setBgDropShadow(shadowColor, offsetX, offsetY, blurRadius, getARGBColor(extColor));
+    adoptSize(clampToInt(size_.width + shadowMargin(offsetX, blurRadius)),
+              clampToInt(size_.height + shadowMargin(offsetY, blurRadius)));
+}
+
+void DrawAreaImpl::initDynamicLayer() {
+    if (layer_.active) {
+        removeDynamicLayer(true);
+    } else {
+        recorder_->initDynamicLayer(getBMP());
+        dynamicColors_.mark();
+        layer_.savedSize = size_;
+        liftClip();
+    }
+    layer_.active = true;
+}
+
+void DrawAreaImpl::removeDynamicLayer(bool keepOriginal) {
+    if (!layer_.active) return;
+    layer_.active = false;
+    replayPosition_ = recorder_->removeDynamicLayer(keepOriginal, getBMP());
+    dynamicColors_.returnToMark();
+    adoptSize(layer_.savedSize.width, layer_.savedSize.height);
+}
+
+DrawBMP* DrawAreaImpl::getRawBMP() {
+    if (!raster_) raster_.reset(DrawBMP::create(recorder_.get(), parent_ ? parent_->getRawBMP() : nullptr));
+    return raster_.get();
+}
+
+DrawBMP* DrawAreaImpl::getBMP() {
+    DrawBMP* raster = getRawBMP();
+    raster->setAntiAlias(settings_.shapeAntiAlias, settings_.textAntiAlias);
+    raster->setInterlace(settings_.interlace);
+    raster->setTransparentColor(settings_.transparentColor);
+    raster->setDitherMethod(settings_.ditherMethod);
+    raster->setPaletteMode(settings_.paletteMode);
+    replayPosition_ = recorder_->replayBMP(raster, replayPosition_);
+    return raster;
+}
+
+int DrawAreaImpl::defineOnRaster(int color) { return recorder_->resolveColor(color); }
+
+IntArray DrawAreaImpl::getPixels() { return getBMP()->getPixels(); }
+
+void DrawAreaImpl::pixel(int x, int y, int color) {
+    const int paint = defineOnRaster(color);
+    getBMP()->pixel(x, y, paint);
+}
+
+int DrawAreaImpl::getPixel(int x, int y) { return getBMP()->getPixel(x, y); }
+
+void DrawAreaImpl::fill(int x, int y, int color) {
+    const int paint = defineOnRaster(color);
+    getBMP()->fill(x, y, paint);
+}
+
+void DrawAreaImpl::fill2(int x, int y, int color, int borderColor) {
+    const int paint = defineOnRaster(color);
+    const int border = getARGBColor(borderColor);
+    getBMP()->fill2(x, y, paint, border);
+}
+
+int DrawAreaImpl::reduceColors(int colorCount, bool grey) { return getBMP()->reduceColors(colorCount, grey); }
+
+}  // namespace plotwerk

@@ -1,0 +1,146 @@
+// Where text enters the surface: text objects, the font table and the process-wide font folders.
+#include <climits>
+#include <optional>
+
+#include "base/alignment.h"
+#include "base/mutex.h"
+#include "base/strings.h"
+#include "draw/surface/draw_area_impl.h"
+#include "draw/ttf_text.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kNoWidthLimit = 0;
+constexpr int kNoLineLimit = INT_MAX;
+
+/// A text that one thread may set while another reads it.
+class SharedText {
+public:
+    void set(const char* text) {
+        const std::lock_guard lock(mutex_);
+        text_ = orEmpty(text);
+    }
+
+    /// Nothing until it has been set.
+    std::optional<std::string> get() const {
+        const std::lock_guard lock(mutex_);
+        return text_;
+    }
+
+private:
+    mutable nqv::Mutex mutex_;
+    std::optional<std::string> text_;
+};
+
+constinit SharedText fontSearchPath;
+constinit SharedText customFontSearchPath;
+
+}  // namespace
+
+int DrawAreaImpl::textModeForLayout() const {
+    const int mode = settings_.textAntiAlias;
+    if (mode == kCompatAntiAlias) return kAutoAntiAlias;
+    const int kind = textAntiAliasKind(mode == kAutoAntiAlias ? getDefaultTextAA() : mode);
+    return kind == kClearType ? kClearTypeMono : kind;
+}
+
+TTFText* DrawAreaImpl::createText(const char* text, const char* font, int fontIndex, double fontHeight,
+                                  double fontWidth, double angle, bool vertical, int widthLimit, int maxLines) {
+    return TTFText::create(this, text, font, fontIndex, fontHeight, fontWidth, angle, vertical, textModeForLayout(),
+                           widthLimit, maxLines);
+}
+
+TTFText* DrawAreaImpl::createTextW(const wchar_t* text, const char* font, int fontIndex, double fontHeight,
+                                   double fontWidth, double angle, bool vertical, int widthLimit, int maxLines) {
+    return TTFText::create(this, text, font, fontIndex, fontHeight, fontWidth, angle, vertical, textModeForLayout(),
+                           widthLimit, maxLines);
+}
+
+TTFText* DrawAreaImpl::text4(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                             double angle, bool vertical) {
+    return createText(text, font, fontIndex, fontHeight, fontWidth, angle, vertical, kNoWidthLimit, kNoLineLimit);
+}
+
+TTFText* DrawAreaImpl::text4w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                              double angle, bool vertical) {
+    return createTextW(text, font, fontIndex, fontHeight, fontWidth, angle, vertical, kNoWidthLimit, kNoLineLimit);
+}
+
+TTFText* DrawAreaImpl::text3(const char* text, const char* font, double fontSize) {
+    return text4(text, font, 0, fontSize, fontSize, 0, false);
+}
+
+TTFText* DrawAreaImpl::text3w(const wchar_t* text, const char* font, double fontSize) {
+    return text4w(text, font, 0, fontSize, fontSize, 0, false);
+}
+
+void DrawAreaImpl::close(TTFText* text) { TTFText::destroy(text); }
+
+void DrawAreaImpl::text2(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                         double angle, bool vertical, int x, int y, int color, int alignment) {
+    const int paint = getARGBColor(color);
+    if (isTransparent(paint)) return;
+    const Owned<TTFText> laidOut(text4(text, font, fontIndex, fontHeight, fontWidth, angle, vertical));
+    laidOut->draw(x, y, paint, alignment);
+}
+
+void DrawAreaImpl::text2w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                          double angle, bool vertical, int x, int y, int color, int alignment) {
+    const int paint = getARGBColor(color);
+    if (isTransparent(paint)) return;
+    const Owned<TTFText> laidOut(text4w(text, font, fontIndex, fontHeight, fontWidth, angle, vertical));
+    laidOut->draw(x, y, paint, alignment);
+}
+
+void DrawAreaImpl::text(const char* text, const char* font, double fontSize, int x, int y, int color) {
+    text2(text, font, 0, fontSize, fontSize, 0, false, x, y, color, kTopLeft);
+}
+
+void DrawAreaImpl::textw(const wchar_t* text, const char* font, double fontSize, int x, int y, int color) {
+    text2w(text, font, 0, fontSize, fontSize, 0, false, x, y, color, kTopLeft);
+}
+
+void DrawAreaImpl::textBlock(GlyphContainer* glyphs, int first, int end, int x, int y, int color) {
+    recorder_->text(glyphs, first, end, x, y, color);
+}
+
+void DrawAreaImpl::setDefaultFonts(const char* normal, const char* bold, const char* italic, const char* boldItalic) {
+    int style = FontTable::kNormal;
+    for (const char* font : {normal, bold, italic, boldItalic}) {
+        if (!isNullOrEmpty(font)) fonts_.set(style, font);
+        ++style;
+    }
+}
+
+void DrawAreaImpl::setFontTable(int index, const char* font) { fonts_.set(index, font); }
+
+const char* DrawAreaImpl::resolveFontName(const char* font) const { return fonts_.resolve(font); }
+
+void DrawAreaImpl::setAntiAliasText(int mode) { settings_.textAntiAlias = mode; }
+
+void DrawArea::setFontSearchPath(const char* path) { fontSearchPath.set(path); }
+
+const char* DrawArea::getFontSearchPath() {
+    thread_local std::string copy;
+    const std::optional<std::string> path = fontSearchPath.get();
+    copy = path ? *path : defaultFontFolder();
+    return copy.c_str();
+}
+
+void DrawArea::setCustomFontSearchPath(const char* path) { customFontSearchPath.set(path); }
+
+const char* DrawArea::getCustomFontSearchPath() {
+    thread_local std::string copy;
+    copy = customFontSearchPath.get().value_or("");
+    return copy.c_str();
+}
+
+int DrawArea::getDefaultTextAA() { return kClearTypeColor; }
+
+bool DrawArea::testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                        char* report) {
+    return TTFText::test(font, fontIndex, fontHeight, fontWidth, angle, report, kFontReportSize);
+}
+
+}  // namespace plotwerk
