@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "raster/bitmap.h"
 #include "raster/brushes/brush_table.h"
@@ -16,9 +17,11 @@ public:
 
     int width() const { return bitmap_.width; }
     int height() const { return bitmap_.height; }
+    /// A single pixel is the state after creation, and no picture to keep when the size changes.
+    bool isUnsized() const { return width() == 1 && height() == 1; }
 
-    /// The picture, with its super pixels committed so that every value is a colour. The pixels may be changed, and
-    /// exchanged for others of the same size.
+    /// The picture, with its super pixels committed so that every value is a colour. It may be changed, as long as
+    /// its pixels stay plain and the clip rectangle is reset after a change of size.
     Bitmap& bitmap() {
         commitSuperPixels();
         return bitmap_;

@@ -125,6 +125,7 @@ private:
     };
 
     EncoderSettings encoderSettings() const;
+    void setBrush(int id, std::unique_ptr<ColorBrush> brush) { canvas_.brushes().setBrush(id, std::move(brush)); }
 
     MetaDraw* recorder_;
     DrawBMPImpl* parent_;

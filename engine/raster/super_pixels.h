@@ -18,6 +18,7 @@ inline constexpr SampleMask kAllSamples = 0xFFFF;
 /// together and no background shines through between them.
 ///
 /// Such a pixel holds a marker, a value that is not plain, in place of a colour. The marker names a record here.
+/// Nothing else that is not plain may ever be stored in a canvas.
 class SuperPixels {
 public:
     static bool isMarker(Pixel p) { return !isPlainPixel(p); }
@@ -55,11 +56,16 @@ private:
 
         bool isFull() const;
         uint32_t add(const Record& record);
+        void clear() {
+            records.clear();
+            freeIndices.clear();
+        }
     };
 
     void coverColor(Pixel& pixel, Pixel color, SampleMask samples);
     bool coverTwoColors(Pixel& marker, Pixel color, SampleMask samples);
     void expand(Pixel& marker);
+    Pixel colorOf(Pixel marker) const;
     void release(Pixel marker);
     void commitTouchedRows(Bitmap& bitmap);
 

@@ -39,7 +39,8 @@ private:
 class EllipseEdge {
 public:
     struct Ellipse {
-        int cx, cy, rx, ry;
+        double cx, cy;  ///< Whole numbers.
+        int rx, ry;
     };
     /// A point of the ellipse relative to its centre, with y pointing up.
     struct Offset {
@@ -68,5 +69,10 @@ private:
 };
 
 using Edge = std::variant<LineEdge, EllipseEdge>;
+
+/// Draws an edge as a line of one pixel.
+inline void strokeEdge(Canvas& canvas, const Edge& edge, const Paint& paint) {
+    std::visit([&](const auto& piece) { piece.stroke(canvas, paint); }, edge);
+}
 
 }  // namespace plotwerk

@@ -1,0 +1,100 @@
+#include "raster/canvas.h"
+
+#include <array>
+#include <utility>
+
+namespace plotwerk {
+namespace {
+
+/// Brushes fill long spans in pieces of this many pixels, on the stack.
+constexpr int kSpanPiece = 256;
+
+Pixel fade(Pixel pixel, int transparency) {
+    return withTransparency(pixel, 255 - (255 - transparency) * (255 - transparencyOf(pixel)) / 255);
+}
+
+}  // namespace
+
+Bitmap Canvas::replaceBitmap(Bitmap bitmap) {
+    commitSuperPixels();
+    std::swap(bitmap_, bitmap);
+    resetClip();
+    return bitmap;
+}
+
+void Canvas::partialPixel(int x, int y, const Paint& paint, double coverage) {
+    if (!clip_.contains(x, y)) return;
+    if (!antiAlias_) {
+        if (coverage >= 0.5) blend(bitmap_.at(x, y), paint.at(x, y));
+        return;
+    }
+    const Pixel color = paint.at(x, y);
+    const int sixteenths = std::clamp(truncToInt(coverage * 16 + 0.5), 0, 16);
+    const int opacity = (255 - transparencyOf(color)) * sixteenths / 16;
+    if (opacity > 0) blend(bitmap_.at(x, y), withTransparency(color, 255 - opacity));
+}
+
+void Canvas::fillSpan(int left, int right, int y, const Paint& paint) {
+    if (left > right) return;
+    Pixel* const pixels = row(y);
+    if (!paint.isPlain()) {
+        std::array<Pixel, kSpanPiece> colors;
+        for (int x = left; x <= right; x += kSpanPiece) {
+            const int count = std::min(kSpanPiece, right + 1 - x);
+            paint.fillSpan(x, y, std::span(colors).first(count));
+            for (int i = 0; i < count; ++i) blend(pixels[x + i], colors[i]);
+        }
+    } else if (const Pixel color = paint.color(); isOpaquePixel(color)) {
+        // The records of overwritten markers are freed by the next commit.
+        std::fill(pixels + left, pixels + right + 1, color);
+    } else {
+        // Areas mostly lie on flat backgrounds, so the last result usually serves again.
+        Pixel under = kTransparentPixel;
+        Pixel blended = color;
+        for (Pixel* pixel = pixels + left; pixel <= pixels + right; ++pixel) {
+            if (*pixel != under) {
+                if (SuperPixels::isMarker(*pixel)) {
+                    superPixels_.coverAll(*pixel, color);
+                    continue;
+                }
+                under = *pixel;
+                blended = blendColors(color, under);
+            }
+            *pixel = blended;
+        }
+    }
+}
+
+void Canvas::fillRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const Paint& paint) {
+    if (paint.isNone()) return;
+    const PixelRect area = clip_.cutTo(left, top, right, bottom);
+    for (int y = area.top; y <= area.bottom; ++y) fillSpan(area.left, area.right, y, paint);
+}
+
+void Canvas::merge(std::span<const Pixel> pixels, int width, int x, int y, int transparency) {
+    if (width <= 0 || transparency >= 255) return;
+    const auto rows = static_cast<int64_t>(pixels.size()) / width;
+    const PixelRect area = clip_.cutTo(x, y, int64_t{x} + width - 1, y + rows - 1);
+    if (area.isEmpty()) return;
+
+    std::vector<Pixel> ownCopy;
+    if (pixels.data() == bitmap_.pixels.data()) {
+        ownCopy.assign(pixels.begin(), pixels.end());
+        pixels = ownCopy;
+    }
+    const int columns = area.width();
+    for (int targetY = area.top; targetY <= area.bottom; ++targetY) {
+        const Pixel* const source = pixels.data() + static_cast<ptrdiff_t>(targetY - y) * width + (area.left - x);
+        Pixel* const target = row(targetY) + area.left;
+        for (int i = 0; i < columns; ++i) {
+            const Pixel color = transparency > 0 ? fade(source[i], transparency) : source[i];
+            if (isOpaquePixel(color)) {
+                target[i] = color;
+            } else if (!isInvisiblePixel(color)) {
+                blend(target[i], color);
+            }
+        }
+    }
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,126 @@
+#include "raster/painters/edges.h"
+
+#include <cmath>
+
+#include "base/geometry.h"
+#include "raster/canvas.h"
+#include "raster/painters/line_painter.h"
+
+namespace plotwerk {
+namespace {
+
+/// Rounding noise below this must not move an edge into the next row or column.
+constexpr double kSnapDistance = 0.001;
+
+double snapToWhole(double value) {
+    const double below = floorToInt(value);
+    if (std::abs(value - below) <= kSnapDistance) return below;
+    return std::abs(below + 1 - value) <= kSnapDistance ? below + 1 : value;
+}
+
+void snapEnds(double& from, double& to) {
+    from = snapToWhole(from);
+    to = snapToWhole(to);
+    if (std::abs(to - from) <= kSnapDistance) to = from;
+}
+
+}  // namespace
+
+LineEdge::LineEdge(double x0, double y0, double x1, double y1, bool exact) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
+    if (!exact) {
+        snapEnds(x0, x1);
+        snapEnds(y0, y1);
+    }
+    minX_ = std::min(x0, x1);
+    maxX_ = std::max(x0, x1);
+    minY_ = std::min(y0, y1);
+    maxY_ = std::max(y0, y1);
+    if (y0 == y1) return;
+    invSlope_ = (x0 - x1) / (y0 - y1);
+    xAtZero_ = x0 - invSlope_ * y0;
+    distScale_ = 1 / std::sqrt(invSlope_ * invSlope_ + 1);
+}
+
+bool LineEdge::isFinite() const {
+    return std::isfinite(x0_) && std::isfinite(y0_) && std::isfinite(x1_) && std::isfinite(y1_) &&
+           std::isfinite(xAtZero_);
+}
+
+ScanInfo LineEdge::scan(int y) const { return {snapToWhole(invSlope_ * y + xAtZero_), distScale_, minX_, maxX_}; }
+
+void LineEdge::stroke(Canvas& canvas, const Paint& paint) const { paintLine(canvas, {x0_, y0_, x1_, y1_}, paint, 1); }
+
+EllipseEdge::EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip) : ellipse_(ellipse) {
+    const double rx = ellipse.rx;
+    const double ry = ellipse.ry;
+    aspect_ = ry == 0 ? 1e100 : rx * rx / (ry * ry);
+    // Arcs run clockwise, so a half that goes from the bottom to the top is the left one.
+    left_ = from.dx == 0 && to.dx == 0 ? from.dy < to.dy : from.dx < 0 || to.dx < 0;
+
+    const bool rises = ellipse.cy - to.dy <= ellipse.cy - from.dy;
+    const Offset top = rises ? to : from;
+    const Offset bottom = rises ? from : to;
+    minY_ = ellipse.cy - top.dy;
+    maxY_ = ellipse.cy - bottom.dy;
+    xAtMinY_ = ellipse.cx + top.dx;
+    xAtMaxY_ = ellipse.cx + bottom.dx;
+    upward_ = rises != flip;
+}
+
+bool EllipseEdge::isFinite() const {
+    return std::isfinite(minY_) && std::isfinite(maxY_) && std::isfinite(xAtMinY_) && std::isfinite(xAtMaxY_);
+}
+
+double EllipseEdge::squaredHalfWidth(double y) const {
+    const double rx = ellipse_.rx;
+    const double dy = y - ellipse_.cy;
+    return std::max(0.0, rx * rx - aspect_ * (dy * dy));
+}
+
+double EllipseEdge::xAt(double squaredHalfWidth) const {
+    const double halfWidth = std::sqrt(squaredHalfWidth);
+    return left_ ? ellipse_.cx - halfWidth : ellipse_.cx + halfWidth;
+}
+
+bool EllipseEdge::isPole(double y) const { return y == ellipse_.cy - ellipse_.ry || y == ellipse_.cy + ellipse_.ry; }
+
+ScanInfo EllipseEdge::scan(int y) const {
+    const double cx = ellipse_.cx;
+    if (y <= minY_) return {xAtMinY_, 1, cx - ellipse_.rx, cx + ellipse_.rx};
+
+    const double dy = y - ellipse_.cy;
+    const double dx2 = squaredHalfWidth(y);
+    const double distScale = dx2 > 0 ? std::sqrt(dx2 / (dy * dy * (aspect_ * aspect_) + dx2)) : 1;
+    return {xAt(dx2), distScale, left_ ? cx - ellipse_.rx : cx, left_ ? cx : cx + ellipse_.rx};
+}
+
+void EllipseEdge::stroke(Canvas& canvas, const Paint& paint) const {
+    if (paint.isNone() || !isFinite()) return;
+    const PointF top{xAtMinY_, minY_};
+    const PointF bottom{xAtMaxY_, maxY_};
+    PointF pen = upward_ ? bottom : top;
+    const PointF end = upward_ ? top : bottom;
+
+    const auto lineTo = [&](PointF to) {
+        paintLine(canvas, {pen.x, pen.y, to.x, to.y}, paint, 1);
+        pen = to;
+    };
+    // Next to a pole one row is a long way round, so the chord is bent towards the curve.
+    const auto bendTowards = [&](PointF pole, PointF other) {
+        lineTo({(pole.x + other.x) * 0.5, 0.667 * pole.y + 0.333 * other.y});
+    };
+
+    // One vertex for each row strictly between the ends, as far as a line to it can touch the canvas.
+    const int first = std::max(floorToInt(minY_ + 1), -1);
+    const int last = std::min(ceilToInt(maxY_ - 1), canvas.height());
+    for (int row = first; row <= last; ++row) {
+        const double y = upward_ ? first + last - row : row;
+        const PointF vertex{xAt(squaredHalfWidth(y)), y};
+        if (isPole(pen.y)) bendTowards(pen, vertex);
+        lineTo(vertex);
+    }
+    if (isPole(end.y)) bendTowards(end, pen);
+    lineTo(end);
+}
+
+}  // namespace plotwerk

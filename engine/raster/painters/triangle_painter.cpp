@@ -1,0 +1,206 @@
+#include "raster/painters/triangle_painter.h"
+
+#include <cmath>
+
+#include "draw/brightness.h"
+#include "raster/canvas.h"
+
+namespace plotwerk {
+namespace {
+
+/// Twice the area; positive when the corners run clockwise on the screen.
+double doubleArea(const ShadedTriangle& corners) {
+    const auto& [a, b, c] = corners;
+    return (b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y);
+}
+
+/// From top to bottom, and from left to right on a row.
+void sortCorners(ShadedTriangle& corners) {
+    const auto order = [](ShadedVertex& a, ShadedVertex& b) {
+        if (b.y < a.y || (b.y == a.y && b.x < a.x)) std::swap(a, b);
+    };
+    order(corners[0], corners[1]);
+    order(corners[1], corners[2]);
+    order(corners[0], corners[1]);
+}
+
+/// The colour of a triangle at each pixel.
+class Shader {
+public:
+    Shader(const ShadedTriangle& corners, const Paint& paint) : paint_(paint), origin_(corners[0]) {
+        const auto& [a, b, c] = corners;
+        const auto [dimmest, brightest] = std::minmax({a.brightness, b.brightness, c.brightness});
+        min_ = truncToInt(dimmest * kUnitBrightness + 0.5);
+        max_ = std::max(min_, truncToInt(brightest * kUnitBrightness + 0.5));
+        if (min_ == max_) {
+            if (!paint.isPlain()) return;
+            paint_ = Paint(scaleBrightness(paint.color(), min_));
+            min_ = max_ = kUnitBrightness;
+            return;
+        }
+        const double toB = (b.brightness - a.brightness) * kUnitBrightness;
+        const double toC = (c.brightness - a.brightness) * kUnitBrightness;
+        const double area = doubleArea(corners);
+        perX_ = (toB * (c.y - a.y) - toC * (b.y - a.y)) / area;
+        perY_ = (toC * (b.x - a.x) - toB * (c.x - a.x)) / area;
+    }
+
+    Pixel at(int x, int y) const {
+        const Pixel color = paint_.at(x, y);
+        if (min_ == max_) return min_ == kUnitBrightness ? normalizePixel(color) : scaleBrightness(color, min_);
+        const double level = origin_.brightness * kUnitBrightness + perY_ * (y - origin_.y) + perX_ * (x - origin_.x);
+        return scaleBrightness(color, std::clamp(truncToInt(level + 0.5), min_, max_));
+    }
+
+private:
+    Paint paint_;
+    ShadedVertex origin_;
+    double perX_ = 0;
+    double perY_ = 0;
+    int min_;
+    int max_;
+};
+
+/// The line through an edge. It is measured from the edge's upper end, so that two triangles agree on it to the bit.
+struct EdgeLine {
+    double x, y, slope;
+
+    double xAt(double row) const { return x + slope * (row - y); }
+};
+
+/// The edges of a triangle with sorted corners: a long one from top to bottom, and two short ones on the other side.
+struct TriangleEdges {
+    EdgeLine longEdge, upper, lower;
+    bool longEdgeIsLeft;
+
+    template <class Slope>
+    TriangleEdges(const ShadedTriangle& corners, Slope slope) : longEdgeIsLeft(doubleArea(corners) > 0) {
+        const auto lineOf = [&](const ShadedVertex& from, const ShadedVertex& to) {
+            return EdgeLine{from.x, from.y, slope(to.x - from.x, to.y - from.y)};
+        };
+        longEdge = lineOf(corners[0], corners[2]);
+        upper = lineOf(corners[0], corners[1]);
+        lower = lineOf(corners[1], corners[2]);
+    }
+};
+
+// Each row of pixels has four sub-rows. Sample n of a sub-row is the (n % 4)-th from the left in pixel n / 4.
+
+constexpr int kSubSamples = 4;
+constexpr std::array<double, kSubSamples> kSampleOffsets{-0.375, -0.125, 0.125, 0.375};
+using SubRows = std::array<int, kSubSamples>;
+
+/// Finds where edges cut the sub-rows, within a range of columns.
+class SampleGrid {
+public:
+    SampleGrid(int left, int right) : first_(left * kSubSamples), end_((right + 1) * kSubSamples) {}
+
+    /// For each sub-row of row y, the first sample to the right of the edge.
+    SubRows cut(const EdgeLine& edge, int y) const {
+        const double atCenter = edge.xAt(y);
+        SubRows samples;
+        for (int i = 0; i < kSubSamples; ++i) samples[i] = firstRightOf(atCenter + edge.slope * kSampleOffsets[i]);
+        return samples;
+    }
+
+private:
+    /// A sample exactly on the edge counts as to its right when it lies in the right half of its pixel.
+    int firstRightOf(double x) const {
+        const double position = x * kSubSamples + 1.5;
+        if (!(position >= first_)) return first_;
+        if (position >= end_) return end_;
+        const int below = static_cast<int>(position);
+        return below + (below != position || below % kSubSamples < 2);
+    }
+
+    int first_;
+    int end_;
+};
+
+/// The samples of pixel x that lie from `begin` up to `end` in their sub-row.
+SampleMask samplesOf(int x, const SubRows& begin, const SubRows& end) {
+    const auto below = [x](int sample) { return (1u << std::clamp(sample - x * kSubSamples, 0, kSubSamples)) - 1; };
+    SampleMask mask = 0;
+    for (int i = 0; i < kSubSamples; ++i) mask |= (below(end[i]) & ~below(begin[i])) << (i * kSubSamples);
+    return mask;
+}
+
+void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows& end, const Shader& shader) {
+    int anyBegin = INT_MAX, anyEnd = 0;  // The samples that some sub-row covers.
+    int allBegin = 0, allEnd = INT_MAX;  // Those that every sub-row covers.
+    for (int i = 0; i < kSubSamples; ++i) {
+        allBegin = std::max(allBegin, begin[i]);
+        allEnd = std::min(allEnd, end[i]);
+        if (begin[i] >= end[i]) continue;
+        anyBegin = std::min(anyBegin, begin[i]);
+        anyEnd = std::max(anyEnd, end[i]);
+    }
+
+    Pixel* const row = canvas.row(y);
+    SuperPixels& superPixels = canvas.superPixels();
+    for (int x = anyBegin / kSubSamples; x * kSubSamples < anyEnd; ++x) {
+        Pixel& pixel = row[x];
+        if (x * kSubSamples >= allBegin && (x + 1) * kSubSamples <= allEnd) {
+            pixel = blendColors(shader.at(x, y), SuperPixels::isMarker(pixel) ? superPixels.resolve(pixel) : pixel);
+        } else if (const SampleMask mask = samplesOf(x, begin, end)) {
+            superPixels.cover(pixel, shader.at(x, y), mask);
+        }
+    }
+}
+
+void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
+    const auto& [top, middle, bottom] = corners;
+    const auto [minX, maxX] = std::minmax({top.x, middle.x, bottom.x});
+    const PixelRect area =
+        canvas.clip().cutTo(floorToInt(minX), roundToInt(top.y), ceilToInt(maxX), roundToInt(bottom.y));
+    if (area.isEmpty()) return;
+    canvas.superPixels().touchRows(area.top, area.bottom);
+
+    // A level edge becomes a very flat one, which cuts off whole sub-rows.
+    const TriangleEdges edges(corners, [](double dx, double dy) { return dx / std::max(dy, 1e-6); });
+    const SampleGrid grid(area.left, area.right);
+    const int middleRow = roundToInt(middle.y);
+    for (int y = area.top; y <= area.bottom; ++y) {
+        const SubRows longSide = grid.cut(edges.longEdge, y);
+        SubRows shortSide = grid.cut(y <= middleRow ? edges.upper : edges.lower, y);
+        if (y == middleRow) {
+            const SubRows lower = grid.cut(edges.lower, y);
+            for (int i = 0; i < kSubSamples; ++i) {
+                shortSide[i] = edges.longEdgeIsLeft ? std::min(shortSide[i], lower[i]) : std::max(shortSide[i], lower[i]);
+            }
+        }
+        edges.longEdgeIsLeft ? paintSampledRow(canvas, y, longSide, shortSide, shader)
+                             : paintSampledRow(canvas, y, shortSide, longSide, shader);
+    }
+}
+
+void paintCrispTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
+    const auto& [top, middle, bottom] = corners;
+    const TriangleEdges edges(corners,
+                              [](double dx, double dy) { return std::clamp(dy == 0 ? dx * 1000 : dx / dy, -1e7, 1e7); });
+    // Rounding to a millionth first keeps noise from deciding on which side of an edge a pixel falls.
+    const auto columnAt = [](const EdgeLine& edge, int y) {
+        return truncToInt(nqv::round((edge.xAt(y) + 0.5) * 1e6) / 1e6);
+    };
+    const PixelRect& clip = canvas.clip();
+    for (int y = std::max(floorToInt(top.y), clip.top); y < bottom.y && y <= clip.bottom; ++y) {
+        int begin = columnAt(edges.longEdge, y);
+        int end = columnAt(y < middle.y ? edges.upper : edges.lower, y);
+        if (!edges.longEdgeIsLeft) std::swap(begin, end);
+        end = std::min(end, clip.right + 1);
+        Pixel* const row = canvas.row(y);
+        for (int x = std::max(begin, clip.left); x < end; ++x) canvas.blend(row[x], shader.at(x, y));
+    }
+}
+
+}  // namespace
+
+void paintTriangle(Canvas& canvas, ShadedTriangle corners, const Paint& paint) {
+    const double size = std::abs(doubleArea(corners)) / kUnitBrightness;
+    if (paint.isNone() || !std::isfinite(size) || size < (canvas.antiAlias() ? 1e-10 : 1e-5)) return;
+    const Shader shader(corners, paint);
+    sortCorners(corners);
+    canvas.antiAlias() ? paintSmoothTriangle(canvas, corners, shader) : paintCrispTriangle(canvas, corners, shader);
+}
+
+}  // namespace plotwerk
