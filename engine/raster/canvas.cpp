@@ -67,14 +67,14 @@ void Canvas::fillSpan(int left, int right, int y, const Paint& paint) {
 
 void Canvas::fillRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const Paint& paint) {
     if (paint.isNone()) return;
-    const PixelRect area = clip_.cutTo(left, top, right, bottom);
+    const Rect area = cutRect(clip_, left, top, right, bottom);
     for (int y = area.top; y <= area.bottom; ++y) fillSpan(area.left, area.right, y, paint);
 }
 
 void Canvas::merge(std::span<const Pixel> pixels, int width, int x, int y, int transparency) {
     if (width <= 0 || transparency >= 255) return;
     const auto rows = static_cast<int64_t>(pixels.size()) / width;
-    const PixelRect area = clip_.cutTo(x, y, int64_t{x} + width - 1, y + rows - 1);
+    const Rect area = cutRect(clip_, x, y, int64_t{x} + width - 1, y + rows - 1);
     if (area.isEmpty()) return;
 
     std::vector<Pixel> ownCopy;

@@ -30,8 +30,10 @@ public:
     Bitmap replaceBitmap(Bitmap bitmap);
 
     /// Always inside the picture.
-    const PixelRect& clip() const { return clip_; }
-    void setClip(int left, int top, int right, int bottom) { clip_ = bitmap_.bounds().cutTo(left, top, right, bottom); }
+    const Rect& clip() const { return clip_; }
+    void setClip(int left, int top, int right, int bottom) {
+        clip_ = cutRect(bitmap_.bounds(), left, top, right, bottom);
+    }
     void resetClip() { clip_ = bitmap_.bounds(); }
 
     /// Whether shapes and lines are anti-aliased.
@@ -79,7 +81,7 @@ public:
 
 private:
     Bitmap bitmap_;
-    PixelRect clip_;
+    Rect clip_;
     bool antiAlias_ = true;
     BrushTable brushes_;
     SuperPixels superPixels_;

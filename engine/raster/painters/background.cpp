@@ -15,8 +15,8 @@ constexpr int kFullWeight = 128;
 Bitmap cornerMask(int radius, const Canvas& target) {
     // The margin keeps the softened ends of cut lines out of the part that is used.
     constexpr int kMargin = 2;
-    Canvas mask(Bitmap(std::min(radius, target.width() + kMargin), std::min(radius, target.height() + kMargin),
-                       kFullWeight));
+    Canvas mask(
+        Bitmap(std::min(radius, target.width() + kMargin), std::min(radius, target.height() + kMargin), kFullWeight));
     mask.setAntiAlias(target.antiAlias());
     const double r = radius;
     AAShape quarter(mask);
@@ -53,7 +53,7 @@ void applyCornerMask(Bitmap& bitmap, const Bitmap& mask, bool atRight, bool atBo
 
 void fillBackground(Canvas& canvas, const Paint& paint) {
     const Paint stored = paint.isPlain() ? Paint(normalizePixel(paint.color())) : paint;
-    const PixelRect& clip = canvas.clip();
+    const Rect& clip = canvas.clip();
     for (int y = clip.top; y <= clip.bottom; ++y) {
         stored.fillSpan(clip.left, y, {canvas.row(y) + clip.left, static_cast<size_t>(clip.width())});
     }

@@ -24,7 +24,7 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
-    PixelRect bounds() const { return {0, 0, width_ - 1, height_ - 1}; }
+    Rect bounds() const { return {0, 0, width_ - 1, height_ - 1}; }
     uint8_t& at(int x, int y) { return values_[static_cast<size_t>(y) * width_ + x]; }
 
 private:
@@ -50,7 +50,7 @@ public:
     uint8_t edgeProfile(int line) const { return static_cast<uint8_t>(runningSums_[line] * 255 / total()); }
 
     /// Blurs a part of the mask as if its outermost values went on beyond it.
-    void apply(ShadowMask& mask, const PixelRect& area) {
+    void apply(ShadowMask& mask, const Rect& area) {
         for (int y = area.top; y <= area.bottom; ++y) blurLine(&mask.at(area.left, y), area.width(), 1);
         for (int x = area.left; x <= area.right; ++x) blurLine(&mask.at(x, area.top), area.height(), mask.width());
     }
@@ -95,7 +95,7 @@ struct MaskCorner {
     uint8_t& at(ShadowMask& mask, int column, int row) const {
         return mask.at(atRight ? mask.width() - 1 - column : column, atBottom ? mask.height() - 1 - row : row);
     }
-    PixelRect area(const ShadowMask& mask) const {
+    Rect area(const ShadowMask& mask) const {
         const int left = atRight ? mask.width() - side : 0;
         const int top = atBottom ? mask.height() - side : 0;
         return {left, top, left + side - 1, top + side - 1};
@@ -104,14 +104,17 @@ struct MaskCorner {
 
 bool cornersFit(const CornerRadii& radii, const Bitmap& picture, int blurDiameter) {
     const auto fit = [blurDiameter](int64_t a, int64_t b, int length) { return a + b + blurDiameter <= length; };
-    return fit(radii.topLeft, radii.topRight, picture.width) && fit(radii.bottomLeft, radii.bottomRight, picture.width) &&
-           fit(radii.topLeft, radii.bottomLeft, picture.height) && fit(radii.topRight, radii.bottomRight, picture.height);
+    return fit(radii.topLeft, radii.topRight, picture.width) &&
+           fit(radii.bottomLeft, radii.bottomRight, picture.width) &&
+           fit(radii.topLeft, radii.bottomLeft, picture.height) &&
+           fit(radii.topRight, radii.bottomRight, picture.height);
 }
 
 /// A corner of the same size as an earlier one is its mirror image.
 void blurCorners(ShadowMask& mask, GaussianBlur& blur, const std::array<MaskCorner, 4>& corners) {
     for (auto corner = corners.begin(); corner != corners.end(); ++corner) {
-        const auto twin = std::find_if(corners.begin(), corner, [&](auto& other) { return other.side == corner->side; });
+        const auto twin =
+            std::find_if(corners.begin(), corner, [&](auto& other) { return other.side == corner->side; });
         if (twin == corner) {
             blur.apply(mask, corner->area(mask));
             continue;

@@ -9,7 +9,7 @@ namespace {
 
 /// Calls `paintRun(left, right, y)` once for each run of the region around `seed` whose pixels are `inRegion`.
 template <class InRegion, class PaintRun>
-void forEachRun(const Bitmap& bitmap, const PixelRect& clip, Point seed, InRegion inRegion, PaintRun paintRun) {
+void forEachRun(const Bitmap& bitmap, const Rect& clip, Point seed, InRegion inRegion, PaintRun paintRun) {
     // A painted pixel may well look as if it still belonged to the region.
     std::vector<bool> painted(bitmap.pixels.size());
     const auto indexOf = [&](int x, int y) { return static_cast<size_t>(y) * bitmap.width + x; };
@@ -49,7 +49,9 @@ void floodFill(Canvas& canvas, Point seed, const Paint& paint) {
     if (paint.isPlain() && paint.color() == old) return;
     forEachRun(
         bitmap, canvas.clip(), seed, [old](Pixel pixel) { return pixel == old; },
-        [&](int left, int right, int y) { paint.fillSpan(left, y, {bitmap.row(y) + left, bitmap.row(y) + right + 1}); });
+        [&](int left, int right, int y) {
+            paint.fillSpan(left, y, {bitmap.row(y) + left, bitmap.row(y) + right + 1});
+        });
 }
 
 void fillToBorder(Canvas& canvas, Point seed, const Paint& paint, Pixel border) {

@@ -93,7 +93,7 @@ struct GlyphPen {
 };
 
 void paintGlyph(const GlyphPen& pen, const FontGlyph& image, int64_t left, int64_t top) {
-    const PixelRect area = pen.canvas.clip().cutTo(left, top, left + image.pixelWidth() - 1, top + image.rows - 1);
+    const Rect area = cutRect(pen.canvas.clip(), left, top, left + image.pixelWidth() - 1, top + image.rows - 1);
     const int stride = image.bytesPerPixel();
     for (int y = area.top; y <= area.bottom; ++y) {
         const uint8_t* bytes = image.bitmap.data() + (y - top) * image.rowBytes + (area.left - left) * stride;

@@ -232,10 +232,10 @@ struct CornerPatch {
 void paintCornerPatch(Canvas& canvas, const CornerPatch& patch, const Paint& paint, const Paint& seam) {
     const Point origin{roundToInt(patch.corner.x), roundToInt(patch.corner.y)};
     const auto [stepX, stepY] = patch.outwards;
-    const double shift = (patch.corner.y - nqv::round(patch.corner.y)) * stepY +
-                         (patch.corner.x - nqv::round(patch.corner.x)) * stepX;
-    const PixelRect rows = canvas.clip().cutTo(0, origin.y + std::min<int64_t>(0, patch.reach * stepY), INT_MAX,
-                                               origin.y + std::max<int64_t>(0, patch.reach * stepY));
+    const double shift =
+        (patch.corner.y - nqv::round(patch.corner.y)) * stepY + (patch.corner.x - nqv::round(patch.corner.x)) * stepX;
+    const Rect rows = cutRect(canvas.clip(), 0, origin.y + std::min<int64_t>(0, patch.reach * stepY), INT_MAX,
+                              origin.y + std::max<int64_t>(0, patch.reach * stepY));
     for (int i = 0; i < rows.height(); ++i) {
         const int y = stepY > 0 ? rows.top + i : rows.bottom - i;
         const int row = std::abs(y - origin.y);

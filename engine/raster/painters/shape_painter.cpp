@@ -31,18 +31,18 @@ void paintRamp(Canvas& canvas, Ramp ramp, int y, const Paint& paint) {
 
 /// Fills one row between two edges, keeping `inset` pixels away from both.
 void fillBetween(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& right, const Paint& paint, double inset) {
-    const PixelRect& clip = canvas.clip();
+    const Rect& clip = canvas.clip();
     // The pixels strictly between these two are covered wholly.
     const double leftRampEnd = middleOf(left.minX, left.maxX + inset, left.x + 0.5 / left.distScale);
     const double rightRampEnd = middleOf(right.maxX, right.minX - inset, right.x - 0.5 / right.distScale);
     const int lastLeft = std::min(floorToInt(leftRampEnd + inset), clip.right);
     const int firstRight = std::max({ceilToInt(rightRampEnd - inset), lastLeft + 1, clip.left});
 
-    paintRamp(canvas,
-              {lastLeft, std::max(clip.left, ceilToInt(left.minX)), -1,
-               (lastLeft - left.x - inset) * left.distScale + 0.5, left.distScale,
-               (lastLeft - right.x + inset) * right.distScale + 0.5, right.distScale},
-              y, paint);
+    paintRamp(
+        canvas,
+        {lastLeft, std::max(clip.left, ceilToInt(left.minX)), -1, (lastLeft - left.x - inset) * left.distScale + 0.5,
+         left.distScale, (lastLeft - right.x + inset) * right.distScale + 0.5, right.distScale},
+        y, paint);
     paintRamp(canvas,
               {firstRight, std::min(clip.right, floorToInt(right.maxX)), 1,
                (right.x - inset - firstRight) * right.distScale + 0.5, right.distScale,

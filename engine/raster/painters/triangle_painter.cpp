@@ -151,8 +151,8 @@ void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows&
 void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
     const auto& [top, middle, bottom] = corners;
     const auto [minX, maxX] = std::minmax({top.x, middle.x, bottom.x});
-    const PixelRect area =
-        canvas.clip().cutTo(floorToInt(minX), roundToInt(top.y), ceilToInt(maxX), roundToInt(bottom.y));
+    const Rect area =
+        cutRect(canvas.clip(), floorToInt(minX), roundToInt(top.y), ceilToInt(maxX), roundToInt(bottom.y));
     if (area.isEmpty()) return;
     canvas.superPixels().touchRows(area.top, area.bottom);
 
@@ -166,7 +166,8 @@ void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Sh
         if (y == middleRow) {
             const SubRows lower = grid.cut(edges.lower, y);
             for (int i = 0; i < kSubSamples; ++i) {
-                shortSide[i] = edges.longEdgeIsLeft ? std::min(shortSide[i], lower[i]) : std::max(shortSide[i], lower[i]);
+                shortSide[i] =
+                    edges.longEdgeIsLeft ? std::min(shortSide[i], lower[i]) : std::max(shortSide[i], lower[i]);
             }
         }
         edges.longEdgeIsLeft ? paintSampledRow(canvas, y, longSide, shortSide, shader)
@@ -176,13 +177,13 @@ void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Sh
 
 void paintCrispTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
     const auto& [top, middle, bottom] = corners;
-    const TriangleEdges edges(corners,
-                              [](double dx, double dy) { return std::clamp(dy == 0 ? dx * 1000 : dx / dy, -1e7, 1e7); });
+    const TriangleEdges edges(
+        corners, [](double dx, double dy) { return std::clamp(dy == 0 ? dx * 1000 : dx / dy, -1e7, 1e7); });
     // Rounding to a millionth first keeps noise from deciding on which side of an edge a pixel falls.
     const auto columnAt = [](const EdgeLine& edge, int y) {
         return truncToInt(nqv::round((edge.xAt(y) + 0.5) * 1e6) / 1e6);
     };
-    const PixelRect& clip = canvas.clip();
+    const Rect& clip = canvas.clip();
     for (int y = std::max(floorToInt(top.y), clip.top); y < bottom.y && y <= clip.bottom; ++y) {
         int begin = columnAt(edges.longEdge, y);
         int end = columnAt(y < middle.y ? edges.upper : edges.lower, y);

@@ -36,7 +36,7 @@ bool mixesNeighbours(const WarpOptions& options) { return options.filter.support
 void movePixels(Bitmap& picture, const AffineMap& targetToSource, const Paint& background) {
     const int64_t a = truncToInt(targetToSource.a), b = truncToInt(targetToSource.b), c = truncToInt(targetToSource.c);
     const int64_t d = truncToInt(targetToSource.d), e = truncToInt(targetToSource.e), f = truncToInt(targetToSource.f);
-    const PixelRect bounds = picture.bounds();
+    const Rect bounds = picture.bounds();
     Bitmap result(picture.width, picture.height);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {

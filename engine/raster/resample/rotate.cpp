@@ -20,8 +20,8 @@ constexpr RightAngle kRightAngles[] = {{0, 1, 0}, {90, 0, 1}, {180, -1, 0}, {270
 void placeExactly(const Bitmap& source, Canvas& target, int64_t x, int64_t y, const RightAngle& turn) {
     const int64_t farX = x + turn.cos * (source.width - 1) + turn.sin * (source.height - 1);
     const int64_t farY = y - turn.sin * (source.width - 1) + turn.cos * (source.height - 1);
-    const PixelRect area =
-        target.clip().cutTo(std::min(x, farX), std::min(y, farY), std::max(x, farX), std::max(y, farY));
+    const Rect area =
+        cutRect(target.clip(), std::min(x, farX), std::min(y, farY), std::max(x, farX), std::max(y, farY));
     for (int row = area.top; row <= area.bottom; ++row) {
         for (int column = area.left; column <= area.right; ++column) {
             const int64_t u = turn.cos * (column - x) - turn.sin * (row - y);
@@ -48,7 +48,7 @@ void placeFiltered(const Bitmap& source, Canvas& target, double x, double y, dou
     const int64_t top = roundToInt(corner.y);
     const int64_t right = left + ceilToInt(std::abs(source.height * sin) + std::abs(source.width * cos));
     const int64_t bottom = top + ceilToInt(std::abs(source.width * sin) + std::abs(source.height * cos));
-    const PixelRect area = target.clip().cutTo(left, top, right, bottom);
+    const Rect area = cutRect(target.clip(), left, top, right, bottom);
 
     Sampler sampler(source, filterFor(kLinearFilter));
     for (int row = area.top; row <= area.bottom; ++row) {

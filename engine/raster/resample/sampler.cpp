@@ -65,7 +65,7 @@ bool Sampler::isUniform() const {
 Pixel Sampler::weightedAverage() {
     const std::vector<double>& columnWeights = columns_.weights();
     const std::vector<double>& rowWeights = rows_.weights();
-    const PixelRect bounds = source_.bounds();
+    const Rect bounds = source_.bounds();
 
     double weightSum = 0, transparencySum = 0, opacitySum = 0, red = 0, green = 0, blue = 0;
     for (int x = columns_.first; x <= columns_.last; ++x) {

@@ -66,7 +66,7 @@ private:
 void scaleInto(const Bitmap& source, Canvas& target, int x, int y, int width, int height) {
     if (width < 0) width = source.width;
     if (height < 0) height = source.height;
-    const PixelRect area = target.clip().cutTo(x, y, int64_t{x} + width - 1, int64_t{y} + height - 1);
+    const Rect area = cutRect(target.clip(), x, y, int64_t{x} + width - 1, int64_t{y} + height - 1);
     if (area.isEmpty()) return;
 
     if (width == source.width && height == source.height) {

@@ -7,7 +7,7 @@
 namespace plotwerk {
 
 void applyXYTransform(Canvas& canvas, const XYTransform& transform, const WarpOptions& options) {
-    const PixelRect clip = canvas.clip();
+    const Rect clip = canvas.clip();
     if (clip.isEmpty()) return;
 
     Bitmap& source = canvas.bitmap();
