@@ -1,0 +1,87 @@
+#include "raster/codecs/palette.h"
+
+#include <set>
+
+#include "codec_fixtures.h"
+
+namespace plotwerk::test {
+namespace {
+
+Bitmap rowOf(std::vector<Pixel> pixels) {
+    Bitmap picture(int64_t(pixels.size()), 1);
+    picture.pixels = std::move(pixels);
+    return picture;
+}
+
+TEST(Palette, NumbersTheKeyFirstAndThenByAppearanceIgnoringTransparency) {
+    const auto indexed = makePalette(rowOf({0x0000FF, 0x800000FF, 0xFF0000, 0x0000FF}), {.colorKey = 0x00FF00});
+    ASSERT_TRUE(indexed);
+    EXPECT_EQ(indexed->indices, (std::vector<uint8_t>{1, 1, 2, 1}));
+    EXPECT_EQ(indexed->table.count, 3);
+    EXPECT_EQ(indexed->table.colors[0], 0x00FF00u);
+}
+
+TEST(Palette, KeepsEntryZeroForTheKeyWhenItApproximates) {
+    const Bitmap picture = scatteredColors(40, 40, 300);
+    const Pixel key = picture.pixels[7];
+    EXPECT_FALSE(makePalette(picture, {}));
+    for (const Dither dither : {Dither::Quantize, Dither::Ordered, Dither::ErrorDiffusion}) {
+        const auto indexed = makePalette(picture, {.colorKey = key, .dither = dither});
+        ASSERT_TRUE(indexed);
+        for (size_t i = 0; i < picture.pixels.size(); ++i) {
+            ASSERT_EQ(indexed->indices[i] == 0, picture.pixels[i] == key);
+            ASSERT_LT(indexed->indices[i], indexed->table.count);
+        }
+    }
+}
+
+TEST(ReduceColors, GivesOpaquePixelsWithinTheLimit) {
+    for (const int limit : {-1, 2, 16, 1000}) {
+        Bitmap picture = smoothColors(64, 64);
+        picture.at(3, 3) = 0x80FF0000;
+        const int count = reduceImageColors(picture, limit, /*greyscale=*/limit == 16, Dither::Quantize);
+        const std::set<Pixel> used(picture.pixels.begin(), picture.pixels.end());
+        EXPECT_LE(count, std::clamp(limit, 2, 256));
+        EXPECT_EQ(int(used.size()), count);
+        EXPECT_TRUE(isOpaquePixel(*used.rbegin()));
+        if (limit == 16) {
+            for (const Pixel grey : used) EXPECT_EQ(grey, blueOf(grey) * 0x010101u);
+        }
+    }
+}
+
+TEST(ReduceColors, CopesWhenNoColourHasComeTwice) {
+    Bitmap picture = rowOf({0xFF0000, 0x00FF00, 0x0000FF});
+    EXPECT_EQ(reduceImageColors(picture, 2, false, Dither::Quantize), 1);
+    EXPECT_EQ(picture.pixels[0], 0x555555u);
+}
+
+TEST(ReduceColors, ErrorDiffusionKeepsLocalBrightness) {
+    Bitmap picture(32, 32);
+    for (int y = 0; y < 32; ++y) std::fill_n(picture.row(y), 32, y < 8 ? kBlack : y < 24 ? 0x606060 : kWhite);
+    reduceImageColors(picture, 2, false, Dither::ErrorDiffusion);
+    int sum = 0;
+    for (int y = 8; y < 24; ++y) {
+        for (const Pixel pixel : picture.rowSpan(y)) sum += blueOf(pixel);
+    }
+    EXPECT_NEAR(sum / 512.0, 0x60, 4);
+}
+
+TEST(Octree, AddsARunAsItWouldSinglePixels) {
+    Octree byRun(20, 0), byPixel(20, 0);
+    for (const Pixel color : scatteredColors(40, 20, 400).pixels) {
+        const int repeat = 1 + redOf(color) % 4;
+        byRun.add(color, repeat);
+        for (int i = 0; i < repeat; ++i) byPixel.add(color, 1);
+    }
+    EXPECT_EQ(byRun.makeTable().colors, byPixel.makeTable().colors);
+}
+
+TEST(Octree, AveragesTheLargestImagesWithoutOverflow) {
+    Octree tree(2, 0);
+    tree.add(0xFEFDFC, 125'000'000);
+    EXPECT_EQ(tree.makeTable().colors[0], 0xFEFDFCu);
+}
+
+}  // namespace
+}  // namespace plotwerk::test
