@@ -44,7 +44,9 @@ struct Drawn {
     int y = 0;
 
     bool operator==(const Drawn&) const = default;
-    friend std::ostream& operator<<(std::ostream& out, const Drawn& d) { return out << d.text << '@' << d.x << ',' << d.y; }
+    friend std::ostream& operator<<(std::ostream& out, const Drawn& d) {
+        return out << d.text << '@' << d.x << ',' << d.y;
+    }
 };
 
 std::string repeated(std::string_view text, int count) {
@@ -204,7 +206,7 @@ TEST_F(TextLayout, ReordersEachLineOfRightToLeftText) {
 }
 
 TEST_F(TextLayout, DotsBeyondTheEndOfRightToLeftTextAreReorderedWithIt) {
-    EXPECT_THAT(linesOf("\u05D0\u05D1<*size=40*>\u05E9<*size=10*>", {.widthLimit = 62, .maxLines = 1, .font = "arial.ttf"}),
+    EXPECT_THAT(linesOf("\u05D0\u05D1<*size=40*>W", {.widthLimit = 62, .maxLines = 1, .font = "arial.ttf"}),
                 ElementsAre("...\u05D1\u05D0"));
 }
 
@@ -293,10 +295,49 @@ TEST_F(TextLayout, VeryLongTextsNeedNoDeepRecursion) {
 
 TEST_F(TextLayout, SurvivesMalformedMarkup) {
     const char* const pieces[] = {
-        "<*", "*>", "<", ",", "=", " ", "\n", "a", "\u05D0", "\u0644\u0627", "\xC3", "\xF0\x9F\x98\x80", "/", "<*/*>",
-        "<*block", "<*block,", "<*font", "<*img,", "<*img=@@", ";", "|", "<*sub*>", "size=", "width=", "height=",
-        "maxwidth=", "margin=", "angle=", "linespacing=", "truncate=", "<*advance=", "<*advanceto=", "<*underline=",
-        "<*yoffset=", "<*size=", "<*width=", "rtl=1", "bgcolor=1", "-", "7,", "99999999999*>", "1e308*>", "nan*>",
+        "<*",
+        "*>",
+        "<",
+        ",",
+        "=",
+        " ",
+        "\n",
+        "a",
+        "\u05D0",
+        "\u0644\u0627",
+        "\xC3",
+        "\xF0\x9F\x98\x80",
+        "/",
+        "<*/*>",
+        "<*block",
+        "<*block,",
+        "<*font",
+        "<*img,",
+        "<*img=@@",
+        ";",
+        "|",
+        "<*sub*>",
+        "size=",
+        "width=",
+        "height=",
+        "maxwidth=",
+        "margin=",
+        "angle=",
+        "linespacing=",
+        "truncate=",
+        "<*advance=",
+        "<*advanceto=",
+        "<*underline=",
+        "<*yoffset=",
+        "<*size=",
+        "<*width=",
+        "rtl=1",
+        "bgcolor=1",
+        "-",
+        "7,",
+        "99999999999*>",
+        "1e308*>",
+        "nan*>",
     };
     const double angles[] = {0, 45, NAN, INFINITY};
     std::mt19937 random(1);
