@@ -2,7 +2,10 @@
 
 #include <zlib.h>
 
+#include "base/ownership.h"
 #include "codec_fixtures.h"
+#include "draw/draw_area.h"
+#include "draw/draw_bmp.h"
 #include "raster/codecs/encoders.h"
 
 namespace plotwerk::test {
@@ -93,6 +96,20 @@ TEST(GifReader, SurvivesAnyDamageToItsPixelData) {
             EXPECT_TRUE(readGif(bytesOf(damaged)));
         }
     }
+}
+
+TEST(RasterInput, TakesOverASoundImageAndIgnoresAnyOther) {
+    const std::string png = magick("-size 5x3 xc:red", "png");
+    const Owned<DrawBMP> raster(DrawBMP::create(nullptr, nullptr));
+    raster->setSize(2, 2, kWhite);
+    raster->loadStream(png.substr(0, png.size() - 20), kPngImage, 5, 3);
+    raster->loadStream(png, kBmpImage, 5, 3);
+    EXPECT_EQ(raster->getWidth(), 2);
+
+    raster->loadStream(png, kPngImage, 0, 0);
+    raster->pixel(4, 2, kBlack);  // The clip rectangle has grown with the picture.
+    EXPECT_EQ(raster->getPixel(0, 0), 0xFF0000);
+    EXPECT_EQ(raster->getPixel(4, 2), kBlack);
 }
 
 }  // namespace
