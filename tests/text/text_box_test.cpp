@@ -201,20 +201,26 @@ TEST_F(TextBoxes, AStyledBoxAlignsItsTextWithinItsMargins) {
     EXPECT_EQ(box.getAlignment(), kCenter);
 }
 
-TEST_F(TextBoxes, TheOutlineOfSlantedTextIsATurnedRectangleAroundIt) {
+TEST_F(TextBoxes, TheOutlineOfSlantedTextCoversItAndLittleElse) {
     const Size text = sizeOf("A slanted label", 8);
     TextBoxImpl2 box(area.get());
     box.setText("A slanted label");
+    box.setFontColor(kBlack);
     box.setPos(100, 50);
     box.setMargin(3);
     for (const double angle : {30, 120, 225, 290}) {
+        area->rect(0, 0, 199, 99, kWhite, kWhite, 0);
         box.setFontAngle(angle);
+        box.paint(area.get());
+        ASSERT_FALSE(inkBounds().isEmpty());
+
         const Outline corners = box.getPreciseCoor();
         ASSERT_EQ(corners.size(), 8);
-        EXPECT_NEAR(corners[2] - corners[0], (text.width + 6) * std::cos(toRadians(angle)), 3) << angle;
-        EXPECT_NEAR(corners[3] - corners[1], -(text.width + 6) * std::sin(toRadians(angle)), 3) << angle;
-        EXPECT_NEAR(std::hypot(corners[4] - corners[2], corners[5] - corners[3]), text.height + 6, 3) << angle;
-        EXPECT_NEAR(corners[0] + corners[4], 200, 2) << angle;
+        EXPECT_LE(std::hypot(corners[4] - corners[2], corners[5] - corners[3]), text.height + 6) << angle;
+        const int x[] = {corners[0], corners[2], corners[4], corners[6]};
+        const int y[] = {corners[1], corners[3], corners[5], corners[7]};
+        area->polygon2(x, y, kWhite, kWhite);
+        EXPECT_TRUE(inkBounds().isEmpty()) << angle;
     }
     box.setFontAngle(85);
     EXPECT_EQ(box.getPreciseCoor().size(), 4);

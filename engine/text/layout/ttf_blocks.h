@@ -31,7 +31,11 @@ public:
 
     TTFBlocks(DrawArea* surface, BlockStyle style, std::vector<BlockPart> parts, Level level);
 
-    int getLineHeight() const override { return entries_.empty() ? getHeight() : entries_.front().part->getLineHeight(); }
+    /// Measured along the lines, however the block is turned.
+    int getLineWidth() const override { return outerSize_.width; }
+    int getLineHeight() const override {
+        return entries_.empty() ? getHeight() : entries_.front().part->getLineHeight();
+    }
     bool layout(int startX, int maxWidth, int maxLines) override;
 
     using TTFText::draw;
