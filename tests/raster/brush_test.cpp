@@ -1,0 +1,159 @@
+#include <climits>
+#include <cmath>
+
+#include "raster_fixture.h"
+
+namespace plotwerk {
+namespace {
+
+class RasterBrush : public RasterTest {
+protected:
+    static constexpr int kId = dynamic(0);
+    const std::vector<int> blackToWhite{0, kBlack, 256, kWhite};
+    const std::vector<int> fineStops{0, kRed, 500, kGreen, 1000, kBlue};
+};
+
+TEST_F(RasterBrush, LinearGradientStopsShortOfItsEndAndMayRepeat) {
+    raster->linearGradientColor(kId, 0, 0, 255, 0, blackToWhite, false);
+    EXPECT_EQ(colorAt(kId, -9, 0), kBlack);
+    EXPECT_EQ(colorAt(kId, 100, 7), grey(100));
+    EXPECT_EQ(colorAt(kId, 300, 0), grey(254));
+    raster->linearGradientColor(kId, 0, 0, 255, 0, blackToWhite, true);
+    EXPECT_EQ(colorAt(kId, 300, 0), grey(44));
+    raster->linearGradientColor(kId, 0, 0, 255, 0, std::vector{0, kRed, 256, kTransparent}, false);
+    EXPECT_EQ(colorAt(kId, 128, 0), toColor(0x80FF0000));
+}
+
+TEST_F(RasterBrush, FineStopsGetAnEntryForEachPixelAndExactEnds) {
+    raster->linearGradientColor(kId, 10, 0, 110, 0, fineStops, false);
+    EXPECT_EQ(colorAt(kId, 9, 0), kRed);
+    EXPECT_EQ(colorAt(kId, 10, 0), 0xFC0300);
+    EXPECT_EQ(colorAt(kId, 60, 0), 0x00FC03);
+    EXPECT_EQ(colorAt(kId, 110, 0), kBlue);
+    raster->linearGradientColor(kId, 10, 0, 110, 0, fineStops, true);
+    EXPECT_EQ(colorAt(kId, -40, 0), 0x00FC03);
+    raster->radialGradientColor(kId, 0, 0, 50, 25, fineStops, false);
+    EXPECT_EQ(colorAt(kId, 25, 0), 0x00FC03);
+    EXPECT_EQ(colorAt(kId, 0, 900), colorAt(kId, 50, 0));
+}
+
+TEST_F(RasterBrush, RadialAndAngleGradientsFollowDistanceAndDirection) {
+    raster->radialGradientColor(kId, 5, 5, 10, 20, blackToWhite, false);
+    EXPECT_EQ(colorAt(kId, 5, 5), kBlack);
+    EXPECT_EQ(colorAt(kId, 10, 5), grey(127));
+    EXPECT_EQ(colorAt(kId, 5, 15), grey(127));
+    raster->radialGradientColor(kId, 0, 0, 1, 1, blackToWhite, false);
+    EXPECT_EQ(colorAt(kId, 200, 0), grey(254));
+
+    raster->angleGradientColor(kId, 0, 0, 0, 90, 0, 0, blackToWhite);
+    EXPECT_EQ(colorAt(kId, 0, -9), kBlack);
+    EXPECT_EQ(colorAt(kId, 9, -9), grey(128));
+    EXPECT_EQ(colorAt(kId, 0, 9), kWhite);
+    EXPECT_EQ(colorAt(kId, -9, 0), kBlack);
+    raster->angleGradientColor(kId, 0, 0, 90, 0, 0, 0, blackToWhite);
+    EXPECT_EQ(colorAt(kId, 0, -9), kWhite);
+}
+
+TEST_F(RasterBrush, LightingAndBrightnessChangeTheBaseAndKeepItsTransparency) {
+    const std::vector stops{0, 512, 255, 2048};
+    raster->linearLightingColor(kId, stops, 0x40FF8000, 0, 0, 0, 255, false);
+    EXPECT_EQ(colorAt(kId, 0, 0), 0x407F4000);
+    EXPECT_EQ(colorAt(kId, 0, 400), 0x40FFC080);
+    raster->lightingColor(kId, stops, 0xFF8000, 90, 2, 0, 0, false);
+    EXPECT_EQ(colorAt(kId, 0, 600), 0x7F4000);
+    EXPECT_EQ(colorAt(kId, 510, 0), 0xFFC080);
+    raster->adjustBrightness(kId, 0xFF8000, 2);
+    EXPECT_EQ(colorAt(kId, 0, 0), 0xFFBF80);
+}
+
+TEST_F(RasterBrush, RampsWithoutLengthAreDefined) {
+    const std::vector stops{0, 512, 255, 1024};
+    raster->linearGradientColor(kId, 3, 3, 3.2, 3.2, blackToWhite, false);
+    EXPECT_EQ(colorAt(kId, 50, 50), kBlack);
+    raster->linearLightingColor(kId, stops, kWhite, 3, 3, 3, 3, false);
+    EXPECT_EQ(colorAt(kId, 50, 50), grey(127));
+    raster->radialLightingColor(kId, stops, kWhite, 0, 0, 0, -1);
+    EXPECT_EQ(colorAt(kId, 0, 0), grey(127));
+    EXPECT_EQ(colorAt(kId, 1, 0), kWhite);
+}
+
+TEST_F(RasterBrush, DashesFollowTheLineAndRestartAfterAJump) {
+    reset(12, 3);
+    raster->dashLineColor(kId, kBlack, 0x03010102);
+    raster->line(0, 0, 11, 0, kId, 1);
+    raster->line(10, 2, 0, 2, kId, 1);
+    EXPECT_EQ(sketch(), (Rows{"###.#..###.#", "............", ".###..#.###."}));
+}
+
+TEST_F(RasterBrush, PatternsTileFromTheirOriginAndNeedAllTheirPixels) {
+    reset(3, 2);
+    const std::vector tile{kRed, kGreen, kBlue, kBlack};
+    raster->patternColor(kId, tile, 2, 2, 1, 1);
+    raster->setBgColor(kId);
+    EXPECT_EQ(sketch(), (Rows{"#b#", "grg"}));
+    raster->transformedColor(dynamic(1), kId, {0, 4096, 0, 4096, 0, 0});
+    raster->setBgColor(dynamic(1));
+    EXPECT_EQ(sketch(), (Rows{"#g#", "brb"}));
+    raster->patternColor(kId, tile, 3, 2, 0, 0);
+    EXPECT_EQ(colorAt(kId, 0, 0), kTransparent);
+    raster->patternColor2(kId, "missing.png", 0, 0);
+    EXPECT_EQ(colorAt(kId, 0, 0), kTransparent);
+}
+
+TEST_F(RasterBrush, TextureDoesNotDependOnTheOrderOfAsking) {
+    reset(300, 2);
+    raster->brushedTextureColor(kId, grey(128), 48);
+    raster->setBgColor(kId);
+    EXPECT_LT(count(at(0, 0)), 300);
+    for (const int x : {299, 298, 260, 3, 4, 40, 200}) EXPECT_EQ(colorAt(kId, x, 1), at(x, 1)) << x;
+    raster->brushedTextureColor(kId, 0x123456, 0);
+    EXPECT_EQ(colorAt(kId, 5, 5), 0x123456);
+}
+
+TEST_F(RasterBrush, ChainsEndAfterTwentyBrushesAndCyclesAreTransparent) {
+    raster->zoneColor(dynamic(0), false, 0, kRed, kRed);
+    for (int i = 1; i <= 20; ++i) raster->zoneColor(dynamic(i), false, 0, dynamic(i - 1), dynamic(i - 1));
+    EXPECT_EQ(colorAt(dynamic(19), 0, 0), kRed);
+    EXPECT_EQ(colorAt(dynamic(20), 0, 0), kTransparent);
+
+    raster->adjustBrightness(dynamic(0), dynamic(1), 0.5);
+    raster->transformedColor(dynamic(1), dynamic(0), {4096, 0, 0, 0, 4096, 0});
+    EXPECT_EQ(colorAt(dynamic(0), 0, 0), kTransparent);
+    raster->roundedRect(0, 0, 19, 19, {}, {}, dynamic(0));
+    EXPECT_EQ(at(9, 9), kWhite);
+}
+
+TEST_F(RasterBrush, ASubRasterBorrowsItsParentsColorsOnRequest) {
+    raster->zoneColor(kId, false, 0, kRed, kRed);
+    const Owned<DrawBMP> child(DrawBMP::create(nullptr, raster.get()));
+    EXPECT_EQ(child->getARGBColor(kId, 0, 0), kTransparent);
+    child->setSubDrawMode();
+    child->setSize(20, 20, kWhite);
+    // The fading corners of the border must not hide the borrowed fill.
+    child->roundedRect(0, 0, 19, 19, {5, 5, 5, 5}, {kBlack, kGreen, kBlack, kBlue}, kId);
+    EXPECT_EQ(child->getPixel(10, 10), kRed);
+}
+
+TEST_F(RasterBrush, AnyStopsAndGeometryGiveAPlainColor) {
+    const std::vector<std::vector<int>> tables{
+        {}, {7}, {7, kRed}, {INT_MAX, INT_MIN, INT_MIN, INT_MAX, 0}, {INT_MIN, -1, 9, kId, INT_MAX, INT_MAX}};
+    const auto check = [&] {
+        for (const int x : {INT_MIN, 0, INT_MAX}) EXPECT_LT(colorBits(colorAt(kId, x, ~x)), 0xFF800000);
+    };
+    for (const auto& table : tables) {
+        for (const double v : {0.0, 1e-300, -1e300, 3e9, HUGE_VAL, std::nan("")}) {
+            const int n = truncToInt(v);
+            raster->linearGradientColor(kId, v, -v, 1, v, table, true), check();
+            raster->radialGradientColor(kId, n, n, n, 1, table, true), check();
+            raster->angleGradientColor(kId, v, 0, v, 5, 0, 0, table), check();
+            raster->lightingColor(kId, table, kRed, 45, v, v, v, false), check();
+            raster->radialLightingColor(kId, table, kRed, n, n, n, n), check();
+            raster->transformedColor(kId, kRed, {v, v, v, v, v, v}), check();
+            raster->adjustBrightness(kId, kRed, v), check();
+            raster->brushedTextureColor(kId, kRed, n), check();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk
