@@ -1,0 +1,147 @@
+#include "draw/surface/mem_cache.h"
+#include "support/system.h"
+#include "surface_test.h"
+
+namespace plotwerk::test {
+namespace {
+
+using namespace std::string_literals;
+using SurfaceImages = SurfaceTest;
+
+MemBlock blockOf(const std::string& bytes) { return {bytes.data(), countOf(bytes)}; }
+
+TEST_F(SurfaceImages, TheFileEndingChoosesTheFormat) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"a.GIF", "GIF8"}, {"a.JpEg", "\xFF\xD8\xFF"}, {"a.wmp", "\0\0\x81\x48\x64"s}, {"a.bmp", "BM"},
+        {"a.agf", "SetSize("}, {"a.xyz", "\x89PNG"},   {"a", "\x89PNG"}};
+    for (const auto& [name, start] : cases) {
+        const std::string path = scratchPath(name);
+        EXPECT_TRUE(area->out(path.c_str())) << name;
+        EXPECT_THAT(readFile(path), StartsWith(start)) << name;
+    }
+}
+
+TEST_F(SurfaceImages, AFileThatCannotBeWrittenInFullIsAFailure) {
+    EXPECT_FALSE(area->out(scratchPath("missing/a.png").c_str()));
+    EXPECT_FALSE(area->out(nullptr));
+    EXPECT_FALSE(area->outPNG("/dev/full"));
+    EXPECT_FALSE(area->outAGF("/dev/full"));
+}
+
+TEST_F(SurfaceImages, WhatWasWrittenLoadsAgain) {
+    area->rect(0, 0, 15, 15, kBlack, kBlack);
+    for (const char* name : {"round.png", "round.gif", "round.jpg"}) {
+        const std::string path = scratchPath(name);
+        ASSERT_TRUE(area->out(path.c_str()));
+        const Owned<DrawArea> image(area->loadDrawArea(path.c_str()));
+        ASSERT_TRUE(image) << name;
+        EXPECT_EQ(image->getWidth(), 200);
+        EXPECT_EQ(image->getHeight(), 100);
+        EXPECT_EQ(image->getPixel(8, 8), kBlack);
+        EXPECT_EQ(image->getPixel(100, 50), kWhite);
+    }
+}
+
+TEST_F(SurfaceImages, AFailedLoadChangesNothing) {
+    const Owned<DrawArea> source = makeSurface(30, 20, kRed);
+    const std::string png = textOf(source->outPNG());
+    const std::string jpeg = textOf(source->outJPG(80));
+    const std::string gif = textOf(source->outGIF());
+    std::string hugeGif = gif;
+    hugeGif.replace(6, 4, "\xFF\xFF\xFF\xFF");
+    const std::pair<const char*, std::string> files[] = {
+        {"cut.png", png.substr(0, png.size() - 20)}, {"cut.jpg", jpeg.substr(0, jpeg.size() - 20)},
+        {"cut.gif", gif.substr(0, 14)},              {"huge.gif", hugeGif},
+        {"gif.png", gif},                            {"empty.png", ""},
+        {"a.bmp", textOf(source->outBMP())},         {"a.wbmp", textOf(source->outWMP())}};
+    for (const auto& [name, bytes] : files) EXPECT_FALSE(area->load(writeScratchFile(name, bytes).c_str())) << name;
+    EXPECT_EQ(area->loadDrawArea("missing.png"), nullptr);
+    EXPECT_THAT(newRecords(), IsEmpty());
+    EXPECT_EQ(area->getWidth(), 200);
+}
+
+TEST_F(SurfaceImages, AGifHasTheSizeOfItsImageNotOfItsScreen) {
+    std::string gif = textOf(makeSurface(30, 20, kRed)->outGIF());
+    gif[6] = 99;
+    ASSERT_TRUE(area->load(writeScratchFile("screen.gif", gif).c_str()));
+    EXPECT_THAT(clipRect(), ElementsAre(0, 0, 29, 19));
+}
+
+TEST(ImageHeaders, SizesAreReadWithinTheBytesGiven) {
+    const std::string bmp = "BM" + std::string(16, '\0') + "\x07\0\0\0\xFD\xFF\xFF\xFF"s;
+    // The first segment holds bytes that look like a frame header.
+    const std::string jpeg = "\xFF\xD8\xFF\xE0\0\x0B\xFF\xC0\0\0\0\0\x09\0\x09\xFF\xFF\xC2\0\x11\x08\x01\x02\0\x05"s;
+    for (const auto& [header, width, height] : {std::tuple{bmp, 7, -3}, {jpeg, 5, 258}}) {
+        const ImageSize size = DrawArea::getImageSize(blockOf(header));
+        EXPECT_EQ(std::pair(size.width, size.height), std::pair(width, height));
+        for (std::size_t length = 0; length < header.size(); ++length) {
+            const std::vector<char> cut(header.begin(), header.begin() + length);
+            EXPECT_EQ(DrawArea::getImageSize(cut).width, 0) << length;
+        }
+    }
+}
+
+TEST_F(SurfaceImages, MergesAreAlignedTiledAndScaled) {
+    const Owned<DrawArea> source = makeSurface(31, 21, kRed);
+    area->merge(source.get(), 0, 0, kTopLeft, 255);
+    area->merge(nullptr, 0, 0, kTopLeft, 0);
+    source->clone(nullptr, 0, 0, kTopLeft, -1, -1, 0, 1);
+    area->tile(Owned<DrawArea>(DrawArea::create()).get(), 0);
+    EXPECT_THAT(newRecords(), IsEmpty());
+
+    area->merge(source.get(), 100, 50, kBottomRight, 254);
+    EXPECT_THAT(newRecords().back(), EndsWith(", 70, 30, 31, 21, 254)"));
+    source->clone(area.get(), 100, 50, kCenter, 10, -1, 0, 1);
+    EXPECT_THAT(newRecords(), ElementsAre(EndsWith(", 95, 40, 10, 21, 0)")));
+    area->tile(source.get(), 0);
+    EXPECT_THAT(newRecords(), SizeIs(7 * 5));
+    EXPECT_EQ(area->getPixel(199, 99), kRed);
+}
+
+TEST_F(SurfaceImages, TransformsRecordTheirMatrixAndAResolvedBackground) {
+    area->setColorTable(std::vector{kGreen}, 0);
+    area->move(3, 4, kBackgroundColor, 0, 1);
+    area->rotate(-270, kBackgroundColor, 50, 50, 0, 1);
+    area->rAffineTransform(2, 1, 6, 2, 3, 2, kBackgroundColor, 0, 1);
+    area->affineTransform(1, 2, 0, 2, 4, 0, kRed, 0, 1);
+    EXPECT_THAT(newRecords(), ElementsAre("AffineTransform(1, 0, -3, 0, 1, 4, 0x00ff00, 0, 1)",
+                                          "AffineTransform(0, 1, 0, -1, 0, 100, 0x00ff00, 0, 1)",
+                                          "AffineTransform(0.75, -0.25, -4, -0.5, 0.5, 2, 0x00ff00, 0, 1)"));
+}
+
+TEST_F(SurfaceImages, ACachedOutputOutlivesItsSurface) {
+    const std::string png = textOf(area->outPNG());
+    EXPECT_FALSE(area->cacheOutput(""));
+    ASSERT_TRUE(area->cacheOutput("chart"));
+    EXPECT_FALSE(area->cacheOutput("nothing left"));
+    area->outGIF();
+    EXPECT_FALSE(area->cacheOutput("chart"));
+    area.reset();
+    EXPECT_EQ(textOf(DrawArea::getCache("chart")), png);
+    EXPECT_THAT(DrawArea::listCache(), EndsWith("|" + std::to_string(png.size()) + "|0|2"));
+}
+
+TEST(MemCache, ABlockGoesOnceItIsUnlockedAndExpired) {
+    MemCache cache;
+    const auto put = [&](const char* name, int64_t now) {
+        nqv::ostrstream bytes;
+        bytes << "bytes";
+        return cache.putAndLockBlock(name, bytes, now);
+    };
+    ASSERT_TRUE(put("a", 0));
+    cache.getAndLockBlock("a");
+    cache.unlockBlock("a", 600);
+    EXPECT_FALSE(put("a", 1000));
+    cache.unlockBlock("a", 10);
+    EXPECT_FALSE(put("a", 600));
+    EXPECT_TRUE(put("a", 601));
+
+    cache.unlockBlock("a", 0);
+    cache.unlockBlock("a", 0);
+    const MemBlock held = cache.getAndLockBlock("a");
+    EXPECT_FALSE(put("a", 2000));
+    EXPECT_EQ(textOf(held), "bytes");
+}
+
+}  // namespace
+}  // namespace plotwerk::test

@@ -1,0 +1,134 @@
+#include "base/file.h"
+#include "draw/shape.h"
+#include "draw/text_anti_alias.h"
+#include "support/system.h"
+#include "surface_test.h"
+
+namespace plotwerk::test {
+namespace {
+
+using SurfaceLife = SurfaceTest;
+
+struct CountedShape : Shape {
+    explicit CountedShape(int& count) : count(++count) {}
+    ~CountedShape() override { --count; }
+    int getWidth() const override { return 1; }
+    int getHeight() const override { return 1; }
+    void paintAt(DrawArea*, int, int) override {}
+
+    int& count;
+};
+
+TEST_F(SurfaceLife, SizeAndClipAreKeptInRange) {
+    area->setClipRect(-10, -10, 10000, 10000);
+    EXPECT_THAT(clipRect(), ElementsAre(0, 0, 199, 99));
+    area->setBgDropShadow(kBlack, 3, 5, 4, kWhite);
+    EXPECT_THAT(clipRect(), ElementsAre(0, 0, 207, 108));
+    EXPECT_EQ(area->getPixels().size(), 208 * 109);
+    area->setSize(0, -5, kWhite);
+    EXPECT_THAT(clipRect(), ElementsAre(0, 0, 0, 0));
+}
+
+TEST_F(SurfaceLife, TheLastReferenceFreesShapesAndNamedImages) {
+    int alive = 0;
+    DrawArea* image = DrawArea::create();
+    image->addShape(new CountedShape(alive));
+    area->addNamedDrawArea("logo", image);
+    area->addNamedDrawArea("logo", DrawArea::create());
+    EXPECT_EQ(area->getNamedDrawArea("logo"), image);
+    EXPECT_EQ(area->getNamedDrawArea("Logo"), nullptr);
+    EXPECT_EQ(area->addShape(new CountedShape(alive)), 0);
+    EXPECT_EQ(area->getShape(1), nullptr);
+
+    DrawArea* second = area->addRef();
+    area.reset();
+    EXPECT_EQ(alive, 2);
+    second->destroy();
+    EXPECT_EQ(alive, 0);
+}
+
+TEST_F(SurfaceLife, ADynamicLayerTakesItsDrawingColoursAndSizeAway) {
+    area->rect(0, 0, 9, 9, kBlue, kBlue);
+    area->initDynamicLayer();
+    const int gradient = area->gradientColor(0, 0, 10, 0, kRed, kGreen);
+    area->rect(0, 0, 9, 9, kRed, kRed);
+    EXPECT_EQ(area->getPixel(5, 5), kRed);
+
+    for (const bool keepOriginal : {true, false}) {
+        area->initDynamicLayer();
+        EXPECT_EQ(area->newDynamicColor(), gradient);
+        area->setSize(20, 30, kBlack);
+        area->removeDynamicLayer(keepOriginal);
+        EXPECT_EQ(area->getPixel(5, 5), kBlue);
+        EXPECT_THAT(clipRect(), ElementsAre(0, 0, 199, 99));
+        EXPECT_EQ(area->getPixels().size(), 200 * 100);
+    }
+}
+
+TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
+    int alive = 0;
+    area->setColorTable(std::vector{kGreen}, 0);
+    area->addShape(new CountedShape(alive));
+    {
+        const Owned<DrawArea> child(area->createSubDrawArea(30, 40));
+        EXPECT_EQ(child->getShape(0), area->getShape(0));
+        const int pattern = child->patternColor(std::vector{kPalette}, 1, 0, 0);
+        EXPECT_EQ(area->newDynamicColor(), pattern + 1);
+        child->surface(0, 39, 29, 39, 0, 39, kTransparent, pattern);
+        child->mergeIntoParent(10, 20, 0);
+    }
+    EXPECT_EQ(area->getPixel(25, 40), kGreen);
+    area.reset();
+}
+
+TEST_F(SurfaceLife, ATurnedSubSurfaceIsPlacedByItsBoundingBox) {
+    const Owned<DrawArea> child(area->createSubDrawArea(30, 40));
+    const std::pair<double, const char*> cases[] = {{0, ", 10, 20, 0)"},     {90, ", 10, 50, 90)"},
+                                                    {180, ", 40, 60, 180)"}, {270, ", 50, 20, 270)"},
+                                                    {-90, ", 50, 20, 270)"}};
+    for (const auto& [angle, ending] : cases) {
+        child->mergeIntoParent(10, 20, angle);
+        EXPECT_THAT(newRecords().back(), EndsWith(ending));
+    }
+    area->mergeIntoParent(0, 0, 0);
+    EXPECT_THAT(newRecords(), IsEmpty());
+}
+
+TEST_F(SurfaceLife, FilesAreFoundAlongTheSearchPath) {
+    const std::string plain = scratchPath("plain");
+    const std::string colon = scratchPath("a:b");
+    runCommand("mkdir '" + plain + "' '" + colon + "'");
+    writeScratchFile("plain/probe", "p");
+    writeScratchFile("a:b/probe", "c");
+    const auto firstByte = [this](const std::string& searchPath, const std::string& name) {
+        area->setSearchPath(searchPath.c_str());
+        const File file(area->openFile(name.c_str(), "rb"));
+        return file ? std::fgetc(file.get()) : EOF;
+    };
+    EXPECT_EQ(firstByte("missing::" + plain + "/", " \tprobe"), 'p');
+    EXPECT_EQ(firstByte(colon + ";" + plain, "probe"), 'c');
+    EXPECT_EQ(firstByte("missing;" + colon, "probe"), EOF);
+    EXPECT_EQ(firstByte(colon + ";", plain + "/probe"), 'p');
+    area->setSearchPath(nullptr);
+    EXPECT_EQ(area->getSearchPath(), nullptr);
+}
+
+TEST_F(SurfaceLife, FontNamesGoThroughTheTable) {
+    area->setDefaultFonts(nullptr, "", "font6", nullptr);
+    area->setFontTable(6, "six.ttf");
+    area->setFontTable(256, "ignored.ttf");
+    const std::pair<const char*, const char*> cases[] = {
+        {nullptr, "arial.ttf"}, {"normal", "arial.ttf"},  {"bold", "arialbd.ttf"},  {"italic", "six.ttf"},
+        {"font0", "arial.ttf"}, {"font3", "arialbi.ttf"}, {"font256", "arial.ttf"}, {"font5", ""},
+        {"font", "font"},       {"fontx", "fontx"},       {"font1.ttf", "font1.ttf"}, {"Bold", "Bold"}};
+    for (const auto& [name, font] : cases) EXPECT_STREQ(area->resolveFontName(name), font);
+}
+
+TEST(TextAntiAlias, GammaIsPackedAboveTheMode) {
+    EXPECT_EQ(ClearTypeColor(2.2), 14085);
+    EXPECT_EQ(ClearTypeColor(20), 65477);
+    EXPECT_EQ(ClearTypeMono(-1), kClearTypeMono);
+}
+
+}  // namespace
+}  // namespace plotwerk::test
