@@ -1,0 +1,116 @@
+#include "plotwerk/draw.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "support/system.h"
+
+namespace plotwerk::test {
+namespace {
+
+constexpr int kRed = 0xFF0000;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kNone = static_cast<int>(0xFF000000);
+
+using Surface = std::unique_ptr<DrawArea, decltype(&CDrawArea_destroy)>;
+
+Surface makeSurface(int bgColor) {
+    Surface area(CDrawArea_create(), CDrawArea_destroy);
+    CDrawArea_setSize(area.get(), 41, 41, bgColor);
+    return area;
+}
+
+/// Every kind of colour, each made so that it paints red at (20, 20).
+int (*const kColorMakers[])(DrawArea*) = {
+    [](DrawArea*) { return kRed; },
+    [](DrawArea* a) { return CDrawArea_setColorTable(a, &kRed, 1, 9), static_cast<int>(0xFFFF0009); },
+    [](DrawArea* a) { return CDrawArea_patternColor(a, &kRed, 1, 1, 0, 0); },
+    [](DrawArea* a) { return CDrawArea_dashLineColor(a, kRed, 0xFF01); },
+    [](DrawArea* a) { return CDrawArea_gradientColor(a, 30, 0, 40, 0, kRed, kWhite); },
+    [](DrawArea* a) { return CDrawArea_radialGradientColor(a, 20, 20, 9000, 9000, kRed, kWhite, false); },
+    [](DrawArea* a) {
+        const int table[] = {0, kRed, 200, kRed, 256, kWhite};
+        return CDrawArea_gradientColor2a(a, table, 0, 1, 0, 0);
+    },
+};
+
+/// Every primitive, each placed so that it covers (20, 20).
+void (*const kPrimitives[])(DrawArea*, int) = {
+    [](DrawArea* a, int c) { CDrawArea_pixel(a, 20, 20, c); },
+    [](DrawArea* a, int c) { CDrawArea_fill(a, 0, 0, c); },
+    [](DrawArea* a, int c) { CDrawArea_hline(a, 10, 30, 20, c); },
+    [](DrawArea* a, int c) { CDrawArea_vline(a, 10, 30, 20, c); },
+    [](DrawArea* a, int c) { CDrawArea_line(a, 10, 10, 30, 30, c, 5); },
+    [](DrawArea* a, int c) { CDrawArea_arc(a, 20, 120, 100, 100, 300, 60, c); },
+    [](DrawArea* a, int c) { CDrawArea_rect(a, 10, 10, 30, 30, kNone, c, 2); },
+    [](DrawArea* a, int c) { CDrawArea_surface(a, 10, 25, 25, 25, 10, 10, kNone, c); },
+    [](DrawArea* a, int c) { CDrawArea_circle(a, 20, 20, 9, 5, kNone, c); },
+    [](DrawArea* a, int c) { CDrawArea_sector(a, 10, 20, 20, 20, 45, 135, kNone, c); },
+    [](DrawArea* a, int c) { CDrawArea_cylinder(a, 20, 5, 15, 5, 90, 270, 0, 20, kNone, c); },
+    [](DrawArea* a, int c) { CDrawArea_ring(a, 5, 20, 20, 20, 10, 10, kNone, c); },
+    [](DrawArea* a, int c) { CDrawArea_ringSector(a, 5, 20, 20, 20, 10, 10, 45, 135, kNone, c); },
+    [](DrawArea* a, int c) {
+        const double x[] = {5, 35, 20}, y[] = {5, 5, 35};
+        CDrawArea_polygon(a, x, 3, y, 3, kNone, c);
+    },
+    [](DrawArea* a, int c) {
+        const int x[] = {5, 35, 20}, y[] = {5, 5, 35};
+        CDrawArea_polygon2(a, x, 3, y, 3, kNone, c);
+    },
+};
+
+TEST(FlatDraw, EveryPrimitiveTakesEveryKindOfColour) {
+    for (std::size_t p = 0; p < std::size(kPrimitives); ++p) {
+        for (std::size_t c = 0; c < std::size(kColorMakers); ++c) {
+            const Surface area = makeSurface(kWhite);
+            kPrimitives[p](area.get(), kColorMakers[c](area.get()));
+            EXPECT_EQ(CDrawArea_getPixel(area.get(), 20, 20), kRed) << "primitive " << p << ", colour " << c;
+        }
+    }
+}
+
+TEST(FlatDraw, TransformsUncoverTheBackgroundWithEveryFilter) {
+    void (*const transforms[])(DrawArea*, int, int) = {
+        [](DrawArea* a, int bg, int f) { CDrawArea_move(a, -9.5, 0, bg, f, 1); },
+        [](DrawArea* a, int bg, int f) { CDrawArea_rotate(a, 45, bg, -1, -1, f, 1); },
+        [](DrawArea* a, int bg, int f) { CDrawArea_affineTransform(a, 0.5, 0, 10, 0, 0.5, 10, bg, f, 1); },
+        [](DrawArea* a, int bg, int f) { CDrawArea_sphereTransform(a, 26, 26, bg, f, 1); },
+        [](DrawArea* a, int bg, int f) { CDrawArea_hCylinderTransform(a, 26, bg, f, 1); },
+        [](DrawArea* a, int bg, int f) { CDrawArea_vCylinderTransform(a, 26, bg, f, 1); },
+    };
+    for (std::size_t t = 0; t < std::size(transforms); ++t) {
+        for (int filter = 0; filter < 14; ++filter) {
+            const Surface area = makeSurface(kRed);
+            const int grey = CDrawArea_halfColor(area.get(), CDrawArea_patternColor(area.get(), &kWhite, 1, 1, 0, 0));
+            transforms[t](area.get(), grey, filter);
+            EXPECT_EQ(CDrawArea_getPixel(area.get(), 0, 0), 0x7F7F7F) << "transform " << t << ", filter " << filter;
+            EXPECT_EQ(CDrawArea_getPixel(area.get(), 20, 20), kRed) << "transform " << t << ", filter " << filter;
+        }
+    }
+}
+
+TEST(FlatDraw, MemoryOutputsHoldTheBytesOfTheFiles) {
+    const Surface area = makeSurface(kWhite);
+    CDrawArea_merge(area.get(), makeSurface(kRed).get(), 20, 20, 7, 128);
+    const std::pair<const char*, bool (*)(DrawArea*, const char**, int*)> outputs[] = {
+        {"flat.png", CDrawArea_outPNG2},
+        {"flat.gif", CDrawArea_outGIF2},
+        {"flat.bmp", CDrawArea_outBMP2},
+        {"flat.wbmp", CDrawArea_outWMP2},
+        {"flat.agf", CDrawArea_outAGF2},
+        {"flat.jpg", [](DrawArea* a, const char** data, int* length) { return CDrawArea_outJPG2(a, data, length, 80); }},
+    };
+    for (const auto& [name, outToMemory] : outputs) {
+        const std::string path = scratchPath(name);
+        const char* data = nullptr;
+        int length = 0;
+        ASSERT_TRUE(CDrawArea_out(area.get(), path.c_str())) << name;
+        ASSERT_TRUE(outToMemory(area.get(), &data, &length)) << name;
+        EXPECT_EQ(std::string(data, length), readFile(path)) << name;
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
