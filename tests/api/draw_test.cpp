@@ -13,6 +13,7 @@ namespace {
 constexpr int kRed = 0xFF0000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr int kNone = static_cast<int>(0xFF000000);
+constexpr int kMostlyRed[] = {0, kRed, 200, kRed, 256, kWhite};
 
 using Surface = std::unique_ptr<DrawArea, decltype(&CDrawArea_destroy)>;
 
@@ -29,11 +30,8 @@ int (*const kColorMakers[])(DrawArea*) = {
     [](DrawArea* a) { return CDrawArea_patternColor(a, &kRed, 1, 1, 0, 0); },
     [](DrawArea* a) { return CDrawArea_dashLineColor(a, kRed, 0xFF01); },
     [](DrawArea* a) { return CDrawArea_gradientColor(a, 30, 0, 40, 0, kRed, kWhite); },
-    [](DrawArea* a) { return CDrawArea_radialGradientColor(a, 20, 20, 9000, 9000, kRed, kWhite, false); },
-    [](DrawArea* a) {
-        const int table[] = {0, kRed, 200, kRed, 256, kWhite};
-        return CDrawArea_gradientColor2a(a, table, 0, 1, 0, 0);
-    },
+    [](DrawArea* a) { return CDrawArea_radialGradientColor2(a, 20, 20, 30, 30, kMostlyRed, 6, false); },
+    [](DrawArea* a) { return CDrawArea_gradientColor2a(a, kMostlyRed, 0, 1, 0, 0); },
 };
 
 /// Every primitive, each placed so that it covers (20, 20).
@@ -100,7 +98,8 @@ TEST(FlatDraw, MemoryOutputsHoldTheBytesOfTheFiles) {
         {"flat.bmp", CDrawArea_outBMP2},
         {"flat.wbmp", CDrawArea_outWMP2},
         {"flat.agf", CDrawArea_outAGF2},
-        {"flat.jpg", [](DrawArea* a, const char** data, int* length) { return CDrawArea_outJPG2(a, data, length, 80); }},
+        {"flat.jpg",
+         [](DrawArea* a, const char** data, int* length) { return CDrawArea_outJPG2(a, data, length, 80); }},
     };
     for (const auto& [name, outToMemory] : outputs) {
         const std::string path = scratchPath(name);
