@@ -1,0 +1,65 @@
+#include "draw/line_obj.h"
+#include "recorder_fixture.h"
+
+namespace plotwerk::test {
+namespace {
+
+class SampledLine final : public LineObj {
+public:
+    explicit SampledLine(std::vector<double> y, int firstGapColumn = 1000)
+        : y_(std::move(y)), firstGapColumn_(firstGapColumn) {}
+
+    double getY(double x) override {
+        setGap(x >= firstGapColumn_);
+        return y_.at(static_cast<size_t>(x));
+    }
+
+private:
+    std::vector<double> y_;
+    int firstGapColumn_;
+};
+
+class BandFill : public RecorderTest {
+protected:
+    Lines fill(SampledLine a, SampledLine b, int columns) {
+        recorder->shape(false, &a, &b, {1, 2, 3, 4}, 0, 0, columns, 100);
+        return replay();
+    }
+
+    static std::string polygon(const std::string& x, const std::string& y, int color) {
+        return "polygon [ " + x + " ] [ " + y + " ] " + std::to_string(kTransparent) + " " + std::to_string(color);
+    }
+};
+
+TEST_F(BandFill, StretchesMeetWhereTheLinesCross) {
+    EXPECT_EQ(fill(SampledLine({10, 14, 18, 22}), SampledLine({15, 15, 15, 15}), 4),
+              (Lines{polygon("-0.5 1.25 1.25 -0.5", "8 15 15 15", 1), polygon("1.25 3.5 3.5 1.25", "15 24 15 15", 2)}));
+}
+
+TEST_F(BandFill, StepLinesChangeColourAtAnUprightEdge) {
+    EXPECT_EQ(fill(SampledLine({10, 10, 20, 20}), SampledLine({15, 15, 15, 15}), 4),
+              (Lines{polygon("-0.5 1.5 1.5 -0.5", "10 10 15 15", 1), polygon("1.5 3.5 3.5 1.5", "20 20 15 15", 2)}));
+}
+
+TEST_F(BandFill, EveryKindOfMissingValueBreaksTheBandAlike) {
+    for (const double missing : {kNoValue, std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+        EXPECT_EQ(fill(SampledLine({10, 12, missing, 10}), SampledLine({30, 30, 30, 30}), 4),
+                  (Lines{polygon("-0.5 1.5 1.5 -0.5", "9 13 30 30", 1), polygon("2.5 3.5 3.5 2.5", "10 10 30 30", 1)}));
+    }
+    EXPECT_EQ(fill(SampledLine({}), SampledLine({}), 0), Lines{});
+}
+
+TEST_F(BandFill, BridgedGapsTakeTheGapColours) {
+    EXPECT_EQ(fill(SampledLine({9, 9, 9}), SampledLine({5, 5, 5}, 2), 3),
+              (Lines{polygon("-0.5 1.5 1.5 -0.5", "9 9 5 5", 2), polygon("1.5 2.5 2.5 1.5", "9 9 5 5", 4)}));
+}
+
+TEST_F(BandFill, IsClampedThenMovedThenSwapped) {
+    SampledLine a({-50});
+    SampledLine b({1e300});
+    recorder->shape(true, &a, &b, {1, 2, 3, 4}, 100, 200, 1, 20);
+    EXPECT_EQ(replay(), Lines{polygon("200.5 200.5 219.5 219.5", "99.5 100.5 100.5 99.5", 1)});
+}
+
+}  // namespace
+}  // namespace plotwerk::test
