@@ -9,7 +9,7 @@ class ostream;
 }
 
 /// The back-end that writes a replayed display list as an SVG document. Implemented in vector/svg/.
-class DrawSVG : public Backend {
+class DrawSVG : public virtual Backend {
 public:
     /// `source` is the display list about to be replayed. `parent` is null for a document, and for a symbol the writer
     /// that it will be merged into. The caller ends the writer with `destroy`.

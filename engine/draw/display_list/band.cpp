@@ -39,7 +39,7 @@ double extrapolate(DoubleArray line, int column, int outwards) {
     return y;
 }
 
-void thin(Band::Outline& side) {
+void thin(LineBand::Outline& side) {
     const int kept = nqv::reduceLine(side.x.data(), side.y.data(), 0, countOf(side.x) - 1, kThinningTolerance);
     side.x.resize(kept);
     side.y.resize(kept);
@@ -47,7 +47,7 @@ void thin(Band::Outline& side) {
 
 }  // namespace
 
-Band::Band(LineObj& a, LineObj& b, int columns, const BandColors& colors) : a_(columns), b_(columns) {
+LineBand::LineBand(LineObj& a, LineObj& b, int columns, const BandColors& colors) : a_(columns), b_(columns) {
     for (int column = 0; column < columns; ++column) {
         a_[column] = sample(a, column);
         b_[column] = sample(b, column);
@@ -64,7 +64,7 @@ Band::Band(LineObj& a, LineObj& b, int columns, const BandColors& colors) : a_(c
     }
 }
 
-const Band::Outline& Band::outline(const Stretch& stretch, int offsetX, int offsetY, int limit) {
+const LineBand::Outline& LineBand::outline(const Stretch& stretch, int offsetX, int offsetY, int limit) {
     const double low = std::min(0.5, limit - 0.5);
     const double high = std::max(0.5, limit - 0.5);
     const auto add = [&](const Section& section) {
@@ -90,7 +90,7 @@ const Band::Outline& Band::outline(const Stretch& stretch, int offsetX, int offs
     return outline_;
 }
 
-Band::Section Band::endOf(int column, int outwards) const {
+LineBand::Section LineBand::endOf(int column, int outwards) const {
     const int neighbour = column + outwards;
     const double x = column;
     const double a = a_[column];
@@ -106,7 +106,7 @@ Band::Section Band::endOf(int column, int outwards) const {
 }
 
 /// Whether both lines are level on both sides of the boundary to the left of `rightColumn`.
-bool Band::isFlatAround(int rightColumn) const {
+bool LineBand::isFlatAround(int rightColumn) const {
     const auto isLevel = [this](int left) {
         return std::abs(a_[left + 1] - a_[left]) <= kFlatTolerance && std::abs(b_[left + 1] - b_[left]) <= kFlatTolerance;
     };

@@ -7,7 +7,7 @@
 namespace plotwerk {
 
 /// The area between two lines, sampled once per pixel column and cut into stretches of one colour.
-class Band {
+class LineBand {
 public:
     /// Columns `first` to `end` - 1.
     struct Stretch {
@@ -21,7 +21,7 @@ public:
         std::vector<double> y;
     };
 
-    Band(LineObj& a, LineObj& b, int columns, const BandColors& colors);
+    LineBand(LineObj& a, LineObj& b, int columns, const BandColors& colors);
 
     /// From left to right. Columns where either line has no value belong to none.
     const std::vector<Stretch>& stretches() const { return stretches_; }

@@ -102,8 +102,8 @@ void MetaDrawImpl::shape(bool swapXY, LineObj* a, LineObj* b, const BandColors& 
     const BandColors resolved{colors_.resolve(colors.aSide), colors_.resolve(colors.bSide), colors.aSideGap,
                               colors.bSideGap};
     if (columns < 1 || !a || !b) return;
-    Band band(*a, *b, columns, resolved);
-    for (const Band::Stretch& stretch : band.stretches()) {
+    LineBand band(*a, *b, columns, resolved);
+    for (const LineBand::Stretch& stretch : band.stretches()) {
         const auto& [x, y] = band.outline(stretch, offsetX, offsetY, limit);
         polygon(swapXY ? y : x, swapXY ? x : y, kTransparent, stretch.color);
     }

@@ -1,0 +1,48 @@
+#include "vector/shading.h"
+
+namespace plotwerk {
+
+int brightnessOverlay(double factor) {
+    const bool brightens = factor > 1;
+    const int transparency = roundToInt(brightens ? 255 / factor : factor * 255);
+    if (transparency >= 255) return kTransparent;
+    return toColor(static_cast<uint32_t>(transparency) << 24 | (brightens ? kWhite : kBlack));
+}
+
+std::optional<BrightnessPlane> BrightnessPlane::through(const ShadedVertex& p0, const ShadedVertex& p1,
+                                                        const ShadedVertex& p2) {
+    constexpr double kMinDoubleArea = 0.001;
+    const ShadedVertex u{p1.x - p0.x, p1.y - p0.y, p1.brightness - p0.brightness};
+    const ShadedVertex v{p2.x - p0.x, p2.y - p0.y, p2.brightness - p0.brightness};
+    const double det = u.x * v.y - v.x * u.y;
+    if (!std::isfinite(det) || std::abs(det) < kMinDoubleArea) return std::nullopt;
+
+    const double dx = (v.y * u.brightness - u.y * v.brightness) / det;
+    const double dy = (u.x * v.brightness - u.brightness * v.x) / det;
+    return BrightnessPlane{dx, dy, p0.brightness - dx * p0.x - dy * p0.y};
+}
+
+bool BrightnessPlane::isLevel() const { return std::abs(dx) < 1e-9 && std::abs(dy) < 1e-9; }
+
+AffineMap BrightnessPlane::ontoRamp() const {
+    // The ramp takes 256 pixels for each unit of brightness, and maps count in 1/4096 pixel.
+    constexpr double k = 256 * 4096;
+    return {k * dx, k * dy, k * atOrigin, -k * dy, k * dx, 0};
+}
+
+AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,
+                                       std::span<const int> table) {
+    constexpr double kMargin = 4;
+    constexpr int kMaxRadius = 5590;  // 125 million pixels, as for images that are loaded.
+    const int inner = std::max(truncToInt(std::min(r1, r2) - kMargin), 0);
+    const int outer = std::max(ceilToInt(std::max(r1, r2) + kMargin), 0);
+    if (outer > kMaxRadius) return {};
+
+    Owned<DrawArea> surface(DrawArea::create());
+    surface->setSize(2 * outer, 2 * outer, kTransparent);
+    const int gradient = surface->angleGradientColor(outer, outer, startAngle, endAngle, r1, r2, {table.data(), countOf(table)});
+    surface->ring(outer, outer, inner, inner, outer, outer, kTransparent, gradient);
+    return {std::move(surface), {truncToInt(nqv::round(cx) - outer), truncToInt(nqv::round(cy) - outer)}};
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,48 @@
+// Neither PDF nor SVG can scale the brightness of a paint or run a gradient round a point. These are the stand-ins.
+#pragma once
+
+#include <optional>
+#include <span>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "base/ownership.h"
+#include "draw/backend.h"
+#include "draw/draw_area.h"
+
+namespace plotwerk {
+
+/// The brightness in a lighting table that leaves a colour as it is.
+inline constexpr int kNeutralBrightness = 1024;
+
+/// The translucent black or white that gives what lies under it this brightness; `kTransparent` for none.
+int brightnessOverlay(double factor);
+
+/// A gradient table of the overlays for brightness 0 to 8, to be laid from x = 0 to `kBrightnessRampLength`.
+inline constexpr int kBrightnessRamp[] = {0,   0x00000000, 32,  toColor(0xFF000000), 64,  toColor(0x80FFFFFF),
+                                          96,  0x55FFFFFF, 128, 0x40FFFFFF,          160, 0x33FFFFFF,
+                                          192, 0x2AFFFFFF, 224, 0x24FFFFFF,          256, 0x20FFFFFF};
+inline constexpr double kBrightnessRampLength = 2048;
+
+/// The brightness dx·x + dy·y + atOrigin across a shaded triangle.
+struct BrightnessPlane {
+    double dx, dy, atOrigin;
+
+    /// None for a triangle without area.
+    static std::optional<BrightnessPlane> through(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2);
+
+    bool isLevel() const;
+    /// The transform that takes each point to its brightness on `kBrightnessRamp`, as `transformedColor` wants it.
+    AffineMap ontoRamp() const;
+};
+
+/// A picture of the ring that an angle gradient colours, to be used as a pattern.
+struct AngleGradientImage {
+    Owned<DrawArea> surface;  ///< Null when the ring is too large for a picture.
+    Point topLeft;
+};
+
+AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,
+                                       std::span<const int> table);
+
+}  // namespace plotwerk

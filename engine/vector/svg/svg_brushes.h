@@ -1,0 +1,81 @@
+// Painting in SVG. A shape is written once, without paint and hence invisible, and is then painted by one "use"
+// element for every layer of its colours.
+#pragma once
+
+#include <optional>
+
+#include "vector/svg/element_writer.h"
+#include "vector/vector_writer.h"
+
+namespace plotwerk {
+
+/// The transform list of the transformed colours that a brush is seen through; none when there are no such colours.
+using PaintTransform = std::optional<std::string>;
+
+/// A gradient or a pattern among the document's definitions. If it could not be written, it paints nothing.
+struct PaintServer {
+    enum class Kind { LinearGradient, RadialGradient, Pattern };
+
+    Kind kind;
+    SVGId id = nextSVGId();
+    std::string ownTransform;
+};
+
+/// Writes the elements that paint one shape.
+class SVGPainter {
+public:
+    /// Elements go to `out`, and the definitions that they need to `defs`. `writer` knows the dynamic colours.
+    SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, SVGId shape)
+        : writer_(writer), out_(out), defs_(defs), shape_(shape) {}
+
+    void paintDefinition(int strokeColor, int fillColor);
+
+    // For brushes: each paints a layer on the fill, the stroke or both, whichever is being painted.
+
+    void writeUse(int color, const PaintTransform& transform);
+    void paintReference(const PaintServer& server, const PaintTransform& transform);
+    void writeClippedUse(SVGId clipPath, int color, const PaintTransform& transform);
+
+    /// The dash code of the strokes that follow, or 0.
+    int dash() const { return dash_; }
+    void setDash(int code) { dash_ = code; }
+
+private:
+    SVGId defineTransformed(const PaintServer& server, const std::string& transform);
+    void writeDashAttrs(SVGElementWriter& use) const;
+
+    const VectorWriter& writer_;
+    std::string& out_;
+    std::string& defs_;
+    SVGId shape_;
+    bool wantFill_ = false;
+    bool wantStroke_ = false;
+    int dash_ = 0;
+    ColorChain chain_;
+};
+
+class SVGBrush : public VectorBrush {
+public:
+    virtual void paint(SVGPainter& painter, const PaintTransform& transform) const = 0;
+};
+
+/// Where a zone colour splits the drawing. Its two clip paths wait until the size of the document is known.
+struct ZoneSplit {
+    bool byY;
+    int coordinate;
+    SVGId id = nextSVGId();
+
+    SVGId clipUpTo() const { return id.withPrefix("lcp"); }
+    SVGId clipBeyond() const { return id.withPrefix("ucp"); }
+    void writeClipPaths(std::string& out, Size size) const;
+};
+
+std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode);
+/// `color` with a plain colour over it, unless that is `kTransparent`.
+std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay);
+/// A gradient or pattern, laid over `base` when there is one.
+std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base = std::nullopt);
+std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& map);
+std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyond, int colorUpTo);
+
+}  // namespace plotwerk

@@ -1,0 +1,118 @@
+// Dynamic colours. One whose gradient or pattern cannot be written still gets its brush, which then paints nothing.
+#include "base/file.h"
+#include "base/stream.h"
+#include "draw/meta_draw.h"
+#include "vector/shading.h"
+#include "vector/svg/draw_svg_impl.h"
+#include "vector/svg/svg_elements.h"
+#include "vector/svg/svg_gradients.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kMaxPatternSide = 65536;
+
+PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table,
+                         std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
+    const PaintServer server{PaintServer::Kind::LinearGradient};
+    if (!table.empty()) writeLinearGradient(defs, server.id, start, end, toStops(table), periodic);
+    return server;
+}
+
+PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std::span<const int> table,
+                         std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
+    PaintServer server{PaintServer::Kind::RadialGradient};
+    if (ellipse.rx >= 1 && ellipse.ry >= 1 && !table.empty()) {
+        writeRadialGradient(defs, server.id, ellipse, toStops(table), periodic);
+        server.ownTransform = ellipse.scaling();
+    }
+    return server;
+}
+
+/// The tile has the size and type that the header of the image `file` states.
+PaintServer definePattern(std::string& defs, Point origin, MemBlock file) {
+    const PaintServer server{PaintServer::Kind::Pattern};
+    const auto [width, height] = DrawArea::getImageSize(file);
+    if (width != 0 && height != 0) {
+        const char* mediaType = DrawArea::getMediaType(DrawArea::getImageType(file));
+        writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}});
+    }
+    return server;
+}
+
+nqv::ostrstream readWhole(const File& file) {
+    nqv::ostrstream bytes;
+    char chunk[8192];
+    while (file && !bytes.failed()) {
+        const size_t length = std::fread(chunk, 1, sizeof chunk, file.get());
+        if (length == 0) return bytes;
+        bytes.write(chunk, length);
+    }
+    return {};
+}
+
+}  // namespace
+
+void DrawSVGImpl::addBrush(int id, std::unique_ptr<SVGBrush> brush) {
+    defs_.hasBrushes = true;
+    registerBrush(id, std::move(brush));
+}
+
+void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
+    addBrush(id, makeSVGOverlayBrush(color, brightnessOverlay(factor)));
+}
+
+void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) { addBrush(id, makeSVGDashBrush(color, dashPattern)); }
+
+void DrawSVGImpl::brushedTextureColor(int id, int color, int /*strength*/) {
+    addBrush(id, makeSVGOverlayBrush(color, kTransparent));
+}
+
+void DrawSVGImpl::transformedColor(int id, int color, const AffineMap& map) {
+    addBrush(id, makeSVGTransformedBrush(color, map));
+}
+
+void DrawSVGImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, int colorUpTo) {
+    defs_.zones.push_back({byY, coordinate});
+    addBrush(id, makeSVGZoneBrush(defs_.zones.back(), colorBeyond, colorUpTo));
+}
+
+void DrawSVGImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
+                                      bool periodic) {
+    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, toPage(x1, y1), toPage(x2, y2), table, gradientStops, periodic)));
+}
+
+void DrawSVGImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
+                                      double y2, bool periodic) {
+    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, {x1, y1}, {x2, y2}, table, lightingStops, periodic), color));
+}
+
+void DrawSVGImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
+                                      bool periodic) {
+    addBrush(id, makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, gradientStops, periodic)));
+}
+
+void DrawSVGImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
+    addBrush(id, makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, lightingStops, false), color));
+}
+
+void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,
+                                     double r2, std::span<const int> table) {
+    const auto [surface, topLeft] = renderAngleGradient(cx, cy, startAngle, endAngle, r1, r2, table);
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, surface ? surface->outPNG() : MemBlock())));
+}
+
+void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
+    const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
+                          int64_t{width} * height <= countOf(pixels);
+    nqv::ostrstream png;
+    if (isUsable && !DrawArea::encodePNG(png, pixels.data(), width, height)) png.clear();
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, png.block())));
+}
+
+void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
+    const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, image.block())));
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,224 @@
+// The document's frame, the operations on the drawing as a whole, and symbols.
+#include "base/color.h"
+#include "base/stream.h"
+#include "draw/draw_area.h"
+#include "draw/meta_draw.h"
+#include "vector/svg/draw_svg_impl.h"
+#include "vector/svg/svg_elements.h"
+#include "vector/svg/xml_text.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr std::string_view kXmlDeclaration = "<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n";
+constexpr std::string_view kDocumentType =
+    "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n";
+
+/// Without a fill, a shape is invisible until a "use" element paints it.
+constexpr std::string_view kDefaultStyleGroup =
+    "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+
+SVGElementWriter& writeViewBox(SVGElementWriter& element, Size size) {
+    return (element.beginValue("viewBox") << "0 0 " << size.width << " " << size.height).endValue();
+}
+
+std::string transformText(std::string_view function, std::initializer_list<double> arguments) {
+    std::string text;
+    appendTransform(text, function, arguments);
+    return text;
+}
+
+}  // namespace
+
+DrawSVG* DrawSVG::create(MetaDraw* source, DrawSVG* parent) {
+    return new DrawSVGImpl(*source, static_cast<DrawSVGImpl*>(parent));
+}
+
+// The document
+
+template <class Write>
+void DrawSVGImpl::writeBody(const Write& write) {
+    flushPolyLine();
+    write(kDefaultStyleGroup);
+    std::for_each(body_.front.rbegin(), body_.front.rend(), write);
+    write(body_.rest);
+    write(body_.isClipOpen ? "</g></g>" : "</g>");
+}
+
+bool DrawSVGImpl::outSVG(nqv::ostream& out) {
+    // Painting the pending line may add a definition.
+    flushPolyLine();
+    if (!source_.getOutputOption("noxmldecl")) out << kXmlDeclaration;
+    if (!source_.getOutputOption("nodoctype")) out << kDocumentType;
+    out << rootStartTag();
+    if (defs_.hasBrushes || !defs_.elements.empty()) {
+        std::string clipPaths;
+        for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(clipPaths, size());
+        out << "<defs>" << clipPaths << defs_.elements << "</defs>";
+    }
+    writeBody([&out](std::string_view text) { out << text; });
+    out << "</svg>";
+    return true;
+}
+
+std::string DrawSVGImpl::rootStartTag() const {
+    std::string tag;
+    SVGElementWriter root(tag, "svg");
+    writeViewBox(root, size());
+    for (const auto& [name, pixels] : {std::pair{"width", getWidth()}, std::pair{"height", getHeight()}}) {
+        if (const char* option = source_.getOutputOption(name)) {
+            root.attribute(name, *option ? escapeAttribute(option) : std::to_string(pixels));
+        }
+    }
+    root.attribute("xmlns", "http://www.w3.org/2000/svg")
+        .attribute("xmlns:xlink", "http://www.w3.org/1999/xlink")
+        .attribute("xml:space", "preserve")
+        .open();
+    return tag;
+}
+
+// The drawing as a whole
+
+std::string& DrawSVGImpl::bodyEnd() {
+    flushPolyLine();
+    return body_.rest;
+}
+
+void DrawSVGImpl::closeClip() {
+    if (std::exchange(body_.isClipOpen, false)) bodyEnd() += "</g>";
+}
+
+SVGElementWriter DrawSVGImpl::wrapBody() {
+    closeClip();
+    bodyEnd() += "</g>";
+    return {body_.front.emplace_back(), "g"};
+}
+
+void DrawSVGImpl::discardBody() {
+    discardPolyLine();
+    body_ = {};
+    for (auto& [id, symbol] : symbols_) symbol.isInBody = false;
+}
+
+void DrawSVGImpl::setSize(int width, int height, int bgColor) {
+    closeClip();
+    storeSize(width, height);
+    if (isTransparent(bgColor)) return;
+    std::string& background = body_.front.emplace_back();
+    const SVGId shape = nextSVGId();
+    SVGElementWriter(background, "rect", shape).box(0, 0, width, height).empty();
+    SVGPainter(*this, background, defs_.elements, shape).paintDefinition(kTransparent, bgColor);
+}
+
+void DrawSVGImpl::setBgColor(int color) {
+    discardBody();
+    setSize(getWidth(), getHeight(), color);
+}
+
+void DrawSVGImpl::loadStream(std::span<const char> bytes, int imageType, int width, int height) {
+    discardBody();
+    storeSize(width, height);
+    writeImage(bodyEnd(), {0, 0}, {size(), DrawArea::getMediaType(imageType), {bytes.data(), bytes.size()}});
+}
+
+void DrawSVGImpl::resize(int width, int height) {
+    if (getWidth() < 1 || getHeight() < 1) return;
+    const double scaleX = static_cast<double>(width) / getWidth();
+    const double scaleY = static_cast<double>(height) / getHeight();
+    wrapBody().attribute("transform", transformText("scale", {scaleX, scaleY})).open();
+    storeSize(width, height);
+}
+
+void DrawSVGImpl::affineTransform(const AffineMap& map, int bgColor, int /*filter*/, double /*blur*/) {
+    // The map is about pixel centres, which lie half a unit into the page.
+    const auto [a, b, c, d, e, f] = map;
+    wrapBody()
+        .attribute("transform", transformText("matrix", {a, d, b, e, c - (a + b - 1) / 2, f - (d + e - 1) / 2}))
+        .open();
+    setSize(getWidth(), getHeight(), bgColor);
+}
+
+void DrawSVGImpl::setClipRect(int left, int top, int right, int bottom) {
+    closeClip();
+    const double endX = right + 1.0;
+    const double endY = bottom + 1.0;
+    if (left <= 0 && top <= 0 && endX >= getWidth() && endY >= getHeight()) return;
+    const SVGId clipPath = nextSVGId();
+    writeClipRect(defs_.elements, clipPath, left, top, endX - left, endY - top);
+    SVGElementWriter(bodyEnd(), "g").url("clip-path", clipPath).open();
+    body_.isClipOpen = true;
+}
+
+void DrawSVGImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
+    const SVGId clipPath = nextSVGId();
+    SVGElementWriter(defs_.elements, "clipPath", clipPath).open();
+    SVGElementWriter path(defs_.elements, "path");
+    writeRoundedRectData(path, {0, 0}, {static_cast<double>(getWidth()), static_cast<double>(getHeight())}, radii);
+    path.empty();
+    defs_.elements += "</clipPath>";
+    wrapBody().url("clip-path", clipPath).open();
+}
+
+void DrawSVGImpl::setBgDropShadow(int shadowColor, int offsetX, int offsetY, int blurRadius, int /*bgColor*/) {
+    closeClip();
+    const Size oldSize = size();
+    const Point shift = growForShadow(offsetX, offsetY, blurRadius);
+    if (oldSize.width <= 0 || oldSize.height <= 0) return;
+    const SVGId filter = nextSVGId();
+    writeShadowFilter(defs_.elements, filter, {shadowColor, {offsetX, offsetY}, blurRadius}, oldSize, size(), shift);
+    wrapBody().url("filter", filter).open();
+}
+
+// Symbols
+
+void DrawSVGImpl::Definitions::takeOver(Definitions& other) {
+    elements += other.elements;
+    zones.insert(zones.end(), other.zones.begin(), other.zones.end());
+    hasBrushes |= other.hasBrushes;
+    other = {};
+}
+
+void DrawSVGImpl::defineSymbol(MetaDraw& symbol) {
+    Owned<DrawSVGImpl> writer(static_cast<DrawSVGImpl*>(symbol.replaySVG(this)));
+    // Now, while the colours that it shares with this drawing still mean what they meant to it.
+    if (writer) writer->flushPolyLine();
+    symbols_[symbol.getId()] = {std::move(writer)};
+}
+
+const DrawSVGImpl* DrawSVGImpl::placeSymbol(const MetaDraw& symbol) {
+    auto& [writer, isInBody] = symbols_[symbol.getId()];
+    if (!writer || std::exchange(isInBody, true)) return writer.get();
+
+    std::string& out = bodyEnd();
+    defs_.takeOver(writer->defs_);
+    out += "<defs>";
+    SVGElementWriter element(out, "symbol", writer->symbolId_);
+    writeViewBox(element, writer->size()).attribute("preserveAspectRatio", "none").open();
+    writer->writeBody([&out](std::string_view text) { out += text; });
+    out += "</symbol></defs>";
+    return writer.get();
+}
+
+void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
+    const DrawSVGImpl* writer = placeSymbol(symbol);
+    if (!writer) return;
+    SVGElementWriter use(bodyEnd(), "use");
+    use.box(x, y, width, height).href(writer->symbolId_);
+    if (transparency != 0) {
+        const SVGId filter = nextSVGId();
+        writeFadeFilter(defs_.elements, filter, transparency);
+        use.url("filter", filter);
+    }
+    use.empty();
+}
+
+void DrawSVGImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
+    const DrawSVGImpl* writer = placeSymbol(symbol);
+    if (!writer) return;
+    SVGElementWriter use(bodyEnd(), "use");
+    use.box(x, y, writer->getWidth(), writer->getHeight()).href(writer->symbolId_);
+    if (angle != 0) use.attribute("transform", transformText("rotate", {-angle, x, y}));
+    use.empty();
+}
+
+}  // namespace plotwerk

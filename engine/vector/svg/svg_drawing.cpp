@@ -1,0 +1,94 @@
+// Lines, areas, text and pixel blocks.
+#include "base/color.h"
+#include "base/stream.h"
+#include "draw/draw_area.h"
+#include "vector/glyph_runs.h"
+#include "vector/svg/draw_svg_impl.h"
+#include "vector/svg/svg_elements.h"
+#include "vector/svg/xml_text.h"
+
+namespace plotwerk {
+namespace {
+
+SVGElementWriter& writeStrokeWidth(SVGElementWriter& shape, int width) {
+    return width == 1 ? shape : shape.integer("stroke-width", width);
+}
+
+}  // namespace
+
+SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
+    std::string& out = bodyEnd();
+    lastShape_ = nextSVGId();
+    return {out, name, lastShape_};
+}
+
+void DrawSVGImpl::paintShape(int strokeColor, int fillColor) {
+    SVGPainter(*this, body_.rest, defs_.elements, lastShape_).paintDefinition(strokeColor, fillColor);
+}
+
+void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
+    const PointF from = toPage(x1, y1);
+    const PointF to = toPage(x2, y2);
+    SVGElementWriter shape = startShape("line");
+    shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
+    writeStrokeWidth(shape, width).empty();
+    paintShape(color, kTransparent);
+}
+
+void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
+    lastShape_ = nextSVGId();
+    SVGElementWriter shape(body_.rest, isClosed ? "polygon" : "polyline", lastShape_);
+    writeStrokeWidth(shape, width).beginValue("points");
+    const char* separator = "";
+    for (const PointF point : points) {
+        shape << separator << roundCoordinate(point.x) << " " << roundCoordinate(point.y);
+        separator = " ";
+    }
+    shape.endValue().empty();
+    paintShape(color, kTransparent);
+}
+
+void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) {
+    SVGElementWriter shape = startShape("path");
+    writePathData(shape.attribute("stroke-linecap", "butt"), edges, isClosed);
+    shape.empty();
+    paintShape(strokeColor, fillColor);
+}
+
+void DrawSVGImpl::paintOver(std::span<const PathEdge> /*edges*/, int fillColor) { paintShape(kTransparent, fillColor); }
+
+void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
+                            int fillColor) {
+    SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
+    if (radii.allEqual()) {
+        shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+        if (radii.topLeft > 0) shape.integer("rx", radii.topLeft);
+    } else {
+        writeRoundedRectData(shape, topLeft, bottomRight, radii);
+    }
+    shape.empty();
+    paintShape(strokeColor, fillColor);
+}
+
+void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
+    SVGElementWriter shape = startShape("text");
+    shape << " style=\"font-family:'" << escapeCssString(run.face.getFamilyName())
+          << "';font-size:" << run.face.getPixelSize() << "px;";
+    if (run.face.isItalic()) shape << "font-style:italic;";
+    if (run.face.isBold()) shape << "font-weight:bold;";
+    (shape << "\"").integer("x", run.origin.x).integer("y", run.origin.y).open();
+    appendTextContent(body_.rest, run.glyphs);
+    body_.rest += "</text>";
+    paintShape(kTransparent, run.color);
+}
+
+void DrawSVGImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {
+    if (width < 1 || width > countOf(pixels)) return;
+    const int height = countOf(pixels) / width;
+    nqv::ostrstream png;
+    if (DrawArea::encodePNG(png, pixels.data(), width, height)) {
+        writeImage(bodyEnd(), {x, y}, {{width, height}, DrawArea::getMediaType(kPngImage), png.view()});
+    }
+}
+
+}  // namespace plotwerk

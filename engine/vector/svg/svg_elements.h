@@ -1,0 +1,39 @@
+// The elements that take more than a few attributes to write. Each function appends to `out`.
+#pragma once
+
+#include <span>
+
+#include "draw/backend.h"
+#include "vector/path.h"
+#include "vector/svg/element_writer.h"
+
+namespace plotwerk {
+
+/// The "d" attribute of a path.
+void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed);
+void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomRight, const CornerRadii& radii);
+
+/// An image file in the document itself.
+struct EmbeddedImage {
+    Size size;
+    std::string_view mediaType;
+    std::string_view bytes;
+};
+
+void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image);
+void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile);
+/// A clip path made of one rectangle.
+void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height);
+
+struct SVGShadow {
+    int color;
+    Point offset;
+    int blurRadius;
+};
+
+/// A filter that moves a drawing of `oldSize` by `shift` and puts its shadow behind it, within `newSize`.
+void writeShadowFilter(std::string& out, SVGId id, const SVGShadow& shadow, Size oldSize, Size newSize, Point shift);
+/// A filter that makes a drawing more transparent (0 to 255).
+void writeFadeFilter(std::string& out, SVGId id, int transparency);
+
+}  // namespace plotwerk

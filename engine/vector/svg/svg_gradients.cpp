@@ -1,0 +1,93 @@
+#include "vector/svg/svg_gradients.h"
+
+#include "base/color.h"
+#include "vector/shading.h"
+
+namespace plotwerk {
+namespace {
+
+/// Converts a table in which the value `clear` shows nothing. Viewers blend colour and opacity apart, so such a stop
+/// becomes two that fade out the neighbour on either side; as one it would tint them both.
+template <class Visible, class Faded>
+std::vector<SVGStop> convertStops(std::span<const int> table, double positionScale, int clear, Visible visible,
+                                  Faded faded) {
+    constexpr double kSplitPercent = 0.001;
+    std::vector<SVGStop> stops;
+    for (size_t i = 0; i + 1 < table.size(); i += 2) {
+        const double percent = table[i] * positionScale / 2.56;
+        if (table[i + 1] != clear) {
+            stops.push_back(visible(percent, table[i + 1]));
+            continue;
+        }
+        if (i > 0 && table[i - 1] != clear) stops.push_back(faded(percent, table[i - 1]));
+        if (i + 3 < table.size() && table[i + 3] != clear) stops.push_back(faded(percent + kSplitPercent, table[i + 3]));
+    }
+    return stops;
+}
+
+SVGStop overlayStop(double percent, double brightness) {
+    return {percent, brightness > 1 ? kWhite : kBlack, brightness >= 1 ? 1 - 1 / brightness : 1 - brightness};
+}
+
+void writeSpread(SVGElementWriter& gradient, bool periodic) {
+    gradient.attribute("spreadMethod", periodic ? "repeat" : "pad").attribute("gradientUnits", "userSpaceOnUse");
+}
+
+void writeStops(std::string& out, std::span<const SVGStop> stops) {
+    for (const SVGStop& stop : stops) {
+        SVGElementWriter element(out, "stop");
+        element.number("offset", stop.percent / 100).rgb("stop-color", stop.rgb);
+        if (stop.opacity < 1) element.number("stop-opacity", stop.opacity, 3);
+        element.empty();
+    }
+}
+
+}  // namespace
+
+std::vector<SVGStop> gradientStops(std::span<const int> table) {
+    const int lastPosition = table.size() < 2 ? 0 : table[table.size() / 2 * 2 - 2];
+    return convertStops(
+        table, lastPosition >= 1 ? 256.0 / lastPosition : 1, kTransparent,
+        [](double percent, int color) { return SVGStop{percent, color, (255 - transparencyOf(color)) / 255.0}; },
+        [](double percent, int color) { return SVGStop{percent, color, 0}; });
+}
+
+std::vector<SVGStop> lightingStops(std::span<const int> table) {
+    return convertStops(
+        table, 1, kNeutralBrightness,
+        [](double percent, double brightness) { return overlayStop(percent, brightness / kNeutralBrightness); },
+        [](double percent, int brightness) {
+            return overlayStop(percent, brightness > kNeutralBrightness ? 1.001 : 0.999);
+        });
+}
+
+void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
+                         bool periodic) {
+    SVGElementWriter gradient(out, "linearGradient", id);
+    gradient.coordinate("x1", start.x).coordinate("y1", start.y).coordinate("x2", end.x).coordinate("y2", end.y);
+    writeSpread(gradient, periodic);
+    gradient.open();
+    writeStops(out, stops);
+    out += "</linearGradient>";
+}
+
+std::string GradientEllipse::scaling() const {
+    std::string text;
+    if (rx != ry) appendTransform(text, "scale", {1, static_cast<double>(ry) / rx});
+    return text;
+}
+
+void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& ellipse, std::span<const SVGStop> stops,
+                         bool periodic) {
+    SVGElementWriter gradient(out, "radialGradient", id);
+    gradient.integer("cx", ellipse.cx)
+        .coordinate("cy", static_cast<double>(ellipse.cy) * ellipse.rx / ellipse.ry)
+        .integer("r", ellipse.rx);
+    writeSpread(gradient, periodic);
+    if (const std::string scaling = ellipse.scaling(); !scaling.empty()) gradient.attribute("gradientTransform", scaling);
+    gradient.open();
+    writeStops(out, stops);
+    out += "</radialGradient>";
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "vector/svg/element_writer.h"
+
+namespace plotwerk {
+
+struct SVGStop {
+    double percent;
+    int rgb;
+    double opacity;
+};
+
+/// The stops of a gradient table, whose last position is the end of the gradient.
+std::vector<SVGStop> gradientStops(std::span<const int> table);
+/// The stops of the black and white overlay that stands for a lighting table, whose positions run to 256.
+std::vector<SVGStop> lightingStops(std::span<const int> table);
+
+void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
+                         bool periodic);
+
+/// SVG has circular gradients only: an elliptic one is a circle of radius `rx`, scaled vertically. Both radii are
+/// positive.
+struct GradientEllipse {
+    int cx, cy, rx, ry;
+
+    /// The transform that makes the circle this ellipse; empty when it is a circle.
+    std::string scaling() const;
+};
+
+void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& ellipse, std::span<const SVGStop> stops,
+                         bool periodic);
+
+}  // namespace plotwerk

@@ -1,0 +1,209 @@
+#include "vector/vector_writer.h"
+
+#include <algorithm>
+
+#include "base/color.h"
+#include "vector/glyph_runs.h"
+#include "vector/shading.h"
+
+namespace plotwerk {
+namespace {
+
+// Ids from the top of the dynamic range, for colours that a writer makes for itself.
+constexpr int kRampColor = toColor(0xFFFEFFFF);
+constexpr int kTriangleColor = toColor(0xFFFEFFF0);
+constexpr int kTopLeftColor = toColor(0xFFFEFFF0);
+constexpr int kTopRightColor = toColor(0xFFFEFFEF);
+constexpr int kBottomRightColor = toColor(0xFFFEFFEE);
+constexpr int kBottomLeftColor = toColor(0xFFFEFFED);
+
+}  // namespace
+
+VectorBrush* VectorWriter::findBrush(int color) const {
+    if (!isDynamicColor(color)) return nullptr;
+    if (const auto found = brushes_.find(color); found != brushes_.end()) return found->second.get();
+    return sharesParentColors_ && parent_ ? parent_->findBrush(color) : nullptr;
+}
+
+void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
+    // The pending line was drawn while the id had its old meaning.
+    if (findBrush(id)) flushPolyLine();
+    brushes_[id] = std::move(brush);
+}
+
+Point VectorWriter::growForShadow(int offsetX, int offsetY, int blurRadius) {
+    const auto margin = [blurRadius](int64_t offset) { return std::max<int64_t>(blurRadius + offset, 0); };
+    const int64_t left = margin(-int64_t{offsetX});
+    const int64_t top = margin(-int64_t{offsetY});
+    size_ = {clampToInt(left + size_.width + margin(offsetX)), clampToInt(top + size_.height + margin(offsetY))};
+    return {clampToInt(left), clampToInt(top)};
+}
+
+// Joined lines
+
+void VectorWriter::continuePolyLine(double x0, double y0, double x1, double y1, int color, int width) {
+    std::vector<PointF>& points = polyLine_.points;
+    if (points.empty() || points.back() != toPage(x0, y0) || color != polyLine_.color || width != polyLine_.width) {
+        flushPolyLine();
+        points.push_back(toPage(x0, y0));
+        polyLine_.color = color;
+        polyLine_.width = width;
+    }
+    points.push_back(toPage(x1, y1));
+}
+
+void VectorWriter::flushPolyLine() {
+    std::vector<PointF>& points = polyLine_.points;
+    if (points.empty()) return;
+    const bool isClosed = points.front() == points.back();
+    if (isClosed) points.pop_back();
+    paintPolyLine(points, isClosed, polyLine_.color, polyLine_.width);
+    points.clear();
+}
+
+// Outlines
+
+void VectorWriter::addLine(double x0, double y0, double x1, double y1, int color, bool /*exact*/) {
+    edges_.push_back({toPage(x0, y0), toPage(x1, y1), color});
+}
+
+void VectorWriter::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
+                          int color) {
+    const PathArc arc{toPage(cx, cy), double(rx), double(ry), nqv::atan(dx0, dy0), nqv::atan(dx1, dy1), false, false};
+    addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
+}
+
+void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0,
+                           double dx1, double dy1, int color, bool flip) {
+    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, nqv::pmod(a1 - a0, 360) > 180, flip};
+    addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
+}
+
+void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color) {
+    if (arc.isReversed) std::swap(startOffset, endOffset);
+    const auto at = [&](PointF offset) { return PointF{arc.centre.x + offset.x, arc.centre.y - offset.y}; };
+    edges_.push_back({at(startOffset), at(endOffset), color, arc});
+}
+
+void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly) {
+    if (edges_.empty()) return;
+    const int edgeColor = edges_.front().color;
+    const bool isUniform =
+        std::all_of(edges_.begin(), edges_.end(), [&](const PathEdge& edge) { return edge.color == edgeColor; });
+    const bool isFilled = !isTransparent(fillColor);
+
+    if (isFilled || isUniform) {
+        const bool isStroked = isUniform && !fillOnly && !(skipSameColorOutline && edgeColor == fillColor);
+        const bool isClosed = isFilled || coincide(edges_.back().to, edges_.front().from);
+        paintPath(edges_, isClosed, isStroked ? edgeColor : kTransparent, fillColor);
+    }
+    if (isUniform || fillOnly) return;
+    for (const PathEdge& edge : edges_) paintPath({&edge, 1}, false, edge.color, kTransparent);
+}
+
+void VectorWriter::polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) {
+    clear();
+    const size_t count = std::min(x.size(), y.size());
+    for (size_t i = 0, previous = count - 1; i < count; previous = i++) {
+        addLine(x[previous], y[previous], x[i], y[i], edgeColor, false);
+    }
+    paint(fillColor, false, false);
+}
+
+void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
+    polygon(x, y, kTransparent, color);
+}
+
+// Rectangles
+
+void VectorWriter::roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                               const SideColors& edges, int fillColor) {
+    if (edges.allEqual()) {
+        plainRect(x1, y1, x2, y2, radii, edges.left, fillColor);
+    } else {
+        bevelledRect(x1, y1, x2, y2, radii, edges, fillColor);
+    }
+}
+
+void VectorWriter::plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor,
+                             int fillColor) {
+    if (edgeColor == fillColor) {
+        if (!isTransparent(fillColor)) paintRect({x1, y1}, {x2 + 1, y2 + 1}, radii, kTransparent, fillColor);
+    } else if (isTransparent(edgeColor)) {
+        if (x1 + 1 < x2 && y1 + 1 < y2) paintRect({x1 + 1, y1 + 1}, {x2, y2}, radii, kTransparent, fillColor);
+    } else {
+        paintRect(toPage(x1, y1), toPage(x2, y2), radii, edgeColor, fillColor);
+    }
+}
+
+void VectorWriter::bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                                const SideColors& sides, int fillColor) {
+    const auto [r1, r2, r3, r4] = radii;
+    const bool isSymmetric = sides.left == sides.right;
+    int top = kTransparent;  // The colours of the latest corner at the top and at the bottom.
+    int bottom = kTransparent;
+
+    clear();
+    addLine(x1, y2 - r4, x1, y1 + r1, sides.left, false);
+    if (r1 > 0) {
+        top = cornerColor(kTopLeftColor, y1, sides.top, y1 + r1, sides.left);
+        addArc(x1 + r1, y1 + r1, r1, r1, -r1, 0, 0, r1, top);
+    }
+    addLine(x1 + r1, y1, x2 - r2, y1, sides.top, false);
+    if (r2 > 0) {
+        if (!isSymmetric || r1 != r2) top = cornerColor(kTopRightColor, y1, sides.top, y1 + r2, sides.right);
+        addArc(x2 - r2, y1 + r2, r2, r2, 0, r2, r2, 0, top);
+    }
+    addLine(x2, y1 + r2, x2, y2 - r3, sides.right, false);
+    if (r3 > 0) {
+        bottom = cornerColor(kBottomRightColor, y2, sides.bottom, y2 - r3, sides.right);
+        addArc(x2 - r3, y2 - r3, r3, r3, r3, 0, 0, -r3, bottom);
+    }
+    addLine(x2 - r3, y2, x1 + r4, y2, sides.bottom, false);
+    if (r4 > 0) {
+        if (!isSymmetric || r3 != r4) bottom = cornerColor(kBottomLeftColor, y2, sides.bottom, y2 - r4, sides.left);
+        addArc(x1 + r4, y2 - r4, r4, r4, 0, -r4, -r4, 0, bottom);
+    }
+    paint(fillColor, true, false);
+}
+
+/// Fades from the colour of a corner's horizontal side, at `edgeY`, to that of its vertical side.
+int VectorWriter::cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor) {
+    if (horizontalColor == verticalColor) return horizontalColor;
+    const int table[] = {0, horizontalColor, 256, verticalColor};
+    linearGradientColor(id, 0, edgeY, 0, farY, table, false);
+    return id;
+}
+
+// Shading
+
+void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2,
+                                         int color) {
+    const std::optional<BrightnessPlane> plane = BrightnessPlane::through(p0, p1, p2);
+    if (!plane) return;
+    if (plane->isLevel() && p0.brightness != 1) {
+        adjustBrightness(kTriangleColor, color, p0.brightness);
+        color = kTriangleColor;
+    }
+    const double x[] = {p0.x, p1.x, p2.x};
+    const double y[] = {p0.y, p1.y, p2.y};
+    polygon(x, y, kTransparent, color);
+    if (plane->isLevel()) return;
+
+    if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
+    transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
+    paintOver(edges_, kTriangleColor);
+}
+
+void VectorWriter::lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0,
+                                 double y0, bool periodic) {
+    const double length = 256 * scale;
+    linearLightingColor(id, table, color, x0, y0, x0 + length * std::sin(toRadians(angle)),
+                        y0 + length * std::cos(toRadians(angle)), periodic);
+}
+
+void VectorWriter::text(GlyphContainer& glyphs, int first, int end, int x, int y, int color) {
+    for (const VectorGlyphRun& run : splitIntoRuns(glyphs, first, end, {x, y}, color)) paintTextRun(run);
+}
+
+}  // namespace plotwerk

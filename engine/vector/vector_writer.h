@@ -1,0 +1,121 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "draw/backend.h"
+#include "vector/path.h"
+
+namespace plotwerk {
+
+struct VectorGlyphRun;
+
+/// What a dynamic colour stands for in a document. Each format derives its own kinds.
+class VectorBrush {
+public:
+    virtual ~VectorBrush() = default;
+};
+
+/// The part of a back-end that does not depend on the document format: it keeps the size and the dynamic colours, and
+/// reduces joined lines, outlines, rectangles, shaded triangles and text to the few `paint…` operations of a format.
+class VectorWriter : public virtual Backend, private OutlineBuilder {
+public:
+    int getWidth() const final { return size_.width; }
+    int getHeight() const final { return size_.height; }
+    void setSubDrawMode() final { sharesParentColors_ = true; }
+
+    /// Documents join segments by themselves and need no lead-in.
+    void beginPolyLine() final {}
+    void startPolyLine(double, double, double, double, int) final {}
+    void continuePolyLine(double x0, double y0, double x1, double y1, int color, int width) final;
+
+    void polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) final;
+    void exactPolygon(std::span<const double> x, std::span<const double> y, int color) final;
+    void roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& edges,
+                     int fillColor) final;
+    void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2, int color) final;
+    void commitSuperPixels() final {}
+    OutlineBuilder& outline() final { return *this; }
+    void text(GlyphContainer& glyphs, int first, int end, int x, int y, int color) final;
+
+    void lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0, double y0,
+                       bool periodic) final;
+
+    /// The brush of a dynamic colour of this writer or, in a sub-drawing, of one above it; null when there is none.
+    VectorBrush* findBrush(int color) const;
+
+protected:
+    explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
+
+    Size size() const { return size_; }
+    void storeSize(int width, int height) { size_ = {width, height}; }
+    /// Enlarges the drawing to hold a drop shadow; returns how far its content has to move.
+    Point growForShadow(int offsetX, int offsetY, int blurRadius);
+
+    /// Gives `id` this meaning from now on.
+    void registerBrush(int id, std::unique_ptr<VectorBrush> brush);
+
+    /// Paints the pending joined line. A format calls this before it adds anything else to the drawing.
+    void flushPolyLine();
+    void discardPolyLine() { polyLine_.points.clear(); }
+
+    // What a format provides. All coordinates are page coordinates, and either colour may be `kTransparent`.
+
+    /// The last point of a closed line is not repeated. This must not call `flushPolyLine`.
+    virtual void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) = 0;
+    /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
+    virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) = 0;
+    /// Fills the closed path that was painted last once more; `edges` is that path.
+    virtual void paintOver(std::span<const PathEdge> edges, int fillColor) = 0;
+    virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
+                           int fillColor) = 0;
+    virtual void paintTextRun(const VectorGlyphRun& run) = 0;
+
+private:
+    struct PolyLine {
+        std::vector<PointF> points;
+        int color = 0;
+        int width = 0;
+    };
+
+    void clear() final { edges_.clear(); }
+    void addLine(double x0, double y0, double x1, double y1, int color, bool exact) final;
+    void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1, int color) final;
+    void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
+                 double dy1, int color, bool flip) final;
+    void paint(int fillColor, bool skipSameColorOutline, bool fillOnly) final;
+
+    void addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color);
+    void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);
+    void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
+                      int fillColor);
+    int cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor);
+
+    const VectorWriter* parent_;
+    bool sharesParentColors_ = false;
+    Size size_{1, 1};
+    std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
+    PolyLine polyLine_;
+    std::vector<PathEdge> edges_;
+};
+
+/// The dynamic colours that are in the middle of painting one shape, each by way of the one before.
+class ColorChain {
+public:
+    /// Calls `paint`, unless `color` builds on itself or on absurdly many others: such a colour paints nothing.
+    template <class Paint>
+    void descend(int color, const Paint& paint) {
+        if (colors_.size() == kMaxLength || std::find(colors_.begin(), colors_.end(), color) != colors_.end()) return;
+        colors_.push_back(color);
+        paint();
+        colors_.pop_back();
+    }
+
+private:
+    static constexpr size_t kMaxLength = 256;
+
+    std::vector<int> colors_;
+};
+
+}  // namespace plotwerk
