@@ -81,7 +81,7 @@ TEST_F(TextBoxes, ABoxAlongASideOfTheChartTakesTheFramesCorners) {
     struct RoundFrame : BoxContainer {
         double getProperty(int id) const override { return id == kFrameRadiusProperty + kBottomLeft ? 0 : 12; }
     } frame;
-    const auto filledCorners = [&](Rect box, CornerRadii radii) {
+    const auto filledCorners = [&](Rect box, BoxCornerRadii radii) {
         area->rect(0, 0, 199, 99, kWhite, kWhite, 0);
         Box::paintBackground(area.get(), &frame, box, radii, kRed, kRed, 0);
         return std::array{area->getPixel(box.left, box.top) == kRed, area->getPixel(box.right, box.top) == kRed,

@@ -9,7 +9,7 @@ namespace plotwerk {
 namespace {
 
 /// A box that spans a whole side of the chart rounds its two outer corners like the frame.
-void followFrame(CornerRadii& radii, const Rect& bounds, const DrawArea& area, const BoxContainer& container) {
+void followFrame(BoxCornerRadii& radii, const Rect& bounds, const DrawArea& area, const BoxContainer& container) {
     const bool atLeft = bounds.left == 0;
     const bool atTop = bounds.top == 0;
     const bool atRight = bounds.right == area.getWidth() - 1;
@@ -41,7 +41,7 @@ void Box::paintBackground(DrawArea* area, const Rect& bounds, int edgeColor, int
     paintBackground(area, container_, bounds, radii_, edgeColor, fillColor, raisedEffect);
 }
 
-void Box::paintBackground(DrawArea* area, const BoxContainer* container, const Rect& bounds, CornerRadii radii,
+void Box::paintBackground(DrawArea* area, const BoxContainer* container, const Rect& bounds, BoxCornerRadii radii,
                           int edgeColor, int fillColor, int raisedEffect) {
     if (container) followFrame(radii, bounds, *area, *container);
     area->box(bounds.left, bounds.top, bounds.right, bounds.bottom, std::max(radii.topLeft, 0),

@@ -11,7 +11,7 @@ class BoxContainer;
 
 /// In pixels. A negative radius is not given: the corner follows the chart's frame if the box spans that side of the
 /// chart, and is square otherwise.
-struct CornerRadii {
+struct BoxCornerRadii {
     int topLeft = -1;
     int topRight = -1;
     int bottomRight = -1;
@@ -42,14 +42,14 @@ public:
     virtual const char* getImageCoor(int offsetX, int offsetY) = 0;
 
     const BoxContainer* getContainer() const { return container_; }
-    const CornerRadii& getCornerRadii() const { return radii_; }
+    const BoxCornerRadii& getCornerRadii() const { return radii_; }
     /// Takes over the container and the corner radii of another box.
     void copy(const Box& other);
 
     /// Paints a rectangle with this box's corners.
     void paintBackground(DrawArea* area, const Rect& bounds, int edgeColor, int fillColor, int raisedEffect) const;
     /// Paints a rectangle with the given corners; `container` may be null.
-    static void paintBackground(DrawArea* area, const BoxContainer* container, const Rect& bounds, CornerRadii radii,
+    static void paintBackground(DrawArea* area, const BoxContainer* container, const Rect& bounds, BoxCornerRadii radii,
                                 int edgeColor, int fillColor, int raisedEffect);
 
 protected:
@@ -60,7 +60,7 @@ protected:
 
 private:
     const BoxContainer* container_ = nullptr;
-    CornerRadii radii_;
+    BoxCornerRadii radii_;
 };
 
 }  // namespace plotwerk
