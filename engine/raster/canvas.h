@@ -87,4 +87,16 @@ private:
     SuperPixels superPixels_;
 };
 
+inline void Canvas::partialPixel(int x, int y, const Paint& paint, double coverage) {
+    if (!clip_.contains(x, y)) return;
+    if (!antiAlias_) {
+        if (coverage >= 0.5) blend(bitmap_.at(x, y), paint.at(x, y));
+        return;
+    }
+    const Pixel color = paint.at(x, y);
+    const int sixteenths = std::clamp(truncToInt(coverage * 16 + 0.5), 0, 16);
+    const int opacity = (255 - transparencyOf(color)) * sixteenths / 16;
+    if (opacity > 0) blend(bitmap_.at(x, y), withTransparency(color, 255 - opacity));
+}
+
 }  // namespace plotwerk

@@ -92,7 +92,13 @@ template <bool kSteep>
 class ColumnPainter {
 public:
     ColumnPainter(Canvas& canvas, const Paint& paint, int width, bool backwards)
-        : canvas_(canvas), paint_(paint), before_(width / 2), after_((width - 1) / 2) {
+        : canvas_(canvas),
+          paint_(paint),
+          clip_(canvas.clip()),
+          pixels_(canvas.row(0)),
+          stride_(canvas.width()),
+          before_(width / 2),
+          after_((width - 1) / 2) {
         if (kSteep != backwards) std::swap(before_, after_);
     }
 
@@ -127,7 +133,9 @@ private:
     Pixel colorAt(int major, int minor) const { return kSteep ? paint_.at(minor, major) : paint_.at(major, minor); }
 
     void put(int major, int minor, Pixel color) {
-        kSteep ? canvas_.plainPixel(minor, major, color) : canvas_.plainPixel(major, minor, color);
+        const int x = kSteep ? minor : major;
+        const int y = kSteep ? major : minor;
+        if (clip_.contains(x, y)) canvas_.blend(pixels_[y * stride_ + x], color);
     }
 
     void paintRun(int major, int low, int high, Pixel color) {
@@ -135,14 +143,18 @@ private:
     }
 
     Canvas& canvas_;
+    // Copies, which unlike the canvas's own fields need not be read again after every pixel that is written.
     const Paint paint_;
+    const Rect clip_;
+    Pixel* const pixels_;
+    const ptrdiff_t stride_;
     int before_;  ///< The pixels of a column on either side of its centre.
     int after_;
 };
 
 /// A midpoint walk along `whole`, over the part of it that is `visible`. Both are in (major, minor) whole numbers.
 template <bool kSteep>
-void walkCrisp(Canvas& canvas, const LineSegment& whole, const LineSegment& visible, const Paint& paint, int width) {
+[[gnu::flatten]] void walkCrisp(Canvas& canvas, const LineSegment& whole, const LineSegment& visible, const Paint& paint, int width) {
     const int majorStep = whole.x1 < whole.x0 ? -1 : 1;
     const int minorStep = whole.y1 < whole.y0 ? -1 : 1;
     const auto run = static_cast<int64_t>(std::max(1.0, std::abs(whole.x1 - whole.x0)));
@@ -180,7 +192,7 @@ void paintCrispLine(Canvas& canvas, const LineSegment& line, const Paint& paint,
 
 /// `line` lies on the canvas and is in (major, minor) coordinates.
 template <bool kSteep>
-void walkSmooth(Canvas& canvas, const LineSegment& line, const Paint& paint, int width) {
+[[gnu::flatten]] void walkSmooth(Canvas& canvas, const LineSegment& line, const Paint& paint, int width) {
     const int majorStep = line.x1 < line.x0 ? -1 : 1;
     const int minorStep = line.y1 < line.y0 ? -1 : 1;
     const double run = line.x1 == line.x0 ? 1 : std::abs(line.x1 - line.x0);

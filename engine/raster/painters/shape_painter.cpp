@@ -1,8 +1,9 @@
 #include "raster/painters/shape_painter.h"
 
 #include <algorithm>
-#include <iterator>
+#include <utility>
 
+#include "base/array_view.h"
 #include "raster/canvas.h"
 
 namespace plotwerk {
@@ -30,7 +31,7 @@ void paintRamp(Canvas& canvas, Ramp ramp, int y, const Paint& paint) {
 }
 
 /// Fills one row between two edges, keeping `inset` pixels away from both.
-void fillBetween(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& right, const Paint& paint, double inset) {
+[[gnu::flatten]] void fillBetween(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& right, const Paint& paint, double inset) {
     const Rect& clip = canvas.clip();
     // The pixels strictly between these two are covered wholly.
     const double leftRampEnd = middleOf(left.minX, left.maxX + inset, left.x + 0.5 / left.distScale);
@@ -49,6 +50,11 @@ void fillBetween(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& ri
                (left.x + inset - firstRight) * left.distScale + 0.5, left.distScale},
               y, paint);
     canvas.fillSpan(std::max(lastLeft + 1, clip.left), std::min(firstRight - 1, clip.right), y, paint);
+}
+
+template <class Iterator>
+void sortIfNeeded(Iterator begin, Iterator end) {
+    if (!std::is_sorted(begin, end)) std::sort(begin, end);
 }
 
 double minYOf(const Edge& edge) {
@@ -113,66 +119,74 @@ void AAShape::paint(int fillColor, bool inset, bool noOutline) {
     if (edges_.empty()) return;
     if (const Paint paint = canvas_.paint(fillColor); !paint.isNone()) fill(paint, inset);
     if (noOutline) return;
-    for (const auto& [edge, color] : edges_) {
-        if (!isTransparent(color)) strokeEdge(canvas_, edge, canvas_.paint(color));
+    for (const ColoredEdge& piece : edges_) {
+        if (!isTransparent(piece.color)) strokeEdge(canvas_, piece.edge, canvas_.paint(piece.color));
     }
 }
 
 void AAShape::fill(const Paint& paint, bool inset) {
-    if (canvas_.clip().isEmpty() || !queueEdges(firstFillRow(inset))) return;
+    const Rows rows = rowsToFill(inset);
+    if (rows.first >= rows.end) return;
+    queueEdges(rows);
     crossings_.clear();
-    for (int y = 0; !waiting_.empty() || !crossings_.empty(); ++y) {
-        if (crossings_.empty()) y = waiting_.back().firstRow;
+    for (int y = rows.first; y < rows.end; ++y) {
         advanceCrossings(y);
+        addCrossings(y, startingEdges_[y - rows.first]);
         for (size_t i = 1; i < crossings_.size(); i += 2) {
             fillBetween(canvas_, y, crossings_[i - 1].scan, crossings_[i].scan, paint, inset ? 0.5 : 0);
         }
     }
 }
 
-int AAShape::firstFillRow(bool inset) const {
-    if (!inset || edges_.size() > kMaxSmallShapeEdges) return canvas_.clip().top;
-    int top = truncToInt(minYOf(edges_.front().edge));
-    for (const ColoredEdge& other : std::span(edges_).subspan(1)) top = std::min(top, ceilToInt(minYOf(other.edge)));
-    return std::max(canvas_.clip().top, clampToInt(int64_t{top} + 1));
-}
-
-/// Lines up the edges that cross a row to be filled. Returns false for an outline that cannot be filled.
-bool AAShape::queueEdges(int firstRow) {
-    waiting_.clear();
-    for (uint32_t i = 0; i < edges_.size(); ++i) {
-        const Edge& edge = edges_[i].edge;
-        if (!isFinite(edge)) return false;
-        const int first = std::max(ceilToInt(minYOf(edge)), firstRow);
-        const int end = std::min(ceilToInt(maxYOf(edge)), canvas_.clip().bottom + 1);
-        if (first < end) waiting_.push_back({first, end - 1, i});
+/// None for an outline that cannot be filled.
+AAShape::Rows AAShape::rowsToFill(bool inset) const {
+    double minY = minYOf(edges_.front().edge);
+    double maxY = minY;
+    for (const ColoredEdge& piece : edges_) {
+        if (!isFinite(piece.edge)) return {};
+        minY = std::min(minY, minYOf(piece.edge));
+        maxY = std::max(maxY, maxYOf(piece.edge));
     }
-    std::sort(waiting_.begin(), waiting_.end(),
-              [](const WaitingEdge& a, const WaitingEdge& b) { return a.firstRow > b.firstRow; });
-    return true;
+    int first = ceilToInt(minY);
+    if (inset && edges_.size() <= kMaxSmallShapeEdges) {
+        // The row that is left out is counted from the first edge's top rounded towards zero, if that is higher up.
+        first = clampToInt(int64_t{1} + std::min(first, truncToInt(minYOf(edges_.front().edge))));
+    }
+    return {std::max(first, canvas_.clip().top), std::min(ceilToInt(maxY), canvas_.clip().bottom + 1)};
 }
 
-/// Edges seldom change places between two rows, so only the newcomers need sorting as a rule.
+/// Chains the edges that start on each row, in the order in which they were added.
+void AAShape::queueEdges(Rows rows) {
+    startingEdges_.assign(rows.end - rows.first, kNoEdge);
+    for (int i = countOf(edges_) - 1; i >= 0; --i) {
+        ColoredEdge& piece = edges_[i];
+        const int first = std::max(ceilToInt(minYOf(piece.edge)), rows.first);
+        if (first < rows.end && first < maxYOf(piece.edge)) {
+            piece.nextOnRow = std::exchange(startingEdges_[first - rows.first], i);
+        }
+    }
+}
+
+/// Edges seldom change places between two rows, so that as a rule nothing needs sorting.
 void AAShape::advanceCrossings(int y) {
-    const auto isLeftOf = [](const Crossing& a, const Crossing& b) {
-        return a.scan.x < b.scan.x || (a.scan.x == b.scan.x && a.edge < b.edge);
-    };
-    std::erase_if(crossings_, [y](const Crossing& crossing) { return crossing.lastRow < y; });
-    for (Crossing& crossing : crossings_) crossing.scan = scanOf(edges_[crossing.edge].edge, y);
-    if (!std::is_sorted(crossings_.begin(), crossings_.end(), isLeftOf)) {
-        std::sort(crossings_.begin(), crossings_.end(), isLeftOf);
+    auto kept = crossings_.begin();
+    for (const Crossing& crossing : crossings_) {
+        const Edge& edge = edges_[crossing.edge].edge;
+        if (y < maxYOf(edge)) *kept++ = {scanOf(edge, y), crossing.edge};
     }
+    crossings_.erase(kept, crossings_.end());
+    sortIfNeeded(crossings_.begin(), crossings_.end());
+}
 
+void AAShape::addCrossings(int y, int firstEdge) {
+    if (firstEdge == kNoEdge) return;
     const ptrdiff_t carriedOver = std::ssize(crossings_);
-    for (; !waiting_.empty() && waiting_.back().firstRow == y; waiting_.pop_back()) {
-        const WaitingEdge& next = waiting_.back();
-        crossings_.push_back({scanOf(edges_[next.edge].edge, y), next.lastRow, next.edge});
-    }
+    for (int i = firstEdge; i != kNoEdge; i = edges_[i].nextOnRow) crossings_.push_back({scanOf(edges_[i].edge, y), i});
     const auto newcomers = crossings_.begin() + carriedOver;
-    if (newcomers == crossings_.end()) return;
-    std::sort(newcomers, crossings_.end(), isLeftOf);
-    merged_.clear();
-    std::merge(crossings_.begin(), newcomers, newcomers, crossings_.end(), std::back_inserter(merged_), isLeftOf);
+    sortIfNeeded(newcomers, crossings_.end());
+    if (carriedOver == 0) return;
+    merged_.resize(crossings_.size());
+    std::merge(crossings_.begin(), newcomers, newcomers, crossings_.end(), merged_.begin());
     crossings_.swap(merged_);
 }
 

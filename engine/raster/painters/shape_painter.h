@@ -1,7 +1,6 @@
 #pragma once
 
-#include <cstdint>
-#include <variant>
+#include <span>
 #include <vector>
 
 #include "draw/backend.h"
@@ -32,31 +31,36 @@ public:
     void addEdge(const Edge& edge, int color) { edges_.push_back({edge, color}); }
 
 private:
+    static constexpr int kNoEdge = -1;
+
     struct ColoredEdge {
         Edge edge;
         int color;
+        int nextOnRow = kNoEdge;  ///< While filling: the next edge that starts on the same row.
     };
-    /// An edge on the rows that it crosses.
     struct Crossing {
         ScanInfo scan;
-        int lastRow;
-        uint32_t edge;
+        int edge;
+
+        bool operator<(const Crossing& other) const {
+            return scan.x < other.scan.x || (scan.x == other.scan.x && edge < other.edge);
+        }
     };
-    struct WaitingEdge {
-        int firstRow;
-        int lastRow;
-        uint32_t edge;
+    struct Rows {
+        int first = 0;
+        int end = 0;
     };
 
     void fill(const Paint& paint, bool inset);
-    int firstFillRow(bool inset) const;
-    bool queueEdges(int firstRow);
+    Rows rowsToFill(bool inset) const;
+    void queueEdges(Rows rows);
     void advanceCrossings(int y);
+    void addCrossings(int y, int firstEdge);
 
     Canvas& canvas_;
     std::vector<ColoredEdge> edges_;
-    std::vector<WaitingEdge> waiting_;  ///< Edges that start further down, the next one last.
-    std::vector<Crossing> crossings_;   ///< Of the current row, from left to right.
+    std::vector<int> startingEdges_;   ///< For each row to fill, the first edge that starts on it.
+    std::vector<Crossing> crossings_;  ///< Of the current row, from left to right.
     std::vector<Crossing> merged_;
 };
 

@@ -93,7 +93,8 @@ using SubRows = std::array<int, kSubSamples>;
 /// Finds where edges cut the sub-rows, within a range of columns.
 class SampleGrid {
 public:
-    SampleGrid(int left, int right) : first_(left * kSubSamples), end_((right + 1) * kSubSamples) {}
+    SampleGrid(int left, int right)
+        : lowest_(left * kSubSamples + kShift - 0.5), highest_((right + 1) * kSubSamples + kShift - 0.5) {}
 
     /// For each sub-row of row y, the first sample to the right of the edge.
     SubRows cut(const EdgeLine& edge, int y) const {
@@ -104,51 +105,65 @@ public:
     }
 
 private:
+    /// One pixel's worth, which keeps positions positive so that truncating rounds them down.
+    static constexpr int kShift = kSubSamples;
+
     /// A sample exactly on the edge counts as to its right when it lies in the right half of its pixel.
     int firstRightOf(double x) const {
-        const double position = x * kSubSamples + 1.5;
-        if (!(position >= first_)) return first_;
-        if (position >= end_) return end_;
+        const double position = std::min(highest_, std::max(lowest_, x * kSubSamples + (1.5 + kShift)));
         const int below = static_cast<int>(position);
-        return below + (below != position || below % kSubSamples < 2);
+        if (below == position && below % kSubSamples >= 2) [[unlikely]] return below - kShift;
+        return below + 1 - kShift;
     }
 
-    int first_;
-    int end_;
+    double lowest_;
+    double highest_;
 };
 
-/// The samples of pixel x that lie from `begin` up to `end` in their sub-row.
-SampleMask samplesOf(int x, const SubRows& begin, const SubRows& end) {
-    const auto below = [x](int sample) { return (1u << std::clamp(sample - x * kSubSamples, 0, kSubSamples)) - 1; };
-    SampleMask mask = 0;
-    for (int i = 0; i < kSubSamples; ++i) mask |= (below(end[i]) & ~below(begin[i])) << (i * kSubSamples);
-    return mask;
-}
+/// The covered samples of four neighbouring pixels: 16 bits for each sub-row.
+class SampleBlock {
+public:
+    static constexpr int kPixels = 4;
 
-void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows& end, const Shader& shader) {
-    int anyBegin = INT_MAX, anyEnd = 0;  // The samples that some sub-row covers.
-    int allBegin = 0, allEnd = INT_MAX;  // Those that every sub-row covers.
-    for (int i = 0; i < kSubSamples; ++i) {
-        allBegin = std::max(allBegin, begin[i]);
-        allEnd = std::min(allEnd, end[i]);
-        if (begin[i] >= end[i]) continue;
-        anyBegin = std::min(anyBegin, begin[i]);
-        anyEnd = std::max(anyEnd, end[i]);
+    /// The samples from `begin` up to `end` of each sub-row, in the pixels from x on.
+    SampleBlock(int x, const SubRows& begin, const SubRows& end) {
+        const auto below = [x](int sample) { return (1u << std::clamp(sample - x * kSubSamples, 0, kBits)) - 1; };
+        for (int i = 0; i < kSubSamples; ++i) bits_ |= uint64_t{below(end[i]) & ~below(begin[i])} << (i * kBits);
     }
 
+    SampleMask maskOf(int pixel) const {
+        uint64_t nibbles = bits_ >> (pixel * kSubSamples) & 0x000F000F000F000F;
+        nibbles |= nibbles >> 12;
+        return static_cast<SampleMask>((nibbles & 0xFF) | (nibbles >> 24 & 0xFF00));
+    }
+
+private:
+    static constexpr int kBits = kPixels * kSubSamples;
+
+    uint64_t bits_ = 0;
+};
+
+void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows& end, const Shader& shader) {
+    const int first = std::min({begin[0], begin[1], begin[2], begin[3]}) / kSubSamples;
+    const int last = (std::max({end[0], end[1], end[2], end[3]}) + kSubSamples - 1) / kSubSamples - 1;
     Pixel* const row = canvas.row(y);
     SuperPixels& superPixels = canvas.superPixels();
-    for (int x = anyBegin / kSubSamples; x * kSubSamples < anyEnd; ++x) {
-        Pixel& pixel = row[x];
-        if (x * kSubSamples >= allBegin && (x + 1) * kSubSamples <= allEnd) {
-            pixel = blendColors(shader.at(x, y), SuperPixels::isMarker(pixel) ? superPixels.resolve(pixel) : pixel);
-        } else if (const SampleMask mask = samplesOf(x, begin, end)) {
-            superPixels.cover(pixel, shader.at(x, y), mask);
+    for (int blockX = first; blockX <= last; blockX += SampleBlock::kPixels) {
+        const SampleBlock block(blockX, begin, end);
+        for (int x = blockX; x < blockX + SampleBlock::kPixels && x <= last; ++x) {
+            Pixel& pixel = row[x];
+            const SampleMask mask = block.maskOf(x - blockX);
+            if (mask == kAllSamples) {
+                if (SuperPixels::isMarker(pixel)) pixel = superPixels.resolve(pixel);
+                pixel = blendColors(shader.at(x, y), pixel);
+            } else if (mask != 0) {
+                superPixels.cover(pixel, shader.at(x, y), mask);
+            }
         }
     }
 }
 
-void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
+[[gnu::flatten]] void paintSmoothTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
     const auto& [top, middle, bottom] = corners;
     const auto [minX, maxX] = std::minmax({top.x, middle.x, bottom.x});
     const Rect area =
