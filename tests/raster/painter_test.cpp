@@ -125,6 +125,30 @@ TEST_F(RasterPainter, ArcsEncloseTheAreaOfTheirSector) {
     }
 }
 
+TEST_F(RasterPainter, ARepeatedDotLooksTheSameAsOnePaintedAlone) {
+    const auto dot = [&](int x, int y, int rx, int ry, int edgeColor, int fillColor) {
+        OutlineBuilder& outline = raster->outline();
+        outline.clear();
+        outline.addArc2(x, y, rx, ry, 0, 360, 0, ry, 0, ry, edgeColor, false);
+        outline.paint(fillColor, rx % 3 == 0, false);
+    };
+    for (int radius = 0; radius <= 13; ++radius) {
+        for (const int edgeColor : {kBlack, kHalfBlack, kTransparent}) {
+            std::vector<int> results[2];
+            for (const bool alone : {false, true}) {
+                reset(300, 40, radius % 2 ? kWhite : kTransparent);
+                raster->setAntiAlias(radius != 4, 0);
+                for (int i = 0; i < 80; ++i) {
+                    if (alone) dot(150, 20, 1, 1, kTransparent, kTransparent);
+                    dot(i * 37 % 300, 10 + i % 20, radius, std::min(radius, 9), edgeColor, radius * 0x08000000 | kRed);
+                }
+                results[alone] = pixels();
+            }
+            EXPECT_TRUE(results[0] == results[1]) << radius << " " << edgeColor;
+        }
+    }
+}
+
 TEST_F(RasterPainter, BoxesKeepTheirFillInsideTheirBorder) {
     reset(5, 4);
     raster->roundedRect(0, 0, 3.6, 3, {0, -1, 0, 0}, {kRed, kGreen, kBlue, kBlack}, kHalfBlack);

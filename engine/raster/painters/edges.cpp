@@ -4,7 +4,6 @@
 
 #include "base/geometry.h"
 #include "raster/canvas.h"
-#include "raster/painters/line_painter.h"
 
 namespace plotwerk {
 namespace {
@@ -58,17 +57,26 @@ EllipseEdge::EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool fl
     left_ = from.dx == 0 && to.dx == 0 ? from.dy < to.dy : from.dx < 0 || to.dx < 0;
 
     const bool rises = ellipse.cy - to.dy <= ellipse.cy - from.dy;
-    const Offset top = rises ? to : from;
-    const Offset bottom = rises ? from : to;
-    minY_ = ellipse.cy - top.dy;
-    maxY_ = ellipse.cy - bottom.dy;
-    xAtMinY_ = ellipse.cx + top.dx;
-    xAtMaxY_ = ellipse.cx + bottom.dx;
+    top_ = rises ? to : from;
+    bottom_ = rises ? from : to;
     upward_ = rises != flip;
 }
 
+EllipseEdge EllipseEdge::centeredAt(int x, int y) const {
+    EllipseEdge moved = *this;
+    moved.ellipse_.cx = x;
+    moved.ellipse_.cy = y;
+    return moved;
+}
+
+bool EllipseEdge::endsWithinRadii() const {
+    const auto isWithin = [this](Offset end) { return std::abs(end.dx) <= ellipse_.rx && std::abs(end.dy) <= ellipse_.ry; };
+    return isWithin(top_) && isWithin(bottom_);
+}
+
 bool EllipseEdge::isFinite() const {
-    return std::isfinite(minY_) && std::isfinite(maxY_) && std::isfinite(xAtMinY_) && std::isfinite(xAtMaxY_);
+    return std::isfinite(minY()) && std::isfinite(maxY()) && std::isfinite(ellipse_.cx + top_.dx) &&
+           std::isfinite(ellipse_.cx + bottom_.dx);
 }
 
 double EllipseEdge::squaredHalfWidth(double y) const {
@@ -86,7 +94,7 @@ bool EllipseEdge::isPole(double y) const { return y == ellipse_.cy - ellipse_.ry
 
 ScanInfo EllipseEdge::scan(int y) const {
     const double cx = ellipse_.cx;
-    if (y <= minY_) return {xAtMinY_, 1, cx - ellipse_.rx, cx + ellipse_.rx};
+    if (y <= minY()) return {cx + top_.dx, 1, cx - ellipse_.rx, cx + ellipse_.rx};
 
     const double dy = y - ellipse_.cy;
     const double dx2 = squaredHalfWidth(y);
@@ -96,13 +104,17 @@ ScanInfo EllipseEdge::scan(int y) const {
 
 void EllipseEdge::stroke(Canvas& canvas, const Paint& paint) const {
     if (paint.isNone() || !isFinite()) return;
-    const PointF top{xAtMinY_, minY_};
-    const PointF bottom{xAtMaxY_, maxY_};
+    forEachChord(canvas.height(), [&](const LineSegment& chord) { paintLine(canvas, chord, paint, 1); });
+}
+
+void EllipseEdge::forEachChord(int canvasHeight, const std::function<void(const LineSegment&)>& visit) const {
+    const PointF top{ellipse_.cx + top_.dx, minY()};
+    const PointF bottom{ellipse_.cx + bottom_.dx, maxY()};
     PointF pen = upward_ ? bottom : top;
     const PointF end = upward_ ? top : bottom;
 
     const auto lineTo = [&](PointF to) {
-        paintLine(canvas, {pen.x, pen.y, to.x, to.y}, paint, 1);
+        visit({pen.x, pen.y, to.x, to.y});
         pen = to;
     };
     // Next to a pole one row is a long way round, so the chord is bent towards the curve.
@@ -110,9 +122,9 @@ void EllipseEdge::stroke(Canvas& canvas, const Paint& paint) const {
         lineTo({(pole.x + other.x) * 0.5, 0.667 * pole.y + 0.333 * other.y});
     };
 
-    // One vertex for each row strictly between the ends, as far as a line to it can touch the canvas.
-    const int first = std::max(floorToInt(minY_ + 1), -1);
-    const int last = std::min(ceilToInt(maxY_ - 1), canvas.height());
+    // One vertex for each row strictly between the ends.
+    const int first = std::max(floorToInt(top.y + 1), -1);
+    const int last = std::min(ceilToInt(bottom.y - 1), canvasHeight);
     for (int row = first; row <= last; ++row) {
         const double y = upward_ ? first + last - row : row;
         const PointF vertex{xAt(squaredHalfWidth(y)), y};

@@ -2,12 +2,12 @@
 
 // The pieces that outlines are made of. An edge crosses the rows y with minY <= y < maxY.
 
+#include <functional>
 #include <variant>
 
-namespace plotwerk {
+#include "raster/painters/line_painter.h"
 
-class Canvas;
-class Paint;
+namespace plotwerk {
 
 /// Where an edge crosses a row.
 struct ScanInfo {
@@ -41,20 +41,33 @@ public:
     struct Ellipse {
         double cx, cy;  ///< Whole numbers.
         int rx, ry;
+
+        bool operator==(const Ellipse&) const = default;
     };
     /// A point of the ellipse relative to its centre, with y pointing up.
     struct Offset {
         double dx, dy;
+
+        bool operator==(const Offset&) const = default;
     };
 
     /// `flip` strokes the piece from `to` to `from`.
     EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip = false);
 
-    double minY() const { return minY_; }
-    double maxY() const { return maxY_; }
+    bool operator==(const EllipseEdge&) const = default;
+
+    const Ellipse& ellipse() const { return ellipse_; }
+    /// The same piece about another centre.
+    EllipseEdge centeredAt(int x, int y) const;
+    bool endsWithinRadii() const;
+
+    double minY() const { return ellipse_.cy - top_.dy; }
+    double maxY() const { return ellipse_.cy - bottom_.dy; }
     bool isFinite() const;
     ScanInfo scan(int y) const;
     void stroke(Canvas& canvas, const Paint& paint) const;
+    /// The lines that make up the stroke, about one a row, as far as they can touch a canvas of that height.
+    void forEachChord(int canvasHeight, const std::function<void(const LineSegment&)>& visit) const;
 
 private:
     double squaredHalfWidth(double y) const;
@@ -62,13 +75,18 @@ private:
     bool isPole(double y) const;
 
     Ellipse ellipse_;
-    double minY_, maxY_, xAtMinY_, xAtMaxY_;
+    Offset top_, bottom_;  ///< The ends.
     double aspect_;  ///< rx² / ry²
     bool left_;
     bool upward_;  ///< The direction of the stroke.
 };
 
 using Edge = std::variant<LineEdge, EllipseEdge>;
+
+struct ColoredEdge {
+    Edge edge;
+    int color;
+};
 
 /// Draws an edge as a line of one pixel.
 inline void strokeEdge(Canvas& canvas, const Edge& edge, const Paint& paint) {

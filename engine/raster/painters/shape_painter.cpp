@@ -116,7 +116,7 @@ void AAShape::addPolygon(std::span<const double> x, std::span<const double> y, i
 }
 
 void AAShape::paint(int fillColor, bool inset, bool noOutline) {
-    if (edges_.empty()) return;
+    if (edges_.empty() || dots_.paint(canvas_, edges_, fillColor, inset, noOutline)) return;
     if (const Paint paint = canvas_.paint(fillColor); !paint.isNone()) fill(paint, inset);
     if (noOutline) return;
     for (const ColoredEdge& piece : edges_) {
@@ -158,11 +158,12 @@ AAShape::Rows AAShape::rowsToFill(bool inset) const {
 /// Chains the edges that start on each row, in the order in which they were added.
 void AAShape::queueEdges(Rows rows) {
     startingEdges_.assign(rows.end - rows.first, kNoEdge);
+    nextOnRow_.resize(edges_.size());
     for (int i = countOf(edges_) - 1; i >= 0; --i) {
-        ColoredEdge& piece = edges_[i];
+        const ColoredEdge& piece = edges_[i];
         const int first = std::max(ceilToInt(minYOf(piece.edge)), rows.first);
         if (first < rows.end && first < maxYOf(piece.edge)) {
-            piece.nextOnRow = std::exchange(startingEdges_[first - rows.first], i);
+            nextOnRow_[i] = std::exchange(startingEdges_[first - rows.first], i);
         }
     }
 }
@@ -181,7 +182,7 @@ void AAShape::advanceCrossings(int y) {
 void AAShape::addCrossings(int y, int firstEdge) {
     if (firstEdge == kNoEdge) return;
     const ptrdiff_t carriedOver = std::ssize(crossings_);
-    for (int i = firstEdge; i != kNoEdge; i = edges_[i].nextOnRow) crossings_.push_back({scanOf(edges_[i].edge, y), i});
+    for (int i = firstEdge; i != kNoEdge; i = nextOnRow_[i]) crossings_.push_back({scanOf(edges_[i].edge, y), i});
     const auto newcomers = crossings_.begin() + carriedOver;
     sortIfNeeded(newcomers, crossings_.end());
     if (carriedOver == 0) return;

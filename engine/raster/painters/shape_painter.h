@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "draw/backend.h"
+#include "raster/painters/dot_painter.h"
 #include "raster/painters/edges.h"
 
 namespace plotwerk {
@@ -33,11 +34,6 @@ public:
 private:
     static constexpr int kNoEdge = -1;
 
-    struct ColoredEdge {
-        Edge edge;
-        int color;
-        int nextOnRow = kNoEdge;  ///< While filling: the next edge that starts on the same row.
-    };
     struct Crossing {
         ScanInfo scan;
         int edge;
@@ -60,8 +56,10 @@ private:
     Canvas& canvas_;
     std::vector<ColoredEdge> edges_;
     std::vector<int> startingEdges_;   ///< For each row to fill, the first edge that starts on it.
+    std::vector<int> nextOnRow_;  ///< For each edge, the next one that starts on the same row.
     std::vector<Crossing> crossings_;  ///< Of the current row, from left to right.
     std::vector<Crossing> merged_;
+    DotPainter dots_;
 };
 
 }  // namespace plotwerk
