@@ -6,6 +6,7 @@
 
 #include "base/alignment.h"
 #include "base/numeric.h"
+#include "draw/brightness.h"
 
 namespace plotwerk {
 namespace {
@@ -19,7 +20,6 @@ constexpr int kShininessShift = 24;
 constexpr int kMaxShininess = 32;
 
 constexpr int kLastPosition = 256;
-constexpr double kUnitBrightness = 1024;
 
 double intensityAt(int effect, int byteIndex) { return decodeIntensity(effect >> (8 * byteIndex) & 0xFF); }
 

@@ -1,12 +1,12 @@
 // From the colour values that callers pass to plain colours and dynamic ids.
 #include <algorithm>
 
+#include "draw/brightness.h"
 #include "draw/surface/draw_area_impl.h"
 
 namespace plotwerk {
 namespace {
 
-constexpr int kUnitBrightness = 1024;
 constexpr int kIndexMask = 0xFFFF;
 
 /// A colour code for a metallic sheen: 0xFF8 above two bits of texture, two of direction and sixteen of base colour.
@@ -31,20 +31,6 @@ struct MetalCode {
 
     uint32_t bits;
 };
-
-uint32_t darkened(uint32_t color, int factor) {
-    const auto scale = [factor](int channel) { return static_cast<uint32_t>(channel * factor / kUnitBrightness); };
-    return packColor(transparencyOf(color), scale(redOf(color)), scale(greenOf(color)), scale(blueOf(color)));
-}
-
-/// Divides each channel's distance from white by the factor. Green rounds the other way; pictures depend on that.
-uint32_t whitened(uint32_t color, int factor) {
-    const int share = (factor / 2 + 256 * kUnitBrightness) / factor;  // In 1/256.
-    const auto lift = [share](int channel, int bias) {
-        return static_cast<uint32_t>(255 - ((255 - channel) * share + bias) / 256);
-    };
-    return packColor(transparencyOf(color), lift(redOf(color), 0), lift(greenOf(color), 255), lift(blueOf(color), 0));
-}
 
 }  // namespace
 
@@ -106,9 +92,7 @@ bool DrawAreaImpl::isOpaqueColor(int color) { return transparencyOf(colorBits(ge
 bool DrawAreaImpl::isSpecialColor(int color) const { return !isPlainColor(color); }
 
 int DrawArea::rawColorAdjustBrightness(int color, int factor) {
-    const uint32_t bits = colorBits(color);
-    if (transparencyOf(bits) == 0xFF) return kTransparent;
-    return toColor(factor > kUnitBrightness ? whitened(bits, factor) : darkened(bits, std::max(factor, 0)));
+    return toColor(scaleBrightness(colorBits(color), factor));
 }
 
 int DrawAreaImpl::adjustBrightness(int color, double factor) {
