@@ -1,7 +1,9 @@
 #include <climits>
 #include <cmath>
 
+#include "draw/draw_area.h"
 #include "raster_fixture.h"
+#include "support/system.h"
 
 namespace plotwerk {
 namespace {
@@ -98,6 +100,23 @@ TEST_F(RasterBrush, PatternsTileFromTheirOriginAndNeedAllTheirPixels) {
     EXPECT_EQ(colorAt(kId, 0, 0), kTransparent);
     raster->patternColor2(kId, "missing.png", 0, 0);
     EXPECT_EQ(colorAt(kId, 0, 0), kTransparent);
+}
+
+TEST_F(RasterBrush, APatternFileIsTiledUnlessItIsCutOff) {
+    const Owned<DrawArea> tile(DrawArea::create());
+    tile->setSize(200, 200, kRed);
+    tile->pixel(1, 0, kBlue);
+    const std::string whole = test::scratchPath("tile.png");
+    ASSERT_TRUE(tile->outPNG(whole.c_str()));
+    const std::string cutOff = test::writeScratchFile("cut_off.png", test::readFile(whole).substr(0, 70));
+
+    for (const std::string& path : {whole, cutOff}) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(3, 1, kWhite);
+        area->setBgColor(area->patternColor2(path.c_str(), 1, 0));
+        const auto expected = path == whole ? std::vector{kRed, kRed, kBlue} : std::vector(3, kTransparent);
+        EXPECT_EQ(area->getPixels().toVector(), expected) << path;
+    }
 }
 
 TEST_F(RasterBrush, TextureDoesNotDependOnTheOrderOfAsking) {
