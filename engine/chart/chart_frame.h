@@ -32,7 +32,7 @@ struct DropShadow {
 struct ChartFrame {
     int edgeColor = kTransparent;
     int raisedEffect = 0;
-    CornerRadii radii{0, 0, 0, 0};
+    BoxCornerRadii radii{0, 0, 0, 0};
     int extColor = kWhite;  ///< Outside the corners and around the shadow.
 
     int thickness = 0;  ///< Of the thick frame; 0 for none.
