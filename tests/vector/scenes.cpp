@@ -1,0 +1,275 @@
+#include "scenes.h"
+
+#include <climits>
+
+#include "base/color.h"
+#include "base/geometry.h"
+#include "draw/split_line.h"
+#include "draw/transformable_gradient.h"
+#include "support/system.h"
+
+namespace plotwerk::test {
+namespace {
+
+constexpr int kRed = 0xD02020;
+constexpr int kGreen = 0x20A040;
+constexpr int kBlue = 0x2040D0;
+constexpr int kYellow = 0xF0D030;
+constexpr int kGlassBlue = 0x602040D0;
+constexpr int kTopLeftCorner = 7;
+constexpr int kLinearFilter = 1;
+
+constexpr int kRainbow[] = {0, kRed, 100, kYellow, 256, kBlue};
+constexpr int kHighlight[] = {0, 400, 80, 1024, 160, 2400, 256, 700};
+
+class Split final : public SplitLine {
+public:
+    Split(bool byY, double at) : byY_(byY), at_(at) {}
+    bool isVertical() const override { return byY_; }
+    bool isInverted() const override { return false; }
+    double getCoor() const override { return at_; }
+
+private:
+    bool byY_;
+    double at_;
+};
+
+class HeatScale final : public TransformableGradient {
+public:
+    DoubleArray getThresholds() override { return kThresholds; }
+    int getColor(double value) override { return value < 25 ? kBlue : value < 75 ? kYellow : kRed; }
+    bool isSmooth() override { return true; }
+
+private:
+    static constexpr double kThresholds[] = {0, 50, 100};
+};
+
+/// Fills one of 4 × 3 cells, which are 80 × 64 pixels apart.
+void swatch(DrawArea& area, int cell, int color) {
+    const int x = cell % 4 * 80;
+    const int y = cell / 4 * 64;
+    area.rect(x + 4, y + 4, x + 75, y + 59, color, color);
+}
+
+void paintBadge(DrawArea& area) {
+    area.rect(0, 0, 59, 39, kBlue, area.gradientColor(0, 0, 60, 0, kYellow, kGreen));
+    area.circle(14, 14, 9, 9, kRed, kRed);
+}
+
+std::string badgeFile() {
+    const Owned<DrawArea> badge(DrawArea::create());
+    badge->setSize(60, 40, kWhite);
+    paintBadge(*badge);
+    const std::string path = scratchPath("badge.png");
+    badge->outPNG(path.c_str());
+    return path;
+}
+
+void lines(DrawArea& area) {
+    area.line(10, 10, 150, 10, kBlack);
+    area.line(10, 25, 150, 60, kRed, 3);
+    area.line(10, 75, 150, 75, area.dashLineColor(kBlue, 0x0404), 2);
+    area.line(10, 90, 150, 90, area.dashLineColor(area.gradientColor(10, 0, 150, 0, kRed, kGreen), 0x04010201));
+    area.multiLine(0, 200, 10, 180, 2);
+    area.polyLine(10, 180, 70, 120, kGreen, 2);
+    area.polyLine(70, 120, 140, 170, kGreen, 2);
+    area.polyLine(140, 170, 220, 150, kBlue, 3);
+    area.polyLine(200, 20, 300, 20, kRed, 1);
+    area.polyLine(300, 20, 250, 110, kRed, 1);
+    area.polyLine(250, 110, 200, 20, kRed, 1);
+}
+
+void areas(DrawArea& area) {
+    area.rect(8, 8, 70, 50, kBlack, kYellow);
+    area.rect(80, 8, 140, 50, kTransparent, kGreen);
+    area.box(150, 8, 220, 50, 12, 12, 12, 12, kRed, kGlassBlue, 0);
+    area.box(230, 8, 310, 50, 20, 0, 10, 4, kBlue, kYellow, 0);
+    area.box(8, 64, 100, 120, 14, 14, 8, 14, kTransparent, kGreen, 3);
+    area.polygon(std::vector<double>{150, 175, 112, 188, 125}, std::vector<double>{60, 130, 85, 85, 130}, kBlack, kRed);
+    area.exactPolygon(std::vector<double>{210, 300, 310, 220}, std::vector<double>{64, 70, 120, 110}, kBlue);
+    area.commitSuperPixels();
+    area.setClipRect(40, 140, 279, 179);
+    area.circle(60, 170, 50, 50, kBlack, kGreen);
+    area.setClipRect(0, 0, 319, 199);
+    area.rect(90, 150, 300, 190, kGlassBlue, kGlassBlue);
+}
+
+void arcs(DrawArea& area) {
+    area.circle(44, 44, 36, 28, kBlack, kYellow);
+    area.sector(130, 48, 38, 38, 30, 290, kBlack, kRed);
+    area.ring(220, 48, 38, 38, 20, 20, kBlue, kGreen);
+    area.arc(280, 60, 30, 45, 0, 160, kBlack);
+    area.ringSector(56, 148, 44, 44, 24, 24, 200, 100, kBlack, kBlue);
+    area.cylinder(160, 130, 44, 24, 90, 270, 0, 24, kBlack, kGreen);
+    area.paintRingSector(260, 160, 44, 44, 20, 20, -60, 80, kRed, kGreen, kBlue, kBlack, 1, kYellow);
+}
+
+void gradients(DrawArea& area) {
+    constexpr int kFading[] = {0, kRed, 500, kTransparent, 1000, kBlue};
+    swatch(area, 0, area.gradientColor(4, 4, 75, 59, kRed, kBlue));
+    swatch(area, 1, area.linearGradientColor2(84, 0, 155, 0, kRainbow, false));
+    swatch(area, 2, area.linearGradientColor2(0, 4, 0, 59, kFading, false));
+    swatch(area, 3, area.radialGradientColor2(280, 32, 36, 20, kRainbow, false));
+    swatch(area, 4, area.adjustedGradientColor(kHighlight, kGreen, 0, 1, kRelativeGradientStart, 0));
+    swatch(area, 5, area.adjustBrightness(area.gradientColor(84, 0, 155, 0, kYellow, kGreen), 0.5));
+    swatch(area, 6, area.adjustBrightness(area.gradientColor(164, 0, 235, 0, kRed, kBlue), 2));
+    swatch(area, 7, area.zoneColor(new Split(true, 96), kRed, area.zoneColor(new Split(false, 280), kGreen, kBlue)));
+    area.ring(40, 162, 34, 34, 16, 16, kTransparent, area.angleGradientColor(40, 162, 0, 360, 16, 34, kRainbow));
+
+    const int scale = area.transformableZColor(new HeatScale);
+    area.rescaleColor(scale, 1, 0.5, -150, 1);
+    swatch(area, 9, scale);
+    area.rescaleColor(scale, 0, 2, -270, 0.7);
+    swatch(area, 10, scale);
+}
+
+void lighting(DrawArea& area) {
+    constexpr int kBrushedMetal = toColor(0xFF840C84);
+    const int base = area.gradientColor(0, 0, 320, 0, kRed, kBlue);
+    swatch(area, 0, area.adjustedLinearGradientColor(kHighlight, base, 4, 0, 75, 0));
+    swatch(area, 1, area.adjustedRadialGradientColor(kHighlight, base, 120, 32, 40, 24));
+    swatch(area, 2, area.adjustedGradientColor(kHighlight, base, 0, 0.22, 0, 4));
+    swatch(area, 3, area.adjustedGradientColor(kHighlight, base, 0, 0.3, kRelativeGradientStart, 0));
+    swatch(area, 4, kBrushedMetal);
+    area.gouraudShadedTriangle(100, 70, 0.3, 220, 90, 1, 130, 190, 1.8, kGreen);
+    area.gouraudShadedTriangle(220, 90, 0.6, 310, 120, 0.6, 200, 190, 0.6, kYellow);
+    area.commitSuperPixels();
+}
+
+void images(DrawArea& area) {
+    std::vector<int> tile(16 * 16);
+    for (int i = 0; i < countOf(tile); ++i) tile[i] = i % 16 < 10 ? (i < 128 ? kRed : kGlassBlue) : kYellow;
+    swatch(area, 0, area.patternColor(tile, 16, 3, 5));
+    area.rect(90, 4, 310, 120, kBlack, area.patternColor2(badgeFile().c_str(), 10, 20));
+    area.mergeBitMap(tile, 16, 24, 96);
+}
+
+void symbols(DrawArea& area) {
+    const Owned<DrawArea> badge(area.createSubDrawArea(60, 40));
+    paintBadge(*badge);
+    badge->rect(30, 20, 55, 35, kTransparent, area.gradientColor(30, 0, 55, 0, kBlack, kWhite));
+    area.merge(badge.get(), 8, 8, kTopLeftCorner, 0);
+    area.merge(badge.get(), 80, 8, kTopLeftCorner, 128);
+    badge->clone(&area, 160, 8, kTopLeftCorner, 120, 60, kLinearFilter, 1);
+    badge->mergeIntoParent(16, 100, 90);
+    badge->mergeIntoParent(100, 100, 30);
+}
+
+void texts(DrawArea& area) {
+    area.text("Price <b> & more", "arial.ttf", 12, 10, 10, kBlack);
+    area.text("Two\nlines", "arialbd.ttf", 12, 10, 50, kBlue);
+    area.text("<*font,color=d02020*>Red<*/font*> x<*super*>2", "ariali.ttf", 12, 120, 50, kBlack);
+    area.text("\xCE\xA9\xCE\xBC \xD0\x96\xD1\x83\xD0\xBA", "arial.ttf", 12, 10, 120, kGreen);
+    area.text2("Turned", "arial.ttf", 0, 12, 12, 40, false, 220, 100, kBlack, kTopLeftCorner);
+}
+
+void loaded(DrawArea& area) {
+    area.polyLine(0, 0, 50, 30, kBlack, 5);
+    area.loadPNG(badgeFile().c_str());
+    area.resize(120, 96, kLinearFilter, 1);
+}
+
+void transformed(DrawArea& area) {
+    area.line(0, 0, 319, 199, kBlack, 9);
+    area.setBgColor(area.gradientColor(0, 0, 0, 200, kWhite, kYellow));
+    area.rect(40, 40, 200, 100, kBlue, kBlue);
+    area.affineTransform(0.8, 0.1, 20, -0.1, 0.8, 40, kGreen, kLinearFilter, 1);
+    area.setBgRoundedClip(40, 10, 40, 0, kTransparent);
+}
+
+void hostile(DrawArea& area) {
+    for (const double bad : {std::nan(""), HUGE_VAL, -1e308, -1.0}) {
+        const int extreme = bad < -1 ? INT_MIN : bad < 0 ? -1 : INT_MAX;
+        area.line(bad, 0, 5, bad, area.exactLinearGradientColor(bad, 0, 1, bad, kRainbow, true), extreme);
+        area.polyLine(0, 0, bad, bad, area.adjustBrightness(area.dashLineColor(kRed, extreme), bad), 1);
+        area.polygon(std::vector{0.0, bad, 9.0}, std::vector{bad, 1.0, 9.0}, kRed,
+                     area.zoneColor(new Split(true, bad), kRed, kBlue));
+        area.gouraudShadedTriangle(0, 0, bad, 9, 0, 1, 0, 9, 1, kRed);
+        swatch(area, 0, area.angleGradientColor(bad, bad, 0, 90, 1, bad, kRainbow));
+        swatch(area, 1, area.adjustedRadialGradientColor(kHighlight, area.patternColor2("missing", extreme, 0), extreme, extreme, 1, 0));
+        area.affineTransform(1, 0, bad, 0, 1, 0, kRed, kLinearFilter, 1);
+    }
+    swatch(area, 2, area.dashLineColor(area.newDynamicColor() + 1, 0x0101));
+    area.merge(&area, 0, 0, kTopLeftCorner, 0);
+    area.text("\x01\x1B\xEF\xBF\xBE\xED\xA0\x80]]> \xFF", "arial.ttf", 9, 0, 0, kBlack);
+}
+
+constexpr Scene kScenes[] = {{"Lines", lines},       {"Areas", areas},   {"Arcs", arcs},       {"Gradients", gradients},
+                             {"Lighting", lighting}, {"Images", images}, {"Symbols", symbols}, {"Texts", texts},
+                             {"Loaded", loaded},     {"Transformed", transformed}};
+
+constexpr int kBlock = 8;
+
+class Picture {
+public:
+    explicit Picture(DrawArea& area) : pixels_(area.getPixels()), width_(area.getWidth()), height_(area.getHeight()) {}
+
+    /// The distance from a block to the most similar one of `other` at most a pixel away, and at least `floor`.
+    double blockDistance(Point corner, const Picture& other, double floor) const {
+        const Channels ours = blockMeans(corner);
+        double best = 255;
+        for (const int dy : {0, -1, 1}) {
+            for (const int dx : {0, -1, 1}) {
+                const Channels theirs = other.blockMeans(corner + Point{dx, dy});
+                best = std::min(best, std::max({std::abs(ours[0] - theirs[0]), std::abs(ours[1] - theirs[1]), std::abs(ours[2] - theirs[2])}));
+                if (best <= floor) return floor;
+            }
+        }
+        return best;
+    }
+
+private:
+    using Channels = std::array<double, 3>;
+
+    /// As the block looks on white.
+    Channels blockMeans(Point corner) const {
+        Channels means{};
+        for (int i = 0; i < kBlock * kBlock; ++i) {
+            const int x = std::clamp(corner.x + i % kBlock, 0, width_ - 1);
+            const int y = std::clamp(corner.y + i / kBlock, 0, height_ - 1);
+            const uint32_t pixel = colorBits(pixels_[y * width_ + x]);
+            const double transparency = transparencyOf(pixel) / 255.0;
+            for (int channel = 0; channel < 3; ++channel) {
+                means[channel] += std::lerp(pixel >> 8 * channel & 0xFF, 255, transparency) / (kBlock * kBlock);
+            }
+        }
+        return means;
+    }
+
+    IntArray pixels_;
+    int width_;
+    int height_;
+};
+
+}  // namespace
+
+const Scene kHostileScene{"Hostile", hostile};
+
+std::span<const Scene> allScenes() { return kScenes; }
+
+Owned<DrawArea> Scene::draw() const {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(320, 200, kWhite);
+    paint(*area);
+    return area;
+}
+
+double pictureDistance(DrawArea& area, const std::string& pngPath) {
+    const int width = area.getWidth();
+    const int height = area.getHeight();
+    const Owned<DrawArea> other(DrawArea::create());
+    if (!other->loadPNG(pngPath.c_str()) || other->getWidth() != width || other->getHeight() != height) return 255;
+
+    const Picture ours(area);
+    const Picture theirs(*other);
+    double distance = 0;
+    for (int y = 0; y < height; y += kBlock) {
+        for (int x = 0; x < width; x += kBlock) {
+            distance = ours.blockDistance({x, y}, theirs, distance);
+            distance = theirs.blockDistance({x, y}, ours, distance);
+        }
+    }
+    return distance;
+}
+
+}  // namespace plotwerk::test

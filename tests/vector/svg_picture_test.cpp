@@ -1,0 +1,70 @@
+// SVG documents as independent programs read them: xmllint for their form, librsvg for their picture.
+#include <gtest/gtest.h>
+
+#include "base/color.h"
+#include "scenes.h"
+#include "support/system.h"
+
+namespace plotwerk::test {
+namespace {
+
+void expectQuietSuccess(const std::string& command) {
+    const CommandResult result = runCommand(command);
+    EXPECT_EQ(result.status, 0) << command;
+    EXPECT_EQ(result.output, "") << command;
+}
+
+/// Checks the surface's document and returns the path of its picture.
+std::string render(DrawArea& area, const char* options = nullptr, const char* fileName = "scene.svg") {
+    const std::string document = scratchPath(fileName);
+    const std::string picture = document + ".png";
+    EXPECT_TRUE(area.outSVG(document.c_str(), options));
+    expectQuietSuccess("xmllint --noout --nonet " + document);
+    expectQuietSuccess("rsvg-convert -o " + picture + " " + document);
+    return picture;
+}
+
+class SvgScene : public testing::TestWithParam<Scene> {};
+
+TEST_P(SvgScene, LooksLikeTheRaster) {
+    const DecimalCommaLocale locale;
+    const Owned<DrawArea> area = GetParam().draw();
+    EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, SvgScene, testing::ValuesIn(allScenes().begin(), allScenes().end()),
+                         testing::PrintToStringParamName());
+
+TEST(SvgPicture, ToleranceNoticesAMissingLine) {
+    const Owned<DrawArea> area = allScenes().front().draw();
+    const std::string picture = render(*area);
+    area->line(240, 180, 300, 180, kBlack);
+    EXPECT_GT(pictureDistance(*area, picture), kSamePicture);
+}
+
+TEST(SvgPicture, ShowsRepeatingGradientsAndDropShadows) {
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(160, 96, kWhite);
+    area->rect(0, 0, 79, 95, kTransparent, area->linearGradientColor(0, 0, 28, 0, 0xFF0000, 0x0000FF, true));
+    area->rect(80, 0, 159, 95, kTransparent, area->radialGradientColor(120, 48, 20, 30, 0x008000, 0xFFFF00, true));
+    area->setBgDropShadow(0x40804020, 12, -8, 6, kTransparent);
+    EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
+}
+
+TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {
+    const Owned<DrawArea> area = allScenes().front().draw();
+    EXPECT_LE(pictureDistance(*area, render(*area, "bitmap; compress", "scene.svgz")), 1);
+}
+
+TEST(SvgPicture, HostileInputStillGivesAWellFormedDocument) {
+    const Owned<DrawArea> area = kHostileScene.draw();
+    const std::string path = scratchPath("hostile.svg");
+    ASSERT_TRUE(area->outSVG(path.c_str(), "width='><&\x01\xFF; height=\""));
+    expectQuietSuccess("xmllint --noout --nonet " + path);
+    const std::string document = readFile(path);
+    EXPECT_EQ(document.find("nan"), std::string::npos);
+    EXPECT_EQ(document.find("inf"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace plotwerk::test

@@ -1,0 +1,280 @@
+// The text that the SVG writer makes of single operations.
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "base/color.h"
+#include "base/ownership.h"
+#include "base/stream.h"
+#include "draw/draw_area.h"
+#include "draw/draw_svg.h"
+#include "draw/glyph.h"
+#include "draw/meta_draw.h"
+
+namespace plotwerk::test {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+constexpr int kA = kDynamicColorBase;
+constexpr int kB = kDynamicColorBase + 1;
+constexpr int kRedToBlue[] = {0, 0xFF0000, 256, 0x0000FF};
+
+/// Ids run on from one document to the next. Numbers them from 1 in order of appearance instead.
+std::string withLocalIds(std::string_view text) {
+    std::string result;
+    std::map<std::string_view, size_t> numbers;
+    for (size_t i = 0; i < text.size();) {
+        const bool isId = result.ends_with(" id='") || result.ends_with("href='#") || result.ends_with("url(#");
+        if (!isId) {
+            result += text[i++];
+            continue;
+        }
+        const size_t digits = text.find_first_of("0123456789", i);
+        const size_t end = text.find_first_of("')", i);
+        result += text.substr(i, digits - i);
+        result += std::to_string(numbers.emplace(text.substr(digits, end - digits), numbers.size() + 1).first->second);
+        i = end;
+    }
+    return result;
+}
+
+int occurrences(std::string_view text, std::string_view part) {
+    int count = 0;
+    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+struct FakeFace final : FontFace {
+    std::shared_ptr<const FontGlyph> getGlyph(int, int) override { return std::make_shared<FontGlyph>(FontGlyph{this}); }
+    const FontMetrics& metrics() const override { return measures; }
+    bool isItalic() const override { return isStyled; }
+    bool isBold() const override { return isStyled; }
+    bool isSyntheticItalic() const override { return false; }
+    bool isSyntheticBold() const override { return false; }
+    int getPixelSize() const override { return 13; }
+    const char* getFamilyName() const override { return family; }
+    const char* getPostscriptName() const override { return nullptr; }
+    const char* getFontId() const override { return ""; }
+    int getFaceIndex() const override { return 0; }
+
+    const char* family = "F";
+    bool isStyled = false;
+    FontMetrics measures;
+};
+
+class SvgWriter : public testing::Test {
+protected:
+    SvgWriter() { restart(); }
+    ~SvgWriter() override { glyphs->release(); }
+
+    /// The document so far. The next one starts empty.
+    std::string document() {
+        nqv::ostrstream out;
+        EXPECT_TRUE(svg->outSVG(out));
+        restart();
+        return withLocalIds(out.view());
+    }
+
+    /// The same without its frame: the definitions, then what is drawn.
+    std::string content() {
+        std::string text = document();
+        text.erase(0, text.find("'preserve'>") + 11);
+        const size_t group = text.find("<g font-family");
+        text.erase(group, text.find('>', group) + 1 - group);
+        return text.substr(0, text.rfind("</g></svg>"));
+    }
+
+    void fill(int color) { svg->roundedRect(0, 0, 9, 9, {}, {color, color, color, color}, color); }
+
+    /// Appends glyphs 10 pixels apart.
+    void addGlyphs(FakeFace& from, std::u32string_view characters, double baseline = 0, int color = Glyph::kTextColor) {
+        for (const char32_t c : characters) {
+            glyphs->glyphs().push_back({.character = static_cast<int>(c),
+                                        .image = c == '_' ? nullptr : from.getGlyph(0, 0),
+                                        .color = color,
+                                        .x0 = 10.0 * glyphs->getCount(),
+                                        .y0 = baseline});
+            if (c == '_') glyphs->glyphs().back().character = Glyph::kNoCharacter;
+        }
+    }
+
+    std::string textContent() {
+        svg->text(*glyphs, 0, glyphs->getCount(), 100, 50, kBlack);
+        glyphs->glyphs().clear();
+        return content();
+    }
+
+    Owned<DrawArea> surface{DrawArea::create()};
+    Owned<MetaDraw> source{MetaDraw::create(surface.get())};
+    Owned<DrawSVG> svg;
+    GlyphContainer* glyphs = GlyphContainer::create();
+    FakeFace face;
+
+private:
+    void restart() {
+        svg.reset(DrawSVG::create(source.get(), nullptr));
+        svg->setSize(200, 100, kTransparent);
+    }
+};
+
+TEST_F(SvgWriter, FrameFollowsTheOutputOptions) {
+    EXPECT_THAT(document(), StartsWith("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!DOCTYPE svg PUBLIC"));
+    source->setOutputOptions("noxmldecl; nodoctype; width; height=<1'&>");
+    EXPECT_EQ(document(),
+              "<svg viewBox='0 0 200 100' width='200' height='&#60;1&#39;&#38;&#62;' xmlns='http://www.w3.org/2000/svg' "
+              "xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'><g font-family='Arial' font-size='11px' "
+              "fill='none' fill-rule='evenodd' stroke-linecap='square'></g></svg>");
+}
+
+TEST_F(SvgWriter, LinesRunThroughPixelCentres) {
+    svg->line(11.84567, 1234567, HUGE_VAL, std::nan(""), 0x40123456, 2);
+    EXPECT_EQ(content(),
+              "<line id='b1' x1='12.346' y1='1.23457e+06' x2='0' y2='0' stroke-width='2'/>"
+              "<use xlink:href='#b1' stroke='#123456' stroke-opacity='0.749'/>");
+
+    svg->continuePolyLine(0, 0, 5, 0, 1, 1);
+    svg->continuePolyLine(5, 0, 5, 5, 1, 1);
+    svg->continuePolyLine(5, 5, 0, 0, 1, 1);
+    svg->continuePolyLine(0, 0, 9, 9, 2, 1);
+    EXPECT_EQ(content(),
+              "<polygon id='b1' points='0.5 0.5 5.5 0.5 5.5 5.5'/><use xlink:href='#b1' stroke='#000001'/>"
+              "<polyline id='b2' points='0.5 0.5 9.5 9.5'/><use xlink:href='#b2' stroke='#000002'/>");
+}
+
+TEST_F(SvgWriter, RectanglesCoverThePixelsThatTheRasterWould) {
+    const std::pair<int, const char*> cases[] = {{1, "x='10' y='20' width='11' height='21' rx='5'"},
+                                                 {kTransparent, "x='11' y='21' width='9' height='19' rx='5'"},
+                                                 {2, "x='10.5' y='20.5' width='10' height='20' rx='5'"}};
+    for (const auto& [edge, box] : cases) {
+        svg->roundedRect(10, 20, 20, 40, {5, 5, 5, 5}, {edge, edge, edge, edge}, 1);
+        EXPECT_THAT(content(), HasSubstr(box));
+    }
+}
+
+TEST_F(SvgWriter, AWholeEllipseTakesTwoArcs) {
+    svg->outline().addArc2(10, 10, 4, 3, 0, 359.99999, 0, 3, 0, 3, 1, true);
+    svg->outline().paint(1, true, false);
+    EXPECT_EQ(content(),
+              "<path id='b1' stroke-linecap='butt' d='M10.5,7.5 A4,3 0 0 0 10.5,13.5 A4,3 0 0 0 10.5,7.5 Z'/>"
+              "<use xlink:href='#b1' fill='#000001'/>");
+}
+
+TEST_F(SvgWriter, DecodesDashPatterns) {
+    const std::pair<int, const char*> cases[] = {{0x0505, " stroke-dasharray='5,5'/>"},
+                                                 {0x04030201, " stroke-dasharray='4,3,2,1'/>"},
+                                                 {0x04000201, " stroke-dasharray='6,1'/>"},
+                                                 {0x0500, " stroke='#000000'/>"}};
+    for (const auto& [code, ending] : cases) {
+        svg->dashLineColor(kA, kBlack, code);
+        svg->line(0, 0, 9, 9, kA, 1);
+        EXPECT_THAT(content(), EndsWith(ending));
+    }
+}
+
+TEST_F(SvgWriter, ClearStopsFadeTheirNeighboursOut) {
+    svg->linearGradientColor(kA, 0, 0, 100, 0, std::vector{0, 0xFF0000, 50, kTransparent, 100, 0x400000FF}, false);
+    EXPECT_EQ(content(),
+              "<defs><linearGradient id='b1' x1='0.5' y1='0.5' x2='100.5' y2='0.5' spreadMethod='pad' "
+              "gradientUnits='userSpaceOnUse'><stop offset='0' stop-color='#ff0000'/>"
+              "<stop offset='0.5' stop-color='#ff0000' stop-opacity='0'/>"
+              "<stop offset='0.50001' stop-color='#0000ff' stop-opacity='0'/>"
+              "<stop offset='1' stop-color='#0000ff' stop-opacity='0.749'/></linearGradient></defs>");
+
+    svg->linearLightingColor(kA, std::vector{0, 0, 64, 1024, 128, 4096}, kBlack, 0, 0, 1, 1, false);
+    EXPECT_THAT(content(), HasSubstr("<stop offset='0' stop-color='#000000'/>"
+                                     "<stop offset='0.25' stop-color='#000000' stop-opacity='0.001'/>"
+                                     "<stop offset='0.25001' stop-color='#ffffff' stop-opacity='0.000999'/>"
+                                     "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.75'/>"));
+}
+
+TEST_F(SvgWriter, TransformedEllipticGradientKeepsItsShape) {
+    svg->radialGradientColor(kA, 100, 100, 50, 25, kRedToBlue, false);
+    svg->transformedColor(kB, kA, {4096, 0, 40960, 0, 4096, 81920});
+    fill(kB);
+    const std::string text = content();
+    EXPECT_THAT(text, HasSubstr("<radialGradient id='b1' cx='100' cy='200' r='50'"));
+    EXPECT_THAT(text, HasSubstr("xlink:href='#b1' gradientTransform='matrix(1,-0,-0,1,-10,-20) scale(1,0.5)'/>"));
+}
+
+TEST_F(SvgWriter, ColoursThatBuildOnThemselvesPaintNothing) {
+    svg->dashLineColor(kA, kB, 0x0101);
+    svg->brushedTextureColor(kB, kA, 24);
+    fill(kA);
+    EXPECT_THAT(content(), Not(HasSubstr("<use")));
+
+    // Meeting a colour twice side by side is no circle.
+    svg->dashLineColor(kA, kBlack, 0x0101);
+    svg->zoneColor(kB, false, 5, kA, kA);
+    fill(kB);
+    EXPECT_EQ(occurrences(content(), "<use"), 2);
+}
+
+TEST_F(SvgWriter, PendingLineKeepsTheColourItWasDrawnIn) {
+    svg->dashLineColor(kA, 1, 0x0101);
+    svg->continuePolyLine(0, 0, 5, 5, kA, 1);
+    svg->dashLineColor(kA, 2, 0x0101);
+    EXPECT_THAT(content(), HasSubstr("stroke='#000001'"));
+}
+
+TEST_F(SvgWriter, ReplacingTheDrawingLeavesNothingOfIt) {
+    const Owned<MetaDraw> symbol(MetaDraw::create(surface.get()));
+    for (const bool byImage : {false, true}) {
+        svg->defineSymbol(*symbol);
+        svg->mergeWithRotation(*symbol, 0, 0, 0);
+        svg->setClipRect(1, 1, 5, 5);
+        svg->continuePolyLine(0, 0, 5, 5, kBlack, 1);
+        byImage ? svg->loadStream(std::string("abc"), kGifImage, 2, 3) : svg->setBgColor(kWhite);
+        svg->mergeWithRotation(*symbol, 50, 60, 30);
+        svg->mergeWithScaling(*symbol, 0, 0, 4, 4, 0);
+
+        const std::string text = content();
+        EXPECT_EQ(occurrences(text, "<g"), occurrences(text, "</g>"));
+        EXPECT_EQ(occurrences(text, "<polyline"), 0);
+        EXPECT_EQ(occurrences(text, "<symbol"), 1);
+        EXPECT_THAT(text, HasSubstr("transform='rotate(-30,50,60)'"));
+        EXPECT_THAT(text, HasSubstr(byImage ? "height='3' xlink:href='data:image/gif;base64,YWJj'" : "fill='#ffffff'"));
+    }
+}
+
+TEST_F(SvgWriter, WritesAnyCharacterSafely) {
+    const std::pair<std::u32string, std::string> cases[] = {
+        {U"a<b & c>", "a&#60;b &#38; c&#62;"},
+        {U" a   b", "\u00A0a \u00A0 b"},
+        {U"a\u05D0\u05D1 b", "a<tspan style='unicode-bidi:embed'>\u05D1\u05D0</tspan>\u00A0b"},
+        {{0xD83D, 0xDE00, 0x1F600}, "\U0001F600\U0001F600"},
+        {{1, 0xDE00, 0xFFFE, 0xFFFF, 0xD83D}, "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD"}};
+    for (const auto& [characters, written] : cases) {
+        addGlyphs(face, characters);
+        EXPECT_THAT(textContent(), HasSubstr("y='50'>" + written + "</text>"));
+    }
+}
+
+TEST_F(SvgWriter, WritesAnyFamilyNameSafely) {
+    face.family = "a\"'&<\\\n\xE9";
+    face.isStyled = true;
+    addGlyphs(face, U"x");
+    EXPECT_THAT(textContent(), StartsWith("<text id='b1' style=\"font-family:'a&#34;\\'&#38;&#60;\\\\\u00E9';"
+                                          "font-size:13px;font-style:italic;font-weight:bold;\" x='100' y='50'>"));
+}
+
+TEST_F(SvgWriter, CutsTextWhereFaceColourOrBaselineChange) {
+    FakeFace other;
+    addGlyphs(face, U"ab_c");
+    addGlyphs(other, U"d");
+    addGlyphs(other, U"e", -12);
+    addGlyphs(other, U"f", -12, 0xFF0000);
+    addGlyphs(other, U"g", -12, kTransparent);
+    const std::string text = textContent();
+    EXPECT_EQ(occurrences(text, "<text"), 5);
+    for (const char* run : {"x='100' y='50'>ab<", "x='130' y='50'>c<", "x='140' y='50'>d<", "x='150' y='62'>e<",
+                            "x='160' y='62'>f</text><use xlink:href='#b5' fill='#ff0000'/>"}) {
+        EXPECT_THAT(text, HasSubstr(run));
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
