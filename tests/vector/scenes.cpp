@@ -4,6 +4,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "draw/line_obj.h"
 #include "draw/split_line.h"
 #include "draw/transformable_gradient.h"
 #include "support/system.h"
@@ -32,6 +33,15 @@ public:
 private:
     bool byY_;
     double at_;
+};
+
+class Wave final : public LineObj {
+public:
+    explicit Wave(double amplitude) : amplitude_(amplitude) {}
+    double getY(double x) override { return 25 + amplitude_ * std::sin(x / 20); }
+
+private:
+    double amplitude_;
 };
 
 class HeatScale final : public TransformableGradient {
@@ -121,6 +131,11 @@ void gradients(DrawArea& area) {
     swatch(area, 9, scale);
     area.rescaleColor(scale, 0, 2, -270, 0.7);
     swatch(area, 10, scale);
+
+    Wave high(22);
+    Wave low(-8);
+    area.shape(false, &high, &low, kGreen, area.gradientColor(0, 135, 0, 185, kRed, kBlue), kBlack, kBlack, 240, 135,
+               76, 50);
 }
 
 void lighting(DrawArea& area) {
@@ -186,7 +201,9 @@ void hostile(DrawArea& area) {
                      area.zoneColor(new Split(true, bad), kRed, kBlue));
         area.gouraudShadedTriangle(0, 0, bad, 9, 0, 1, 0, 9, 1, kRed);
         swatch(area, 0, area.angleGradientColor(bad, bad, 0, 90, 1, bad, kRainbow));
-        swatch(area, 1, area.adjustedRadialGradientColor(kHighlight, area.patternColor2("missing", extreme, 0), extreme, extreme, 1, 0));
+        swatch(area, 1,
+               area.adjustedRadialGradientColor(kHighlight, area.patternColor2("missing", extreme, 0), extreme, extreme,
+                                                1, 0));
         area.affineTransform(1, 0, bad, 0, 1, 0, kRed, kLinearFilter, 1);
     }
     swatch(area, 2, area.dashLineColor(area.newDynamicColor() + 1, 0x0101));
@@ -194,9 +211,9 @@ void hostile(DrawArea& area) {
     area.text("\x01\x1B\xEF\xBF\xBE\xED\xA0\x80]]> \xFF", "arial.ttf", 9, 0, 0, kBlack);
 }
 
-constexpr Scene kScenes[] = {{"Lines", lines},       {"Areas", areas},   {"Arcs", arcs},       {"Gradients", gradients},
-                             {"Lighting", lighting}, {"Images", images}, {"Symbols", symbols}, {"Texts", texts},
-                             {"Loaded", loaded},     {"Transformed", transformed}};
+constexpr Scene kScenes[] = {
+    {"Lines", lines},   {"Areas", areas},     {"Arcs", arcs},   {"Gradients", gradients}, {"Lighting", lighting},
+    {"Images", images}, {"Symbols", symbols}, {"Texts", texts}, {"Loaded", loaded},       {"Transformed", transformed}};
 
 constexpr int kBlock = 8;
 
@@ -211,7 +228,8 @@ public:
         for (const int dy : {0, -1, 1}) {
             for (const int dx : {0, -1, 1}) {
                 const Channels theirs = other.blockMeans(corner + Point{dx, dy});
-                best = std::min(best, std::max({std::abs(ours[0] - theirs[0]), std::abs(ours[1] - theirs[1]), std::abs(ours[2] - theirs[2])}));
+                best = std::min(best, std::max({std::abs(ours[0] - theirs[0]), std::abs(ours[1] - theirs[1]),
+                                                std::abs(ours[2] - theirs[2])}));
                 if (best <= floor) return floor;
             }
         }

@@ -1,5 +1,5 @@
-// Drawings that between them use every display-list record and every kind of dynamic colour, and the yardstick that
-// holds a rendered document against the raster.
+// Drawings that between them use every kind of dynamic colour and every record but the drop shadow, and the
+// yardstick that holds a rendered document against the raster.
 #pragma once
 
 #include <ostream>
