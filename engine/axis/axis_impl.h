@@ -181,6 +181,14 @@ private:
         std::vector<int> tickCoors;
     };
 
+    TickCounts tickCounts() const { return scale_.tickDensity.countsFor(scaleLength(), defaultTickSpacing()); }
+    void chooseGenerator(TickGeneratorType generator, const char* format);
+    void publishTick(double value, uint32_t flags);
+    void fitScale(ScaleRange data);
+    void copyLinkedLabels();
+    void followLinkedTicks();
+    void computeOwnTicks();
+
     double offsetInForce(double offset, double (Axis::*ofOtherAxis)() const) const;
     void applyLabelFormats(const std::vector<AxisLabel*>& labels, DoubleArray values) const;
 

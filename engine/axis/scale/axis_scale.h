@@ -1,50 +1,26 @@
 // The state of an axis's scale.
 #pragma once
 
-#include <cmath>
-#include <vector>
+#include <cstdint>
 
 #include "axis/axis.h"
+#include "axis/scale/scale_mapping.h"
+#include "axis/scale/scale_request.h"
 
 namespace plotwerk {
 
-/// Turns values into fractions of the scale, 0 at `lower` and 1 at `upper`.
-struct ScaleMapping {
-    bool logarithmic = false;
-    double lower = 0;
-    double upper = 100;
-    double factor = 0.01;  ///< 1 / (upper - lower), or 1 / ln(upper / lower).
-
-    /// A value that has no logarithm lies at the smaller end.
-    double toFraction(double value) const {
-        if (!logarithmic) return (value - lower) * factor;
-        const double ratio = value / lower;
-        return ratio > 0 ? std::log(ratio) * factor : factor < 0 ? 1 : 0;
-    }
-};
-
-struct AutoScaleParams {
-    double topExtension;
-    double bottomExtension;
-    double zeroAffinity;
-};
-
-/// What the tick computation works on.
-struct ScaleRequest {
-    TickGeneratorType generator = kNoTickGenerator;
-    AutoScaleParams params{kNoValue, kNoValue, kNoValue};  ///< kNoValue stands for the default.
-    AutoScaleParams defaults{0.1, 0.1, 0};
-    AutoSwitch roundMax = kSwitchAuto;
-    AutoSwitch roundMin = kSwitchAuto;
-    double minTickInc = 0;
-    std::vector<double> majorTicks;
-    std::vector<double> minorTicks;
-};
+/// The type of the scales that a generator makes.
+constexpr AxisScaleType scaleTypeOf(TickGeneratorType generator) {
+    return generator == kDateTicks ? kScaleDate : generator == kLogTicks ? kScaleLog : kScaleLinear;
+}
 
 /// In pixels; below 1 for the default spacing and for no minor ticks.
 struct TickDensity {
     int major = -1;
     int minor = -1;
+
+    /// How many intervals fit `length` pixels.
+    TickCounts countsFor(int64_t length, int defaultSpacing) const;
 };
 
 struct AxisScale {
@@ -62,6 +38,13 @@ struct AxisScale {
 
     double tickStep = 0;    ///< The distance of the first two computed major ticks.
     bool computed = false;  ///< `computeScale` has run.
+
+    bool isAutomatic() const { return type == kScaleUnset || type == kScaleAutomatic; }
+
+    /// Stores the mapping that a scale of this type has.
+    void fix(AxisScaleType newType, ScaleRange range);
+    /// Leaves the scale automatic, but pins the ends that are not `kNoValue`.
+    void limit(TickGeneratorType generator, double lower, double upper);
 };
 
 }  // namespace plotwerk
