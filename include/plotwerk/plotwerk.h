@@ -11,6 +11,7 @@
 #ifndef PLOTWERK_PLOTWERK_H
 #define PLOTWERK_PLOTWERK_H
 
+#include "plotwerk/axis.h"
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
 #include "plotwerk/text.h"

@@ -2,7 +2,6 @@
 #pragma once
 
 #include <climits>
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,7 @@ namespace plotwerk {
 /// A label format with the ticks that it is for, or a condition for the formats that follow it.
 struct MultiFormatEntry {
     std::string format;  ///< A template, or the word of a condition.
-    uint32_t filter = 0;
+    int filter = 0;
     int labelSpan = 1;
     bool promoteFirst = false;
     double operand = kNoValue;  ///< Only a condition has one.
@@ -31,9 +30,9 @@ inline constexpr int kFormatBlocked = INT_MAX;
 std::vector<int> selectLabelFormats(const std::vector<MultiFormatEntry>& formats, DoubleArray ticks);
 
 /// The positions of the ticks that pass a filter of `Chart::encodeFilter`, ascending.
-std::vector<int> filterTicks(uint32_t filter, DoubleArray ticks);
+std::vector<int> filterTicks(int filter, DoubleArray ticks);
 /// Whether a format with this filter ends the list of formats.
-bool isFinalFilter(uint32_t filter);
+bool isFinalFilter(int filter);
 
 /// The number of decimals that tells the ticks apart, or -1 where no one number suits them all.
 int labelPrecision(DoubleArray ticks, bool logarithmic);

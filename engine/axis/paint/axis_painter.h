@@ -5,15 +5,12 @@
 
 #include "axis/axis.h"
 #include "axis/mark.h"
+#include "axis/paint/axis_geometry.h"
 #include "axis/paint/axis_text_boxes.h"
 #include "base/alignment.h"
-#include "base/geometry.h"
 #include "draw/line_obj.h"
 
 namespace plotwerk {
-
-/// Wide enough for any sum of the positions, lengths and gaps that callers can set.
-using WidePoint = BasicPoint<int64_t>;
 
 struct AxisZone {
     double start;
@@ -58,6 +55,8 @@ public:
     int outward() const { return alignment == kTop || alignment == kLeft ? -1 : 1; }
     /// The style in force for a major or a minor tick.
     TickStyle tickStyle(bool minor) const;
+    /// Whether the axis is shown even without labels.
+    bool isAlwaysVisible() const { return forcedVisible || !marks.empty() || !title.isEmpty(); }
 
     Point position;
     int positionZ = 0;
@@ -84,13 +83,14 @@ public:
     std::vector<AxisZone> zones;
 
 private:
-    // These widen `box` by what they place.
-    void paintStraight(Axis& axis, DrawArea* area, Rect& box);
-    void paintLabelTable(const Axis& axis, DrawArea* area, Rect& box) const;
-    void placeTitle(const Axis& axis, DrawArea* area, Rect& box);
+    void paintStraight(Axis& axis, DrawArea* area, AxisBounds& bounds);
+    void paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const;
+    void placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintAngled(Axis& axis, DrawArea& area);
-    void paintStraightLine(const Axis& axis, DrawArea& area) const;
 };
+
+/// Makes the labels forget how they were last painted, and returns the values that are to be painted now.
+std::vector<double> resetPaintedLabels(Axis& axis);
 
 class AxisPainter::MarkImpl final : public Mark, public TextBoxImpl2, public LineObj {
 public:

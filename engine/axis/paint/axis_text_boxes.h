@@ -11,6 +11,7 @@ inline constexpr int kAxisAutoAlignment = -1;
 class AxisLabelPrototype final : public TextBoxImpl2 {
 public:
     explicit AxisLabelPrototype(DrawArea* surface);
+    AxisLabelPrototype(const AxisLabelPrototype& other) : TextBox(), TextBoxImpl2(other) {}
 
     /// Without a maximum width, a label wraps at its fixed width.
     int getMaxWidth() const override;
@@ -19,6 +20,8 @@ public:
 /// A title that turns with its axis until it is given an angle.
 class AxisTitle final : public TextBoxImpl2 {
 public:
+    static constexpr char kDefaultFont[] = "bold";
+
     explicit AxisTitle(DrawArea* surface);
 
     double getTextAngle() const override;
