@@ -72,10 +72,13 @@ Outline TextBoxImpl::getPreciseCoor() const {
     return {box.left, box.top, box.right, box.bottom};
 }
 
+std::string TextBoxImpl::rectCoordinates(const Rect& rect) {
+    return "shape=\"rect\" coords=\"" + std::to_string(rect.left) + ',' + std::to_string(rect.top) + ',' +
+           std::to_string(rect.right) + ',' + std::to_string(rect.bottom) + '"';
+}
+
 const char* TextBoxImpl::getImageCoor(int offsetX, int offsetY) {
-    const Rect box = bounds(offsetX, offsetY);
-    imageCoor_ = "shape=\"rect\" coords=\"" + std::to_string(box.left) + ',' + std::to_string(box.top) + ',' +
-                 std::to_string(box.right) + ',' + std::to_string(box.bottom) + '"';
+    imageCoor_ = rectCoordinates(bounds(offsetX, offsetY));
     return imageCoor_.c_str();
 }
 

@@ -84,6 +84,8 @@ public:
 
 protected:
     int getRaisedMargin(int thickness) const override { return thickness; }
+    /// The shape and coords attributes of a rectangle, for an image map.
+    static std::string rectCoordinates(const Rect& rect);
 
 private:
     Rect bounds(int offsetX, int offsetY) const;
