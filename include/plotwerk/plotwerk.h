@@ -12,6 +12,7 @@
 #define PLOTWERK_PLOTWERK_H
 
 #include "plotwerk/axis.h"
+#include "plotwerk/chart.h"
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
 #include "plotwerk/text.h"

@@ -1,6 +1,6 @@
 #include "draw/display_list/color_recorder.h"
 
-#include "draw/display_list/scoped_value.h"
+#include "base/scoped_value.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {

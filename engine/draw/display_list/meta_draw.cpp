@@ -1,10 +1,10 @@
 // The recorder's life, its outputs, its options and the dynamic layer.
 #include "base/number_text.h"
 #include "base/ownership.h"
+#include "base/scoped_value.h"
 #include "base/strings.h"
 #include "draw/display_list/meta_draw_impl.h"
 #include "draw/display_list/replay.h"
-#include "draw/display_list/scoped_value.h"
 #include "draw/display_list/text_dump.h"
 #include "draw/draw_area.h"
 #include "draw/draw_bmp.h"
