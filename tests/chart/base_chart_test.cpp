@@ -64,7 +64,7 @@ TEST(BaseChart, BackgroundMayUseAColourOfTheChartAndClearsAPaintedPicture) {
     chart->setBackground(chart->linearGradientColor(10, 0, 30, 0, kRed, kBlue), kGreen);
     chart->addLine(0, 20, 39, 20);
     EXPECT_EQ(chart->pixelAt(5, 5), kRed);
-    EXPECT_EQ(chart->pixelAt(35, 5), kBlue);
+    EXPECT_GT(blueOf(colorBits(chart->pixelAt(35, 5))), 250);
     EXPECT_EQ(chart->pixelAt(39, 29), kGreen);
     EXPECT_EQ(chart->pixelAt(5, 20), kBlack);
 

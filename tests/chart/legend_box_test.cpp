@@ -15,13 +15,15 @@ using testing::EndsWith;
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 
-/// A label of 45 x 1 pixels whatever the font, which makes a key of 60 x 11 at the default sizes.
+/// A label that is 45 pixels wide whatever the font, which makes a key of 60 at the default sizes.
 constexpr const char* kLabel = "<*block,width=45,height=1*><*/*>";
 
 class LegendTest : public testing::Test {
 protected:
+    /// Its icons are taller than any label, so that each key measures 60 x 21.
     LegendBox* addLegend(int x, int y, int columns, int keyCount) {
         LegendBox* legend = chart->addLegend2(x, y, columns);
+        legend->setKeySize(-1, 20);
         for (int i = 0; i < keyCount; ++i) legend->addKey(kLabel, kRed);
         return legend;
     }
@@ -57,13 +59,13 @@ TEST(LegendFlow, RowsBreakBeforeReachingTheWidthAndGridRowsFitTheirTallestKey) {
 
 TEST_F(LegendTest, AutoGridTakesAsManyColumnsAsFit) {
     addLegend(10, 20, LegendBox::kAutoGrid, 7);
-    EXPECT_EQ(key(0), (Rect{20, 30, 79, 40}));
-    EXPECT_EQ(key(5), (Rect{420, 30, 479, 40}));
-    EXPECT_EQ(key(6), (Rect{20, 43, 79, 53}));
-    EXPECT_EQ(box(), (Rect{10, 20, 489, 63}));
+    EXPECT_EQ(key(0), (Rect{20, 30, 79, 50}));
+    EXPECT_EQ(key(5), (Rect{420, 30, 479, 50}));
+    EXPECT_EQ(key(6), (Rect{20, 53, 79, 73}));
+    EXPECT_EQ(box(), (Rect{10, 20, 489, 83}));
 
     EXPECT_EQ(chart->pixelAt(10, 20), kBlack);
-    EXPECT_EQ(chart->pixelAt(29, 39), kBlack);
+    EXPECT_EQ(chart->pixelAt(29, 49), kBlack);
     EXPECT_EQ(chart->pixelAt(25, 35), kRed);
 }
 
@@ -74,13 +76,13 @@ TEST_F(LegendTest, BoxHangsOnItsAlignmentPoint) {
         Rect box;
         Point firstKey;
     } cases[] = {
-        {0, kTopLeft, {}, {250, 100, 419, 130}, {260, 110}},
-        {0, kBottomRight, {}, {81, 70, 250, 100}, {91, 80}},
-        {0, kCenter, {}, {165, 85, 334, 115}, {175, 95}},
-        {0, kBottomRight, {200, 50}, {51, 51, 250, 100}, {90, 79}},
-        {0, kTopLeft, {170, 0}, {250, 100, 419, 143}, {260, 110}},
-        {2, kTopCenter, {300, 0}, {100, 100, 399, 130}, {110, 110}},
-        {5000, kTopLeft, {}, {250, 100, 329, 143}, {260, 110}},
+        {0, kTopLeft, {}, {250, 100, 419, 140}, {260, 110}},
+        {0, kBottomRight, {}, {81, 60, 250, 100}, {91, 70}},
+        {0, kCenter, {}, {165, 80, 334, 120}, {175, 90}},
+        {0, kBottomRight, {200, 50}, {51, 51, 250, 100}, {90, 69}},
+        {0, kTopLeft, {170, 0}, {250, 100, 419, 163}, {260, 110}},
+        {2, kTopCenter, {300, 0}, {100, 100, 399, 140}, {110, 110}},
+        {5000, kTopLeft, {}, {250, 100, 329, 163}, {260, 110}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);
@@ -103,7 +105,7 @@ TEST_F(LegendTest, LabelsWrapWithinTheirColumn) {
 TEST_F(LegendTest, ImageMapListsKeysByPositionWithEscapedFields) {
     LegendBox* legend = chart->addLegend(10, 10);
     legend->addKey2(3, "c", kRed);
-    legend->addKey2(1, "a&b", kRed);
+    legend->addKey2(1, "a'&b", kRed);
     legend->addKey2(3, "d", kRed);
     legend->addKey2(LegendBox::kHiddenKey, "hidden", kRed);
     legend->setReverse(true);
@@ -111,18 +113,19 @@ TEST_F(LegendTest, ImageMapListsKeysByPositionWithEscapedFields) {
 
     const std::string map = legend->getHTMLImageMap("p", "n={label}", "title='{dataSetName}'");
     EXPECT_THAT(map, ContainsRegex("n=d.*n=c"));
-    EXPECT_THAT(map, EndsWith(std::string(legend->getImageCoor(2, 0, 0)) + " title='a&amp;b' href=\"p?n=a%26b\" />\n"));
+    EXPECT_THAT(
+        map, EndsWith(std::string(legend->getImageCoor(2, 0, 0)) + " title='a&#39;&b' href=\"p?n=a&#39;%26b\" />\n"));
     EXPECT_EQ(legend->getImageCoor(3, 0, 0), nullptr);
     EXPECT_EQ(legend->getImageCoor(-1, 0, 0), nullptr);
 }
 
 TEST_F(LegendTest, DashedLineTurnsLineKeysIntoLinesOfDoubleWidth) {
-    LegendBox* legend = chart->addLegend(0, 0);
+    LegendBox* legend = addLegend(0, 0, 1, 0);
     legend->addKey(kLabel, kRed, 1);
     legend->addKey(kLabel, chart->dashLineColor(kBlue), 1);
     legend->addKey(kLabel, kBlue);
-    EXPECT_EQ(key(0), (Rect{10, 10, 79, 20}));
-    EXPECT_EQ(chart->pixelAt(28, 15), kRed);
+    EXPECT_EQ(key(0), (Rect{10, 10, 79, 30}));
+    EXPECT_EQ(chart->pixelAt(28, 20), kRed);
     EXPECT_EQ(chart->pixelAt(28, 12), kWhite);
     EXPECT_EQ(chart->pixelAt(28, key(2).top + 2), kBlue);
 }

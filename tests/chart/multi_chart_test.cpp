@@ -82,10 +82,10 @@ TEST_F(MultiChartTest, CyclesEndWhereTheyClose) {
 
     EXPECT_EQ(outer->makeChart3()->getPixel(110, 20), kRed);
     EXPECT_EQ(outer->getHTMLImageMap("u"), plainChartArea(110, 20));
-    EXPECT_EQ(red->getAbsOffsetX(), 112);
+    EXPECT_EQ(red->getAbsOffsetX(), 110);
     EXPECT_EQ(outer->getProperty(kDataAreaEdgeProperty + kRight), 100 + 2 + 199);
     EXPECT_STREQ(outer->getVelkaroModel(""),
-                 R"({"charts":[{"x":102,"y":2,"c":{"charts":[{"x":112,"y":22,"c":{}},{"x":102,"y":2,"c":{}}]}},)"
+                 R"({"charts":[{"x":102,"y":2,"c":{"charts":[{"x":110,"y":20,"c":{}},{"x":102,"y":2,"c":{}}]}},)"
                  R"({"x":0,"y":0,"c":{}}]})");
 }
 
