@@ -1,0 +1,160 @@
+// Lines, ticks, labels, titles, marks and zones in the picture.
+#include "axis/paint/label_overlap.h"
+#include "axis_fixture.h"
+#include "draw/line_obj.h"
+
+namespace plotwerk::test {
+namespace {
+
+using AxisPaintingTest = AxisFixture;
+
+Point pointOf(const Rect& box, int alignment) {
+    return {box.left + DrawArea::alignX(box.width(), alignment), box.top + DrawArea::alignY(box.height(), alignment)};
+}
+
+TEST_F(AxisPaintingTest, AnAxisWithNothingToShowPaintsNoLine) {
+    Axis& axis = addAxis(kBottom);
+    axis.paint();
+    EXPECT_EQ(pixel(200, 250), kWhite);
+    axis.setVisible(true);
+    axis.paint();
+    EXPECT_EQ(pixel(200, 250), kBlack);
+}
+
+TEST_F(AxisPaintingTest, TicksStandOutwardAndSurviveTransparentLabels) {
+    Axis& axis = addScaledAxis(kLeft);
+    axis.setColors(kBlack, kTransparent);
+    axis.setTickLength(5);
+    axis.setTickColor(kRed);
+    axis.paint();
+    EXPECT_THAT((std::vector{pixel(100, 150), pixel(99, 150), pixel(95, 150), pixel(94, 150)}), ElementsAre(kBlack, kRed, kRed, kWhite));
+    EXPECT_THAT((std::vector{pixel(97, 200), pixel(96, 200)}), ElementsAre(kRed, kWhite));
+    EXPECT_EQ(axis.getThickness(), 5);
+}
+
+TEST_F(AxisPaintingTest, LabelsFaceTheirTicks) {
+    const struct {
+        int side;
+        double angle;
+        int gap, shift, anchor;
+        Point at;
+    } cases[] = {{kBottom, 0, 1, 0, kTop, {200, 255}},          {kTop, 0, 1, 0, kBottom, {200, 45}},
+                 {kLeft, 0, 1, 0, kRight, {95, 150}},           {kRight, 0, 1, 0, kLeft, {305, 150}},
+                 {kBottom, 45, 1, 0, kTopRight, {204, 255}},    {kBottom, 135, 1, 0, kTopLeft, {196, 255}},
+                 {kLeft, 45, 1, 0, kTopRight, {95, 146}},       {kRight, 45, 1, 0, kBottomLeft, {305, 154}},
+                 {kLeft, 0, -2, 0, kLeft, {102, 150}},          {kBottom, 0, 1, 3, kTopLeft, {202, 251}},
+                 {kLeft, 0, 1, 3, kBottomRight, {99, 148}},     {kCenter, 0, 1, 0, kLeft, {105, 150}},
+                 {kCenter, 0, 0, 0, kCenter, {100, 150}}};
+    for (const auto& [side, angle, gap, shift, anchor, at] : cases) {
+        SCOPED_TRACE(testing::Message() << side << ' ' << angle << ' ' << gap << ' ' << shift);
+        Axis& axis = addScaledAxis(side);
+        axis.setLabelStyle("", 8, kBlack, angle);
+        axis.setLabelGap(gap);
+        axis.setLabelAlignment(shift);
+        axis.paint();
+        EXPECT_EQ(pointOf(paintedLabel(axis, 50), anchor), at);
+        EXPECT_EQ(paintedLabel(axis, 100).isEmpty(), shift > 0) << "no room after the last tick";
+    }
+}
+
+TEST_F(AxisPaintingTest, FreeStandingAxisTurnsItsLabelsAlong) {
+    Axis& axis = addScaledAxis(kCenter);
+    axis.setAngle(-270);
+    axis.paint();
+    EXPECT_EQ(pointOf(paintedLabel(axis, 50), kTop), (Point{200, 255}));
+    EXPECT_EQ(axis.getThickness(), 0);
+}
+
+TEST_F(AxisPaintingTest, AutomaticZeroGivesWayToACrossingAxis) {
+    Axis& axis = addScaledAxis(kLeft);
+    axis.setLayoutHint(Axis::kNoLayoutHint, 251);
+    axis.paint();
+    EXPECT_TRUE(paintedLabel(axis, 0).isEmpty());
+    axis.addLabel(0, "zero");
+    axis.paint();
+    EXPECT_FALSE(paintedLabel(axis, 0).isEmpty());
+}
+
+TEST(LabelOverlap, HigherPriorityStaysAndThenTheEarlierLabel) {
+    constexpr int kFixed = RankedLabel::kFixed;
+    // Each label overlaps its two neighbours.
+    const struct {
+        std::vector<int> priorities;
+        std::vector<bool> kept;
+    } cases[] = {{{kFixed, kFixed}, {true, true}},
+                 {{9, kFixed, 9, 0}, {false, true, false, true}},
+                 {{0, 0, 0, 0, 0}, {true, false, true, false, true}},
+                 {{1, 2, 1, 1}, {false, true, false, true}},
+                 {{INT_MIN, INT_MAX - 1}, {false, true}}};
+    for (const auto& [priorities, kept] : cases) {
+        std::vector<RankedLabel> labels;
+        for (const int priority : priorities) labels.push_back({{10 * countOf(labels), 10 * countOf(labels) + 21}, priority});
+        EXPECT_EQ(removeOverlaps(labels), kept);
+    }
+}
+
+TEST_F(AxisPaintingTest, TitleStandsBeyondTheLabelsAndTurnsUnlessGivenAnAngle) {
+    Axis& axis = addScaledAxis(kLeft);
+    const int labels = axis.getThickness();
+    TextBox& title = *axis.setTitle("Title");
+    axis.paint();
+    EXPECT_EQ(title.getTextAngle(), 90);
+    EXPECT_EQ(pointOf(boundsOf(title), kRight), (Point{100 - labels - 3, 150}));
+    EXPECT_EQ(axis.getThickness(), 100 - title.getLeftX());
+
+    axis.setLayoutHint(250, Axis::kNoLayoutHint);
+    axis.paint();
+    EXPECT_EQ(title.getTextAngle(), 0);
+    EXPECT_EQ(pointOf(boundsOf(title), kBottom), (Point{100, 41}));
+
+    title.setFontAngle(0);
+    axis.setTitlePos(kLeft);
+    axis.paint();
+    EXPECT_EQ(title.getTextAngle(), 0);
+}
+
+TEST_F(AxisPaintingTest, MarkLabelDisplacesATickLabelUntilItMovesOntoItsLine) {
+    Axis& axis = addScaledAxis(kLeft);
+    Mark& mark = *axis.addMark(51, kRed, "Goal");
+    mark.setMarkColor(kRed, -1, kBlue);
+    axis.paintMarkLinesH(100, 250, 200, 0, 0, true, false);
+    axis.paint();
+    EXPECT_EQ(pixel(300, 148), kRed);
+    EXPECT_EQ(pixel(98, 148), kBlue);
+    EXPECT_EQ(mark.getLine()->getY(0), 98);
+    EXPECT_TRUE(paintedLabel(axis, 50).isEmpty());
+
+    mark.setAlignment(kTopRight);
+    axis.paintMarkLinesH(100, 250, 200, 0, 0, true, false);
+    axis.paint();
+    EXPECT_EQ(pointOf(boundsOf(mark), kBottomRight), (Point{299, 148}));
+    EXPECT_FALSE(paintedLabel(axis, 50).isEmpty());
+
+    mark.setValue(101);
+    EXPECT_STREQ(mark.getImageCoor(0, 0), "");
+}
+
+TEST_F(AxisPaintingTest, MarkBehindTheLayersLiesOnTheBackWall) {
+    Axis& axis = addScaledAxis(kBottom);
+    Mark& mark = *axis.addMark(50, kRed, "Back");
+    mark.setDrawOnTop(false);
+    mark.setAlignment(kTopLeft);
+    axis.paintMarkLinesV(100, 250, 200, 10, 20, true, true);
+    EXPECT_EQ(pixel(200, 150), kWhite);
+    axis.paintMarkLinesV(100, 250, 200, 10, 20, false, true);
+    EXPECT_EQ(pixel(210, 150), kRed);
+    EXPECT_EQ(pointOf(boundsOf(mark), kTopRight), (Point{210, 31}));
+}
+
+TEST_F(AxisPaintingTest, ZonesStopAtTheEndsOfTheAxis) {
+    Axis& axis = addScaledAxis(kLeft);
+    axis.addZone(-10, 20, kRed);
+    axis.addZone(50, 1e12, kBlue);
+    axis.paintVerticalZones(100, 250, 200, 0, 0);
+    std::vector<int> column;
+    for (const int y : {251, 250, 210, 209, 151, 150, 50, 49}) column.push_back(pixel(300, y));
+    EXPECT_THAT(column, ElementsAre(kWhite, kRed, kRed, kWhite, kWhite, kBlue, kBlue, kWhite));
+}
+
+}  // namespace
+}  // namespace plotwerk::test
