@@ -24,7 +24,11 @@ enum ShapeKind : int {
     kPolygonShape = 11,         ///< With a corner at the top; the parameter is the number of sides.
     kFlatTopPolygonShape = 12,  ///< The same with a side at the top.
     kStarShape = 13,            ///< The parameter is the number of points.
-    kArrowShape = 18,           ///< Has fields of its own: see `Chart::arrowShape`.
+    kCustomShape = 14,          ///< A data symbol's own polygon.
+    kGlassSphereShape = 15,
+    kGlassSphere2Shape = 16,
+    kSolidSphereShape = 17,
+    kArrowShape = 18,  ///< Has fields of its own: see `Chart::arrowShape`.
 };
 
 constexpr int shapeCode(ShapeKind kind, int parameter) { return kind | (parameter & 0xFFF) << 12; }

@@ -1,0 +1,237 @@
+#include "layers/data_symbol.h"
+
+#include <algorithm>
+
+#include "base/strings.h"
+#include "chart/chart.h"
+#include "layers/data_values.h"
+#include "text/markup/text_symbol.h"
+
+namespace plotwerk {
+namespace {
+
+/// Far larger than any picture, and small enough for the proportions of a shape to be worked out in ints.
+constexpr int kMaxSymbolSize = 1 << 24;
+constexpr double kOutlineUnits = 1000;
+
+// (position, brightness in 1/1024) pairs.
+constexpr int kDarkRim[] = {0, 1024, 208, 1024, 256, 640};
+constexpr int kSoftDarkRim[] = {0, 1024, 180, 1024, 200, 980, 220, 930, 240, 800, 256, 384};
+constexpr int kInnerGlow[] = {0, 1024, 256, 512};
+constexpr int kSpotLight[] = {0, 4096, 256, 512};
+constexpr int kLitFromBelow[] = {0, 384, 176, 1000, 256, 1280};
+
+/// These shapes are symmetric only about a centre pixel.
+bool needsOddSize(int shape) {
+    return shape == kCircleShape || shape == kCrossShape || shape == kGlassSphereShape || shape == kGlassSphere2Shape ||
+           shape == kSolidSphereShape;
+}
+
+/// White at three quarters of the fill's opacity.
+int highlightColorFor(int fillColor) {
+    const int transparency = isPlainColor(fillColor) ? transparencyOf(colorBits(fillColor)) : 0;
+    return toColor(packColor(255 - (255 - transparency) * 191 / 255, 255, 255, 255));
+}
+
+void paintCentered(DrawArea& image, DrawArea* target, Point center, Size size) {
+    image.clone(target, center.x, center.y, kCenter, size.width, size.height, 1, 1.0);
+}
+
+class DataTextSymbol final : public TextSymbol {
+public:
+    DataTextSymbol(DrawArea* surface, const TextSymbolStyle& style) {
+        const int edgeColor = style.edgeColor == kAutoColor ? style.color : style.edgeColor;
+        symbol_.setSymbol(style.shape, style.width, style.height, style.color, edgeColor, 1);
+        symbol_.layoutChart(surface, style.color, edgeColor);
+    }
+
+    DrawArea* getSymbol() const override { return symbol_.getSymbol(); }
+
+private:
+    DataSymbol symbol_;
+};
+
+}  // namespace
+
+/// Draws a shape into one box.
+class DataSymbol::Painter {
+public:
+    Painter(DrawArea& area, const Look& look, Point corner, Size size)
+        : area_(area),
+          look_(look),
+          corner_(corner),
+          size_(size),
+          radius_{size.width / 2, size.height / 2},
+          center_(corner + radius_) {}
+
+    void paint() {
+        switch (look_.shape) {
+            case kSquareShape: return paintSquare();
+            case kCrossShape: return paintCross();
+            case kDiagonalCrossShape: return paintDiagonalCross();
+            case kGlassSphereShape: return paintGlassSphere();
+            case kGlassSphere2Shape: return paintGlassSphere2();
+            case kSolidSphereShape: return paintSolidSphere();
+            default: return paintByOutline();
+        }
+    }
+
+    /// Gives back the ids of the gradients, of which a surface has too few for thousands of spheres.
+    void releaseGradients() {
+        while (gradientCount_ > 0) area_.releaseDynamicColor(gradients_[--gradientCount_]);
+    }
+
+private:
+    int right() const { return corner_.x + size_.width - 1; }
+    int bottom() const { return corner_.y + size_.height - 1; }
+    int edgeColor() const { return look_.edgeWidth < 1 ? look_.fillColor : look_.edgeColor; }
+
+    void stroke(int x1, int y1, int x2, int y2) { area_.line(x1, y1, x2, y2, look_.fillColor, look_.edgeWidth); }
+
+    void paintEllipse(Point center, Point radius, int edgeColor, int edgeWidth, int fillColor) {
+        area_.paintRing(center.x, center.y, radius.x, radius.y, 0, 0, edgeColor, edgeColor, edgeWidth, fillColor, false,
+                        false);
+    }
+
+    void paintSquare() {
+        const int effect = look_.edgeWidth < 1 ? 0 : Chart::flatBorder(look_.edgeWidth);
+        area_.rect(corner_.x, corner_.y, right(), bottom(), edgeColor(), look_.fillColor, effect);
+    }
+
+    void paintCross() {
+        stroke(center_.x, corner_.y, center_.x, center_.y + radius_.y);
+        stroke(corner_.x, center_.y, center_.x + radius_.x, center_.y);
+    }
+
+    void paintDiagonalCross() {
+        stroke(corner_.x, corner_.y, right(), bottom());
+        stroke(corner_.x, bottom(), right(), corner_.y);
+    }
+
+    void paintByOutline() {
+        if (countOf(look_.outline) < kMinOutlineSize) {
+            paintEllipse(center_, radius_, edgeColor(), look_.edgeWidth, look_.fillColor);
+        } else {
+            paintOutline(area_, look_.outline, corner_, size_, edgeColor(), look_.fillColor);
+        }
+    }
+
+    void paintGlassSphere() {
+        const int body = radialShading(kDarkRim, look_.fillColor, center_, radius_);
+        const Point glow{center_.x, center_.y + radius_.y / 2};
+        paintDisc(radialShading(kInnerGlow, body, glow, {radius_.x * 4 / 5, radius_.y * 3 / 4}));
+        paintHighlight();
+    }
+
+    void paintGlassSphere2() {
+        const int body = radialShading(kSoftDarkRim, look_.fillColor, center_, radius_);
+        paintDisc(
+            noted(area_.adjustedLinearGradientColor(kLitFromBelow, body, 0, corner_.y, 0, center_.y + radius_.y)));
+        paintHighlight();
+    }
+
+    void paintSolidSphere() {
+        const int body = radialShading(kDarkRim, look_.fillColor, center_, radius_);
+        paintDisc(radialShading(kSpotLight, body, {center_.x, corner_.y + radius_.y / 2}, radius_));
+    }
+
+    void paintDisc(int color) { area_.circle(center_.x, center_.y, radius_.x, radius_.y, color, color); }
+
+    /// The reflection in the upper half of a glass sphere.
+    void paintHighlight() {
+        const Point radius{radius_.x * 13 / 20, radius_.y / 2};
+        int y = corner_.y + radius_.y * 6 / 10;
+        if (y - radius.y == corner_.y) ++y;
+        const int fading = noted(area_.linearGradientColor(0, y - radius.y, 0, y + radius.y / 2,
+                                                           highlightColorFor(look_.fillColor), kTransparent, false));
+        paintEllipse({center_.x, y}, radius, fading, 1, fading);
+    }
+
+    int radialShading(IntArray lighting, int color, Point center, Point radius) {
+        return noted(area_.adjustedRadialGradientColor(lighting, color, center.x, center.y, radius.x, radius.y));
+    }
+
+    int noted(int gradient) { return gradients_[gradientCount_++] = gradient; }
+
+    DrawArea& area_;
+    const Look& look_;
+    const Point corner_;
+    const Size size_;
+    const Point radius_;
+    const Point center_;
+    std::array<int, 3> gradients_{};
+    int gradientCount_ = 0;
+};
+
+void DataSymbol::setSymbol(int shape, int width, int height, int fillColor, int edgeColor, int edgeWidth) {
+    cleanUp();
+    look_ = {shape, Chart::makePolygon(shape), fillColor, edgeColor, std::max(edgeWidth, 0)};
+    size_ = {std::min(width, kMaxSymbolSize), std::min(height, kMaxSymbolSize)};
+}
+
+void DataSymbol::setSymbol(IntArray polygon, int size, int fillColor, int edgeColor) {
+    setSymbol(kCustomShape, size, fillColor, edgeColor, 1);
+    look_.outline = polygon.toVector();
+}
+
+void DataSymbol::setSymbol(const DrawArea* image) {
+    cleanUp();
+    // Holding a surface and merging it leave its picture as it is.
+    userImage_ = Ref<DrawArea>::share(const_cast<DrawArea*>(image));
+}
+
+void DataSymbol::setSymbol(const char* fileName) {
+    cleanUp();
+    fileName_ = orEmpty(fileName);
+}
+
+void DataSymbol::layoutLegend(DrawArea* surface) {
+    if (hasShape()) {
+        if (needsOddSize(look_.shape)) size_ = {size_.width | 1, size_.height | 1};
+        preparedImage_ = Ref<DrawArea>::adopt(surface->createSubDrawArea(size_.width, size_.height));
+    } else if (!fileName_.empty()) {
+        preparedImage_ = Ref<DrawArea>::adopt(surface->createSubDrawArea(1, 1));
+        preparedImage_->load(fileName_.c_str());
+    }
+}
+
+void DataSymbol::layoutChart(DrawArea* surface, int defaultFillColor, int defaultEdgeColor) {
+    if (!preparedImage_) layoutLegend(surface);
+    if (!hasShape()) return;
+    if (look_.fillColor == kAutoColor) look_.fillColor = surface->getARGBColor(defaultFillColor);
+    if (look_.edgeColor == kAutoColor) look_.edgeColor = surface->getARGBColor(defaultEdgeColor);
+    if (size_.width > 0 && size_.height > 0) Painter(*preparedImage_, look_, {0, 0}, size_).paint();
+}
+
+/// Gradients and patterns depend on the place, and palette entries on the time, at which they are painted.
+bool DataSymbol::canStamp(const DrawArea& area, Size size) const {
+    return preparedImage_ && size == size_ && !area.isSpecialColor(look_.fillColor) &&
+           (look_.edgeColor == kSameAsMainColor || !area.isSpecialColor(look_.edgeColor));
+}
+
+void DataSymbol::paint(DrawArea* area, int cx, int cy, int width, int height) const {
+    if (width < 1 || height < 1) return;
+    const Point center{clampRound(cx), clampRound(cy)};
+    const Size size{std::min(width, kMaxSymbolSize), std::min(height, kMaxSymbolSize)};
+
+    if (hasShape() && !canStamp(*area, size)) {
+        Painter painter(*area, look_, center - Point{size.width / 2, size.height / 2}, size);
+        painter.paint();
+        painter.releaseGradients();
+    } else if (DrawArea* image = getSymbol()) {
+        paintCentered(*image, area, center, size);
+    }
+}
+
+void paintOutline(DrawArea& area, IntArray outline, Point corner, Size size, int edgeColor, int fillColor) {
+    const double spanX = size.width - 1.0;
+    const double spanY = size.height - 1.0;
+    area.transformedPolygon(outline.size(), outline.data, corner.x + spanX * 0.5, corner.y + spanY, 0,
+                            spanX / kOutlineUnits, spanY / kOutlineUnits, edgeColor, fillColor);
+}
+
+std::unique_ptr<TextSymbol> TextSymbol::create(DrawArea* surface, const TextSymbolStyle& style) {
+    return std::make_unique<DataTextSymbol>(surface, style);
+}
+
+}  // namespace plotwerk

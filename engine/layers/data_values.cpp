@@ -1,0 +1,29 @@
+#include "layers/data_values.h"
+
+#include <cmath>
+
+namespace plotwerk {
+
+std::vector<double> copyValues(DoubleArray values) {
+    std::vector<double> copy = values.toVector();
+    for (double& value : copy) {
+        if (std::isnan(value)) value = kNoValue;
+    }
+    return copy;
+}
+
+DataValues::DataValues(DoubleArray values, IndexRange kept) : size_(values.size()) {
+    kept = kept.intersected({0, size_});
+    if (kept.empty()) return;
+    first_ = kept.begin;
+    stored_ = copyValues({values.data + kept.begin, kept.end - kept.begin});
+}
+
+double reduceValues(DoubleArray values, Reducer reduce, double start) {
+    for (const double value : values) {
+        if (!isNoValue(value)) start = reduce(start, value);
+    }
+    return start;
+}
+
+}  // namespace plotwerk

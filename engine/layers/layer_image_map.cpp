@@ -1,0 +1,145 @@
+// A layer's hot spots, as HTML.
+#include <algorithm>
+#include <array>
+
+#include "base/strings.h"
+#include "layers/layer_impl.h"
+#include "text/format/image_map.h"
+#include "text/format/kv_parser.h"
+
+namespace plotwerk {
+namespace {
+
+/// Left, top, right and bottom.
+using HotRect = std::array<int, 4>;
+constexpr int kRectSize = 4;
+
+/// A polygon narrower than this is too hard to point at, and gives way to its bounding box.
+constexpr int kMinPolygonExtent = 3;
+
+Rect boundsOf(IntArray outline) {
+    Rect bounds{outline[0], outline[1], outline[0], outline[1]};
+    for (int i = 2; i + 1 < outline.size(); i += 2) {
+        bounds = {std::min(bounds.left, outline[i]), std::min(bounds.top, outline[i + 1]),
+                  std::max(bounds.right, outline[i]), std::max(bounds.bottom, outline[i + 1])};
+    }
+    return bounds;
+}
+
+/// The outline as image maps show it: as it is, none, or a rectangle that is kept in `storage`.
+IntArray simplified(IntArray outline, HotRect& storage) {
+    if (outline.size() <= kRectSize) return outline;
+    const Rect bounds = boundsOf(outline);
+    if (bounds.right == 0 && bounds.bottom == 0) return {};
+
+    const int left = std::max(bounds.left, 0);
+    const int top = std::max(bounds.top, 0);
+    if (std::min(int64_t{bounds.right} - left, int64_t{bounds.bottom} - top) >= kMinPolygonExtent) return outline;
+    storage = {left, top, bounds.right, bounds.bottom};
+    return storage;
+}
+
+std::string withoutNone(const std::string& text) { return replaceString(text.c_str(), "{none}", ""); }
+
+}  // namespace
+
+/// Writes the areas of one image map into the layer's buffer.
+class LayerImpl::ImageMapWriter {
+public:
+    ImageMapWriter(LayerImpl& layer, std::string link, std::string attributes, Point offset)
+        : layer_(layer),
+          link_(std::move(link)),
+          attributes_(std::move(attributes)),
+          offset_(offset),
+          lastRects_(std::max(layer.getDataSetCount(), 1)) {}
+
+    /// A browser takes the first area under the pointer, so the items that are painted last come first.
+    void write() {
+        const bool perDataSet =
+            layer_.isDependOnDataSet(link_.c_str()) || layer_.isDependOnDataSet(attributes_.c_str());
+        const bool firstItemFirst = layer_.isXAxisReversed();
+        int itemCount = 0;
+        for (const auto& set : layer_.dataSets_) itemCount = std::max(itemCount, set->values().size());
+
+        for (int i = 0; i < itemCount; ++i) {
+            const int item = firstItemFirst ? i : itemCount - 1 - i;
+            perDataSet ? writeValuesOf(item) : writeArea(kAllDataSets, item);
+        }
+    }
+
+private:
+    void writeValuesOf(int item) {
+        const IndexRange sets = layer_.dataSetsAt(item);
+        const bool lastSetFirst = layer_.reverseImageMapOrder();
+        for (int i = 0; i < sets.end - sets.begin; ++i)
+            writeArea(lastSetFirst ? sets.end - 1 - i : sets.begin + i, item);
+    }
+
+    void writeArea(int dataSet, int item) {
+        if (!layer_.hasPoint(dataSet, item)) return;
+        HotRect storage;
+        const IntArray outline = simplified(layer_.getImageMap(dataSet, item), storage);
+        if (outline.empty()) return;
+
+        if (outline.size() == kRectSize) {
+            HotRect& last = lastRects_[std::max(dataSet, 0)];
+            if (layer_.isAinB(outline, last)) return;
+            std::copy(outline.begin(), outline.end(), last.begin());
+        }
+
+        const DataPoint point{dataSet, item, layer_.getDataValue(dataSet, item)};
+        const std::string link = layer_.formatTemplate(link_.c_str(), point, KVParser::kEscapeUrl);
+        const std::string attributes = layer_.formatTemplate(attributes_.c_str(), point, KVParser::kEscapeHtml);
+        makeHTMLImageMap(layer_.imageMapText_, outline, offset_.x, offset_.y, link, attributes);
+    }
+
+    LayerImpl& layer_;
+    const std::string link_;
+    const std::string attributes_;
+    const Point offset_;
+    std::vector<HotRect> lastRects_;  ///< For each data set.
+};
+
+void LayerImpl::setHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr) {
+    imageMapTemplates_ = {orEmpty(url), orEmpty(queryFormat), orEmpty(extraAttr)};
+}
+
+const char* LayerImpl::getDefaultQueryString() const {
+    return combineMethod_ == kPercentage
+               ? "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}&percent={percent}"
+               : "x={x}&xLabel={xLabel}&dataSet={dataSet}&dataSetName={dataSetName}&value={value}";
+}
+
+const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                       int offsetY) {
+    const std::string target = combineQuery(imageMapTemplates_.url.c_str(), url);
+    if (target == "{disable}") return nullptr;
+    const std::string givenQuery = combineQuery(imageMapTemplates_.query.c_str(), queryFormat);
+    const std::string query = combineQuery(givenQuery.c_str(), getDefaultQueryString());
+    const std::string attributes = combineQuery(imageMapTemplates_.extraAttr.c_str(), extraAttr);
+    const std::string link = urlJoin(withoutNone(target).c_str(), withoutNone(query).c_str());
+
+    imageMapText_.clear();
+    ImageMapWriter(*this, link, withoutNone(attributes), {offsetX, offsetY}).write();
+    return imageMapText_.c_str();
+}
+
+const char* LayerImpl::getImageCoor(int dataSet, int item, int offsetX, int offsetY) {
+    imageMapText_.clear();
+    if (!hasPoint(dataSet, item)) return nullptr;
+    HotRect storage;
+    const IntArray outline = simplified(getImageMap(dataSet, item), storage);
+    return makeImageCoor(imageMapText_, outline, offsetX, offsetY) ? imageMapText_.c_str() : nullptr;
+}
+
+bool LayerImpl::hasPoint(int index, int item) const {
+    const int itemCount = index < 0 ? dataLength_ : hasDataSet(index) ? dataSet(index).values().size() : 0;
+    return item >= 0 && item < itemCount;
+}
+
+bool LayerImpl::isAinB(IntArray a, IntArray b) const {
+    const Rect inner = boundsOf(a);
+    return inner.intersected(boundsOf(b)) == inner;
+}
+
+}  // namespace plotwerk
