@@ -13,6 +13,8 @@
 
 #include "plotwerk/axis.h"
 #include "plotwerk/chart.h"
+#include "plotwerk/color_axis.h"
+#include "plotwerk/data_tools.h"
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
 #include "plotwerk/text.h"

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
 
 #include "axis/scale/linear_scale.h"
 #include "base/numeric.h"
@@ -62,17 +61,6 @@ double roundToResolution(double time) {
     return nqv::round(time * kPartsPerSecond) / kPartsPerSecond;
 }
 
-double addCalendarStep(double time, double step) {
-    const int64_t length = truncToInt64(std::abs(nqv::round(step)));
-    const auto count = [&](int unit, int per) { return static_cast<int>(length / unit % per); };
-
-    nqv::DateTime date(truncToInt64(nqv::round(time)));
-    const auto move = step >= 0 ? &nqv::DateTime::add : &nqv::DateTime::sub;
-    (date.*move)(clampToInt(length / kYear), count(kMonth, 12), count(kDay, 30), count(kHour, 24), count(kMinute, 60),
-                 count(1, 60));
-    return static_cast<double>(date.getTime());
-}
-
 /// Takes, in one go, all but the last few of the plain steps back from `time` to `lower`.
 double skipBackToward(double lower, double time, double step) {
     time = addTimeStep(time, -step);  // From here on the time is rounded, so all steps are equally long.
@@ -84,7 +72,10 @@ double skipBackToward(double lower, double time, double step) {
 }  // namespace
 
 double addTimeStep(double time, double step) {
-    return isCalendarStep(step) ? addCalendarStep(time, step) : roundToResolution(time + step);
+    if (!isCalendarStep(step)) return roundToResolution(time + step);
+    nqv::DateTime date(truncToInt64(nqv::round(time)));
+    addCalendarStep(date, step);
+    return static_cast<double>(date.getTime());
 }
 
 double timeStep(double wanted) { return timeSteps(wanted, 1).major; }

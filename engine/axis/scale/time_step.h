@@ -3,12 +3,9 @@
 
 #include "axis/scale/tick_generator.h"
 #include "axis/scale/ticks.h"
-#include "base/date_time.h"
+#include "base/calendar_step.h"
 
 namespace plotwerk {
-
-inline constexpr int kMonthStep = 30 * kSecondsPerDay;  ///< One calendar month, whatever its length.
-inline constexpr int kYearStep = 12 * kMonthStep;       ///< One calendar year.
 
 /// Stepped times are rounded to this many seconds.
 inline constexpr double kTimeResolution = 0.0001;

@@ -1,0 +1,70 @@
+// Statistics of arrays in which values may be missing.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "base/array_view.h"
+#include "base/numeric.h"
+
+namespace plotwerk {
+
+inline constexpr double kMedianPercentile = 50;
+
+/// Neither missing nor NaN; an infinity is valid.
+inline bool isValidValue(double value) { return !isNoValue(value) && !std::isnan(value); }
+
+inline double nanAsNoValue(double value) { return std::isnan(value) ? kNoValue : value; }
+
+/// Orders in which NaN comes after every number, so that it cannot upset a search or a sort.
+inline bool isLessNumber(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
+inline bool isGreaterNumber(double a, double b) { return a > b || (std::isnan(b) && !std::isnan(a)); }
+
+/// The sums from which mean and variance follow.
+struct Moments {
+    int count = 0;
+    double sum = 0;
+    double sumOfSquares = 0;
+
+    /// Of the valid values.
+    static Moments of(DoubleArray values);
+
+    void add(double value) { *this = {count + 1, sum + value, sumOfSquares + value * value}; }
+    void remove(double value) { *this = {count - 1, sum - value, sumOfSquares - value * value}; }
+
+    double mean() const { return count > 0 ? sum / count : 0; }
+    /// The variance times the square of the count. Rounding may leave it a little below zero.
+    double spread() const { return count * sumOfSquares - sum * sum; }
+    double stdDev() const { return spread() > 0 ? std::sqrt(spread()) / count : 0; }
+};
+
+/// The valid value that comes first in an order, or `fallback` when there is none.
+template <class Order>
+double extremeOf(DoubleArray values, Order before, double fallback) {
+    const double* first = std::ranges::find_if(values, isValidValue);
+    if (first == values.end()) return fallback;
+    double extreme = *first;
+    for (const double value : std::span(first, values.end())) {
+        if (before(value, extreme) && !isNoValue(value)) extreme = value;
+    }
+    return extreme;
+}
+
+/// The first position of the value that comes first in an order, or -1 when all are missing.
+int indexOfExtreme(DoubleArray values, bool (*before)(double, double));
+
+/// The value of this rank, counted from 0. Moves it to that index, with no smaller value after it.
+double selectByRank(std::span<double> values, int rank);
+
+/// The interpolated percentile, 0 to 100, of all the values, which it reorders; 0 when there are none.
+double selectPercentile(std::span<double> values, double percentile);
+
+/// The percentile of the valid values; but an array of one element gives that element, whatever it is.
+double percentileOf(DoubleArray values, double percentile);
+
+/// Reduces each group of `source` to one value by an `AggregateMethod`, in place, and returns the new length. A group
+/// begins at every marker that is not missing; source values beyond the last marker are kept as they are.
+int aggregateGroups(DoubleArray markers, std::span<double> source, int method, double percentile);
+
+}  // namespace plotwerk
