@@ -1,0 +1,32 @@
+// The members of the host classes, and the records through which the host learns of them.
+#pragma once
+
+#include <span>
+
+#include "plugins/chart/frame/host_classes.h"
+#include "runtime/host_abi.h"
+
+namespace plotwerk::plugin {
+
+struct Member {
+    enum Role { kMethod, kConstructor, kShared, kProperty };
+
+    Role role;
+    const char* declaration;
+    REALproc (*function)();  ///< Gives the function, whose cast to `REALproc` is no constant expression.
+    Slot flags;
+};
+
+/// One line of a class's table: a member with its overloads. See binder/binder.h.
+using Row = std::span<const Member>;
+
+/// Defining one of these gives a class its members. Constants are written as "name = value".
+class HostClass {
+public:
+    HostClass(ClassId id, std::span<const Row> rows, std::span<const char* const> constants = {});
+};
+
+/// A class's record as the host has completed it.
+const REALclassDefinition& recordOf(ClassId id);
+
+}  // namespace plotwerk::plugin
