@@ -19,5 +19,6 @@
 #include "plotwerk/handles.h"
 #include "plotwerk/text.h"
 #include "plotwerk/ttf_text.h"
+#include "plotwerk/viewer.h"
 
 #endif

@@ -53,7 +53,9 @@ class RowOf {
     static constexpr void add(Member*& next) {
         if constexpr (kItem.kIsDeclaration) {
             constexpr auto kParameters = passingsOf(typename Signature<decltype(kFunction)>::Parameters{});
-            using Call = Thunk<kFunction, makePlan(kRole, kItem.text, kParameters, kTags)>;
+            constexpr Plan kPlan = makePlan(kRole, kItem.text, kParameters, kTags);
+            constexpr int kCount = kPlan.argumentCount;
+            using Call = Thunk<kFunction, kPlan, std::make_integer_sequence<int, kCount>>;
             const Slot flags = hasTag(kTags, Tag::kConsoleIfSupported) ? kConsoleSafeIfSupported : kConsoleSafe;
             *next++ = {kRole, kItem.text, &Call::address, flags};
         }

@@ -73,7 +73,7 @@ Parameter supply(const Receiver& receiver, Converted& arguments, Output& output)
     }
 }
 
-template <auto kFunction, Plan kPlan, class = std::make_integer_sequence<int, kPlan.argumentCount>,
+template <auto kFunction, Plan kPlan, class ArgumentIndexes,
           class = typename Signature<decltype(kFunction)>::Parameters,
           class = std::make_integer_sequence<int, Signature<decltype(kFunction)>::kArity>>
 class Thunk;

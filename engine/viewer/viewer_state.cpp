@@ -1,0 +1,102 @@
+#include "viewer/viewer_state.h"
+
+#include "base/number_text.h"
+#include "base/strings.h"
+#include "viewer/chart_metrics.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr char kNumberedSeparator = '\x1E';
+constexpr char kNamedSeparator = '\x1F';
+constexpr char kSeparators[] = {kNumberedSeparator, kNamedSeparator, '\0'};
+
+constexpr int kBrowserOnlyId = 23;
+constexpr int kNamedSectionId = 24;
+constexpr int kRequestOnlyId = 25;
+
+constexpr int kNumberDigits = 20;
+
+bool isPrivate(std::string_view name) { return name.starts_with(':'); }
+
+}  // namespace
+
+const std::string& ViewerState::AttrValue::asText() {
+    if (text.empty() && !isNoValue(number)) text = nqv::toGeneral(number, kNumberDigits);
+    return text;
+}
+
+double ViewerState::number(std::string_view name, double fallback) const {
+    const auto found = attributes_.find(name);
+    if (found == attributes_.end()) return fallback;
+    const auto& [number, text] = found->second;
+    return !isNoValue(number) ? number : text.empty() ? fallback : nqv::atofCLocale(text.c_str());
+}
+
+const char* ViewerState::text(std::string_view name, const char* fallback) {
+    const auto found = attributes_.find(name);
+    return found == attributes_.end() || found->second.asText().empty() ? fallback : found->second.text.c_str();
+}
+
+void ViewerState::setNumber(std::string_view name, double value) {
+    std::string key(name);
+    attributes_.erase(key);
+    if (!isNoValue(value)) attributes_.emplace(std::move(key), AttrValue{value});
+}
+
+void ViewerState::setText(std::string_view name, std::string_view value) {
+    // Copied first: either may be a text that this table handed out.
+    std::pair entry(std::string(name), AttrValue{kNoValue, std::string(value)});
+    attributes_.erase(entry.first);
+    if (!entry.second.text.empty()) attributes_.insert(std::move(entry));
+}
+
+void ViewerState::decode(std::string_view posted) {
+    std::erase_if(attributes_, [](const auto& entry) { return !isPrivate(entry.first); });
+    for (std::size_t start = 0; start < posted.size();) {
+        const std::string_view record = posted.substr(start, posted.find_first_of(kSeparators, start) - start);
+        decodeRecord(record);
+        start += record.size() + 1;
+    }
+}
+
+void ViewerState::decodeRecord(std::string_view record) {
+    std::string_view name;
+    std::string_view value;
+    do {  // The mark of the named section is followed directly by that section's first record.
+        const std::size_t star = record.find('*');
+        if (star == 0 || star == std::string_view::npos || star + 1 == record.size()) return;
+        name = record.substr(0, star);
+        value = record.substr(star + 1);
+        record = value.substr(1);
+    } while (leadingInteger(name) == kNamedSectionId);
+
+    if (isPrivate(name) || leadingInteger(name) == kBrowserOnlyId || value == "*") return;
+    attributes_.emplace(name, value.starts_with('*') ? AttrValue{kNoValue, std::string(value.substr(1))}
+                                                     : AttrValue{nqv::atofCLocale(std::string(value).c_str())});
+}
+
+std::string ViewerState::encode(Escape escape) {
+    attributes_.erase(std::to_string(kRequestOnlyId));
+    std::string out;
+    const int numbered = encodeState(out, true, escape);
+    if (numbered != countOf(attributes_)) {
+        if (numbered > 0) out += kNumberedSeparator;
+        out += std::to_string(kNamedSectionId) + "**";
+        encodeState(out, false, escape);
+    }
+    return out;
+}
+
+/// Returns the number of records written.
+int ViewerState::encodeState(std::string& out, bool numericPass, Escape escape) {
+    int count = 0;
+    for (auto& [name, value] : attributes_) {
+        if (isPrivate(name) || isAsciiDigit(name.front()) != numericPass || value.asText().empty()) continue;
+        if (count++ > 0) out += numericPass ? kNumberedSeparator : kNamedSeparator;
+        out += escape(name) + (isNoValue(value.number) ? "**" : "*") + escape(value.text);
+    }
+    return count;
+}
+
+}  // namespace plotwerk

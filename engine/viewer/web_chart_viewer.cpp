@@ -1,0 +1,222 @@
+#include "viewer/web_chart_viewer.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <vector>
+
+#include "base/compression.h"
+#include "base/stream.h"
+#include "base/strings.h"
+#include "viewer/chart_metrics.h"
+#include "viewer/view_range.h"
+#include "viewer/viewer_state.h"
+
+namespace plotwerk {
+namespace {
+
+using Replacements = std::initializer_list<std::pair<char, std::string_view>>;
+
+std::string escaped(std::string_view text, Replacements replacements) {
+    std::string out;
+    for (const char& byte : text) {
+        const auto found = std::find_if(replacements.begin(), replacements.end(),
+                                        [byte](const auto& replacement) { return replacement.first == byte; });
+        out += found != replacements.end() ? found->second : std::string_view(&byte, 1);
+    }
+    return out;
+}
+
+// A partial update stands in an HTML comment, so no ">" may reach it from outside.
+
+std::string stateInField(std::string_view text) { return escaped(text, {{'&', "&amp;"}, {'\'', "&#39;"}}); }
+
+std::string stateInScript(std::string_view text) {
+    return escaped(text, {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}});
+}
+
+std::string linkInAttribute(std::string_view link) { return escaped(link, {{'\'', "%27"}}); }
+
+/// The model is JSON, in which these two can only occur inside strings.
+std::string modelInScript(std::string_view model) { return escaped(model, {{'<', "\\u003c"}, {'>', "\\u003e"}}); }
+
+/// The map is either a run of area elements, or the address from which the browser loads them.
+bool isMapAddress(std::string_view map) {
+    const std::size_t first = map.find_first_not_of(" \t");
+    return first != std::string_view::npos && map[first] != '<';
+}
+
+/// The page's address, marked as a call from the viewer.
+std::string callBackAddress(std::string_view url, std::string_view query) {
+    constexpr std::string_view kLoopBack = "kvLoopBack";
+    constexpr std::size_t kLongestQuery = 256;
+
+    std::string address(url);
+    if (!query.starts_with('?')) address += '?';
+    if (const std::size_t earlier = query.find(kLoopBack); earlier != std::string_view::npos) {
+        address += query.substr(0, earlier);
+    } else if (!query.empty()) {
+        address.append(query.size() > kLongestQuery ? query.substr(0, kLongestQuery - 1) : query).append("&");
+    }
+    return address.append(kLoopBack).append("=1");
+}
+
+class WebChartViewerImpl final : public WebChartViewer {
+public:
+    double getAttrF(const char* name, double defaultValue) override {
+        return state_.number(orEmpty(name), defaultValue);
+    }
+    const char* getAttrS(const char* name, const char* defaultValue) override {
+        return state_.text(orEmpty(name), defaultValue);
+    }
+    void putAttrF(const char* name, double value) override {
+        if (!isNullOrEmpty(name)) state_.setNumber(name, value);
+    }
+    void putAttrS(const char* name, const char* value) override;
+
+    void setFullRange(const char* id, double minValue, double maxValue) override {
+        state_.setNumber(minNameOf(id), minValue);
+        state_.setNumber(maxNameOf(id), maxValue);
+    }
+    double getValueAtViewPort(const char* id, double ratio, bool isLogScale) override {
+        return fullRange(id).valueAt(ratio, isLogScale);
+    }
+    double getViewPortAtValue(const char* id, double value, bool isLogScale) override {
+        return fullRange(id).fractionOf(value, isLogScale);
+    }
+    void syncAxisWithViewPort(Axis* axis, const char* id, int scaleType) override;
+
+    const char* renderHTML(const char* url, const char* query, const char* extraAttrs) override;
+    const char* partialUpdateChart(const char* message, int timeout) override;
+    MemBlock compressMap(const char* map, int level) override;
+
+private:
+    std::string_view attribute(std::string_view name) { return state_.text(name, ""); }
+    FullRange fullRange(const char* id) const {
+        return {state_.number(minNameOf(id), 0), state_.number(maxNameOf(id), 0)};
+    }
+    ViewPort viewPort() const {
+        return {{state_.number("4", 0), state_.number("6", 1)}, {state_.number("5", 0), state_.number("7", 1)}};
+    }
+
+    void readMetrics(std::string_view metrics);
+    void commitPendingAxes();
+    void writeHiddenField(std::string_view nameEnding, std::string_view value);
+    void writeImage(std::string_view extraAttrs);
+    void writeMessageBox(std::string_view message, int timeout);
+
+    ViewerState state_;
+    std::vector<PendingSyncAxis> pendingAxes_;
+    nqv::ostrstream out_;
+    std::string compressedMap_;
+};
+
+void WebChartViewerImpl::putAttrS(const char* name, const char* value) {
+    const std::string key = orEmpty(name);
+    if (key.empty()) return;
+    state_.setText(key, orEmpty(value));
+    if (key == ":metrics") readMetrics(attribute(key));
+    if (key == ":state") state_.decode(attribute(key));
+}
+
+void WebChartViewerImpl::readMetrics(std::string_view metrics) {
+    // The plot area's attributes are named by the numbers of their metrics.
+    readChartMetrics(metrics.empty() ? "vl=0&vt=0&vw=0&vh=0" : metrics, [this](Metric metric, int value) {
+        if (metric <= Metric::kPlotHeight) state_.setNumber(std::to_string(static_cast<int>(metric)), value);
+    });
+}
+
+void WebChartViewerImpl::syncAxisWithViewPort(Axis* axis, const char* id, int scaleType) {
+    if (!axis) return;
+    if (const FullRange range = fullRange(id); range.isSet()) {
+        showViewPort(*axis, viewPort(), range, scaleType);
+    } else {
+        pendingAxes_.push_back({axis, orEmpty(id)});
+    }
+}
+
+void WebChartViewerImpl::commitPendingAxes() {
+    for (const auto& [axis, id] : pendingAxes_) {
+        if (fullRange(id.c_str()).isSet()) continue;
+        const FullRange range = fullRangeAround(*axis, viewPort());
+        setFullRange(id.c_str(), range.min, range.max);
+    }
+}
+
+const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, const char* extraAttrs) {
+    commitPendingAxes();
+    out_.clear();
+    writeHiddenField("_VelkaroViewerState", state_.encode(stateInField));
+    writeHiddenField("_callBackURL", linkInAttribute(callBackAddress(orEmpty(url), orEmpty(query))));
+
+    const std::string_view id = attribute(":id");
+    if (const std::string_view model = attribute(":model"); !model.empty()) {
+        out_ << "<script type='text/javascript'>window." << id << "_chartModel=" << modelInScript(model)
+             << ";</script>";
+    }
+    if (const std::string_view map = attribute(":map"); !map.empty()) {
+        out_ << "<map id='map_" << id << "' name='map_" << id << "'>" << (isMapAddress(map) ? "" : map) << "</map>";
+    }
+    writeImage(orEmpty(extraAttrs));
+    return out_.c_str();
+}
+
+void WebChartViewerImpl::writeHiddenField(std::string_view nameEnding, std::string_view value) {
+    const std::string name = std::string(attribute(":id")).append(nameEnding);
+    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='" << value << "' />";
+}
+
+void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {
+    const std::string_view id = attribute(":id");
+    const std::string_view map = attribute(":map");
+    out_ << "<img id='" << id << "' src='" << linkInAttribute(attribute(":url")) << "' border='0'";
+    if (!extraAttrs.empty()) out_ << ' ' << extraAttrs;
+    if (!map.empty()) out_ << " usemap='#map_" << id << "'";
+    if (isMapAddress(map)) {
+        out_ << " onload=\"if (!window._vkrPendingMap) window._vkrPendingMap = {}; window._vkrPendingMap[this.id] = '"
+             << escaped(map, {{'"', "%22"}, {'\'', "%27"}})
+             << "'; if (window.VelkaroViewer) VelkaroViewer.loadPendingMap();\"";
+    }
+    out_ << '>';
+}
+
+const char* WebChartViewerImpl::partialUpdateChart(const char* message, int timeout) {
+    out_.clear();
+    out_ << "<body><!--KV_SCRIPT this.decodeState(\"" << state_.encode(stateInScript) << "\");";
+    if (!isNullOrEmpty(message)) writeMessageBox(message, timeout);
+
+    const std::string_view map = attribute(":map");
+    if (isMapAddress(map)) {
+        out_ << "imgObj.loadImageMap=function() {VelkaroViewer.loadMap(this, '"
+             << escaped(map, {{'\'', "%27"}, {'>', "\\x3e"}}) << "');};";
+    }
+    if (const std::string_view url = attribute(":url"); !url.empty()) {
+        out_ << "imgBuffer.src=\"" << escaped(url, {{'"', "%22"}, {'>', "\\x3e"}}) << "\";";
+    } else {
+        out_ << "this.onPartialLoad(false);";
+    }
+    out_ << "window." << attribute(":id") << "_pending_chartModel=" << modelInScript(state_.text(":model", "{}"))
+         << "; KV_SCRIPT-->";
+
+    if (!map.empty() && !isMapAddress(map)) out_ << "<!--KV_MAP " << map << " KV_MAP-->";
+    out_ << "</body>";
+    return out_.c_str();
+}
+
+void WebChartViewerImpl::writeMessageBox(std::string_view message, int timeout) {
+    out_ << "imgObj.onUpdateCompleted=function() {this._vkr.msgBox(\""
+         << escaped(message, {{'\r', "\\r"}, {'\n', "\\n"}, {'"', "\\\""}, {'\\', "\\\\"}, {'>', "\\x3e"}}) << "\","
+         << timeout << ");};";
+}
+
+MemBlock WebChartViewerImpl::compressMap(const char* map, int level) {
+    if (isNullOrEmpty(map)) return {};
+    compressedMap_ = nqv::gzipCompress(map, level);
+    const std::string_view result = compressedMap_.empty() ? std::string_view(map) : compressedMap_;
+    return {result.data(), countOf(result)};
+}
+
+}  // namespace
+
+WebChartViewer* WebChartViewer::create() { return new WebChartViewerImpl; }
+
+}  // namespace plotwerk
