@@ -17,8 +17,10 @@
 #include "plotwerk/data_tools.h"
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
+#include "plotwerk/layers.h"
 #include "plotwerk/text.h"
 #include "plotwerk/ttf_text.h"
 #include "plotwerk/viewer.h"
+#include "plotwerk/xy_chart.h"
 
 #endif
