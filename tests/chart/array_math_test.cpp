@@ -1,0 +1,192 @@
+#include "chart/data/array_math.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cmath>
+#include <vector>
+
+#include "base/date_time.h"
+#include "base/ownership.h"
+#include "plotwerk/data_tools.h"
+
+namespace plotwerk {
+namespace {
+
+using testing::Each;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Values = std::vector<double>;
+
+constexpr double kNo = kNoValue;
+constexpr double kMinor = -kNoValue;
+constexpr double kNaN = NAN;
+
+/// Hands out arrays that last to the end of the test.
+class ArrayMathTest : public testing::Test {
+protected:
+    ArrayMath* of(const Values& values) { return made_.emplace_back(ArrayMath::create(values)).get(); }
+
+    static double day(int month, int dayOfMonth, int hour = 0) {
+        return static_cast<double>(nqv::DateTime(2024, month, dayOfMonth, hour, 0, 0).getTime());
+    }
+
+private:
+    std::vector<Owned<ArrayMath>> made_;
+};
+
+MATCHER_P2(IsNear, expected, tolerance, testing::PrintToString(expected)) {
+    return ExplainMatchResult(testing::Pointwise(testing::DoubleNear(tolerance), expected), arg->result(),
+                              result_listener);
+}
+auto holds(const Values& expected, double tolerance = 1e-12) { return IsNear(expected, tolerance); }
+
+TEST_F(ArrayMathTest, ArithmeticPassesMissingValuesOn) {
+    EXPECT_THAT(of({1, kNaN, 3, 4})->add(Values{10, 10, kNaN}), holds({11, kNo, kNo, 4}));
+    EXPECT_THAT(of({8, 6})->sub(Values{1, 2})->mul(Values{2, 3})->div(Values{7, 4}), holds({2, 3}));
+    EXPECT_THAT(of({1, kNo})->add2(5)->mul2(4)->sub2(4)->div2(10), holds({2, kNo}));
+    EXPECT_THAT(of({1, 2})->add2(kNo), holds({kNo, kNo}));
+    EXPECT_THAT(of({0, 1, 6})->financeDiv(Values{0, 0, 2}, 9), holds({9, kNo, 3}));
+    EXPECT_THAT(of({-1, kNo, -2})->abs()->acc()->replace(kNaN, 0), holds({1, 0, 3}));
+
+    ArrayMath* quotients = of({1, 0})->div2(0);
+    EXPECT_THAT(quotients->result(), ElementsAre(INFINITY, testing::IsNan()));
+    EXPECT_THAT(quotients->add2(1)->result(), ElementsAre(INFINITY, kNo));
+}
+
+TEST_F(ArrayMathTest, SelectsBySign) {
+    const struct {
+        ArrayMath* (ArrayMath::*select)(DoubleArray, double);
+        Values kept;
+    } cases[] = {
+        {&ArrayMath::selectGTZ, {9, 9, 1, kNo}},  {&ArrayMath::selectGEZ, {9, 0, 1, kNo}},
+        {&ArrayMath::selectLTZ, {-1, 9, 9, kNo}}, {&ArrayMath::selectLEZ, {-1, 0, 9, kNo}},
+        {&ArrayMath::selectEQZ, {9, 0, 9, kNo}},  {&ArrayMath::selectNEZ, {-1, 9, 1, kNo}},
+    };
+    for (const auto& each : cases) EXPECT_THAT((of({-1, 0, 1, kNo})->*each.select)({}, 9), holds(each.kept));
+    EXPECT_THAT(of({5, 6, 7, 8})->selectGTZ(Values{1, -1, kNo}, 0), holds({5, 0, kNo, 8}));
+}
+
+TEST_F(ArrayMathTest, SelectsTicks) {
+    EXPECT_THAT(of({0, 1, 2, 3, 4, 5})->selectRegularSpacing(4, 2, 1), holds({kNo, 1, kNo, kMinor, kNo, 5}));
+    EXPECT_THAT(of({0, 1, 2})->selectRegularSpacing(0), holds({0, kNo, kNo}));
+
+    EXPECT_THAT(of({day(1, 1, 2), day(1, 1, 9), day(1, 2), kNo, day(1, 3, 20)})->selectStartOfDay(2),
+                holds({day(1, 1, 2), kNo, kMinor, kNo, day(1, 3, 20)}));
+    // 6 January is a Saturday, too late in its week and its month to count as their start.
+    const Values days = {day(1, 6, 12), day(1, 7), day(1, 8), day(2, 2)};
+    EXPECT_THAT(of(days)->selectStartOfWeek(), holds({kNo, days[1], kNo, days[3]}));
+    EXPECT_THAT(of(days)->selectStartOfMonth(), holds({kNo, kNo, kNo, days[3]}));
+    EXPECT_THAT(of(days)->selectStartOfYear(), holds({days[0], kNo, kNo, kNo}));
+}
+
+TEST_F(ArrayMathTest, TrimsAndInserts) {
+    EXPECT_THAT(of({1, 2, 3, 4, 5})->trim(1)->trim(1, 2), holds({3, 4}));
+    EXPECT_THAT(of({1, 2})->trim(-3, 9), holds({1, 2}));
+    EXPECT_THAT(of({1, 2})->trim(7)->result(), IsEmpty());
+    EXPECT_THAT(of({1, 2})->insert(Values{kNaN}, 10)->insert2(7, 2, 1)->insert2(8, -1), holds({1, 7, 7, 2, kNo}));
+
+    ArrayMath* doubled = of({1, 2});
+    EXPECT_THAT(doubled->insert(doubled->result(), 1), holds({1, 1, 2, 2}));
+}
+
+TEST_F(ArrayMathTest, StatisticsSkipMissingValues) {
+    const ArrayMath* values = of({kNo, 4, 1, 7, 7, kNaN, 1});
+    EXPECT_THAT((Values{values->sum(), values->avg(), values->min(), values->max(), values->med()}),
+                ElementsAre(20, 4, 1, 7, 4));
+    EXPECT_DOUBLE_EQ(values->stdDev(), std::sqrt(36.0 / 5));
+    EXPECT_EQ(values->maxIndex(), 3);
+    EXPECT_EQ(values->minIndex(), 2);
+    EXPECT_EQ(of({4, 2, 3, 1})->percentile(25), 1.75);
+    EXPECT_EQ(of({4, 2, 3, 1})->percentile(900), 4);
+
+    const ArrayMath* none = of({kNo, kNo});
+    EXPECT_THAT((Values{none->sum(), none->avg(), none->stdDev(), none->med()}), Each(0));
+    EXPECT_THAT((Values{none->min(), -none->max(), of({kNo})->med()}), Each(kNo));
+    EXPECT_EQ(none->maxIndex(), -1);
+}
+
+TEST_F(ArrayMathTest, AggregatesGroupsOverTheSource) {
+    const struct {
+        int method;
+        double ofFirstGroup;
+    } cases[] = {{kAggregateSum, 8},
+                 {kAggregateAvg, 4},
+                 {kAggregateStdDev, 2},
+                 {kAggregateMin, 2},
+                 {kAggregateMed, 4},
+                 {kAggregateMax, 6},
+                 {kAggregatePercentile, 3},
+                 {kAggregateFirst, kNo},
+                 {kAggregateLast, 2},
+                 {kAggregateCount, 2},
+                 {99, 4}};
+    for (const auto& each : cases) {
+        Values source = {kNaN, 6, 2, kNo, 8, 9};
+        const double* result = nullptr;
+        int count = 0;
+        CArrayMath_aggregate(of({kNo, kNo, kNo, 5}), source.data(), countOf(source), each.method, 25, &result, &count);
+        EXPECT_EQ(result, source.data());
+        EXPECT_THAT(DoubleArray(result, count),
+                    ElementsAre(each.ofFirstGroup, each.method == kAggregateCount ? 0 : kNo, 8, 9))
+            << each.method;
+    }
+}
+
+TEST_F(ArrayMathTest, OffsetsStepOverMissingValues) {
+    EXPECT_THAT(of({1, kNo, 2, 3, 4})->shift(2, 0), holds({0, 0, kNo, 1, 2}));
+    EXPECT_THAT(of({1, 4, kNo, 9})->delta(), holds({kNo, 3, kNo, 5}));
+    EXPECT_THAT(of({0, 0, 5, 10})->rate(), holds({kNo, 1, kNo, 2}));
+    EXPECT_THAT(of({2, kNo, 4, 7})->expAvg(0.5), holds({2, kNo, 3, 5}));
+    EXPECT_THAT(of({1, 2})->shift(-1, 0)->delta(0)->movAvg(1)->movMax(INT_MIN), holds({1, 2}));
+}
+
+TEST_F(ArrayMathTest, MovingStatisticsMatchThoseOfEachWindow) {
+    const Values present = {5, 1, 5, 5, 3, 9, 2, 2, 8, 7, 6, 1};
+    Values series = present;
+    series.insert(series.begin() + 5, kNo);
+    const struct {
+        ArrayMath* (ArrayMath::*moving)(int);
+        double (ArrayMath::*whole)() const;
+    } cases[] = {{&ArrayMath::movAvg, &ArrayMath::avg},
+                 {&ArrayMath::movStdDev, &ArrayMath::stdDev},
+                 {&ArrayMath::movMed, &ArrayMath::med},
+                 {&ArrayMath::movMax, &ArrayMath::max},
+                 {&ArrayMath::movMin, &ArrayMath::min}};
+    for (const auto& each : cases) {
+        Values expected(3, kNo);
+        for (int i = 0; i + 4 <= countOf(present); ++i) expected.push_back((of(present)->trim(i, 4)->*each.whole)());
+        expected.insert(expected.begin() + 5, kNo);
+        EXPECT_THAT((of(series)->*each.moving)(4), holds(expected));
+    }
+}
+
+TEST_F(ArrayMathTest, HugeWindowsNeedNoHugeBuffers) {
+    for (const auto operation : {&ArrayMath::movAvg, &ArrayMath::movMed, &ArrayMath::movMax, &ArrayMath::delta}) {
+        EXPECT_THAT((of({1, 2})->*operation)(INT_MAX), holds({kNo, kNo}));
+    }
+    EXPECT_THAT(of({1, 2})->movCorr(INT_MAX), holds({kNo, kNo}));
+    EXPECT_THAT(of({1, 2})->shift(INT_MAX, 7), holds({7, 7}));
+}
+
+TEST_F(ArrayMathTest, MovingCorrelation) {
+    EXPECT_THAT(of({1, 2, 7, 3, 1, 5})->movCorr(3, Values{2, 4, kNaN, 6, 8}), holds({kNo, kNo, kNo, 1, -0.5, kNo}));
+    EXPECT_THAT(of({9, 6, 3})->movCorr(3), holds({kNo, kNo, -1}));
+    EXPECT_THAT(of({9, kNo, 3})->movCorr(1, Values{1, 2}), holds({1, 1, kNo}));
+}
+
+// The expected values solve the normal equations of each weighted fit.
+TEST_F(ArrayMathTest, LowessFitsLocalLinesAndDiscountsOutliers) {
+    const Values x = {1, 2, 3, 4, 5, 6, 6, 8, 10, 12};
+    const Values y = {2, 3.5, 5, 12, 9.5, 11, 13, 15, 21, 23};
+    EXPECT_THAT(of(y)->lowess2(x, 0.6, 0),
+                holds({1.3579, 3.9625, 6.5602, 9.2801, 10.7122, 11.9590, 11.9590, 15.9622, 19.7705, 23.5762}, 1e-4));
+    EXPECT_THAT(of(y)->lowess2(x, 0.6, 2),
+                holds({1.5278, 3.8522, 6.1992, 8.6593, 10.3859, 11.8843, 11.8843, 15.9492, 19.7437, 23.5454}, 1e-4));
+
+    EXPECT_THAT(of({1, 50, 5, kNo, 9, 11})->lowess2(Values{0, kNo, 2, 3, 4}, 2, 100), holds({1, kNo, 5, kNo, 9, kNo}));
+    EXPECT_THAT(of({3, 8})->lowess(kNaN), holds({3, 8}));
+}
+
+}  // namespace
+}  // namespace plotwerk
