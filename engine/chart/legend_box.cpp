@@ -107,16 +107,17 @@ void LegendBoxImpl::paint(DrawArea* area, int offsetX, int offsetY) {
 
 void LegendBoxImpl::drawIcon(DrawArea* area, int x, int y, int color, int lineWidth, Shape* symbol,
                              const TTFText* label, int fontColor) const {
+    const Size size{getPreferredKeyWidth(), getPreferredKeyHeight()};
     // The icon and the label's first line are centred on each other, within the taller of the two.
-    const int64_t labelHeight = label ? label->getLineHeight() : icon_.height;
-    const int64_t height = std::max<int64_t>(labelHeight, icon_.height);
-    const Rect icon = boundsOf(x, y + (height - icon_.height) / 2, icon_.width, icon_.height);
+    const int64_t labelHeight = label ? label->getLineHeight() : size.height;
+    const int64_t height = std::max<int64_t>(labelHeight, size.height);
+    const Rect icon = boundsOf(x, y + (height - size.height) / 2, size.width, size.height);
 
     if (symbol || (lineWidth > 0 && icon_.isLineStyle)) {
         const int64_t middle = y + height / 2;
         area->line(icon.left, clampToInt(middle), icon.right, clampToInt(middle), color, lineWidth);
         if (symbol) {
-            symbol->paintAt(area, clampToInt(x + (int64_t{icon_.width} - symbol->getWidth()) / 2),
+            symbol->paintAt(area, clampToInt(x + (int64_t{size.width} - symbol->getWidth()) / 2),
                             clampToInt(middle - symbol->getHeight() / 2));
         }
     } else {
@@ -124,7 +125,7 @@ void LegendBoxImpl::drawIcon(DrawArea* area, int x, int y, int color, int lineWi
     }
 
     if (label) {
-        label->draw(clampToInt(int64_t{x} + icon_.width + icon_.gap), clampToInt(y + (height - labelHeight) / 2),
+        label->draw(clampToInt(int64_t{x} + size.width + icon_.gap), clampToInt(y + (height - labelHeight) / 2),
                     fontColor, kTopLeft);
     }
 }

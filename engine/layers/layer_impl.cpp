@@ -42,7 +42,9 @@ void LayerImpl::layoutLegend() {
         settleStyle(set->style());
         set->symbol().layoutLegend(drawArea_);
     }
-    if (legendOrder_.mode != kNoLegend) addLegendKeys();
+    if (legendOrder_.mode == kNoLegend) return;
+    chart_->getLegend();  // Even without keys it must exist now, to settle the look of icons in mark-up.
+    addLegendKeys();
 }
 
 void LayerImpl::layoutChart() {
