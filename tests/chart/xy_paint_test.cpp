@@ -1,0 +1,148 @@
+#include <gmock/gmock.h>
+
+#include "support/probe_layer.h"
+#include "support/system.h"
+
+namespace plotwerk::test {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kRed = 0xFF0000;
+constexpr int kGreen = 0x00FF00;
+constexpr int kBlue = 0x0000FF;
+constexpr int kYellow = 0xFFFF00;
+
+/// With the scales from 0 to 100, the ticks lie in the columns 50, 150, ... and in the rows 330, 210 and 90.
+class XYPaint : public testing::Test {
+protected:
+    XYPaint() { chart_.scaleBothAxesTo100(); }
+
+    PlotArea& plot() { return *chart_->getPlotArea(); }
+    void fill(const Rect& box, int color) {
+        chart_->getRawDrawArea()->rect(box.left, box.top, box.right, box.bottom, color, color);
+    }
+    ProbeLayer& addFilling(Rect box, int color) {
+        ProbeLayer& layer = chart_.addLayer();
+        layer.onPaint = [=, this] { fill(box, color); };
+        return layer;
+    }
+    std::vector<int> pixels(std::initializer_list<Point> points) {
+        std::vector<int> colors;
+        for (const Point point : points) colors.push_back(chart_.pixel(point.x, point.y));
+        return colors;
+    }
+
+    ProbeChart chart_;
+};
+
+TEST_F(XYPaint, LayersMoveThroughThePaintOrder) {
+    Layer *a = &chart_.addLayer(), *b = &chart_.addLayer(), *c = &chart_.addLayer();
+    const auto backToFront = [&] {
+        std::string order;
+        for (int z = 0; Layer* layer = chart_->getLayerByZ(z); ++z) order += static_cast<char>('a' + layer->getLayerId());
+        return order;
+    };
+    EXPECT_EQ(backToFront(), "cba");
+    c->moveFront(nullptr);
+    EXPECT_EQ(backToFront(), "bac");
+    c->moveFront(b);
+    EXPECT_EQ(backToFront(), "bca");
+    a->moveBack(c);
+    a->moveBack(a);
+    EXPECT_EQ(backToFront(), "bac");
+    c->moveBack(nullptr);
+    plot().moveBefore(nullptr, b);
+    EXPECT_EQ(backToFront(), "cba");
+    plot().moveGridBefore(b);
+    chart_.addLayer();
+    EXPECT_EQ(backToFront(), "cbda");
+    EXPECT_EQ(chart_->getLayer(2), c);
+    EXPECT_FALSE(chart_->getLayer(-1) || chart_->getLayer(4) || chart_->getLayerByZ(-1));
+}
+
+TEST_F(XYPaint, ZonesObjectsGridAndLayersCoverEachOtherInTurn) {
+    // Each thing covers the grid line in row 210 and begins further right than the one under it.
+    const auto addObject = [&](int left, int z, int color) {
+        TextBox* box = chart_->addText(left, 200, " ", "", 8, kBlack, kTopLeft, 0, false);
+        box->setSize(440 - left, 20);
+        box->setBackground(color);
+        box->setZOrder(z);
+    };
+    plot().setGridColor(kBlack, kTransparent, -1, -1);
+    chart_->yAxis()->addZone(20, 60, 1);
+    addObject(100, kPlotAreaZ, 2);
+    addFilling({250, 200, 440, 220}, 5);
+    plot().moveGridBefore(&addFilling({150, 200, 440, 220}, 3));
+    addObject(200, kGridLinesZ, 4);
+    addObject(300, kChartFrontZ, 6);
+    EXPECT_THAT(pixels({{75, 205}, {125, 205}, {175, 205}, {175, 210}, {225, 210}, {275, 210}, {325, 210}}),
+                ElementsAre(1, 2, 3, kBlack, 4, 5, 6));
+}
+
+TEST_F(XYPaint, ClippingCutsLayersButNotTheirSecondPass) {
+    EXPECT_FALSE(plot().getOuterRect());
+    chart_->setClipping(2);
+    ProbeLayer& layer = addFilling({0, 0, 499, 399}, kRed);
+    layer.set3D(10, 0);
+    layer.onPostPaint = [&] { fill({490, 0, 499, 9}, kBlue); };
+    EXPECT_THAT(pixels({{462, 18}, {463, 18}, {462, 17}, {495, 5}}), ElementsAre(kRed, kWhite, kWhite, kBlue));
+}
+
+TEST_F(XYPaint, BandsAlternateFromTheLowEndOfTheScale) {
+    plot().setBackground(kRed, kBlue, -1);
+    EXPECT_THAT(pixels({{200, 300}, {200, 150}, {200, 60}}), ElementsAre(kRed, kBlue, kRed));
+}
+
+TEST_F(XYPaint, BandsFollowAReversedXAxisOntoTheFloor) {
+    chart_->xAxis()->setReverse();
+    chart_.addLayer().set3D(20, 0);
+    plot().setAltBgColor(false, kRed, kTransparent, -1);
+    EXPECT_THAT(pixels({{420, 100}, {320, 100}, {220, 100}, {400, 320}, {300, 320}}),
+                ElementsAre(kRed, kWhite, kRed, kRed, kWhite));
+}
+
+TEST_F(XYPaint, QuadrantsMeetAtTheOrigin) {
+    chart_->xAxis()->setLinearScale(-1, 3);
+    chart_->yAxis()->setLinearScale(-1, 2);
+    plot().set4QBgColor(kRed, kGreen, kBlue, kYellow, -1);
+    EXPECT_THAT(pixels({{153, 227}, {147, 227}, {147, 233}, {153, 233}}), ElementsAre(kRed, kGreen, kBlue, kYellow));
+}
+
+TEST_F(XYPaint, ALayersZoneColourFollowsItsDepthInASwappedChart) {
+    chart_->swapXY(true);
+    chart_.addLayer().set3D(20, 0);
+    ProbeLayer& layer = chart_.addLayer();
+    const int color = layer.yZoneColor(50, kRed, layer.xZoneColor(50, kGreen, kBlue), true);
+    layer.onPaint = [&] { fill({100, 100, 400, 300}, color); };
+    EXPECT_THAT(pixels({{267, 163}, {273, 163}, {273, 157}}), ElementsAre(kRed, kGreen, kBlue));
+}
+
+TEST_F(XYPaint, GridLinesInheritWhatIsNotSet) {
+    chart_->xAxis()->setLinearScale(0, 100, 50, 25);
+    chart_->yAxis()->setLinearScale(0, 100, 40, 20);
+    chart_.addLayer().set3D(10, 0);
+    plot().setGridColor(kRed, kBlue, kTransparent, -1);
+    plot().setGridWidth(3, -1, -1, 1);
+    EXPECT_THAT(pixels({{100, 201}, {100, 260}, {55, 205}}), ElementsAre(kRed, kWhite, kRed));
+    EXPECT_THAT(pixels({{261, 150}, {160, 150}, {161, 150}}), ElementsAre(kBlue, kBlue, kWhite));
+}
+
+TEST(XYPlotArea, ABackgroundImageIsAlignedOrTiledWithinIt) {
+    const std::string file = scratchPath("tile.png");
+    const Owned<DrawArea> image(DrawArea::create());
+    image->setSize(70, 70, kGreen);
+    ASSERT_TRUE(image->outPNG(file.c_str()));
+
+    const auto coverage = [](const char* fileName, int alignment) {
+        const ProbeChart chart;
+        chart->getPlotArea()->setBackground2(fileName, alignment);
+        return std::vector{chart.pixel(55, 35), chart.pixel(445, 325), chart.pixel(455, 325)};
+    };
+    EXPECT_THAT(coverage(file.c_str(), kBottomRight), ElementsAre(kWhite, kGreen, kWhite));
+    EXPECT_THAT(coverage(file.c_str(), 0), ElementsAre(kGreen, kGreen, kWhite));
+    EXPECT_THAT(coverage("no such file.png", 0), ElementsAre(kWhite, kWhite, kWhite));
+}
+
+}  // namespace
+}  // namespace plotwerk::test
