@@ -30,6 +30,15 @@ AffineMap BrightnessPlane::ontoRamp() const {
     return {k * dx, k * dy, k * atOrigin, -k * dy, k * dx, 0};
 }
 
+std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
+    constexpr double kUnit = 4096;
+    const auto [a, b, c, d, e, f] = AffineMap{colorMap.a / kUnit, colorMap.b / kUnit, colorMap.c / kUnit,
+                                              colorMap.d / kUnit, colorMap.e / kUnit, colorMap.f / kUnit};
+    const double det = a * e - b * d;
+    if (det == 0) return std::nullopt;
+    return AffineMap{e / det, -b / det, (b * f - e * c) / det, -d / det, a / det, (d * c - a * f) / det};
+}
+
 AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,
                                        std::span<const int> table) {
     constexpr double kMargin = 4;
@@ -40,7 +49,8 @@ AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, 
 
     Owned<DrawArea> surface(DrawArea::create());
     surface->setSize(2 * outer, 2 * outer, kTransparent);
-    const int gradient = surface->angleGradientColor(outer, outer, startAngle, endAngle, r1, r2, {table.data(), countOf(table)});
+    const int gradient =
+        surface->angleGradientColor(outer, outer, startAngle, endAngle, r1, r2, {table.data(), countOf(table)});
     surface->ring(outer, outer, inner, inner, outer, outer, kTransparent, gradient);
     return {std::move(surface), {truncToInt(nqv::round(cx) - outer), truncToInt(nqv::round(cy) - outer)}};
 }

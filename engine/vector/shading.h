@@ -29,12 +29,17 @@ struct BrightnessPlane {
     double dx, dy, atOrigin;
 
     /// None for a triangle without area.
-    static std::optional<BrightnessPlane> through(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2);
+    static std::optional<BrightnessPlane> through(const ShadedVertex& p0, const ShadedVertex& p1,
+                                                  const ShadedVertex& p2);
 
     bool isLevel() const;
     /// The transform that takes each point to its brightness on `kBrightnessRamp`, as `transformedColor` wants it.
     AffineMap ontoRamp() const;
 };
+
+/// The map of a transformed colour leads from the drawing to the paint, in units of 1/4096. Documents want the way
+/// back, in pixels. None when the map has no inverse.
+std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
 
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {

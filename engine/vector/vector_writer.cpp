@@ -31,6 +31,10 @@ void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
     brushes_[id] = std::move(brush);
 }
 
+bool VectorWriter::coversDrawing(int left, int top, int right, int bottom) const {
+    return left <= 0 && top <= 0 && int64_t{right} + 1 >= size_.width && int64_t{bottom} + 1 >= size_.height;
+}
+
 Point VectorWriter::growForShadow(int offsetX, int offsetY, int blurRadius) {
     const auto margin = [blurRadius](int64_t offset) { return std::max<int64_t>(blurRadius + offset, 0); };
     const int64_t left = margin(-int64_t{offsetX});

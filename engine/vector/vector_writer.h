@@ -50,6 +50,8 @@ protected:
 
     Size size() const { return size_; }
     void storeSize(int width, int height) { size_ = {width, height}; }
+    /// Whether a clip rectangle with these inclusive bounds cuts nothing off.
+    bool coversDrawing(int left, int top, int right, int bottom) const;
     /// Enlarges the drawing to hold a drop shadow; returns how far its content has to move.
     Point growForShadow(int offsetX, int offsetY, int blurRadius);
 
@@ -98,24 +100,6 @@ private:
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
-};
-
-/// The dynamic colours that are in the middle of painting one shape, each by way of the one before.
-class ColorChain {
-public:
-    /// Calls `paint`, unless `color` builds on itself or on absurdly many others: such a colour paints nothing.
-    template <class Paint>
-    void descend(int color, const Paint& paint) {
-        if (colors_.size() == kMaxLength || std::find(colors_.begin(), colors_.end(), color) != colors_.end()) return;
-        colors_.push_back(color);
-        paint();
-        colors_.pop_back();
-    }
-
-private:
-    static constexpr size_t kMaxLength = 256;
-
-    std::vector<int> colors_;
 };
 
 }  // namespace plotwerk

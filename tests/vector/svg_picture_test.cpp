@@ -4,15 +4,10 @@
 #include "base/color.h"
 #include "scenes.h"
 #include "support/system.h"
+#include "writer_support.h"
 
 namespace plotwerk::test {
 namespace {
-
-void expectQuietSuccess(const std::string& command) {
-    const CommandResult result = runCommand(command);
-    EXPECT_EQ(result.status, 0) << command;
-    EXPECT_EQ(result.output, "") << command;
-}
 
 /// Checks the surface's document and returns the path of its picture.
 std::string render(DrawArea& area, const char* options = nullptr, const char* fileName = "scene.svg") {

@@ -10,6 +10,7 @@
 #include "draw/draw_svg.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
+#include "writer_support.h"
 
 namespace plotwerk::test {
 namespace {
@@ -41,30 +42,6 @@ std::string withLocalIds(std::string_view text) {
     }
     return result;
 }
-
-int occurrences(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-    return count;
-}
-
-struct FakeFace final : FontFace {
-    std::shared_ptr<const FontGlyph> getGlyph(int, int) override { return std::make_shared<FontGlyph>(FontGlyph{this}); }
-    const FontMetrics& metrics() const override { return measures; }
-    bool isItalic() const override { return isStyled; }
-    bool isBold() const override { return isStyled; }
-    bool isSyntheticItalic() const override { return false; }
-    bool isSyntheticBold() const override { return false; }
-    int getPixelSize() const override { return 13; }
-    const char* getFamilyName() const override { return family; }
-    const char* getPostscriptName() const override { return nullptr; }
-    const char* getFontId() const override { return ""; }
-    int getFaceIndex() const override { return 0; }
-
-    const char* family = "F";
-    bool isStyled = false;
-    FontMetrics measures;
-};
 
 class SvgWriter : public testing::Test {
 protected:
@@ -124,10 +101,11 @@ private:
 TEST_F(SvgWriter, FrameFollowsTheOutputOptions) {
     EXPECT_THAT(document(), StartsWith("<?xml version='1.0' encoding='UTF-8' standalone='no'?>\n<!DOCTYPE svg PUBLIC"));
     source->setOutputOptions("noxmldecl; nodoctype; width; height=<1'&>");
-    EXPECT_EQ(document(),
-              "<svg viewBox='0 0 200 100' width='200' height='&#60;1&#39;&#38;&#62;' xmlns='http://www.w3.org/2000/svg' "
-              "xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'><g font-family='Arial' font-size='11px' "
-              "fill='none' fill-rule='evenodd' stroke-linecap='square'></g></svg>");
+    EXPECT_EQ(
+        document(),
+        "<svg viewBox='0 0 200 100' width='200' height='&#60;1&#39;&#38;&#62;' xmlns='http://www.w3.org/2000/svg' "
+        "xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'><g font-family='Arial' font-size='11px' "
+        "fill='none' fill-rule='evenodd' stroke-linecap='square'></g></svg>");
 }
 
 TEST_F(SvgWriter, LinesRunThroughPixelCentres) {

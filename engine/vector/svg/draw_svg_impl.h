@@ -2,6 +2,7 @@
 
 #include "base/ownership.h"
 #include "draw/draw_svg.h"
+#include "vector/drawing_text.h"
 #include "vector/svg/svg_brushes.h"
 
 namespace plotwerk {
@@ -33,22 +34,19 @@ public:
     void brushedTextureColor(int id, int color, int strength) override;
     void transformedColor(int id, int color, const AffineMap& map) override;
     void zoneColor(int id, bool byY, int coordinate, int colorBeyond, int colorUpTo) override;
-    void linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table, bool periodic) override;
-    void radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table, bool periodic) override;
-    void angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1, double r2, std::span<const int> table) override;
-    void linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2, double y2, bool periodic) override;
+    void linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
+                             bool periodic) override;
+    void radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
+                             bool periodic) override;
+    void angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1, double r2,
+                            std::span<const int> table) override;
+    void linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2, double y2,
+                             bool periodic) override;
     void radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) override;
     void patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) override;
     void patternColor2(int id, const char* fileName, int originX, int originY) override;
 
 private:
-    /// The elements that are drawn, in their order: `front` backwards, then `rest`.
-    struct Body {
-        std::vector<std::string> front;  ///< Backgrounds, and the start tags of groups around all that came before.
-        std::string rest;
-        bool isClipOpen = false;  ///< `rest` ends inside a clip group.
-    };
-
     /// What the drawn elements refer to.
     struct Definitions {
         std::string elements;
@@ -66,7 +64,8 @@ private:
     void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
     void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) override;
     void paintOver(std::span<const PathEdge> edges, int fillColor) override;
-    void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor, int fillColor) override;
+    void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
+                   int fillColor) override;
     void paintTextRun(const VectorGlyphRun& run) override;
 
     /// The end of the drawing, after the pending joined line.
@@ -90,7 +89,7 @@ private:
 
     MetaDraw& source_;
     const SVGId symbolId_ = nextSVGId().withPrefix("g");
-    Body body_;
+    DrawingText body_;
     Definitions defs_;
     SVGId lastShape_{};
     std::unordered_map<int, Symbol> symbols_;  ///< By the id of their recorder.

@@ -2,6 +2,7 @@
 
 #include "base/color.h"
 #include "vector/dash_pattern.h"
+#include "vector/shading.h"
 #include "vector/svg/svg_elements.h"
 
 namespace plotwerk {
@@ -25,17 +26,10 @@ std::string joinTransforms(const std::string& first, const std::string& second) 
     return first.empty() || second.empty() ? first + second : first + ' ' + second;
 }
 
-/// A colour's map leads from the drawing to the paint, an SVG paint transform the other way. Empty when there is no
-/// inverse.
+/// Empty when the map has no inverse.
 std::string makeInverseMatrix(const AffineMap& map) {
-    constexpr double kUnit = 4096;
-    const auto [a, b, c, d, e, f] =
-        AffineMap{map.a / kUnit, map.b / kUnit, map.c / kUnit, map.d / kUnit, map.e / kUnit, map.f / kUnit};
-    const double det = a * e - b * d;
     std::string text;
-    if (det != 0) {
-        appendTransform(text, "matrix", {e / det, -d / det, -b / det, a / det, (b * f - e * c) / det, (d * c - a * f) / det}, 4);
-    }
+    if (const auto m = paintToDrawing(map)) appendTransform(text, "matrix", {m->a, m->d, m->b, m->e, m->c, m->f}, 4);
     return text;
 }
 
@@ -45,13 +39,10 @@ void SVGPainter::paintDefinition(int strokeColor, int fillColor) {
     if (!writer_.findBrush(fillColor) && !writer_.findBrush(strokeColor)) {
         return SVGElementWriter(out_, "use").href(shape_).color("fill", fillColor).color("stroke", strokeColor).empty();
     }
-    wantFill_ = !isTransparent(fillColor);
-    wantStroke_ = strokeColor == fillColor;
-    if (wantFill_) writeUse(fillColor, std::nullopt);
-    if (wantStroke_ || isTransparent(strokeColor)) return;
-    wantFill_ = false;
-    wantStroke_ = true;
-    writeUse(strokeColor, std::nullopt);
+    forEachPaintPass(strokeColor, fillColor, [this](int color, ShapeParts parts) {
+        wanted_ = parts;
+        writeUse(color, std::nullopt);
+    });
 }
 
 void SVGPainter::writeUse(int color, const PaintTransform& transform) {
@@ -60,8 +51,8 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
     }
     SVGElementWriter use(out_, "use");
     use.href(shape_);
-    if (wantFill_) use.color("fill", color);
-    if (wantStroke_ && transparencyOf(color) != 255) writeDashAttrs(use.color("stroke", color));
+    if (wanted_.fill) use.color("fill", color);
+    if (wanted_.stroke && transparencyOf(color) != 255) writeDashAttrs(use.color("stroke", color));
     use.empty();
 }
 
@@ -69,8 +60,8 @@ void SVGPainter::paintReference(const PaintServer& server, const PaintTransform&
     const SVGId paint = transform ? defineTransformed(server, *transform) : server.id;
     SVGElementWriter use(out_, "use");
     use.href(shape_);
-    if (wantFill_) use.url("fill", paint);
-    if (wantStroke_) writeDashAttrs(use.url("stroke", paint));
+    if (wanted_.fill) use.url("fill", paint);
+    if (wanted_.stroke) writeDashAttrs(use.url("stroke", paint));
     use.empty();
 }
 

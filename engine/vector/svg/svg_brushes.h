@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
 #include "vector/vector_writer.h"
 
@@ -48,8 +49,7 @@ private:
     std::string& out_;
     std::string& defs_;
     SVGId shape_;
-    bool wantFill_ = false;
-    bool wantStroke_ = false;
+    ShapeParts wanted_;
     int dash_ = 0;
     ColorChain chain_;
 };

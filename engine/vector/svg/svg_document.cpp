@@ -40,8 +40,7 @@ template <class Write>
 void DrawSVGImpl::writeBody(const Write& write) {
     flushPolyLine();
     write(kDefaultStyleGroup);
-    std::for_each(body_.front.rbegin(), body_.front.rend(), write);
-    write(body_.rest);
+    body_.forEachPiece(write);
     write(body_.isClipOpen ? "</g></g>" : "</g>");
 }
 
@@ -140,11 +139,9 @@ void DrawSVGImpl::affineTransform(const AffineMap& map, int bgColor, int /*filte
 
 void DrawSVGImpl::setClipRect(int left, int top, int right, int bottom) {
     closeClip();
-    const double endX = right + 1.0;
-    const double endY = bottom + 1.0;
-    if (left <= 0 && top <= 0 && endX >= getWidth() && endY >= getHeight()) return;
+    if (coversDrawing(left, top, right, bottom)) return;
     const SVGId clipPath = nextSVGId();
-    writeClipRect(defs_.elements, clipPath, left, top, endX - left, endY - top);
+    writeClipRect(defs_.elements, clipPath, left, top, right + 1.0 - left, bottom + 1.0 - top);
     SVGElementWriter(bodyEnd(), "g").url("clip-path", clipPath).open();
     body_.isClipOpen = true;
 }

@@ -1,0 +1,153 @@
+#include "vector/pdf/pdf_brushes.h"
+
+#include "vector/pdf/pdf_paths.h"
+#include "vector/shading.h"
+
+namespace plotwerk {
+namespace {
+
+/// `m`, followed by `transform` if there is one.
+AffineMap followedBy(const AffineMap& m, const std::optional<AffineMap>& transform) {
+    if (!transform) return m;
+    const AffineMap& t = *transform;
+    return {t.a * m.a + t.b * m.d, t.a * m.b + t.b * m.e, t.a * m.c + t.b * m.f + t.c,
+            t.d * m.a + t.e * m.d, t.d * m.b + t.e * m.e, t.d * m.c + t.e * m.f + t.f};
+}
+
+PDFText& writeMatrix(PDFText& dictionary, const AffineMap& m) {
+    return dictionary.token("/Matrix[").numbers({m.a, m.d, m.b, m.e, m.c, m.f}).token("]");
+}
+
+/// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
+template <class Add>
+int patternFor(const std::optional<AffineMap>& transform, std::optional<int>& shared, const Add& add) {
+    if (transform) return add();
+    if (!shared) shared = add();
+    return *shared;
+}
+
+}  // namespace
+
+// Colours that build on others
+
+void PDFDashLineBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    if (painter.dash() == 0) painter.setDash(dashCode_);
+    painter.paintWithColor(shape, color_);
+}
+
+void PDFOverlayBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    painter.paintWithColor(shape, color_);
+    painter.paintWithColor(shape, overlay_);
+}
+
+PDFTransformedBrush::PDFTransformedBrush(int color, const AffineMap& colorMap) : color_(color) {
+    // The signs turn the y axis upwards on both sides of the map.
+    if (const auto m = paintToDrawing(colorMap)) matrix_ = {m->a, -m->b, m->c, -m->d, m->e, -m->f};
+}
+
+void PDFTransformedBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    painter.paintWithColor({shape.path, shape.isText, followedBy(matrix_, shape.transform)}, color_);
+}
+
+void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    const int outerDash = painter.dash();
+    const auto paintZone = [&](int color, PointF bottomLeft, double width, double height) {
+        PDFText clipped;
+        writeClipRect(clipped, bottomLeft, width, height);
+        painter.setDash(outerDash);  // One zone's dashes are not the other's.
+        painter.paintWithColor({clipped.raw(shape.path), shape.isText, shape.transform}, color);
+    };
+
+    const double width = painter.drawingSize().width;
+    const double height = painter.drawingSize().height;
+    const double at = position_;
+    if (byY_) {
+        paintZone(colorBeyond_, {0, height}, width, std::max(height - at, 0.0));
+        paintZone(colorUpTo_, {0, at}, width, at);
+    } else {
+        paintZone(colorBeyond_, {at, height}, std::max(width - at, 0.0), height);
+        paintZone(colorUpTo_, {0, height}, at, height);
+    }
+}
+
+// Gradients
+
+ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
+    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]")};
+}
+
+ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
+    constexpr double kMinRadius = 0.0001;
+    const double yScale = ry / std::max<double>(rx, kMinRadius);
+    const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
+    PDFText entries("/ShadingType 3 /Coords[");
+    entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(std::max(rx, 0)).token("]");
+    return {entries, yScale};
+}
+
+void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    painter.paintWithColor(shape, baseColor_);
+    if (functions_.channels.empty() || geometry_.yScale == 0.0) return;
+
+    PDFDocument& document = painter.document();
+    if (!colors_) addShadings(document);
+    std::optional<int> state;
+    if (mask_) {
+        state = document.makeSoftMask(painter.drawingSize(), shape.path, patternOf(*mask_, document, shape.transform));
+    } else if (functions_.transparency != 0) {
+        state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
+    }
+    painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform), state);
+}
+
+void PDFGradientBrush::addShadings(PDFDocument& document) {
+    const auto addShading = [&](std::span<const int> channels) {
+        PDFText dictionary = geometry_.entries;
+        dictionary.token("/Extend[true true]");
+        if (channels.size() == 1) {
+            dictionary.token("/ColorSpace/DeviceGray /Function").reference(channels.front());
+        } else {
+            dictionary.token("/ColorSpace/DeviceRGB /Function[");
+            for (const int function : channels) dictionary.reference(function);
+            dictionary.token("]");
+        }
+        return Shading{document.addObject(dictionary)};
+    };
+    colors_ = addShading(functions_.channels);
+    if (functions_.opacity) mask_ = addShading({&*functions_.opacity, 1});
+}
+
+int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document,
+                                const std::optional<AffineMap>& transform) const {
+    return patternFor(transform, shading.pattern, [&] {
+        PDFText dictionary("/PatternType 2 /Shading");
+        dictionary.reference(shading.object);
+        if (geometry_.yScale) {
+            writeMatrix(dictionary, followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, transform));
+        } else if (transform) {
+            writeMatrix(dictionary, *transform);
+        }
+        return document.addPattern(dictionary);
+    });
+}
+
+// Tiles
+
+void PDFPatternBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    if (!image_) return;
+    const AffineMap toOrigin{1, 0, static_cast<double>(origin_.x), 0, 1, -static_cast<double>(origin_.y)};
+    const auto add = [&] { return addPattern(painter.document(), followedBy(toOrigin, shape.transform)); };
+    painter.paintWithPattern(shape, patternFor(shape.transform, pattern_, add));
+}
+
+int PDFPatternBrush::addPattern(PDFDocument& document, const AffineMap& matrix) const {
+    const auto [width, height] = tile_;
+    PDFText dictionary("/PatternType 1 /PaintType 1 /TilingType 2");
+    dictionary.token("/Resources <</ProcSet[/PDF /Text /ImageB /ImageC]/XObject<</X0").reference(*image_).token(">>>>");
+    dictionary.token("/BBox[0 0").integer(width).integer(height).token("]");
+    dictionary.token("/XStep").integer(width).token("/YStep").integer(height);
+    return document.addPattern(writeMatrix(dictionary, matrix),
+                               PDFText("q").integer(width).token("0 0").integer(height).token("0 0 cm /X0 Do Q"));
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,101 @@
+// The kinds of dynamic colour. Points are page points.
+#pragma once
+
+#include "vector/pdf/pdf_functions.h"
+#include "vector/pdf/pdf_painter.h"
+
+namespace plotwerk {
+
+class PDFDashLineBrush final : public PDFBrush {
+public:
+    PDFDashLineBrush(int color, int dashCode) : color_(color), dashCode_(dashCode) {}
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    int color_;
+    int dashCode_;
+};
+
+/// A colour with a plain one over it, which may be `kTransparent`.
+class PDFOverlayBrush final : public PDFBrush {
+public:
+    PDFOverlayBrush(int color, int overlay) : color_(color), overlay_(overlay) {}
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    int color_;
+    int overlay_;
+};
+
+class PDFTransformedBrush final : public PDFBrush {
+public:
+    /// `colorMap` is as `Backend::transformedColor` has it.
+    PDFTransformedBrush(int color, const AffineMap& colorMap);
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    int color_;
+    AffineMap matrix_{1, 0, 0, 0, 1, 0};
+};
+
+class PDFXYZoneBrush final : public PDFBrush {
+public:
+    PDFXYZoneBrush(bool byY, int position, int colorBeyond, int colorUpTo)
+        : byY_(byY), position_(position), colorBeyond_(colorBeyond), colorUpTo_(colorUpTo) {}
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    bool byY_;
+    int position_;
+    int colorBeyond_;
+    int colorUpTo_;
+};
+
+/// Where the colours of a shading lie.
+struct ShadingGeometry {
+    static ShadingGeometry linear(PointF start, PointF end);
+    static ShadingGeometry radial(int cx, int cy, int rx, int ry);
+
+    PDFText entries;               ///< Of the shading dictionary.
+    std::optional<double> yScale;  ///< Stretches the circles of a radial shading into ellipses.
+};
+
+/// A gradient laid over `baseColor`, which is `kTransparent` unless the gradient is a lighting overlay.
+class PDFGradientBrush final : public PDFBrush {
+public:
+    PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, int baseColor = kTransparent)
+        : geometry_(std::move(geometry)), functions_(std::move(functions)), baseColor_(baseColor) {}
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    struct Shading {
+        int object;
+        std::optional<int> pattern;  ///< For shapes without a transform, which share it.
+    };
+
+    void addShadings(PDFDocument& document);
+    int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform) const;
+
+    ShadingGeometry geometry_;
+    ShadingFunctions functions_;
+    int baseColor_;
+    std::optional<Shading> colors_;  ///< None until the first paint.
+    std::optional<Shading> mask_;    ///< The opacity as grey levels, where it varies.
+};
+
+/// Repeats an image object. Without one it paints nothing.
+class PDFPatternBrush final : public PDFBrush {
+public:
+    PDFPatternBrush(std::optional<int> image, Size tile, Point origin) : image_(image), tile_(tile), origin_(origin) {}
+    void apply(PDFPainter& painter, const PDFShape& shape) override;
+
+private:
+    int addPattern(PDFDocument& document, const AffineMap& matrix) const;
+
+    std::optional<int> image_;
+    Size tile_;
+    Point origin_;
+    std::optional<int> pattern_;  ///< For shapes without a transform, which share it.
+};
+
+}  // namespace plotwerk

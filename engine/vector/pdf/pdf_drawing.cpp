@@ -1,0 +1,74 @@
+// Lines, areas, text and pixel blocks.
+#include "base/array_view.h"
+#include "vector/glyph_runs.h"
+#include "vector/pdf/draw_pdf_impl.h"
+#include "vector/pdf/pdf_painter.h"
+#include "vector/pdf/pdf_paths.h"
+
+namespace plotwerk {
+
+PDFText& DrawPDFImpl::startShape() {
+    flushPolyLine();
+    return path_.clear();
+}
+
+std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool isText) {
+    PDFPainter(*this, document(), painted_.clear()).paintPath({path_, isText}, strokeColor, fillColor);
+    return painted_;
+}
+
+void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
+    startShape().point(toPage(x1, y1)).token("m").point(toPage(x2, y2)).token("l").integer(width).token("w");
+    content_.rest += paintShape(color, kTransparent);
+}
+
+void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
+    path_.clear().integer(width).token("w").point(points.front()).token("m");
+    for (const PointF point : points.subspan(1)) path_.point(point).token("l");
+    if (isClosed) path_.token("h");
+    content_.rest += paintShape(color, kTransparent);
+}
+
+void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) {
+    writeShapePath(startShape(), edges, isClosed);
+    content_.rest += paintShape(strokeColor, fillColor);
+}
+
+void DrawPDFImpl::paintOver(std::span<const PathEdge> /*edges*/, int fillColor) {
+    content_.rest += paintShape(kTransparent, fillColor);
+}
+
+void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
+                            int fillColor) {
+    writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
+    content_.rest += paintShape(strokeColor, fillColor);
+}
+
+void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
+    constexpr double kItalicSkew = 0.25;
+    PDFFont& font = shared_->fonts.getFont(run.face);
+    const bool isOutlined = font.isSyntheticBold();
+
+    PDFText& text = startShape().token("BT");
+    text.numbers({1, 0, font.isSyntheticItalic() ? kItalicSkew : 0, 1});
+    text.integer(run.origin.x).integer(-int64_t{run.origin.y}).token(isOutlined ? "Tm 2 Tr" : "Tm");
+    text.resource("/F", font.getId()).integer(run.face.getPixelSize()).raw("Tf <");
+    for (const Glyph& glyph : run.glyphs) {
+        if (glyph.image) font.writeCode(text, static_cast<char32_t>(glyph.displayedCharacter()));
+    }
+    text.token("> Tj ET");
+    content_.rest += paintShape(isOutlined ? run.color : kTransparent, run.color, true);
+}
+
+void DrawPDFImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {
+    const std::optional<int> image = document().addImage(pixels, width);
+    if (!image) return;
+    // An image fills the unit square.
+    const int height = countOf(pixels) / width;
+    PDFText placement("q 1 0 0 1");
+    placement.integer(x).integer(-(int64_t{y} + height)).token("cm");
+    placement.integer(width).token("0 0").integer(height).token("0 0 cm");
+    appendContent(placement.resource("/X", document().addXObject(*image)).token("Do Q"));
+}
+
+}  // namespace plotwerk

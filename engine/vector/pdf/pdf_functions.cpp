@@ -1,0 +1,141 @@
+#include "vector/pdf/pdf_functions.h"
+
+#include "vector/pdf/pdf_document.h"
+#include "vector/shading.h"
+
+namespace plotwerk {
+namespace {
+
+struct Stop {
+    int64_t position;
+    int value;
+};
+
+/// Picks a level from 0 to 255 out of a colour.
+using Channel = int (*)(uint32_t color);
+
+int opacityOf(uint32_t color) { return 255 - transparencyOf(color); }
+
+std::vector<Stop> stopsOf(std::span<const int> table) {
+    std::vector<Stop> stops;
+    for (size_t i = 0; i + 1 < table.size(); i += 2) stops.push_back({table[i], table[i + 1]});
+    return stops;
+}
+
+/// The colours at the ends of a segment. `kTransparent` fades the other end out; as black it would darken it.
+std::pair<uint32_t, uint32_t> segmentColors(int start, int end) {
+    if (isTransparent(end)) end = start | kTransparent;
+    if (isTransparent(start)) start = end | kTransparent;
+    return {colorBits(start), colorBits(end)};
+}
+
+/// Writes the function of any one channel of some colour stops.
+class ChannelFunctions {
+public:
+    /// There is at least one stop.
+    ChannelFunctions(PDFDocument& document, std::span<const Stop> stops) : document_(document), stops_(stops) {
+        if (isStitched()) writeStitching();
+    }
+
+    int operator()(Channel channel) const {
+        if (!isStitched()) {
+            const auto [start, end] = segmentColors(stops_.front().value, stops_.back().value);
+            return document_.linearFunction(static_cast<uint8_t>(channel(start)), static_cast<uint8_t>(channel(end)));
+        }
+        PDFText dictionary = stitching_;
+        dictionary.token("/Encode[");
+        for (size_t i = 1; i < stops_.size(); ++i) {
+            const auto [start, end] = segmentColors(stops_[i - 1].value, stops_[i].value);
+            dictionary.numbers({channel(start) / 255.0, channel(end) / 255.0});
+        }
+        return document_.addObject(dictionary.token("]"));
+    }
+
+private:
+    bool isStitched() const { return stops_.size() > 2; }
+
+    /// Every segment is the identity function; a channel's "Encode" entry picks the stretch of it that is used.
+    void writeStitching() {
+        const int identity = document_.linearFunction(0, 255);
+        stitching_.token("/FunctionType 3/Domain[0 1]/Functions[");
+        for (size_t i = 1; i < stops_.size(); ++i) stitching_.reference(identity);
+
+        const int64_t length = stops_.back().position;
+        const double scale = 1.0 / static_cast<double>(length > 0 ? length : 256);
+        stitching_.token("] /Bounds[");
+        double bound = 0;
+        for (const Stop& stop : stops_.subspan(1, stops_.size() - 2)) {
+            // Viewers reject bounds that fall or leave the domain.
+            bound = std::clamp(static_cast<double>(stop.position) * scale, bound, 1.0);
+            stitching_.number(bound);
+        }
+        stitching_.token("]");
+    }
+
+    PDFDocument& document_;
+    std::span<const Stop> stops_;
+    PDFText stitching_;
+};
+
+/// The opacity of a lighting overlay travels in the green channel of its stops, and the grey level in the blue one.
+/// No stop is then taken for `kTransparent`.
+constexpr Channel kOverlayOpacity = greenOf;
+constexpr Channel kOverlayGray = blueOf;
+
+int packOverlay(int opacity, bool isWhite) { return toColor(packColor(0, 0, opacity, isWhite ? 255 : 0)); }
+
+int overlayFor(int brightness) {
+    const double factor = static_cast<double>(brightness) / kNeutralBrightness;
+    const double opacity = factor >= 1 ? 1 - 1 / factor : 1 - factor;
+    return packOverlay(std::min(roundToInt(opacity * 255), 255), factor >= 1);
+}
+
+/// A neutral stop becomes two, one unit apart, that fade out its neighbours, so that black and white never blend.
+std::vector<Stop> overlayStops(std::span<const Stop> stops) {
+    // Short tables are stretched to make that unit small.
+    constexpr int kShortTable = 800;
+    const int64_t stretch = !stops.empty() && stops.back().position < kShortTable ? 1024 : 1;
+
+    std::vector<Stop> overlay;
+    const auto addFaded = [&overlay](int64_t position, const Stop& neighbour) {
+        if (neighbour.value == kNeutralBrightness) return;
+        overlay.push_back({position, packOverlay(0, neighbour.value > kNeutralBrightness)});
+    };
+    for (size_t i = 0; i < stops.size(); ++i) {
+        const int64_t position = stops[i].position * stretch;
+        if (stops[i].value != kNeutralBrightness) {
+            overlay.push_back({position, overlayFor(stops[i].value)});
+            continue;
+        }
+        if (i > 0) addFaded(position, stops[i - 1]);
+        if (i + 1 < stops.size()) addFaded(position + 1, stops[i + 1]);
+    }
+    return overlay;
+}
+
+}  // namespace
+
+ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table) {
+    const std::vector<Stop> stops = stopsOf(table);
+    if (stops.empty()) return {};
+    const ChannelFunctions functionOf(document, stops);
+    ShadingFunctions functions{.channels = {functionOf(redOf), functionOf(greenOf), functionOf(blueOf)}};
+
+    const int transparency = transparencyOf(stops.front().value);
+    if (std::all_of(stops.begin(), stops.end(),
+                    [=](Stop stop) { return transparencyOf(stop.value) == transparency; })) {
+        functions.transparency = transparency;
+    } else {
+        functions.opacity = functionOf(opacityOf);
+    }
+    return functions;
+}
+
+ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table) {
+    const std::vector<Stop> stops = overlayStops(stopsOf(table));
+    if (stops.empty()) return {};
+    const ChannelFunctions functionOf(document, stops);
+    return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
+}
+
+}  // namespace plotwerk

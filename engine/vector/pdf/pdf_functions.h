@@ -1,0 +1,23 @@
+// Turns colour tables into the functions of a shading, whose argument runs from 0 at the first stop to 1 at the last.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace plotwerk {
+
+class PDFDocument;
+
+/// Function objects, by their numbers.
+struct ShadingFunctions {
+    std::vector<int> channels;   ///< Red, green and blue, or grey alone. Empty for a table that shows nothing.
+    std::optional<int> opacity;  ///< None when it does not vary.
+    int transparency = 0;        ///< Of all stops, when it does not vary.
+};
+
+ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table);
+/// Of the translucent black or white that gives what lies under it the table's brightness.
+ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table);
+
+}  // namespace plotwerk

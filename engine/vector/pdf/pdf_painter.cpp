@@ -1,0 +1,82 @@
+#include "vector/pdf/pdf_painter.h"
+
+#include "vector/dash_pattern.h"
+
+namespace plotwerk {
+namespace {
+
+bool isVisible(int color) { return transparencyOf(color) != 255; }
+
+bool isTranslucent(int color) { return isVisible(color) && transparencyOf(color) != 0; }
+
+}  // namespace
+
+void PDFPainter::paintPath(const PDFShape& shape, int strokeColor, int fillColor) {
+    if (!writer_.findBrush(fillColor) && !writer_.findBrush(strokeColor))
+        return paintPlain(shape, strokeColor, fillColor);
+    forEachPaintPass(strokeColor, fillColor, [&](int color, ShapeParts parts) {
+        wanted_ = parts;
+        paintWithColor(shape, color);
+    });
+}
+
+void PDFPainter::paintWithColor(const PDFShape& shape, int color) {
+    if (auto* brush = static_cast<PDFBrush*>(writer_.findBrush(color))) {
+        chain_.descend(color, [&] { brush->apply(*this, shape); });
+    } else {
+        paintPlain(shape, wanted_.stroke ? color : kTransparent, wanted_.fill ? color : kTransparent);
+    }
+}
+
+void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optional<int> graphicsState) {
+    out_.token("q");
+    if (wanted_.fill) out_.resource("/Pattern cs/P", pattern).token("scn");
+    if (wanted_.stroke) {
+        out_.resource("/Pattern CS/P", pattern).token("SCN");
+        writeDash();
+    }
+    if (graphicsState) out_.resource("/G", *graphicsState).token("gs");
+    finishLayer(shape, wanted_);
+}
+
+void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColor) {
+    if (isTranslucent(fillColor) && isTranslucent(strokeColor) &&
+        transparencyOf(fillColor) != transparencyOf(strokeColor)) {
+        paintPlain(shape, kTransparent, fillColor);
+        fillColor = kTransparent;
+    }
+    const ShapeParts parts{.fill = isVisible(fillColor), .stroke = isVisible(strokeColor)};
+    if (!parts.fill && !parts.stroke) return;
+
+    out_.token("q");
+    if (parts.fill) setColor(fillColor, false);
+    if (parts.stroke) {
+        setColor(strokeColor, true);
+        writeDash();
+    }
+    finishLayer(shape, parts);
+}
+
+void PDFPainter::setColor(int color, bool isStroking) {
+    out_.numbers({redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0}).token(isStroking ? "RG" : "rg");
+    if (const int transparency = transparencyOf(color)) {
+        out_.resource("/G", document_.alphaState(transparency, {.fill = !isStroking, .stroke = isStroking}))
+            .token("gs");
+    }
+}
+
+void PDFPainter::writeDash() {
+    const DashPattern pattern(dash_);
+    if (pattern.isSolid()) return;
+    out_.token("0 J [");
+    for (const int length : pattern.lengths()) out_.integer(length);
+    out_.token("] 0 d");
+}
+
+void PDFPainter::finishLayer(const PDFShape& shape, ShapeParts parts) {
+    out_.raw(shape.path);
+    if (!shape.isText) out_.token(!parts.fill ? "S" : parts.stroke ? "B*" : "f*");
+    out_.token("Q");
+}
+
+}  // namespace plotwerk

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+
+#include "vector/paint_passes.h"
+#include "vector/pdf/pdf_document.h"
+#include "vector/vector_writer.h"
+
+namespace plotwerk {
+
+/// What a brush is asked to paint.
+struct PDFShape {
+    std::string_view path;  ///< The operators that construct a path, or a whole text object.
+    bool isText = false;    ///< Text paints itself and takes no painting operator.
+    /// From the space of the paint to that of the content (y up), when a transformed colour lies in between.
+    std::optional<AffineMap> transform;
+};
+
+/// Writes the operators that paint one shape. Every layer leaves the graphics state as it found it.
+class PDFPainter {
+public:
+    /// `writer` knows the dynamic colours and the size of the drawing.
+    PDFPainter(const VectorWriter& writer, PDFDocument& document, PDFText& out)
+        : writer_(writer), document_(document), out_(out) {}
+
+    void paintPath(const PDFShape& shape, int strokeColor, int fillColor);
+
+    // For brushes: each paints a layer on the fill, the stroke or both, whichever is being painted.
+
+    void paintWithColor(const PDFShape& shape, int color);
+    /// `graphicsState` makes the layer translucent.
+    void paintWithPattern(const PDFShape& shape, int pattern, std::optional<int> graphicsState = std::nullopt);
+
+    /// The dash code of the strokes that follow, or 0.
+    int dash() const { return dash_; }
+    void setDash(int code) { dash_ = code; }
+
+    PDFDocument& document() const { return document_; }
+    Size drawingSize() const { return {writer_.getWidth(), writer_.getHeight()}; }
+
+private:
+    void paintPlain(const PDFShape& shape, int strokeColor, int fillColor);
+    void setColor(int color, bool isStroking);
+    void writeDash();
+    void finishLayer(const PDFShape& shape, ShapeParts parts);
+
+    const VectorWriter& writer_;
+    PDFDocument& document_;
+    PDFText& out_;
+    ShapeParts wanted_;
+    int dash_ = 0;
+    ColorChain chain_;
+};
+
+class PDFBrush : public VectorBrush {
+public:
+    /// A brush may add its objects to the document as late as this.
+    virtual void apply(PDFPainter& painter, const PDFShape& shape) = 0;
+};
+
+}  // namespace plotwerk

@@ -1,0 +1,93 @@
+#include "vector/pdf/pdf_paths.h"
+
+#include <array>
+#include <vector>
+
+namespace plotwerk {
+namespace {
+
+/// The control points of a cubic Bézier curve, from its start to its end.
+using Curve = std::array<PointF, 4>;
+
+/// The curve closest to `sweep` degrees of an ellipse, clockwise from the bearing `start`.
+Curve curveAlong(const PathArc& arc, double start, double sweep) {
+    const double half = toRadians(sweep / 2);
+    const double middle = toRadians(start + sweep / 2);
+    const auto onPage = [&, sine = std::sin(middle), cosine = std::cos(middle)](double outwards, double onwards) {
+        return PointF{arc.centre.x + arc.rx * (outwards * sine + onwards * cosine),
+                      arc.centre.y - arc.ry * (outwards * cosine - onwards * sine)};
+    };
+
+    const double c = std::cos(half);
+    const double s = std::sin(half);
+    const double handleOut = (4 - c) / 3;
+    const double handleOn = s == 0 ? 0 : (1 - c) * (3 - c) / (3 * s);
+    return {onPage(c, -s), onPage(handleOut, -handleOn), onPage(handleOut, handleOn), onPage(c, s)};
+}
+
+void writeArc(PDFText& out, const PathArc& arc, double start, double sweep) {
+    constexpr double kStep = 30;
+    constexpr double kLongestStep = 35;  // Spares a sliver at the end.
+
+    std::vector<Curve> curves;
+    for (; sweep >= kLongestStep; start += kStep, sweep -= kStep) curves.push_back(curveAlong(arc, start, kStep));
+    curves.push_back(curveAlong(arc, start, sweep));
+
+    if (arc.isReversed) std::reverse(curves.begin(), curves.end());
+    for (Curve& curve : curves) {
+        if (arc.isReversed) std::reverse(curve.begin(), curve.end());
+        out.point(curve[1]).point(curve[2]).point(curve[3]).token("c");
+    }
+}
+
+void writeEdge(PDFText& out, const PathEdge& edge) {
+    if (edge.arc) {
+        const double start = nqv::pmod(edge.arc->startAngle, 360);
+        const double sweep = nqv::pmod(nqv::pmod(edge.arc->endAngle, 360) - start, 360);
+        if (sweep != 0 && (edge.arc->rx != 0 || edge.arc->ry != 0)) return writeArc(out, *edge.arc, start, sweep);
+    } else if (coincide(edge.from, edge.to)) {
+        return;
+    }
+    out.point(edge.to).token("l");
+}
+
+}  // namespace
+
+void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed) {
+    out.token("0 J");
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (i == 0 || !edges[i].continues(edges[i - 1])) out.point(edges[i].from).token("m");
+        writeEdge(out, edges[i]);
+    }
+    if (isClosed) out.token("h");
+}
+
+void writeRoundedRectPath(PDFText& out, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
+    const auto [x1, y1] = topLeft;
+    const auto [x2, y2] = bottomRight;
+    const auto [r1, r2, r3, r4] = radii;
+    std::array<PathEdge, 8> edges;
+    size_t count = 0;
+    const auto addSide = [&](PointF from, PointF to) { edges[count++] = {from, to}; };
+    const auto addCorner = [&](PointF centre, double radius, double bearing, PointF to) {
+        if (radius <= 0) return;
+        const PointF from = edges[count - 1].to;
+        edges[count++] = {.from = from, .to = to, .arc = PathArc{centre, radius, radius, bearing, bearing + 90}};
+    };
+
+    addSide({x1, y2 - r4}, {x1, y1 + r1});
+    addCorner({x1 + r1, y1 + r1}, r1, 270, {x1 + r1, y1});
+    addSide({x1 + r1, y1}, {x2 - r2, y1});
+    addCorner({x2 - r2, y1 + r2}, r2, 0, {x2, y1 + r2});
+    addSide({x2, y1 + r2}, {x2, y2 - r3});
+    addCorner({x2 - r3, y2 - r3}, r3, 90, {x2 - r3, y2});
+    addSide({x2 - r3, y2}, {x1 + r4, y2});
+    addCorner({x1 + r4, y2 - r4}, r4, 180, {x1, y2 - r4});
+    writeShapePath(out, {edges.data(), count}, true);
+}
+
+void writeClipRect(PDFText& out, PointF bottomLeft, double width, double height) {
+    out.numbers({bottomLeft.x, -bottomLeft.y, width, height}).token("re W n");
+}
+
+}  // namespace plotwerk

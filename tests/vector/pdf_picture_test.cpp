@@ -1,0 +1,70 @@
+// Whole PDF documents, read by independent programs.
+#include <gmock/gmock.h>
+
+#include "base/color.h"
+#include "pdf_reading.h"
+#include "scenes.h"
+
+namespace plotwerk::test {
+namespace {
+
+using testing::ContainsRegex;
+using testing::HasSubstr;
+
+std::string writePdf(DrawArea& area) {
+    const std::string path = scratchPath("scene.pdf");
+    EXPECT_TRUE(area.outPDF(path.c_str()));
+    return path;
+}
+
+class PdfScene : public testing::TestWithParam<Scene> {};
+
+TEST_P(PdfScene, LooksLikeTheRaster) {
+    const DecimalCommaLocale locale;
+    const Owned<DrawArea> area = GetParam().draw();
+    EXPECT_LE(pictureDistance(*area, renderPdf(writePdf(*area))), kSamePicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PdfScene, testing::ValuesIn(allScenes().begin(), allScenes().end()),
+                         testing::PrintToStringParamName());
+
+TEST(PdfPicture, ToleranceNoticesAMissingLine) {
+    const Owned<DrawArea> area = allScenes().front().draw();
+    const std::string picture = renderPdf(writePdf(*area));
+    area->line(240, 180, 300, 180, kBlack);
+    EXPECT_GT(pictureDistance(*area, picture), kSamePicture);
+}
+
+TEST(PdfPicture, EmbedsSubsetsAndGivesTheLabelsBack) {
+    constexpr const char* kLabels[] = {"Price (net) \\ 5 €", "Ωμέγα Жук", "Ǖ"};
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(320, 200, kWhite);
+    area->text(kLabels[0], "arial.ttf", 12, 10, 10, kBlack);
+    area->text(kLabels[1], "arial.ttf", 18, 10, 50, kBlack);
+    area->text(kLabels[2], kDejaVuSans, 60, 10, 100, kBlack);  // A composite of a composite.
+    const std::string path = writePdf(*area);
+
+    const std::string fonts = runCommand("pdffonts " + path).output;
+    EXPECT_EQ(occurrences(fonts, "CID TrueType"), 2) << fonts;
+    EXPECT_THAT(fonts, ContainsRegex("[A-Z]{6}\\+LiberationSans +CID TrueType +Identity-H +yes yes yes"));
+    EXPECT_THAT(fonts, ContainsRegex("[A-Z]{6}\\+DejaVuSans +CID TrueType +Identity-H +yes yes yes"));
+    EXPECT_LT(readFile(path).size(), 40'000u);
+
+    const std::string text = runCommand("pdftotext " + path + " -").output;
+    for (const char* label : kLabels) EXPECT_THAT(text, HasSubstr(label));
+    EXPECT_LE(pictureDistance(*area, renderPdf(path)), 2 * kSamePicture);  // Hinting moves the edges of large letters.
+}
+
+TEST(PdfPicture, HostileInputStillGivesAWellFormedDocument) {
+    const Owned<DrawArea> area = kHostileScene.draw();
+    area->affineTransform(1e30, 0, 0, 0, 1, 0, kWhite, 1, 1);
+    area->setOutputOptions("width=inf; pageheight=1e30; leftx=nan; topy=)>>; dpi=1e-320");
+    const std::string path = writePdf(*area);
+    expectWellFormedPdf(path);
+    const std::string document = expandPdf(readFile(path));
+    for (const char* word : {" nan ", "-nan ", " inf ", "-inf ", "e+30 "})
+        EXPECT_EQ(occurrences(document, word), 0) << word;
+}
+
+}  // namespace
+}  // namespace plotwerk::test
