@@ -11,7 +11,9 @@
 #ifndef PLOTWERK_PLOTWERK_H
 #define PLOTWERK_PLOTWERK_H
 
+#include "plotwerk/area_layer.h"
 #include "plotwerk/axis.h"
+#include "plotwerk/bar_layer.h"
 #include "plotwerk/chart.h"
 #include "plotwerk/color_axis.h"
 #include "plotwerk/data_tools.h"
