@@ -20,6 +20,8 @@
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
 #include "plotwerk/layers.h"
+#include "plotwerk/meters.h"
+#include "plotwerk/pie_chart.h"
 #include "plotwerk/text.h"
 #include "plotwerk/ttf_text.h"
 #include "plotwerk/viewer.h"

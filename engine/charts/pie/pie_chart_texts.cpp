@@ -1,0 +1,86 @@
+// What a pie chart makes from templates: label texts, legend keys and the image map.
+#include "base/strings.h"
+#include "chart/legend_box.h"
+#include "charts/pie/pie_chart_impl.h"
+#include "text/format/image_map.h"
+#include "text/format/kv_parser.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr char kDefaultQuery[] = "sector={sector}&label={label}&value={value}&percent={percent}";
+constexpr char kDefaultPercentFormat[] = "2";
+constexpr int kNoDataSet = -1;
+/// Leaves room for a caller's own legend keys between those of the sectors.
+constexpr int64_t kKeyPositionStep = 10000;
+
+class SectorLegend final : public LegendText {
+public:
+    SectorLegend(const PieChartImpl& chart, int sectorNo) : chart_(chart), sectorNo_(sectorNo) {}
+
+    std::string getText(const char* format, int flags) override { return chart_.formatLabel(sectorNo_, format, flags); }
+
+private:
+    const PieChartImpl& chart_;
+    int sectorNo_;
+};
+
+}  // namespace
+
+const char* PieChartImpl::formatLabel(KVParser& parser, int sectorNo) const {
+    // A legend key outlives its sector when the data is replaced.
+    if (!hasIndex(sectors_, sectorNo)) return "";
+
+    const SectorImpl& sector = *sectors_[sectorNo];
+    const Formatter& formatter = *getFormatter();
+    while (const char* field = parser.getNextAttr()) {
+        const std::string_view name = field;
+        if (name == "label" || name == "dataSetName") {
+            parser.replaceAttr(sector.name());
+        } else if (name == "value") {
+            parser.replaceNumber(formatter, sector.value());
+        } else if (name == "percent") {
+            const char* format = parser.getFormatString();
+            parser.replaceAttr(formatter.format(isNullOrEmpty(format) ? kDefaultPercentFormat : format, sector.getPercent()));
+        } else if (name == "sector" || name == "dataSet") {
+            parser.replaceNumber(formatter, sectorNo);
+        } else {
+            formatCustomAttr(parser, formatter, kNoDataSet, sectorNo, name);
+        }
+    }
+    return parser.getResult(&formatter);
+}
+
+std::string PieChartImpl::formatLabel(int sectorNo, const char* format, int flags) const {
+    KVParser parser(format, flags);
+    return formatLabel(parser, sectorNo);
+}
+
+void PieChartImpl::addLegendKeys(LegendBox& legend) {
+    const DrawArea* const noSymbol = nullptr;
+    for (int i = 0; i < countOf(sectors_); ++i) {
+        const SectorImpl& sector = *sectors_[i];
+        if (!sector.hasValue() || sector.name().empty()) continue;
+        legend.addKey(clampToInt((i + 1) * kKeyPositionStep), std::make_unique<SectorLegend>(*this, i), sector.color(), 0,
+                      noSymbol);
+    }
+}
+
+const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
+                                            int offsetY) {
+    if (sectors_.empty() || std::string_view(orEmpty(url)) == "{disable}") return nullptr;
+
+    const std::string link = urlJoin(url, combineQuery(queryFormat, kDefaultQuery).c_str());
+    nqv::ostrstream& map = startImageMap();
+    for (int i = 0; i < countOf(sectors_); ++i) {
+        SectorImpl& sector = *sectors_[i];
+        if (!sector.isShown()) continue;
+        const std::string href = formatLabel(i, link.c_str(), KVParser::kEscapeUrl);
+        const std::string attributes = formatLabel(i, extraAttr, KVParser::kEscapeHtml);
+        makeHTMLImageMap(map, sector.getImageCoor(offsetX, offsetY), href, attributes);
+        if (const char* label = sector.getLabelCoor(offsetX, offsetY)) makeHTMLImageMap(map, label, href, attributes);
+    }
+    return map.c_str();
+}
+
+}  // namespace plotwerk
