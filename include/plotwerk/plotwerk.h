@@ -20,6 +20,7 @@
 #include "plotwerk/draw.h"
 #include "plotwerk/handles.h"
 #include "plotwerk/layers.h"
+#include "plotwerk/line_layers.h"
 #include "plotwerk/meters.h"
 #include "plotwerk/pie_chart.h"
 #include "plotwerk/text.h"

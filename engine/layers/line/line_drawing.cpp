@@ -1,0 +1,78 @@
+#include "layers/line/line_drawing.h"
+
+#include <vector>
+
+#include "base/color.h"
+#include "base/reduce_line.h"
+#include "draw/line_obj.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr double kThinningTolerance = 0.3;
+
+/// Gathers joined segments of one colour, and draws them with as few points as keep their shape.
+class ThinningPen {
+public:
+    ThinningPen(const LayerPainter& painter, int lineWidth) : painter_(painter), lineWidth_(lineWidth) {
+        painter_.initLineTo();
+    }
+
+    void addSegment(PointF from, PointF to, int color) {
+        const bool joins = !x_.empty() && x_.back() == from.x;
+        if (!joins || color != color_) {
+            flush();
+            if (!joins) painter_.initLineTo();
+            color_ = color;
+            append(from);
+        }
+        append(to);
+    }
+
+    void flush() {
+        if (x_.empty()) return;
+        const int count = nqv::reduceLine(x_.data(), y_.data(), 0, countOf(x_) - 1, kThinningTolerance);
+        for (int i = 1; i < count; ++i) painter_.lineTo(x_[i - 1], y_[i - 1], x_[i], y_[i], color_, lineWidth_);
+        x_.clear();
+        y_.clear();
+    }
+
+private:
+    void append(PointF point) {
+        x_.push_back(point.x);
+        y_.push_back(point.y);
+    }
+
+    const LayerPainter& painter_;
+    const int lineWidth_;
+    int color_ = kTransparent;
+    std::vector<double> x_;
+    std::vector<double> y_;
+};
+
+bool showsInBox(double y0, double y1, double height) {
+    return isUsableValue(y0) && isUsableValue(y1) && std::max(y0, y1) >= 1 && std::min(y0, y1) <= height - 1;
+}
+
+}  // namespace
+
+void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapColor, int lineWidth, int x, int y,
+                 int width, int height) {
+    if (width < 1 || lineWidth < 0 || (isTransparent(color) && isTransparent(gapColor))) return;
+    const Rect previousClip = painter.pushClipRect(x, y, width, height);
+    ThinningPen pen(painter, lineWidth);
+
+    double y0 = line->getY(0);
+    for (double column = 0; column < width - 1; ++column) {
+        const int segmentColor = line->isGap() ? gapColor : color;
+        const double y1 = line->getY(column + 1);
+        if (!isTransparent(segmentColor) && showsInBox(y0, y1, height))
+            pen.addSegment({x + column, y + y0}, {x + column + 1, y + y1}, segmentColor);
+        y0 = y1;
+    }
+    pen.flush();
+    painter.initLineTo();
+    painter.popClipRect(previousClip);
+}
+
+}  // namespace plotwerk
