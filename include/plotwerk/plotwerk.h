@@ -24,6 +24,7 @@
 #include "plotwerk/meters.h"
 #include "plotwerk/pie_chart.h"
 #include "plotwerk/text.h"
+#include "plotwerk/threed_chart.h"
 #include "plotwerk/ttf_text.h"
 #include "plotwerk/viewer.h"
 #include "plotwerk/xy_chart.h"
