@@ -3,6 +3,8 @@
 #include "api/forward.h"
 #include "charts/pie/pie_chart.h"
 
+using namespace plotwerk;
+
 FORWARD(CPieChart_create, 5, &PieChart::create)
 UPCAST(PieChart, BaseChart)
 FORWARD(CPieChart_setPieSize, 4, &PieChart::setPieSize)
