@@ -189,14 +189,15 @@ private:
 }  // namespace
 
 const Method* findMethod(const Class& type, Members members, std::string_view name, const Value::List& arguments) {
-    // Among equally good fits the fewest defaults win, then the most derived class, then the earliest record.
+    // Among equally good fits the most derived class wins, then the fewest defaults, then the earliest record.
     const Method* best = nullptr;
-    std::pair<int, std::size_t> bestRank{kUnfit, 0};
-    for (const Class* owner = &type; owner; owner = superclassOf(*owner)) {
+    std::tuple<int, int, std::size_t> bestRank{kUnfit, 0, 0};
+    int depth = 0;
+    for (const Class* owner = &type; owner; owner = superclassOf(*owner), ++depth) {
         for (const Method& method : owner->*members) {
             const Declaration& declaration = method.declaration;
             if (!equalsIgnoringCase(declaration.name, name) && declaration.text != name) continue;
-            const std::pair rank{misfit(arguments, declaration.parameters), declaration.parameters.size()};
+            const std::tuple rank{misfit(arguments, declaration.parameters), depth, declaration.parameters.size()};
             if (rank >= bestRank) continue;
             best = &method;
             bestRank = rank;

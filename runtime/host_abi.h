@@ -102,6 +102,7 @@ enum RecordFlag : Slot {
     kConsoleSafe = 4,
     kConsoleOnly = 8,
     kGlobalScope = 0x10,
+    kPrivateScope = 0x80,  // The meaning is assumed.
 };
 
 template <class Element>

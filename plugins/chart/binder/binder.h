@@ -18,7 +18,6 @@
 #pragma once
 
 #include "plugins/chart/binder/thunk.h"
-#include "runtime/registration.h"
 
 namespace plotwerk::plugin {
 
@@ -56,8 +55,7 @@ class RowOf {
             constexpr Plan kPlan = makePlan(kRole, kItem.text, kParameters, kTags);
             constexpr int kCount = kPlan.argumentCount;
             using Call = Thunk<kFunction, kPlan, std::make_integer_sequence<int, kCount>>;
-            const Slot flags = hasTag(kTags, Tag::kConsoleIfSupported) ? kConsoleSafeIfSupported : kConsoleSafe;
-            *next++ = {kRole, kItem.text, &Call::address, flags};
+            *next++ = {kRole, kItem.text, &Call::address, flagsOf(kTags)};
         }
     }
 

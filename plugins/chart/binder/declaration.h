@@ -26,6 +26,7 @@ struct HostType {
         kStringByRef,
         kFolderItem,
         kPicture,
+        kMemoryBlock,
         kObject,
         kIntegers,
         kDoubles,
@@ -52,10 +53,11 @@ constexpr HostType parseType(std::string_view name, bool isArray) {
     constexpr struct {
         std::string_view name;
         HostType::Kind single, array;
-    } kTypes[] = {{"integer", kInteger, kIntegers}, {"double", kDouble, kDoubles},
-                  {"color", kInteger, kIntegers},   {"string", kString, kStrings},
-                  {"boolean", kBoolean, kNone},     {"date", kNone, kDates},
-                  {"picture", kPicture, kNone},     {"folderitem", kFolderItem, kFolderItems}};
+    } kTypes[] = {{"integer", kInteger, kIntegers},    {"double", kDouble, kDoubles},
+                  {"color", kInteger, kIntegers},      {"string", kString, kStrings},
+                  {"boolean", kBoolean, kNone},        {"date", kNone, kDates},
+                  {"picture", kPicture, kNone},        {"folderitem", kFolderItem, kFolderItems},
+                  {"memoryblock", kMemoryBlock, kNone}};
 
     for (const auto& type : kTypes) {
         if (!equalsIgnoringCase(name, type.name)) continue;

@@ -69,6 +69,13 @@ constexpr bool hasTag(std::span<const Tag> tags, Tag::Kind kind) {
     return false;
 }
 
+constexpr Slot flagsOf(std::span<const Tag> tags) {
+    for (const Tag& tag : tags) {
+        if (tag.kind == Tag::kFlags) return tag.number;
+    }
+    return kConsoleSafe;
+}
+
 /// The source of the function's input at `position`, from 1 to `inputCount`. Takes the next argument if it can.
 constexpr Source inputAt(int position, int inputCount, int& nextArgument, const Plan& plan, std::span<const Tag> tags) {
     for (const Tag& tag : tags) {
@@ -96,7 +103,8 @@ constexpr void assignSources(Plan& plan, std::span<const Passing> parameters, st
     for (int i = first; i < countOf(parameters); i += widthAt(i)) {
         const bool isOutput = parameters[i] == Passing::kOutputWithCount;
         plan.hasOutput = plan.hasOutput || isOutput;
-        plan.sources[i] = isOutput ? Source{Source::kOutput} : inputAt(++position, inputCount, nextArgument, plan, tags);
+        plan.sources[i] =
+            isOutput ? Source{Source::kOutput} : inputAt(++position, inputCount, nextArgument, plan, tags);
         if (widthAt(i) == 2) (plan.sources[i + 1] = plan.sources[i]).isCount = true;
     }
     require(nextArgument == plan.argumentCount, "the declaration has too many parameters for the function");

@@ -7,6 +7,7 @@
 #include "plugins/chart/frame/bmp_decoder.h"
 #include "plugins/chart/frame/conversion.h"
 #include "plugins/chart/frame/instance.h"
+#include "runtime/rb_data.h"
 
 namespace plotwerk::plugin {
 
@@ -56,6 +57,14 @@ template <HostType kType>
 struct Result<kType, HostType::kPicture> {
     using Type = REALpictureStruct*;
     static Type from(MemBlock bmp, ResultOrigin) { return BMPDatatoPicture(bmp.data, bmp.len); }
+};
+
+template <HostType kType>
+struct Result<kType, HostType::kMemoryBlock> {
+    using Type = REALmemoryBlockStruct*;
+    static Type from(DoubleArray values, ResultOrigin) {
+        return REALBuildMemoryblock(values.data, int64_t{values.len} * sizeof(double));
+    }
 };
 
 template <HostType kType>

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "plugins/chart/binder/declaration.h"
+#include "runtime/registration.h"
 
 namespace plotwerk::plugin {
 
@@ -49,12 +50,12 @@ inline constexpr Constant kNothing;
 inline constexpr int kNotGiven = -2147483647;
 
 struct Tag {
-    enum Kind { kNoTag, kRule, kDefaults, kFixed, kCached, kNewTopLevel, kConsoleIfSupported };
+    enum Kind { kNoTag, kRule, kDefaults, kFixed, kCached, kNewTopLevel, kFlags };
 
     Kind kind = kNoTag;
     ShortText parameter;
     Rule rule;
-    int number = 0;  ///< How many defaults there are, or the position of the fixed value.
+    int number = 0;  ///< How many defaults there are, the position of the fixed value, or the flags.
     std::array<Constant, kMaxParameters> constants{};
 };
 
@@ -96,6 +97,9 @@ inline constexpr Tag cached{Tag::kCached};
 inline constexpr Tag newTopLevel{Tag::kNewTopLevel};
 
 /// Works in console programs only on hosts that have pictures there.
-inline constexpr Tag consoleIfSupported{Tag::kConsoleIfSupported};
+inline constexpr Tag consoleIfSupported{.kind = Tag::kFlags, .number = kConsoleSafeIfSupported};
+
+/// For the constructor of a class whose objects only the plug-in makes.
+inline constexpr Tag notForPrograms{.kind = Tag::kFlags, .number = kConsoleSafe | kPrivateScope};
 
 }  // namespace plotwerk::plugin

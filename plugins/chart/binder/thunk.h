@@ -141,7 +141,7 @@ private:
             return kFunction(supply<Parameters, kPlan.sources[kParameters]>(receiver, arguments, output)...);
         };
 
-        if constexpr (kPlan.role == Member::kConstructor) {
+        if constexpr (kPlan.role == Member::kConstructor && !std::is_void_v<decltype(run())>) {
             auto* const made = run();
             Instance::attach(object, abc::Wrapper(made), own(made));
         } else if constexpr (kPlan.isResultTopLevel) {

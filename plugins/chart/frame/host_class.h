@@ -20,10 +20,14 @@ struct Member {
 /// One line of a class's table: a member with its overloads. See binder/binder.h.
 using Row = std::span<const Member>;
 
-/// Defining one of these gives a class its members. Constants are written as "name = value".
-class HostClass {
-public:
-    HostClass(ClassId id, std::span<const Row> rows, std::span<const char* const> constants = {});
+/// Defining one of these, with static lifetime, adds members to a class. Constants are written as "name = value".
+struct HostClass {
+    HostClass(ClassId hostClass, std::span<const Row> members, std::span<const char* const> classConstants = {});
+
+    ClassId id;
+    std::span<const Row> rows;
+    std::span<const char* const> constants;
+    const HostClass* previous;  ///< All definitions form one list.
 };
 
 /// A class's record as the host has completed it.

@@ -40,7 +40,7 @@ inline constexpr ClassHeading kClassHeadings[] = {
     {"KVThreeDScatterGroupTQZ", nullptr, 8},
     {"KVRanTableTQZ", nullptr, 8},
     {"KVRanSeriesTQZ", nullptr, 8},
-    {"KVPolarLayerTQZ", nullptr, 8},
+    {"KVPolarLayerTQZ", nullptr, 28},
     {"KVDrawObjTQZ", nullptr, 8},
     {"KVMarkTQZ", "KVTextBoxTQZ"},
     {"KVPolarAreaLayerTQZ", "KVPolarLayerTQZ"},

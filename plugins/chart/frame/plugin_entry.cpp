@@ -13,11 +13,6 @@ namespace plotwerk {
 namespace plugin {
 namespace {
 
-struct Members {
-    std::span<const Row> rows;
-    std::span<const char* const> constants;
-};
-
 /// A record with everything that it points to.
 struct Registration {
     REALclassDefinition record{};
@@ -26,6 +21,13 @@ struct Registration {
     std::vector<REALproperty> properties;
     std::vector<REALconstant> constants;
     std::forward_list<std::string> propertyNames;
+
+    void add(const HostClass& definition) {
+        for (const Row row : definition.rows) {
+            for (const Member& member : row) add(member);
+        }
+        for (const char* constant : definition.constants) constants.push_back({constant});
+    }
 
     void add(const Member& member) {
         if (member.role != Member::kProperty) {
@@ -41,7 +43,7 @@ struct Registration {
     }
 };
 
-constinit std::array<Members, kClassCount> definedMembers{};
+constinit const HostClass* lastDefinition = nullptr;
 std::array<Registration, kClassCount> registrations;
 
 template <class Element>
@@ -56,20 +58,21 @@ void destruct(REALobjectStruct* object) {
 
 constexpr auto kDestructors = []<int... kIndexes>(std::integer_sequence<int, kIndexes...>) {
     return std::array{&destruct<kIndexes>...};
-}(std::make_integer_sequence<int, kClassCount>());
+}
+(std::make_integer_sequence<int, kClassCount>());
 
 void buildRecord(ClassId id) {
     const ClassHeading& heading = kClassHeadings[id.index];
     Registration& made = registrations[id.index] = {};
-    for (const Row row : definedMembers[id.index].rows) {
-        for (const Member& member : row) made.add(member);
+    for (const HostClass* definition = lastDefinition; definition; definition = definition->previous) {
+        if (definition->id == id) made.add(*definition);
     }
-    for (const char* constant : definedMembers[id.index].constants) made.constants.push_back({constant});
 
     made.record = {.name = heading.name, .superName = heading.superName, .flags = kConsoleSafe};
     if (heading.dataSize > 0) made.record.dataSize = std::max<Slot>(heading.dataSize, sizeof(Instance*));
     if (id == ClassId("KVBaseChartTQZ")) {  // The one class whose destructor is a method.
-        made.methods.push_back({reinterpret_cast<REALproc>(kDestructors[id.index]), nullptr, "Destructor", kConsoleSafe});
+        made.methods.push_back(
+            {reinterpret_cast<REALproc>(kDestructors[id.index]), nullptr, "Destructor", kConsoleSafe});
     } else if (heading.dataSize > 0) {
         made.record.destructor = kDestructors[id.index];
     }
@@ -81,9 +84,8 @@ void buildRecord(ClassId id) {
 
 }  // namespace
 
-HostClass::HostClass(ClassId id, std::span<const Row> rows, std::span<const char* const> constants) {
-    definedMembers[id.index] = {rows, constants};
-}
+HostClass::HostClass(ClassId hostClass, std::span<const Row> members, std::span<const char* const> classConstants)
+    : id(hostClass), rows(members), constants(classConstants), previous(std::exchange(lastDefinition, this)) {}
 
 const REALclassDefinition& recordOf(ClassId id) { return registrations[id.index].record; }
 

@@ -1,0 +1,79 @@
+#include "viewer/image_map_handler.h"
+
+#include <gmock/gmock.h>
+
+#include "base/ownership.h"
+#include "chart/xy/xy_chart.h"
+#include "layers/bar/bar_layer.h"
+
+namespace plotwerk {
+namespace {
+
+using testing::ElementsAre;
+
+Owned<ImageMapHandler> parse(const std::string& map) {
+    return Owned<ImageMapHandler>(ImageMapHandler::create(map.c_str()));
+}
+
+std::vector<std::string> fieldsOf(ImageMapHandler& handler) {
+    std::vector<std::string> fields;
+    for (int i = 0; handler.getKey(i); ++i)
+        fields.push_back(std::string(handler.getKey(i)) + '=' + handler.getValue(i));
+    return fields;
+}
+
+TEST(ImageMapHandler, FindsTheItemsOfARealChart) {
+    const double values[] = {30, 80, 55};
+    const Owned<XYChart> chart(XYChart::create(400, 300, kWhite, kTransparent, 0));
+    chart->setPlotArea(50, 20, 300, 240, kTransparent, -1, -1, kTransparent, kTransparent);
+    chart->addBarLayer(values, -1, "R&D", 0);
+    chart->makeChart3();
+    const auto handler = parse(chart->getHTMLImageMap("click", "", "title='{value} €'"));
+    for (int item = 0; item < 3; ++item) {
+        ASSERT_GT(handler->getHotSpot(chart->getXCoor(item), chart->getYCoor(values[item] / 2, nullptr)), 0);
+        EXPECT_EQ(handler->getValue("X"), std::to_string(item));
+        EXPECT_STREQ(handler->getValue("dataSetName"), "R&D");
+        EXPECT_EQ(handler->getValue("title"), std::to_string(static_cast<int>(values[item])) + " €");
+    }
+    EXPECT_EQ(handler->getHotSpot(chart->getXCoor(0), chart->getYCoor(60, nullptr)), 0);
+    EXPECT_EQ(handler->getValue("x"), nullptr);
+}
+
+TEST(ImageMapHandler, TellsTheShapeFromTheNumberOfCoordinates) {
+    const struct {
+        const char* coords;
+        int x, y;
+        bool isHit;
+    } cases[] = {
+        {"'50,50,10'", 60, 50, true},
+        {"'50,50,10'", 61, 50, false},
+        {"\"10,10,0,0\"", 10, 10, true},
+        {"0,0,10,0,10,10,0,10 shape=rect", 5, 0, true},
+        {"0,0,10,0,10,10,0,10", 10, 5, false},
+        {"'-10,-10,10,-10,10,10,7'", 8, 2, true},
+        {"'5,5'", 5, 5, false},
+        {"'99999999999999999999,x,", 0, 0, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parse(std::string("<map><area coords=") + c.coords + '>')->getHotSpot(c.x, c.y), c.isHit ? 2 : 0)
+            << c.coords;
+    }
+}
+
+TEST(ImageMapHandler, DecodesTheFieldsOfTheLink) {
+    const auto handler = parse("<area COORDS='0,0,9' href='a.html?X=1&x=%E9+&&b&path=%4' title='&#8364;'>");
+    ASSERT_EQ(handler->getHotSpot(1, 1), 1);
+    EXPECT_THAT(fieldsOf(*handler), ElementsAre("path=a.html\x1F%4", "x=1\x1Fé+", "b=", "coords=0,0,9", "title=€"));
+    EXPECT_EQ(handler->getValue(static_cast<const char*>(nullptr)), nullptr);
+}
+
+TEST(ImageMapHandler, PrefersTheLastHitOnlyInALargeMap) {
+    for (const int areas : {200, 201}) {
+        const auto handler = parse("<area coords=0,0,5,5><area coords=0,0,9,9>" + std::string(areas - 2, '>'));
+        ASSERT_EQ(handler->getHotSpot(8, 8), 2);
+        EXPECT_EQ(handler->getHotSpot(1, 1), areas > 200 ? 2 : 1);
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk

@@ -1,0 +1,121 @@
+#include "viewer/web_chart_viewer.h"
+
+#include <gmock/gmock.h>
+
+#include "axis/axis.h"
+#include "base/ownership.h"
+#include "chart/xy/xy_chart.h"
+#include "support/system.h"
+
+namespace plotwerk {
+namespace {
+
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class WebViewer : public testing::Test {
+protected:
+    WebViewer() { viewer_->putAttrS(":id", "c"); }
+
+    /// The value of a hidden field, as a browser would post it.
+    std::string field(const std::string& name, const char* query = nullptr) {
+        const std::string page = test::writeScratchFile("page.html", viewer_->renderHTML("page", query, nullptr));
+        return test::runCommand(
+                   "python3 -c \"import html.parser as h, sys\n"
+                   "class P(h.HTMLParser):\n"
+                   "  def handle_starttag(s, tag, a):\n"
+                   "    if ('name', '" +
+                   name +
+                   "') in a: print(dict(a)['value'], end='')\n"
+                   "P().feed(open(sys.argv[1]).read())\" " +
+                   page)
+            .output;
+    }
+
+    Owned<WebChartViewer> viewer_{WebChartViewer::create()};
+};
+
+TEST_F(WebViewer, WritesThePageFragment) {
+    viewer_->putAttrF("4", 0.5);
+    viewer_->putAttrF("25", 1);
+    viewer_->putAttrF("x_min", 10);
+    viewer_->putAttrS(":url", "it's.png");
+    viewer_->putAttrS(":map", " <area>");
+    viewer_->putAttrS(":model", "{}");
+    EXPECT_STREQ(
+        viewer_->renderHTML("page", "a=1", "alt=''"),
+        "<input type='hidden' id='c_VelkaroViewerState' name='c_VelkaroViewerState' value='4*0.5\03624**x_min*10' />"
+        "<input type='hidden' id='c_callBackURL' name='c_callBackURL' value='page?a=1&kvLoopBack=1' />"
+        "<script type='text/javascript'>window.c_chartModel={};</script>"
+        "<map id='map_c' name='map_c'> <area></map><img id='c' src='it%27s.png' border='0' alt='' usemap='#map_c'>");
+    EXPECT_EQ(field("c_callBackURL", "?a=1&kvLoopBack=1&b=2"), "page?a=1&kvLoopBack=1");
+    EXPECT_EQ(field("c_callBackURL", std::string(257, 'q').c_str()), "page?" + std::string(255, 'q') + "&kvLoopBack=1");
+}
+
+TEST_F(WebViewer, LetsTheBrowserLoadAMapFromItsAddress) {
+    viewer_->putAttrS(":map", "map?a='");
+    EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr),
+                EndsWith("[this.id] = 'map?a=%27'; if (window.VelkaroViewer) VelkaroViewer.loadPendingMap();\">"));
+    EXPECT_STREQ(viewer_->partialUpdateChart("a\n\"b\"", 7),
+                 "<body><!--KV_SCRIPT this.decodeState(\"24**\");"
+                 "imgObj.onUpdateCompleted=function() {this._vkr.msgBox(\"a\\n\\\"b\\\"\",7);};"
+                 "imgObj.loadImageMap=function() {VelkaroViewer.loadMap(this, 'map?a=%27');};"
+                 "this.onPartialLoad(false);window.c_pending_chartModel={}; KV_SCRIPT--></body>");
+}
+
+TEST_F(WebViewer, StateSurvivesTheTripThroughTheBrowser) {
+    const test::DecimalCommaLocale locale;
+    const Owned<XYChart> chart(XYChart::create(600, 300, kWhite, kTransparent, 0));
+    chart->setPlotArea(100, 50, 400, 200, kTransparent, -1, -1, kTransparent, kTransparent);
+    chart->xAxis()->setLinearScale(10, 20);
+    viewer_->putAttrF("6", 0.1);
+    viewer_->putAttrS("note's", "R&D's \"x\"");
+    viewer_->syncAxisWithViewPort(nullptr, "y", kScaleLinear);
+    viewer_->syncAxisWithViewPort(chart->xAxis(), "x", kScaleLinear);
+    viewer_->putAttrS(":metrics", chart->getChartMetrics());
+
+    const Owned<WebChartViewer> next(WebChartViewer::create());
+    next->putAttrF("stale", 1);
+    next->putAttrS(":state", field("c_VelkaroViewerState").c_str());
+    EXPECT_EQ(next->getAttrF("6", -1), 0.1);
+    EXPECT_STREQ(next->getAttrS("2", ""), "400");
+    EXPECT_STREQ(next->getAttrS("note's", ""), "R&D's \"x\"");
+    EXPECT_EQ(next->getAttrF("stale", -1), -1);
+
+    next->putAttrF("4", 0.5);
+    next->syncAxisWithViewPort(chart->xAxis(), "x", kScaleLinear);
+    EXPECT_NEAR(chart->xAxis()->getMinValue(), 60, 1e-9);
+}
+
+TEST_F(WebViewer, SkipsMalformedAndPrivateRecords) {
+    viewer_->putAttrS(":state", "*1\036a\036b*\036c**\03623*1\0364*1\0364*2\036:url**evil\03624**:model**evil\03724*");
+    EXPECT_EQ(field("c_VelkaroViewerState"), "4*1\03624**");
+    EXPECT_EQ(viewer_->getAttrS(":url", nullptr), nullptr);
+    EXPECT_EQ(viewer_->getAttrS(":model", nullptr), nullptr);
+}
+
+TEST_F(WebViewer, NoTextBreaksOutOfItsPlace) {
+    const std::string attack = "'\"--></script><evil>";
+    viewer_->putAttrS(":state", (attack + "**" + attack).c_str());
+    viewer_->putAttrS(":model", "{\"label\":\"--></script><evil>\"}");
+    EXPECT_EQ(field("c_VelkaroViewerState"), "24**" + attack + "**" + attack);
+    EXPECT_THAT(viewer_->renderHTML("", "", ""),
+                HasSubstr(R"("--\u003e\u003c/script\u003e\u003cevil\u003e"};</script>)"));
+
+    viewer_->putAttrS(":url", attack.c_str());
+    viewer_->putAttrS(":map", attack.c_str());
+    const std::string update = viewer_->partialUpdateChart(attack.c_str(), 0);
+    EXPECT_EQ(update.substr(update.find('>', sizeof "<body>")), "></body>");
+}
+
+TEST_F(WebViewer, CompressesAMapForGzip) {
+    const std::string map(3000, 'a');
+    const MemBlock packed = viewer_->compressMap(map.c_str(), 6);
+    const std::string path = test::writeScratchFile("map.gz", {packed.begin(), packed.end()});
+    EXPECT_EQ(test::runCommand("gzip -dc " + path).output, map);
+    EXPECT_TRUE(viewer_->compressMap("", 6).empty());
+    EXPECT_EQ(viewer_->compressMap("abc", 99).size(), 3);
+}
+
+}  // namespace
+}  // namespace plotwerk
