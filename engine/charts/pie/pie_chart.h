@@ -24,7 +24,7 @@ public:
     virtual void set3D2(DoubleArray depths, double angle = -1, bool shadowMode = false) = 0;
     /// `shadingMethod` is a `SectorShading`. -1 keeps a setting.
     virtual void setSectorStyle(int shadingMethod, int edgeColor = -1, int edgeWidth = -1) = 0;
-    /// Where the first sector begins. Like the sectors, the angle runs anticlockwise unless `clockwise`.
+    /// Where the first sector begins, and which way round the others follow.
     virtual void setStartAngle(double startAngle, bool clockwise = true) = 0;
 
     /// Pulls a sector out of the pie, or with -1 every sector. A distance of -1 is a quarter of the radius.

@@ -99,7 +99,7 @@ void paintBentJoinLine(const SectorImpl& sector, DrawArea& area) {
 
     paintSegment(sector, area, toPointF(joinPoint(sector)), elbow);
     if (elbow.x != slantStart.x) paintSegment(sector, area, elbow, slantStart);
-    if (slantStart != slantEnd) paintSegment(sector, area, slantStart, slantEnd);
+    if (slantStart.x != slantEnd.x) paintSegment(sector, area, slantStart, slantEnd);
     if (slantEnd.x != end.x) paintSegment(sector, area, slantEnd, end);
 }
 

@@ -1,0 +1,197 @@
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "axis/axis.h"
+#include "base/ownership.h"
+#include "charts/meter/angular_meter.h"
+#include "charts/meter/linear_meter.h"
+#include "charts/meter/meter_scale.h"
+#include "draw/draw_area.h"
+#include "plotwerk/meters.h"
+#include "text/box/text_box.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kRed = 0xFF0000;
+constexpr int kBlue = 0x0000FF;
+
+/// A dial of radius 80 about (100, 100).
+Owned<AngularMeter> makeDial(double startAngle = -90, double endAngle = 90) {
+    Owned<AngularMeter> meter(CAngularMeter_create(200, 200, kWhite, kTransparent, 0));
+    meter->setMeter(100, 100, 80, startAngle, endAngle);
+    return meter;
+}
+
+/// A square from 50 to 150.
+Owned<LinearMeter> makeTrack(int side, bool reversed = false) {
+    Owned<LinearMeter> meter(CLinearMeter_create(200, 200, kWhite, kTransparent, 0));
+    meter->setMeter(50, 50, 100, 100, side, reversed);
+    return meter;
+}
+
+std::string ticksOf(BaseMeter& meter) {
+    std::string text;
+    for (const double value : meter.getTicks()) text += std::to_string(roundToInt(value)) + meter.getLabel(value) + ' ';
+    return text;
+}
+
+int pixel(BaseMeter& meter, int x, int y) { return meter.makeChart3()->getPixel(x, y); }
+
+TEST(MeterScale, MakesRegularTicksAndKeepsThemForUselessArguments) {
+    const auto meter = makeDial();
+    meter->setScale(8, 0, 4, 2, 1);
+    meter->setScale(3, 3, 1);
+    meter->setScale(0, INFINITY, 1);
+    meter->setScale2(NAN, 1, {});
+    meter->addLabel(NAN, "lost");
+    EXPECT_EQ(meter->getCoor(8), -90);
+    meter->setScale(0, 16);
+    EXPECT_EQ(meter->getCoor(8), 0);
+    EXPECT_EQ(ticksOf(*meter), "0^ 1: 2- 3: 4^ 5: 6- 7: 8^ ");
+    EXPECT_EQ(meter->getLabel(NAN), nullptr);
+}
+
+TEST(MeterScale, LeavesOutTheUpperLimitOfAFullCircle) {
+    const auto meter = makeDial(0, 359.95);
+    meter->setScale(0, 90, 30);
+    EXPECT_EQ(ticksOf(*meter), "0^ 30^ 60^ ");
+    const char* const labels[] = {"A", nullptr, "C"};
+    meter->setScale2(0, 90, labels);
+    EXPECT_EQ(ticksOf(*meter), "0A 60C ");
+}
+
+TEST(MeterScale, TellsSignsFromMinorTicks) {
+    const auto meter = makeDial();
+    const double labels[] = {-5, kMinorTickOnly, BaseMeter::kMicroTickOnly, kNoValue, 10};
+    meter->setScale3(0, 4, labels);
+    EXPECT_EQ(ticksOf(*meter), "0\\-5 1- 2: 410 ");
+
+    const std::tuple<std::string, MeterScale::TickKind, std::string> cases[] = {{"\\-5", MeterScale::kMajorTick, "-5"},
+                                                                                {"-^", MeterScale::kMinorTick, "^"},
+                                                                                {"~x", MeterScale::kNoTick, "x"},
+                                                                                {"\\", MeterScale::kMajorTick, "\\"}};
+    for (const auto& [text, kind, label] : cases) {
+        EXPECT_EQ(MeterScale::parseTick(text).kind, kind);
+        EXPECT_EQ(MeterScale::parseTick(text).label, label);
+    }
+}
+
+TEST(MeterScale, EndsForStepsThatAreLostOrOverlap) {
+    const auto meter = makeDial();
+    meter->setScale(1e17, 1e17 + 16, 1, 1, 1);
+    EXPECT_EQ(meter->getTicks().size(), 1);
+    meter->setScale(0, 50000, 25, 50000, 1);
+    EXPECT_EQ(meter->getTicks().size(), 50001);
+}
+
+TEST(AngularMeter, PaintsZonesUnderPointersAndTheCapOverThem) {
+    const auto meter = makeDial();
+    meter->addPointer(50, kBlue);
+    meter->addPointer(100, kBlue);
+    meter->addZone(75, 0, 20, 60, kRed);
+    meter->setCap(6, 0x00FF00);
+    EXPECT_EQ(pixel(*meter, 100, 70), kBlue);
+    EXPECT_EQ(pixel(*meter, 70, 70), kRed);
+    EXPECT_EQ(pixel(*meter, 140, 88), kWhite);
+    EXPECT_EQ(pixel(*meter, 102, 100), 0x00FF00);
+}
+
+TEST(AngularMeter, BackgroundKeepsItsMarginAlongTheChord) {
+    const auto meter = makeDial();
+    meter->addScaleBackground(95, kRed);
+    EXPECT_EQ(pixel(*meter, 60, 113), kRed);
+    EXPECT_EQ(pixel(*meter, 60, 117), kWhite);
+}
+
+TEST(AngularMeter, GlareIsALensOrACrescent) {
+    for (const double span : {135, -135}) {
+        const auto meter = makeDial();
+        meter->addRing(0, 90, kRed);
+        meter->addGlare(kNoValue, span, 0, kNoValue, 1);
+        EXPECT_EQ(pixel(*meter, 100, 30), kWhite);
+        EXPECT_EQ(pixel(*meter, 100, 85), span > 0 ? kWhite : kRed);
+    }
+}
+
+TEST(AngularMeter, PaintsShortBackwardAndOverlongColorScales) {
+    const auto meter = makeDial();
+    meter->addColorScale(std::vector<double>{0, kBlue, 1e12}, 10, 10);
+    meter->addColorScale(std::vector<double>{50, kRed, 45}, 40, 30);
+    meter->addColorScale(std::vector<double>{50, kBlue, 50}, 40, 30);
+    EXPECT_EQ(pixel(*meter, 96, 45), kRed);
+}
+
+TEST(AngularMeter, RelativeGradientsFollowTheDial) {
+    const double stops[] = {0, kRed, 1, kBlue};
+    const auto meter = makeDial();
+    DrawArea* area = meter->getDrawArea();
+    const int upwards = meter->relativeLinearGradient(stops);
+    const int outwards = meter->relativeRadialGradient(stops, 40);
+    EXPECT_EQ(area->getARGBColor2(upwards, 30, 105), kRed);
+    EXPECT_NEAR(blueOf(area->getARGBColor2(upwards, 30, 60)), 128, 2);
+    EXPECT_NEAR(blueOf(area->getARGBColor2(outwards, 130, 100)), 192, 2);
+    EXPECT_EQ(meter->relativeLinearGradient(stops, 0, 0), kBlue);
+    EXPECT_EQ(meter->relativeRadialGradient({}), kTransparent);
+}
+
+TEST(LinearMeter, PointersStandOnTheRailOppositeTheScale) {
+    const std::tuple<int, bool, Point, Point> cases[] = {{kTop, false, {70, 140}, {70, 60}},
+                                                         {kBottom, true, {130, 60}, {130, 140}},
+                                                         {kLeft, false, {140, 130}, {60, 130}},
+                                                         {kRight, true, {60, 70}, {140, 70}}};
+    for (const auto& [side, reversed, onPointer, pastTip] : cases) {
+        const auto meter = makeTrack(side, reversed);
+        meter->addPointer(20, kRed);
+        EXPECT_EQ(pixel(*meter, onPointer.x, onPointer.y), kRed) << side;
+        EXPECT_EQ(pixel(*meter, pastTip.x, pastTip.y), kWhite) << side;
+    }
+}
+
+TEST(LinearMeter, ABarHidesTheRailAndIsRoundedAtItsEnd) {
+    const auto meter = makeTrack(kLeft);
+    TextBox* bar = meter->addBar(0, 50, kRed, 0, 10);
+    EXPECT_EQ(pixel(*meter, 156, 100), kWhite);
+    EXPECT_EQ(pixel(*meter, 150, 150), kRed);
+    EXPECT_EQ(pixel(*meter, 150, 100), kWhite);
+    EXPECT_THAT(bar->getImageCoor(0, 0), testing::HasSubstr("50,100,150,150"));
+    EXPECT_EQ(pixel(*makeTrack(kLeft), 156, 100), kBlack);
+}
+
+TEST(LinearMeter, PaintsStepsOfColorButNoScaleWithoutLength) {
+    const auto meter = makeTrack(kTop);
+    meter->addColorScale(std::vector<double>{0, kRed, 30, kBlue, 80});
+    meter->addColorScale(std::vector<double>{90, kRed, 90, kBlue});
+    EXPECT_EQ(pixel(*meter, 77, 100), kRed);
+    EXPECT_EQ(pixel(*meter, 83, 100), kBlue);
+    EXPECT_EQ(pixel(*meter, 140, 100), kWhite);
+}
+
+TEST(Meters, SurviveAbsurdSettings) {
+    std::mt19937 random(1);
+    const auto anInt = [&] { return std::array{INT_MIN, BaseMeter::kUnset, -1, 0, 30, 30, INT_MAX}[random() % 7]; };
+    const auto aDouble = [&] { return std::array<double, 7>{NAN, INFINITY, -1e308, 0, 1, 90, kNoValue}[random() % 7]; };
+    for (int round = 0; round < 40; ++round) {
+        const auto dial = makeDial();
+        dial->setMeter(anInt(), anInt(), anInt(), aDouble(), aDouble());
+        dial->addScaleBackground(anInt(), kRed, anInt(), kBlue, anInt(), aDouble(), aDouble());
+        dial->addZone2(aDouble(), aDouble(), dial->relativeRadialGradient(std::vector{aDouble(), 0.0, aDouble(), 1.0}));
+        dial->addGlare(aDouble(), aDouble(), aDouble(), aDouble(), 0.5);
+        dial->setCap2(kRed, kRed, kRed, aDouble(), aDouble(), aDouble(), aDouble());
+        const auto track = makeTrack(kTop);
+        track->setMeter(anInt(), anInt(), anInt(), anInt(), round % 9);
+        track->addBar(aDouble(), aDouble(), kRed, 0, anInt());
+        for (BaseMeter* meter : std::array<BaseMeter*, 2>{dial.get(), track.get()}) {
+            meter->setScale3(aDouble(), aDouble(), std::vector{1.0, 100.0});
+            meter->setTickLength(anInt());
+            meter->setLineWidth(anInt(), anInt());
+            meter->addColorScale(std::vector{aDouble(), 0.0, aDouble()}, anInt(), anInt());
+            meter->addPointer(aDouble())->setShapeAndOffset(round % 9, aDouble(), aDouble(), aDouble());
+            meter->makeChart3()->getPixels();
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk
