@@ -14,6 +14,7 @@
 #include "plotwerk/area_layer.h"
 #include "plotwerk/axis.h"
 #include "plotwerk/bar_layer.h"
+#include "plotwerk/box_layers.h"
 #include "plotwerk/chart.h"
 #include "plotwerk/color_axis.h"
 #include "plotwerk/data_tools.h"
@@ -25,7 +26,9 @@
 #include "plotwerk/pie_chart.h"
 #include "plotwerk/text.h"
 #include "plotwerk/threed_chart.h"
+#include "plotwerk/trend_layer.h"
 #include "plotwerk/ttf_text.h"
+#include "plotwerk/vector_layer.h"
 #include "plotwerk/viewer.h"
 #include "plotwerk/xy_chart.h"
 
