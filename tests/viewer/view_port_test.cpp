@@ -33,7 +33,7 @@ Owned<XYChart> makeChart() {
 
 class ViewPorts : public testing::Test {
 protected:
-    ViewPorts() { manager_.setChartMetrics(chart_->getChartMetrics()); }
+    ViewPorts() { manager_.setChartMetrics("w=600&h=300&vl=100&vt=50&vw=400&vh=200"); }
 
     Owned<XYChart> chart_ = makeChart();
     ViewPortManager manager_;

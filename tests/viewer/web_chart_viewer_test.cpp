@@ -72,6 +72,7 @@ TEST_F(WebViewer, StateSurvivesTheTripThroughTheBrowser) {
     viewer_->putAttrS("note's", "R&D's \"x\"");
     viewer_->syncAxisWithViewPort(nullptr, "y", kScaleLinear);
     viewer_->syncAxisWithViewPort(chart->xAxis(), "x", kScaleLinear);
+    chart->layout();
     viewer_->putAttrS(":metrics", chart->getChartMetrics());
 
     const Owned<WebChartViewer> next(WebChartViewer::create());
@@ -83,8 +84,10 @@ TEST_F(WebViewer, StateSurvivesTheTripThroughTheBrowser) {
     EXPECT_EQ(next->getAttrF("stale", -1), -1);
 
     next->putAttrF("4", 0.5);
-    next->syncAxisWithViewPort(chart->xAxis(), "x", kScaleLinear);
-    EXPECT_NEAR(chart->xAxis()->getMinValue(), 60, 1e-9);
+    const Owned<XYChart> scrolled(XYChart::create(600, 300, kWhite, kTransparent, 0));
+    next->syncAxisWithViewPort(scrolled->xAxis(), "x", kScaleLinear);
+    scrolled->layout();
+    EXPECT_NEAR(scrolled->xAxis()->getMinValue(), 60, 1e-9);
 }
 
 TEST_F(WebViewer, SkipsMalformedAndPrivateRecords) {
