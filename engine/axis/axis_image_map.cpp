@@ -17,8 +17,6 @@ constexpr char kDefaultQuery[] = "value={value}&label={label}";
 /// Far more than any axis has pixels.
 constexpr int kMaxSegments = 100000;
 
-bool isDisabled(const char* url) { return std::string_view(orEmpty(url)) == "{disable}"; }
-
 /// Writes the areas of one map over what the text held before.
 class AreaWriter {
 public:
@@ -68,7 +66,8 @@ void writeTableCells(AreaWriter& areas, const LabelTableView& table) {
     const std::optional<int> labelLine = table.findLabelLine();
     if (!labelLine) return;
     for (int track = 0; track < table.trackCount(); ++track) {
-        if (const auto value = table.valueOf(track)) areas.write(*value, table.cell(track, *labelLine).getPreciseCoor());
+        if (const auto value = table.valueOf(track))
+            areas.write(*value, table.cell(track, *labelLine).getPreciseCoor());
     }
 }
 
@@ -76,27 +75,29 @@ void writeTableCells(AreaWriter& areas, const LabelTableView& table) {
 
 const char* AxisImpl::getAxisImageMap(int segmentCount, int mapWidth, const char* url, const char* queryFormat,
                                       const char* extraAttr, int offsetX, int offsetY) {
-    if (isDisabled(url)) return nullptr;
+    if (isImageMapDisabled(url)) return nullptr;
     const Point offset = narrow(painter_.origin() + WidePoint{offsetX, offsetY});
     AreaWriter areas(*this, imageMapText_, url, queryFormat, extraAttr, offset);
 
     // Text labels lie at whole values, and are found only by exactly those.
     const int count = std::clamp(segmentCount, 1, kMaxSegments);
-    const double tolerance = getScaleType() == kScaleFixed ? std::abs(getMaxValue() - getMinValue()) / (count * 100.0) : 0;
+    const double tolerance =
+        getScaleType() == kScaleFixed ? std::abs(getMaxValue() - getMinValue()) / (count * 100.0) : 0;
     const double length = getLength();
     for (int i = 0; i < count; ++i) {
         const double start = i * length / count;
         const double end = (i + 1) * length / count;
         const Point from = pixelAlong(painter_, start);
         const Point to = pixelAlong(painter_, end);
-        areas.write(snapToWhole(getValue((start + end) / 2), tolerance), getLineCoor(from.x, from.y, to.x, to.y, mapWidth));
+        areas.write(snapToWhole(getValue((start + end) / 2), tolerance),
+                    getLineCoor(from.x, from.y, to.x, to.y, mapWidth));
     }
     return imageMapText_.c_str();
 }
 
 const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                       int offsetY) {
-    if (isDisabled(url)) return nullptr;
+    if (isImageMapDisabled(url)) return nullptr;
     AreaWriter areas(*this, imageMapText_, url, queryFormat, extraAttr, {offsetX, offsetY});
     if (KVMLTable* table = getLabelTable()) {
         writeTableCells(areas, LabelTableView(*table, isVertical()));
@@ -111,14 +112,16 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
 void AxisImpl::JSONize(JSONBuilder& json) {
     const int side = getAlignment();
     const auto screenCoor = [&](double value) {
-        return roundToInt(side == kBottom || side == kTop ? getX() + getExactCoor(value) : getY() - getExactCoor(value));
+        return roundToInt(side == kBottom || side == kTop ? getX() + getExactCoor(value)
+                                                          : getY() - getExactCoor(value));
     };
 
     json.startObj().av("x", getX()).av("y", getY()).av("l", getLength()).av("dir", side).av("th", getThickness());
     json.av("st", getEffectiveScaleType()).av("minV", getMinValue()).av("maxV", getMaxValue());
     json.av("minC", screenCoor(getMinValue())).av("maxC", screenCoor(getMaxValue()));
     json.attr("labels").startObj();
-    for (const auto& [key, label] : labels_) json.attr(key).startArray().val(label.text.c_str()).val(label.value).endArray();
+    for (const auto& [key, label] : labels_)
+        json.attr(key).startArray().val(label.text.c_str()).val(label.value).endArray();
     json.endObj().endObj();
 }
 

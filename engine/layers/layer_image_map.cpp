@@ -39,8 +39,6 @@ IntArray simplified(IntArray outline, HotRect& storage) {
     return storage;
 }
 
-std::string withoutNone(const std::string& text) { return replaceString(text.c_str(), "{none}", ""); }
-
 }  // namespace
 
 /// Writes the areas of one image map into the layer's buffer.
@@ -113,14 +111,14 @@ const char* LayerImpl::getDefaultQueryString() const {
 const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                        int offsetY) {
     const std::string target = combineQuery(imageMapTemplates_.url.c_str(), url);
-    if (target == "{disable}") return nullptr;
+    if (isImageMapDisabled(target.c_str())) return nullptr;
     const std::string givenQuery = combineQuery(imageMapTemplates_.query.c_str(), queryFormat);
     const std::string query = combineQuery(givenQuery.c_str(), getDefaultQueryString());
     const std::string attributes = combineQuery(imageMapTemplates_.extraAttr.c_str(), extraAttr);
-    const std::string link = urlJoin(withoutNone(target).c_str(), withoutNone(query).c_str());
+    const std::string link = urlJoin(stripNoneMarks(target.c_str()).c_str(), stripNoneMarks(query.c_str()).c_str());
 
     imageMapText_.clear();
-    ImageMapWriter(*this, link, withoutNone(attributes), {offsetX, offsetY}).write();
+    ImageMapWriter(*this, link, stripNoneMarks(attributes.c_str()), {offsetX, offsetY}).write();
     return imageMapText_.c_str();
 }
 

@@ -41,7 +41,8 @@ const char* PieChartImpl::formatLabel(KVParser& parser, int sectorNo) const {
             parser.replaceNumber(formatter, sector.value());
         } else if (name == "percent") {
             const char* format = parser.getFormatString();
-            parser.replaceAttr(formatter.format(isNullOrEmpty(format) ? kDefaultPercentFormat : format, sector.getPercent()));
+            parser.replaceAttr(
+                formatter.format(isNullOrEmpty(format) ? kDefaultPercentFormat : format, sector.getPercent()));
         } else if (name == "sector" || name == "dataSet") {
             parser.replaceNumber(formatter, sectorNo);
         } else {
@@ -61,14 +62,14 @@ void PieChartImpl::addLegendKeys(LegendBox& legend) {
     for (int i = 0; i < countOf(sectors_); ++i) {
         const SectorImpl& sector = *sectors_[i];
         if (!sector.hasValue() || sector.name().empty()) continue;
-        legend.addKey(clampToInt((i + 1) * kKeyPositionStep), std::make_unique<SectorLegend>(*this, i), sector.color(), 0,
-                      noSymbol);
+        legend.addKey(clampToInt((i + 1) * kKeyPositionStep), std::make_unique<SectorLegend>(*this, i), sector.color(),
+                      0, noSymbol);
     }
 }
 
-const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
-                                            int offsetY) {
-    if (sectors_.empty() || std::string_view(orEmpty(url)) == "{disable}") return nullptr;
+const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
+                                            int offsetX, int offsetY) {
+    if (sectors_.empty() || isImageMapDisabled(url)) return nullptr;
 
     const std::string link = urlJoin(url, combineQuery(queryFormat, kDefaultQuery).c_str());
     nqv::ostrstream& map = startImageMap();

@@ -78,6 +78,10 @@ std::string replaceString(const char* text, const char* from, const char* to) {
     return result;
 }
 
+bool isImageMapDisabled(const char* url) { return url && std::string_view(url) == "{disable}"; }
+
+std::string stripNoneMarks(const char* text) { return replaceString(text, "{none}", ""); }
+
 std::string combineQuery(const char* query, const char* defaultQuery) {
     return isNullOrEmpty(query) ? orEmpty(defaultQuery) : replaceString(query, "{default}", defaultQuery);
 }

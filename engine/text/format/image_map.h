@@ -23,6 +23,12 @@ void makeHTMLImageMap(nqv::ostrstream& out, const char* coordsText, std::string_
 /// The text with every `from` replaced by `to`.
 std::string replaceString(const char* text, const char* from, const char* to);
 
+/// Whether the link is "{disable}", which asks for no areas at all.
+bool isImageMapDisabled(const char* url);
+
+/// The template without "{none}", by which a caller asks for an empty text where an empty one means the default.
+std::string stripNoneMarks(const char* text);
+
 /// The query with "{default}" standing for the default query; the default query if it is empty.
 std::string combineQuery(const char* query, const char* defaultQuery);
 

@@ -5,7 +5,6 @@
 #include <numeric>
 #include <tuple>
 
-#include "base/strings.h"
 #include "text/format/image_map.h"
 #include "text/format/kv_parser.h"
 #include "threed/scatter/threed_scatter_group_impl.h"
@@ -141,11 +140,10 @@ void ThreeDScatterChartImpl::paintData(int farCorner) {
 /// A browser takes the first area under the pointer, so the nearest point comes first.
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                       int offsetX, int offsetY) {
-    if (std::string_view(orEmpty(url)) == "{disable}") return nullptr;
-    const auto withoutNone = [](const char* text) { return replaceString(text, "{none}", ""); };
-    const std::string query = withoutNone(combineQuery(queryFormat, kDefaultQuery).c_str());
-    const std::string link = urlJoin(withoutNone(url).c_str(), query.c_str());
-    const std::string attributes = withoutNone(extraAttr);
+    if (isImageMapDisabled(url)) return nullptr;
+    const std::string query = stripNoneMarks(combineQuery(queryFormat, kDefaultQuery).c_str());
+    const std::string link = urlJoin(stripNoneMarks(url).c_str(), query.c_str());
+    const std::string attributes = stripNoneMarks(extraAttr);
 
     nqv::ostrstream& areas = startImageMap();
     for (auto point = points_.rbegin(); point != points_.rend(); ++point) {
