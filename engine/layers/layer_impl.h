@@ -205,6 +205,9 @@ public:
 protected:
     explicit LayerImpl(DataCombineMethod method = kStack) : combineMethod_(method) {}
 
+    /// `setXData` for values that the chart has already trimmed.
+    void replaceXValues(DoubleArray values) { xValues_.setList(values); }
+
     // ---- Hooks: value ranges ----
 
     virtual double getReducedX(Reducer reduce) const { return xValues_.reduced(reduce, dataLength_); }

@@ -15,7 +15,7 @@ enum CornerBit : int {
 
 /// Model space is the box from the origin to (xWidth, zHeight, yDepth), in pixels. The z axis runs up along model y,
 /// and the y axis against model z, away from the viewer of a chart that is not rotated.
-struct PlotBox {
+struct PlotBox3D {
     Point center;  ///< In the image.
     int xWidth = 0;
     int yDepth = 0;

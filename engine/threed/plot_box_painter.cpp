@@ -21,7 +21,7 @@ constexpr double kRimBrightness = 0.75;
 constexpr double kZXEdgeBrightness = 0.55;
 constexpr double kYZEdgeBrightness = 0.45;
 
-int findFarCorner(const ThreeDEngine& engine, const PlotBox& box) {
+int findFarCorner(const ThreeDEngine& engine, const PlotBox3D& box) {
     const auto depthOf = [&](int corner) { return engine.transformPoint(box.corner(corner)).z; };
     int farthest = 0;
     for (int corner = 1; corner < kCornerCount; ++corner) {
@@ -50,7 +50,7 @@ void placeAxis(Axis& axis, const Point3D& start, int code) {
 
 }  // namespace
 
-PlotBoxPainter::PlotBoxPainter(DrawArea& area, ThreeDEngine& engine, const PlotBox& box, const Walls& walls,
+PlotBoxPainter::PlotBoxPainter(DrawArea& area, ThreeDEngine& engine, const PlotBox3D& box, const Walls& walls,
                                BoxAxes axes)
     : area_(area), engine_(engine), box_(box), walls_(walls), axes_(axes), farCorner_(findFarCorner(engine, box)) {}
 

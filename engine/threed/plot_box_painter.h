@@ -20,7 +20,7 @@ struct BoxAxes {
 /// grids, and the axes along their outer edges.
 class PlotBoxPainter {
 public:
-    PlotBoxPainter(DrawArea& area, ThreeDEngine& engine, const PlotBox& box, const Walls& walls, BoxAxes axes);
+    PlotBoxPainter(DrawArea& area, ThreeDEngine& engine, const PlotBox3D& box, const Walls& walls, BoxAxes axes);
 
     /// The number of the corner that is farthest from the viewer.
     int farCorner() const { return farCorner_; }
@@ -65,7 +65,7 @@ private:
 
     DrawArea& area_;
     ThreeDEngine& engine_;
-    const PlotBox& box_;
+    const PlotBox3D& box_;
     const Walls& walls_;
     const BoxAxes axes_;
     const int farCorner_;

@@ -30,7 +30,7 @@ Owned<ColorAxis> createColorAxis(BaseChart& chart, const Axis& zAxis) {
 }
 
 /// The distance of the eye at which a point half a floor diagonal nearer than the centre looks `percent` larger.
-double getScaledPerspective(const PlotBox& box, double percent) {
+double getScaledPerspective(const PlotBox3D& box, double percent) {
     const auto square = [](int64_t length) { return static_cast<uint64_t>(length * length); };
     const double diagonal = std::sqrt(static_cast<double>(square(box.xWidth) + square(box.yDepth)));
     return diagonal / 2 * (1 + percent / 100) / (percent / 100);

@@ -50,7 +50,7 @@ protected:
 
     // ---- For the hooks ----
 
-    const PlotBox& plotBox() const { return box_; }
+    const PlotBox3D& plotBox() const { return box_; }
     /// There is none before `layoutData`.
     ThreeDEngine& engine() const { return *engine_; }
     /// Where a data point lies in the box.
@@ -67,7 +67,7 @@ private:
     void onLayoutChart() final;
     void onPaint() final;
 
-    PlotBox box_;
+    PlotBox3D box_;
     View view_;
     Walls walls_;
     int zAxisPos_ = kTop;

@@ -6,6 +6,9 @@ namespace plotwerk {
 
 class ColorAxis;
 
+/// As a z bound: that end of the interpolated values.
+inline constexpr double kDataBound = -1.7e-100;
+
 /// Colours the plot area by z values, given on a grid or at scattered points, and draws their contour lines.
 class ContourLayer : public virtual Layer {
 public:
@@ -20,6 +23,7 @@ public:
     virtual void setContourWidth(int contourWidth, int minorContourWidth) = 0;
     /// How the lines of ticks and of marks treat a plateau that lies exactly at their level.
     virtual void setExactContour(bool contour, bool markContour) = 0;
+    void setExactContour(bool contour = true) { setExactContour(contour, contour); }
 
     /// Shows the colour axis with its `alignment` point at (x, y) and its labels on the side `orientation`.
     virtual ColorAxis* setColorAxis(int x, int y, int alignment, int length, int orientation) = 0;

@@ -1,0 +1,192 @@
+#include "threed/contour/contour_layer_impl.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "axis/mark.h"
+#include "chart/xy/xy_chart.h"
+#include "draw/draw_area.h"
+#include "layers/layer_factories.h"
+#include "threed/contour/contour_tracer.h"
+#include "threed/grid/gridding.h"
+#include "threed/grid/node_grid.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kUnitsPerPixel = 16;           ///< Of gridding coordinates.
+constexpr double kThinningTolerance = 0.33;  ///< In pixels.
+constexpr double kUnbounded = 1.69e308;      ///< Short of `kNoValue`, so that no value is clamped into a hole.
+
+bool isNumericBound(double bound) { return !isNoValue(bound) && bound != kDataBound; }
+
+double resolveBound(double bound, double dataEnd, double unbounded) {
+    if (isNoValue(bound) || std::isnan(bound)) return unbounded;
+    return bound == kDataBound ? dataEnd : std::clamp(bound, -kUnbounded, kUnbounded);
+}
+
+}  // namespace
+
+std::unique_ptr<ContourLayer> makeContourLayer() { return std::make_unique<ContourLayerImpl>(); }
+
+// ---- Settings ----
+
+void ContourLayerImpl::init(int layerId, XYChart* chart, DrawArea* drawArea, const Formatter* formatter) {
+    LayerImpl::init(layerId, chart, drawArea, formatter);
+    colorAxis_.reset(ColorAxis::create(chart, drawArea, formatter));
+}
+
+void ContourLayerImpl::setZData(DoubleArray zData) { zData_ = copyValues(chart().filterData(zData)); }
+
+void ContourLayerImpl::setZBounds(double minZ, double maxZ) {
+    if (isNumericBound(minZ) && isNumericBound(maxZ) && minZ > maxZ) std::swap(minZ, maxZ);
+    minBound_ = minZ;
+    maxBound_ = maxZ;
+}
+
+void ContourLayerImpl::setContourColor(int contourColor, int minorContourColor) {
+    if (minorContourColor == kAutoColor) minorContourColor = contourColor;
+    if (contourColor != kAutoColor) majorLine_.color = contourColor;
+    if (minorContourColor != kAutoColor) minorLine_.color = minorContourColor;
+}
+
+void ContourLayerImpl::setContourWidth(int contourWidth, int minorContourWidth) {
+    if (minorContourWidth == -1) minorContourWidth = contourWidth;
+    if (contourWidth >= 0) majorLine_.width = contourWidth;
+    if (minorContourWidth >= 0) minorLine_.width = minorContourWidth;
+}
+
+void ContourLayerImpl::setExactContour(bool contour, bool markContour) {
+    exactTickContours_ = contour;
+    exactMarkContours_ = markContour;
+}
+
+ColorAxis* ContourLayerImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
+    colorAxis_->setAxisPos(x, y, alignment);
+    colorAxis_->setLength(length);
+    colorAxis_->setAlignment(orientation);
+    return colorAxis();
+}
+
+// ---- Layout ----
+
+void ContourLayerImpl::layoutChart() {
+    LayerImpl::layoutChart();
+    fillRaster();
+    rasterSpan_ = spanOf(raster_);
+    const ValueSpan shown = rasterSpan_.empty() ? rasterSpan_ : applyBounds();
+    colorAxis_->layout(shown.min, shown.max);
+    colorAxis_->computeScale();
+}
+
+/// The layer keeps its data in the new form too.
+XYZData ContourLayerImpl::takeDataAsGridIfComplete() {
+    XYZData data{xValues().list().toVector(), dataSet(0).values().stored().toVector(), std::move(zData_)};
+    convertToGrid(data);
+    if (xValues().hasList()) replaceXValues(data.x);
+    dataSet(0).setValues(DataValues(data.y));
+    zData_ = data.z;
+    return data;
+}
+
+void ContourLayerImpl::fillRaster() {
+    raster_.clear();
+    if (!hasDataSet(0) || dataSet(0).values().stored().empty() || zData_.empty()) return;
+    XYZData data = takeDataAsGridIfComplete();
+    if (data.x.empty()) data.x = ordinals(countOf(data.z) / countOf(data.y));
+
+    const LayerFrame& area = frame();
+    if (!isFeasibleGrid(int64_t{area.width} + 1, int64_t{area.height} + 1)) return;
+    const Axis* yAxis = dataSet(0).getUseYAxis();
+    const auto placeX = [&](double x) { return (getExactXCoor(x) - area.x) * kUnitsPerPixel; };
+    const auto placeY = [&](double y) { return (getExactYCoor(y, yAxis) - area.y) * kUnitsPerPixel; };
+    raster_ = resampleToGrid(data, {area.width + 1, placeX}, {area.height + 1, placeY}, kUnitsPerPixel, smooth_);
+}
+
+/// Clamps the raster, and returns the range that the colour axis has to show.
+ValueSpan ContourLayerImpl::applyBounds() {
+    double low = resolveBound(minBound_, rasterSpan_.min, -kUnbounded);
+    double high = resolveBound(maxBound_, rasterSpan_.max, kUnbounded);
+    if (high < low) low = high = maxBound_ == kDataBound ? low : high;
+    if (low <= rasterSpan_.min && rasterSpan_.max <= high) return rasterSpan_;
+
+    for (double& value : raster_) {
+        if (!isNoValue(value)) value = std::clamp(value, low, high);
+    }
+    rasterSpan_ = {std::clamp(rasterSpan_.min, low, high), std::clamp(rasterSpan_.max, low, high)};
+    if (rasterSpan_.min < rasterSpan_.max) return rasterSpan_;
+
+    // With a single value left, the bounds make the better scale.
+    return {low == -kUnbounded ? rasterSpan_.min : low, high == kUnbounded ? rasterSpan_.max : high};
+}
+
+// ---- Painting ----
+
+void ContourLayerImpl::paint() {
+    if (dataLength() < 1 || raster_.empty()) return;
+    paintBands();
+    if (const std::vector<Contour> contours = listContours(); !contours.empty()) paintContours(contours);
+}
+
+/// On the screen, without the last row and column of the raster.
+Rect ContourLayerImpl::plotRect() const {
+    const LayerFrame& area = frame();
+    const int xEnd = clampToInt(int64_t{area.x} + area.width - 1);
+    const int yEnd = clampToInt(int64_t{area.y} + area.height - 1);
+    return area.swapXY ? Rect{area.y, area.x, yEnd, xEnd} : Rect{area.x, area.y, xEnd, yEnd};
+}
+
+void ContourLayerImpl::paintBands() const {
+    const LayerFrame& area = frame();
+    std::vector<int> colors(raster_.size(), kTransparent);
+    colorAxis_->getColors(colors, raster_, area.width + 1, area.swapXY);
+    const Rect plot = plotRect();
+    drawArea().mergeBitMap(colors, (area.swapXY ? area.height : area.width) + 1, plot.left, plot.top);
+}
+
+/// The visible contours of the ticks and then of the marks. A mark replaces the tick at its value.
+std::vector<ContourLayerImpl::Contour> ContourLayerImpl::listContours() const {
+    std::vector<const Mark*> marks;
+    while (const Mark* mark = colorAxis_->getMark(countOf(marks))) marks.push_back(mark);
+
+    double* ticks = nullptr;
+    char* isMinor = nullptr;
+    const int tickCount = colorAxis_->getVisibleTicks(&ticks, &isMinor);
+
+    // Nothing lies above the last tick for a plateau to belong to.
+    const auto modeOf = [](bool exact, bool isLast) {
+        return exact ? PlateauMode::kOutline : isLast ? PlateauMode::kBelow : PlateauMode::kAbove;
+    };
+    std::vector<Contour> contours;
+    for (int i = 0; i < tickCount; ++i) {
+        const LineStyle& style = isMinor[i] ? minorLine_ : majorLine_;
+        if (!style.isVisible() || std::ranges::find(marks, ticks[i], &Mark::getValue) != marks.end()) continue;
+        contours.push_back({ticks[i], style, modeOf(exactTickContours_, i == tickCount - 1)});
+    }
+    for (const Mark* mark : marks) {
+        const double level = mark->getValue();
+        if (!mark->isLineVisible() || !(level >= rasterSpan_.min && level <= rasterSpan_.max)) continue;
+        const PlateauMode mode = modeOf(exactMarkContours_, tickCount > 0 && level == ticks[tickCount - 1]);
+        contours.push_back({level, {mark->getLineColor(), mark->getLineWidth()}, mode});
+    }
+    return contours;
+}
+
+void ContourLayerImpl::paintContours(const std::vector<Contour>& contours) const {
+    DrawArea& surface = drawArea();
+    int saved[4];
+    surface.getClipRect(saved);
+    const Rect clip = plotRect().intersected({saved[0], saved[1], saved[2], saved[3]});
+    surface.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
+
+    const LayerFrame& area = frame();
+    ContourTracer tracer(raster_, area.width + 1);
+    for (const auto& [level, style, mode] : contours) {
+        setMainColor(colorAxis_->getColor(level));
+        tracer.traceContour(level, mode);
+        tracer.render(&surface, area.x, area.y, style.color, style.width, kThinningTolerance, area.swapXY, false);
+    }
+    surface.setClipRect(saved[0], saved[1], saved[2], saved[3]);
+}
+
+}  // namespace plotwerk

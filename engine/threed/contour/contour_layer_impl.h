@@ -1,0 +1,72 @@
+#pragma once
+
+#include <vector>
+
+#include "axis/color/color_axis.h"
+#include "base/ownership.h"
+#include "layers/contour/contour_layer.h"
+#include "layers/layer_impl.h"
+#include "threed/grid/grid_data.h"
+
+namespace plotwerk {
+
+class ContourTracer;
+enum class PlateauMode;
+
+/// Layout resamples the data to one value for each pixel of the plot area. Painting colours that raster and traces it.
+class ContourLayerImpl final : public ContourLayer, public LayerImpl {
+public:
+    void setZData(DoubleArray zData) override;
+    void setZBounds(double minZ, double maxZ) override;
+    void setSmoothInterpolation(bool smooth) override { smooth_ = smooth; }
+    void setContourColor(int contourColor, int minorContourColor) override;
+    void setContourWidth(int contourWidth, int minorContourWidth) override;
+    void setExactContour(bool contour, bool markContour) override;
+    ColorAxis* setColorAxis(int x, int y, int alignment, int length, int orientation) override;
+    ColorAxis* colorAxis() override { return colorAxis_.get(); }
+
+    void init(int layerId, XYChart* chart, DrawArea* drawArea, const Formatter* formatter) override;
+    void layoutChart() override;
+    void paint() override;
+    void postPaint() override { colorAxis_->paint(); }
+
+private:
+    struct LineStyle {
+        int color = toColor(0x80000000);
+        int width = 1;
+
+        bool isVisible() const { return !isTransparent(color) && width >= 1; }
+    };
+    struct Contour {
+        double level;
+        LineStyle style;
+        PlateauMode mode;
+    };
+
+    IntArray getImageMap(int /*dataSet*/, int /*item*/) override { return {}; }
+
+    XYZData takeDataAsGridIfComplete();
+    void fillRaster();
+    ValueSpan applyBounds();
+
+    Rect plotRect() const;
+    void paintBands() const;
+    std::vector<Contour> listContours() const;
+    void paintContours(const std::vector<Contour>& contours) const;
+
+    std::vector<double> zData_;
+    double minBound_ = kNoValue;
+    double maxBound_ = kNoValue;
+    bool smooth_ = true;
+    LineStyle majorLine_;
+    LineStyle minorLine_;
+    bool exactTickContours_ = false;
+    bool exactMarkContours_ = false;
+    Owned<ColorAxis> colorAxis_;
+
+    /// Rows of `frame().width + 1` values along the x axis, both edges of the plot area included. May be empty.
+    std::vector<double> raster_;
+    ValueSpan rasterSpan_{kNoValue, -kNoValue};
+};
+
+}  // namespace plotwerk

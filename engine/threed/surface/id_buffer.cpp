@@ -1,0 +1,98 @@
+#include "threed/surface/id_buffer.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "base/numeric.h"
+
+namespace plotwerk {
+namespace {
+
+class TriangleEdge {
+public:
+    TriangleEdge(PointF top, PointF bottom) : top_(top) {
+        constexpr double kMaxSlope = 1e7;
+        const PointF way = bottom - top;
+        slope_ = std::clamp(way.y != 0 ? way.x / way.y : way.x * 1000, -kMaxSlope, kMaxSlope);
+    }
+
+    /// Rounded to millionths first, so that both triangles at an edge arrive at the same column.
+    int columnAt(int y) const { return truncToInt(nqv::round((top_.x + (y - top_.y) * slope_ + 0.5) * 1e6) / 1e6); }
+
+private:
+    PointF top_;
+    double slope_;
+};
+
+}  // namespace
+
+IdBuffer::IdBuffer(Size size) : size_{std::max(size.width, 0), std::max(size.height, 0)} {}
+
+void IdBuffer::fillTriangle(std::array<PointF, 3> corners, int id) {
+    if (ids_.empty()) ids_.resize(indexOf(0, size_.height));
+
+    auto& [top, middle, bottom] = corners;
+    if (middle.y < top.y) std::swap(top, middle);
+    if (bottom.y < middle.y) std::swap(middle, bottom);
+    if (middle.y < top.y) std::swap(top, middle);
+
+    const TriangleEdge whole(top, bottom);
+    const TriangleEdge upper(top, middle);
+    const TriangleEdge lower(middle, bottom);
+    const bool bendsRight = (middle.x - top.x) * (bottom.y - top.y) > (bottom.x - top.x) * (middle.y - top.y);
+    const int bendRow = ceilToInt(middle.y);
+    const int endRow = std::min(ceilToInt(bottom.y), size_.height);
+    for (int y = std::max(floorToInt(top.y), 0); y < endRow; ++y) {
+        const TriangleEdge& bent = y < bendRow ? upper : lower;
+        const int left = std::max((bendsRight ? whole : bent).columnAt(y), 0);
+        const int right = std::min((bendsRight ? bent : whole).columnAt(y), size_.width);
+        if (left < right) std::fill_n(&ids_[indexOf(left, y)], right - left, id);
+    }
+}
+
+bool IdBuffer::isClear(Point pixel, int id) const {
+    const Rect bounds{0, 0, size_.width - 1, size_.height - 1};
+    const auto [x, y] = pixel;
+    if (!bounds.contains(x, y)) return false;
+    if (ids_.empty()) return true;
+
+    const auto isCovered = [&](int column, int row) {
+        return bounds.contains(column, row) && ids_[indexOf(column, row)] > id;
+    };
+    return !(isCovered(x, y) || isCovered(x, y - 1) || isCovered(x, y + 1) || isCovered(x - 1, y) || isCovered(x + 1, y));
+}
+
+void IdBuffer::findVisibleRuns(PointF from, PointF to, int id, std::vector<Run>& runs) const {
+    runs.clear();
+    const PointF way = to - from;
+    if (way == PointF{} || !std::isfinite(way.x + way.y)) return;
+
+    // The walk goes toward growing x, in a plane that is transposed for a steep line.
+    const bool isSteep = std::abs(way.x) < std::abs(way.y);
+    PointF start = isSteep ? from.transposed() : from;
+    PointF end = isSteep ? to.transposed() : to;
+    const bool isBackwards = end.x < start.x;
+    if (isBackwards) std::swap(start, end);
+    const double slope = (end.y - start.y) / (end.x - start.x);
+    const double intercept = start.y - slope * start.x;
+
+    const auto pointAt = [&](double x) {
+        const PointF point{x, slope * x + intercept};
+        return isSteep ? point.transposed() : point;
+    };
+    const auto isVisibleAt = [&](int step) {
+        const PointF point = pointAt(step);
+        return isClear({roundToInt(point.x), roundToInt(point.y)}, id);
+    };
+
+    const int lastStep = std::min(ceilToInt(end.x), (isSteep ? size_.height : size_.width) - 1);
+    for (int step = std::max(floorToInt(start.x), 0); step <= lastStep; ++step) {
+        if (!isVisibleAt(step)) continue;
+        const double low = std::max<double>(step, start.x);
+        while (step < lastStep && isVisibleAt(step + 1)) ++step;
+        const double high = std::min<double>(step, end.x);
+        if (low <= high) runs.push_back({pointAt(isBackwards ? high : low), pointAt(isBackwards ? low : high)});
+    }
+}
+
+}  // namespace plotwerk

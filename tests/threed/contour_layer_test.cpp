@@ -1,0 +1,116 @@
+#include "plotwerk/contour_layer.h"
+
+#include <cmath>
+
+#include "axis/color/color_axis.h"
+#include "axis/mark.h"
+#include "base/geometry.h"
+#include "chart/xy/xy_chart.h"
+#include "draw/surface/surface_test.h"
+#include "layers/contour/contour_layer.h"
+
+namespace plotwerk::test {
+namespace {
+
+using Values = std::vector<double>;
+
+/// A plot area of 100 x 100 pixels at (20, 20), whose axes both run from 0 to 10.
+class ContourLayerTest : public testing::Test {
+protected:
+    ContourLayerTest() { newChart(); }
+
+    void newChart(Size plot = {100, 100}) {
+        chart.reset(XYChart::create(200, 160, kWhite, kTransparent, 0));
+        chart->setPlotArea(20, 20, plot.width, plot.height, kWhite, -1, kTransparent, kTransparent, kTransparent);
+        chart->xAxis()->setLinearScale(0, 10);
+        chart->yAxis()->setLinearScale(0, 10);
+    }
+
+    /// z = x, red below 5 and blue above.
+    ContourLayer* addRamp() { return withBands(chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10})); }
+
+    static ContourLayer* withBands(ContourLayer* layer) {
+        CContourLayer_colorAxis(layer)->setColorScale(Values{0, kRed, 5, kBlue, 10});
+        return layer;
+    }
+
+    int pixel(int x, int y) { return chart->makeChart3()->getPixel(x, y); }
+
+    Owned<XYChart> chart;
+};
+
+TEST_F(ContourLayerTest, PaintsBandsWithALineBetweenThem) {
+    CContourLayer_setContourColor(addRamp(), kGreen, -1);
+    EXPECT_EQ(pixel(67, 50), kRed);
+    EXPECT_EQ(pixel(70, 50), kGreen);
+    EXPECT_EQ(pixel(73, 50), kBlue);
+    EXPECT_EQ(pixel(125, 50), kWhite);
+}
+
+TEST_F(ContourLayerTest, FollowsSwappedAxes) {
+    newChart({140, 100});
+    chart->swapXY(true);
+    CContourLayer_setContourColor(addRamp(), kGreen, -1);
+    EXPECT_EQ(pixel(150, chart->getXCoor(2)), kRed);
+    EXPECT_EQ(pixel(150, 70), kGreen);
+    EXPECT_EQ(pixel(150, chart->getXCoor(8)), kBlue);
+}
+
+TEST_F(ContourLayerTest, ScatteredPointsCoverOnlyTheirHull) {
+    withBands(chart->addContourLayer(Values{0, 10, 0, 9}, Values{0, 0, 10, 9}, Values{0, 10, 0, NAN}));
+    EXPECT_EQ(pixel(30, 100), kRed);
+    EXPECT_EQ(pixel(90, 110), kBlue);
+    EXPECT_EQ(pixel(100, 40), kWhite);
+}
+
+TEST_F(ContourLayerTest, AMarkTakesOverTheContourAtItsValue) {
+    ContourLayer* layer = addRamp();
+    layer->colorAxis()->addMark(5, kTransparent);
+    layer->colorAxis()->addMark(2, kGreen)->setLineWidth(3);
+    EXPECT_EQ(pixel(70, 50), kBlue);
+    EXPECT_EQ(pixel(41, 50), kGreen);
+}
+
+TEST_F(ContourLayerTest, BoundsClampTheValuesAndScaleTheColorAxis) {
+    struct Case {
+        double minZ, maxZ, scaleMin, scaleMax;
+    };
+    for (const Case& c : {Case{8, 2, 2, 8}, {kDataBound, 4, 0, 4}, {12, 20, 12, 20}, {12, kNoValue, 12, 12},
+                          {kNoValue, -3, -3, -3}, {12, kDataBound, 12, 12}}) {
+        newChart();
+        ContourLayer* layer = chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10});
+        CContourLayer_setZBounds(layer, c.minZ, c.maxZ);
+        ColorAxis* axis = CContourLayer_setColorAxis(layer, 130, 20, kTopLeft, 100, kRight);
+        chart->makeChart3();
+
+        const double slack = c.scaleMin == c.scaleMax ? 15 : 2;
+        EXPECT_NEAR(axis->getMinValue(), c.scaleMin, slack) << c.minZ << " to " << c.maxZ;
+        EXPECT_NEAR(axis->getMaxValue(), c.scaleMax, slack) << c.minZ << " to " << c.maxZ;
+    }
+}
+
+TEST_F(ContourLayerTest, DataFarBeyondTheScaleStillCoversThePlotArea) {
+    withBands(chart->addContourLayer(Values{-1e15, INFINITY}, Values{-1e15, 1e15}, Values{2, 2, 2, 2}));
+    EXPECT_EQ(pixel(70, 70), kRed);
+}
+
+TEST_F(ContourLayerTest, SurvivesOddDataAndPlotAreas) {
+    const Values lists[] = {{}, {1}, {5, 5, 5, 5}, {0, INFINITY, NAN, 3}, {1.6e308, -1.6e308, 1, 2, 3, 4}};
+    for (const Values& xy : lists) {
+        for (const Values& z : lists) {
+            chart->addContourLayer(xy, xy, z);
+            chart->addContourLayer({}, xy, z);
+            chart->addContourLayer(Values{1, 2}, Values{1, 2}, z);
+        }
+    }
+    EXPECT_EQ(pixel(150, 50), kWhite);
+
+    for (const Size size : {Size{-1, 50}, {50, -7}, {0, 0}, {70000, 70000}}) {
+        newChart(size);
+        addRamp();
+        EXPECT_EQ(pixel(40, 40), kWhite);
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
