@@ -25,6 +25,8 @@
 #include "plotwerk/line_layers.h"
 #include "plotwerk/meters.h"
 #include "plotwerk/pie_chart.h"
+#include "plotwerk/polar_chart.h"
+#include "plotwerk/pyramid_chart.h"
 #include "plotwerk/surface_chart.h"
 #include "plotwerk/text.h"
 #include "plotwerk/threed_chart.h"

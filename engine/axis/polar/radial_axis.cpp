@@ -1,0 +1,55 @@
+#include "axis/polar/radial_axis.h"
+
+#include <algorithm>
+
+#include "axis/axis_impl.h"
+#include "axis/polar/polar_grid.h"
+
+namespace plotwerk {
+namespace {
+
+/// Labels lie over the grid and the data, and need a box to be legible.
+void putInBox(TextBox& label) { label.setBackground(kBackgroundColor, kLineColor); }
+
+class RadialAxisImpl final : public AxisImpl {
+public:
+    RadialAxisImpl(BaseChart* chart, DrawArea* drawArea, const Formatter* formatter)
+        : AxisImpl(chart, drawArea, formatter) {
+        setLabelGap(0);
+        TextBox& style = *setLabelStyle();
+        style.setAlignment(kCenter);
+        putInBox(style);
+        setAutoScale(0, 0, 1);
+    }
+
+    Mark* addMark(double value, int color, const char* text, const char* font, double fontSize) override {
+        Mark* const mark = AxisImpl::addMark(value, color, text, font, fontSize);
+        putInBox(*mark);
+        return mark;
+    }
+};
+
+}  // namespace
+
+Axis* createRadialAxis(BaseChart* chart, DrawArea* drawArea, const Formatter* formatter) {
+    return new RadialAxisImpl(chart, drawArea, formatter);
+}
+
+void AxisImpl::paintRadialZones(int centerX, int centerY, DoubleArray spokes) {
+    const auto radiusOf = [&](double value) {
+        return std::clamp(getCoor(value), std::min(length_, 0), std::max(length_, 0));
+    };
+    for (const AxisZone& zone : painter_.zones) {
+        drawRadialZone(*drawArea_, {centerX, centerY}, radiusOf(zone.start), radiusOf(zone.end), spokes, zone.color);
+    }
+}
+
+void AxisImpl::paintRadialGrid(int centerX, int centerY, DoubleArray spokes, bool onTop) {
+    for (const auto& mark : painter_.marks) {
+        if (mark->getDrawOnTop() != onTop || !mark->isInRange()) continue;
+        drawRadialGrid(*drawArea_, {centerX, centerY}, getCoor(mark->getValue()), spokes, mark->getLineColor(),
+                       mark->getLineWidth());
+    }
+}
+
+}  // namespace plotwerk
