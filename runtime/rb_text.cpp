@@ -23,13 +23,12 @@ Unit byteSwapped(Unit unit) {
 
 /// Brings text into native order as its byte-order mark says, and drops the mark.
 template <class Unit>
-std::basic_string<Unit> withoutByteOrderMark(std::basic_string<Unit> text) {
+void dropByteOrderMark(std::basic_string<Unit>& text) {
     if (text.starts_with(byteSwapped<Unit>(kByteOrderMark))) {
         std::transform(text.begin(), text.end(), text.begin(), byteSwapped<Unit>);
     }
     if (text.starts_with(kByteOrderMark)) text.erase(0, 1);
     if (text.starts_with(kSwappedByteOrderMark)) text.erase(0, 1);
-    return text;
 }
 
 /// An unpaired surrogate is dropped, unless it ends the text.
@@ -69,7 +68,7 @@ const std::string& rbText::narrow(NarrowForm form) {
 const std::u16string& rbText::utf16() {
     if (!utf16_) {
         if (lacksEncoding_) reinterpretAsWindows();
-        utf16_ = withoutByteOrderMark(convert<char16_t>(kEncodingUTF16));
+        dropByteOrderMark(utf16_.emplace(convert<char16_t>(kEncodingUTF16)));
     }
     return *utf16_;
 }
@@ -82,7 +81,7 @@ const std::wstring& rbText::utf32() {
             text = decodeUTF16(utf16());
             failed_ = false;
         }
-        utf32_ = withoutByteOrderMark(std::move(text));
+        dropByteOrderMark(utf32_.emplace(std::move(text)));
     }
     return *utf32_;
 }
