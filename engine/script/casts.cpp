@@ -13,6 +13,9 @@
 #include "charts/meter/linear_meter.h"
 #include "charts/meter/meter_pointer.h"
 #include "charts/pie/pie_chart.h"
+#include "charts/polar/polar_chart.h"
+#include "charts/polar/polar_layer.h"
+#include "charts/pyramid/pyramid_chart.h"
 #include "draw/draw_obj.h"
 #include "layers/area/area_layer.h"
 #include "layers/bar/bar_layer.h"
@@ -34,6 +37,7 @@
 #include "text/box/kvml_table.h"
 #include "text/box/text_box.h"
 #include "threed/scatter/threed_scatter_chart.h"
+#include "threed/surface/surface_chart.h"
 #include "threed/threed_chart.h"
 
 namespace plotwerk::script {

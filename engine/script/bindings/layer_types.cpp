@@ -112,7 +112,7 @@ void addContourLayer(MethodTable& table) {
     method("ContourLayer.setColorAxis", &ContourLayer::setColorAxis);
     method("ContourLayer.colorAxis", &ContourLayer::colorAxis);
     method("ContourLayer.setZBounds", &ContourLayer::setZBounds);
-    method("ContourLayer.setExactContour", &ContourLayer::setExactContour);
+    method("ContourLayer.setExactContour", overload<bool, bool>(&ContourLayer::setExactContour));
 }
 
 }  // namespace

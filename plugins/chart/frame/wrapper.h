@@ -12,22 +12,20 @@ namespace plotwerk::abc {
 template <class Handle>
 struct Kind;
 
-#define CHILD_KIND(Handle, hostClass)                         \
-    template <>                                               \
-    struct Kind<Handle> {                                     \
-        static constexpr plugin::ClassId kClass{hostClass};   \
+#define CHILD_KIND(Handle, hostClass)                       \
+    template <>                                             \
+    struct Kind<Handle> {                                   \
+        static constexpr plugin::ClassId kClass{hostClass}; \
     };
 
-#define TOP_LEVEL_KIND(Handle, hostClass)                                       \
-    PLOTWERK_API void C##Handle##_destroy(Handle*); \
-    template <>                                                                 \
-    struct Kind<Handle> {                                                       \
-        static constexpr plugin::ClassId kClass{hostClass};                     \
-        static void destroy(Handle* handle) { C##Handle##_destroy(handle); }    \
+#define TOP_LEVEL_KIND(Handle, hostClass)                                    \
+    template <>                                                              \
+    struct Kind<Handle> {                                                    \
+        static constexpr plugin::ClassId kClass{hostClass};                  \
+        static void destroy(Handle* handle) { C##Handle##_destroy(handle); } \
     };
 
 #define DERIVED_KIND(Handle, Base, hostClass)                                   \
-    PLOTWERK_API Base* Handle##2##Base(Handle*); \
     template <>                                                                 \
     struct Kind<Handle> {                                                       \
         static constexpr plugin::ClassId kClass{hostClass};                     \
@@ -101,10 +99,14 @@ DERIVED_KIND(PolarSplineAreaLayer, PolarAreaLayer, "KVPolarSplineAreaLayerTQZ")
 #undef DERIVED_KIND
 
 template <class Handle>
-concept EngineHandle = requires { Kind<Handle>::kClass; };
+concept EngineHandle = requires {
+    Kind<Handle>::kClass;
+};
 
 template <class Handle>
-concept DerivedHandle = requires { &Kind<Handle>::toBase; };
+concept DerivedHandle = requires {
+    &Kind<Handle>::toBase;
+};
 
 /// Frees a top-level object of any class.
 template <class Handle>
