@@ -90,6 +90,16 @@ int LayerImpl::getYCoor(double yValue, bool firstAxis) const {
     return getYCoor2(yValue, firstAxis ? chart_->yAxis() : chart_->yAxis2());
 }
 
+const Axis* LayerImpl::mainYAxis() const {
+    const auto isOnFirstAxis = [&](const auto& set) { return set->getUseYAxis() == chart_->yAxis(); };
+    if (dataSets_.empty() || std::any_of(dataSets_.begin(), dataSets_.end(), isOnFirstAxis)) return chart_->yAxis();
+    return dataSet(0).getUseYAxis();
+}
+
+double LayerImpl::getBaseLineCoor(const Axis* axis) const {
+    return std::fmax(frame_.y, std::fmin(getExactYCoor(style_.baseLine, axis), frame_.y + frame_.height));
+}
+
 double LayerImpl::getSweepXCoor(int item) const {
     const double x = item < 0 ? kNoValue : getXValue(item);
     return isNoValue(x) ? kNoValue : chart_->getExactXCoor(x);

@@ -143,6 +143,10 @@ public:
     const LayerStyle& style() const { return style_; }
     /// `axis`, else the layer's y axis, else the chart's first.
     const Axis* yAxisOr(const Axis* axis) const;
+    /// The chart's first y axis if any data set uses it, else that of the first data set.
+    const Axis* mainYAxis() const;
+    /// The exact coordinate of the base line on an axis, kept within the plot area.
+    double getBaseLineCoor(const Axis* axis) const;
     bool isXAxisReversed() const;
     /// Makes `kSameAsMainColor` stand for this colour in what is painted next.
     void setMainColor(int color) const;
@@ -191,6 +195,8 @@ public:
     int getLegendZ(int dataSet) const;
     int legendMode() const { return legendOrder_.mode; }
 
+    /// The style that applies to a value's label, as the program left it: it may be off, or lack an alignment.
+    LabelStyle& chooseLabelStyle(int dataSet, int item);
     /// The style of a value's label, with its alignment settled; null when it has none.
     const TextBoxImpl* getDataLabelStyle(int dataSet, int item);
     /// Draws a label with its `alignment` point at `anchor`, unless `style` is null or the text exceeds a limit that is
@@ -271,7 +277,6 @@ private:
     double alignmentOffset() const;
     int getNearestXIndex(double xCoor) const;
     void settleStyle(DataSetStyle& style) const;
-    LabelStyle& chooseLabelStyle(int dataSet, int item);
     bool formatValueField(KVParser& parser, std::string_view field, const DataPoint& point) const;
     bool formatItemField(KVParser& parser, std::string_view field, const DataPoint& point) const;
     bool formatTotalField(KVParser& parser, std::string_view field, const DataPoint& point);
