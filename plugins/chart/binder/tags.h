@@ -34,11 +34,11 @@ struct Rule {
 
 /// A value for a parameter that the declaration does not have.
 struct Constant {
-    bool isNothing = true;
+    bool isNumber = false;
     uint64_t bits = 0;  ///< Of a double, which holds every `int` exactly.
 
     constexpr Constant() = default;
-    constexpr Constant(double number) : isNothing(false), bits(std::bit_cast<uint64_t>(number)) {}
+    constexpr Constant(double number) : isNumber(true), bits(std::bit_cast<uint64_t>(number)) {}
     constexpr Constant(int number) : Constant(static_cast<double>(number)) {}
 
     constexpr double number() const { return std::bit_cast<double>(bits); }

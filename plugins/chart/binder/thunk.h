@@ -58,7 +58,7 @@ Parameter supply(const Receiver& receiver, Converted& arguments, Output& output)
         return receiver;
     } else if constexpr (kSource.kind == Source::kOutput) {
         return output.as(To<Parameter>{});
-    } else if constexpr (kSource.kind == Source::kConstant && kSource.constant.isNothing) {
+    } else if constexpr (kSource.kind == Source::kConstant && !kSource.constant.isNumber) {
         static_assert(kSource.isCount || !std::is_arithmetic_v<Parameter>, "a number is needed here");
         return {};
     } else if constexpr (kSource.kind == Source::kConstant) {

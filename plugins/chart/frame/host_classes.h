@@ -85,7 +85,7 @@ inline constexpr int kClassCount = countOf(kClassHeadings);
 
 /// One of our classes, or none. A misspelt name does not compile.
 struct ClassId {
-    int index = -1;
+    int ordinal = 0;  ///< From 1. Zero for none keeps the symbols of the templates that take a class short.
 
     constexpr ClassId() = default;
     consteval ClassId(const char* name) : ClassId(named(name)) {
@@ -94,7 +94,7 @@ struct ClassId {
 
     static constexpr ClassId at(int position) {
         ClassId id;
-        id.index = position;
+        id.ordinal = position + 1;
         return id;
     }
 
@@ -107,8 +107,9 @@ struct ClassId {
 
     friend constexpr bool operator==(ClassId, ClassId) = default;
 
-    constexpr bool exists() const { return index >= 0; }
-    constexpr const char* name() const { return kClassHeadings[index].name; }
+    constexpr bool exists() const { return ordinal > 0; }
+    constexpr int index() const { return ordinal - 1; }
+    constexpr const char* name() const { return kClassHeadings[index()].name; }
     constexpr ClassId super() const;
     constexpr ClassId root() const { return super().exists() ? super().root() : *this; }
     constexpr bool isA(ClassId other) const { return exists() && (*this == other || super().isA(other)); }
@@ -120,6 +121,6 @@ inline constexpr auto kSuperclasses = [] {
     return superclasses;
 }();
 
-constexpr ClassId ClassId::super() const { return kSuperclasses[index]; }
+constexpr ClassId ClassId::super() const { return kSuperclasses[index()]; }
 
 }  // namespace plotwerk::plugin

@@ -62,8 +62,8 @@ constexpr auto kDestructors = []<int... kIndexes>(std::integer_sequence<int, kIn
 (std::make_integer_sequence<int, kClassCount>());
 
 void buildRecord(ClassId id) {
-    const ClassHeading& heading = kClassHeadings[id.index];
-    Registration& made = registrations[id.index] = {};
+    const ClassHeading& heading = kClassHeadings[id.index()];
+    Registration& made = registrations[id.index()] = {};
     for (const HostClass* definition = lastDefinition; definition; definition = definition->previous) {
         if (definition->id == id) made.add(*definition);
     }
@@ -72,9 +72,9 @@ void buildRecord(ClassId id) {
     if (heading.dataSize > 0) made.record.dataSize = std::max<Slot>(heading.dataSize, sizeof(Instance*));
     if (id == ClassId("KVBaseChartTQZ")) {  // The one class whose destructor is a method.
         made.methods.push_back(
-            {reinterpret_cast<REALproc>(kDestructors[id.index]), nullptr, "Destructor", kConsoleSafe});
+            {reinterpret_cast<REALproc>(kDestructors[id.index()]), nullptr, "Destructor", kConsoleSafe});
     } else if (heading.dataSize > 0) {
-        made.record.destructor = kDestructors[id.index];
+        made.record.destructor = kDestructors[id.index()];
     }
     made.record.methods = listOf(made.methods);
     made.record.sharedMethods = listOf(made.sharedMethods);
@@ -87,7 +87,7 @@ void buildRecord(ClassId id) {
 HostClass::HostClass(ClassId hostClass, std::span<const Row> members, std::span<const char* const> classConstants)
     : id(hostClass), rows(members), constants(classConstants), previous(std::exchange(lastDefinition, this)) {}
 
-const REALclassDefinition& recordOf(ClassId id) { return registrations[id.index].record; }
+const REALclassDefinition& recordOf(ClassId id) { return registrations[id.index()].record; }
 
 }  // namespace plugin
 
