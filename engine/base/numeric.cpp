@@ -1,5 +1,7 @@
 #include "base/numeric.h"
 
+#include "base/rotation.h"
+
 namespace plotwerk::nqv {
 namespace {
 
@@ -33,11 +35,7 @@ double pmod(double a, double b) {
     return remainder < 0 ? remainder + b : remainder;
 }
 
-double cosDegree(double degrees) {
-    if (std::fmod(degrees, 90) != 0) return std::cos(toRadians(degrees));
-    constexpr double kCosineOfQuarterTurns[] = {1, 0, -1, 0};
-    return kCosineOfQuarterTurns[floorMod(roundToInt(std::fmod(degrees, 360) / 90), 4)];
-}
+double cosDegree(double degrees) { return Rotation::byDegrees(degrees).cosine; }
 
 double atan(double y, double x) { return std::fmod(toDegrees(std::atan2(y, x)) + 360, 360); }
 

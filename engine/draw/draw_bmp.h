@@ -25,6 +25,8 @@ public:
 
     /// The size that `loadStream` would give a raster; nothing when the image cannot be decoded.
     static std::optional<Size> decodedSize(std::span<const char> bytes, int imageType);
+    /// The same, but keeps the decoded image, to spare the `loadStream` of these bytes a second decoding.
+    virtual std::optional<Size> prepareImage(std::span<const char> bytes, int imageType) = 0;
 
     // Settings
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <span>
 
+#include "base/geometry.h"
 #include "draw/backend.h"
 
 namespace plotwerk {
@@ -130,16 +131,17 @@ public:
     /// Takes a reference to `glyphs` and resolves the colours of glyphs first to end - 1 in place.
     virtual void text(GlyphContainer* glyphs, int first, int end, int x, int y, int color) = 0;
     virtual void mergeBitMap(std::span<const int> pixels, int width, int x, int y) = 0;
-    /// Both merges keep the surface of `source` alive. They show what it holds when this list is replayed.
+    /// These merges keep the surface of `source` alive. They show what it holds when this list is replayed.
     virtual void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) = 0;
     virtual void mergeWithRotation(MetaDraw* source, double x, double y, double angle) = 0;
+    /// As many `mergeWithScaling` at the size `tile`, from the top-left corner on, as it takes to cover `area`.
+    virtual void mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) = 0;
 
     /// What a drawing record does with its colours: resolves one, and records its definition if that is still due.
     virtual int resolveColor(int color) = 0;
 
     // Dynamic colours that are recorded at once
 
-    virtual void gradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2) = 0;
     /// A linear gradient of 255 × `scale` pixels from the start point in the direction `angle`.
     virtual void gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX,
                                 double startY, bool periodic) = 0;

@@ -86,6 +86,7 @@ public:
 
     // Reading and writing images: codecs/
 
+    std::optional<Size> prepareImage(std::span<const char> bytes, int imageType) override;
     void loadStream(std::span<const char> bytes, int imageType, int width, int height) override;
     int reduceColors(int maxColors, bool greyscale) override;
     bool outGIF(nqv::ostream& stream) override;
@@ -124,6 +125,11 @@ private:
         bool interlace = false;
     };
 
+    struct PreparedImage {
+        std::vector<char> bytes;
+        Bitmap picture;
+    };
+
     EncoderSettings encoderSettings() const;
     void setBrush(int id, std::unique_ptr<ColorBrush> brush) { canvas_.brushes().setBrush(id, std::move(brush)); }
 
@@ -135,6 +141,7 @@ private:
     Encoding encoding_;
     int textAntiAlias_ = kAutoAntiAlias;
     Bitmap savedLayer_;  ///< Has no pixels before the first dynamic layer.
+    std::optional<PreparedImage> prepared_;
 
     AAShape outline_{canvas_};  ///< Belongs to the replay.
     AAShape scratchShape_{canvas_};

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <pthread.h>
 #include <zlib.h>
 
 #include <climits>
@@ -129,6 +130,26 @@ TEST(ReduceLine, DropsOnlyWhatLiesWithinTheTolerance) {
     EXPECT_THAT(keptColumns({0, 1, 2, 3}, {0, 0, kNoValue, 0}, 0), ElementsAre(0, 1, 3));
     EXPECT_THAT(keptColumns({0, 9, 3}, {0, 0, 0}, 1), ElementsAre(0, 9, 3)) << "a line that doubles back";
     EXPECT_THAT(keptColumns({}, {}, 1), ElementsAre());
+}
+
+TEST(ReduceLine, NeedsNoStackForALineThatSplitsAtEveryPoint) {
+    const auto thinGrowingZigzag = [](void*) -> void* {
+        constexpr int kCount = 3000;
+        std::vector<double> x, y;
+        for (int i = 0; i < kCount; ++i) {
+            x.push_back(i * 1e4);
+            y.push_back(i % 2 ? i + 10 : -i - 10);
+        }
+        EXPECT_EQ(nqv::reduceLine(x.data(), y.data(), 0, kCount - 1, 1), kCount);
+        return nullptr;
+    };
+    pthread_attr_t smallStack;
+    pthread_attr_init(&smallStack);
+    pthread_attr_setstacksize(&smallStack, 128 << 10);
+    pthread_t thread;
+    ASSERT_EQ(pthread_create(&thread, &smallStack, thinGrowingZigzag, nullptr), 0);
+    pthread_join(thread, nullptr);
+    pthread_attr_destroy(&smallStack);
 }
 
 }  // namespace

@@ -20,6 +20,16 @@ private:
 
 }  // namespace
 
+template <class Write>
+void ColorRecorder::letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Write write) {
+    if (!hasLayer_) return write();
+    const auto entry = brushes_.find(id);
+    const bool isRegisteredHere = entry != brushes_.end() && entry->second == brush;
+    const int sizeBefore = list_.size();
+    write();
+    if (list_.size() != sizeBefore) layerUses_.push_back({id, brush, isRegisteredHere});
+}
+
 int ColorRecorder::resolveSpecial(int color) {
     const int resolved = surface_.getARGBColor(color);
     if (isPlainColor(resolved) || depth_ > kMaxDepth) return resolved;
@@ -27,7 +37,7 @@ int ColorRecorder::resolveSpecial(int color) {
         ColorRecorder* root = this;
         while (root->parent_) root = root->parent_;
         const ScopedValue nested(depth_, depth_ + 1);
-        brush->emit(resolved, *root);
+        root->letWrite(resolved, brush, [&] { brush->emit(resolved, *root); });
     }
     return resolved;
 }
@@ -46,6 +56,23 @@ void ColorRecorder::setDependency(int id, int base) {
         removeBrush(id);
     } else {
         setBrush(id, std::make_shared<RegisterDependentBrush>(base));
+    }
+}
+
+void ColorRecorder::rescale(int id, const ValuePlane& plane, double brightness) {
+    if (const auto brush = findBrush(id)) letWrite(id, brush, [&] { brush->rescale(id, plane, brightness, *this); });
+}
+
+void ColorRecorder::beginLayer() {
+    hasLayer_ = true;
+    layerUses_.clear();
+}
+
+void ColorRecorder::rollBackLayer() {
+    for (; !layerUses_.empty(); layerUses_.pop_back()) {
+        const BrushUse& use = layerUses_.back();
+        use.brush->forgetRecords();
+        if (use.wasRegisteredHere) setBrush(use.id, use.brush);
     }
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <unordered_map>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -25,6 +26,8 @@ public:
 
     /// Called before every record that uses colour `id`: records in `root` whatever the back-ends do not know yet.
     virtual void emit(int id, ColorRecorder& root) = 0;
+    /// Called when records that `emit` wrote have been dropped, so that its next call writes them again.
+    virtual void forgetRecords() {}
     /// Only brushes that show a value scale can be fitted to a plane.
     virtual void rescale(int /*id*/, const ValuePlane& /*plane*/, double /*brightness*/, ColorRecorder& /*target*/) {}
 };
@@ -56,8 +59,14 @@ public:
     /// Sees to it that `base` is defined whenever `id` is used.
     void setDependency(int id, int base);
 
-    /// The brush of `id`, here or further up; null when there is none.
-    std::shared_ptr<MetaBrush> findBrush(int id) const;
+    /// Fits the value scale behind `id` to a plane.
+    void rescale(int id, const ValuePlane& plane, double brightness);
+
+    /// From now on, notes which brushes write to the list.
+    void beginLayer();
+    /// The list has been cut back to where the layer began. Brushes that had written beyond that point are put back
+    /// as they were made, for their colours may be older than the layer and stay in use.
+    void rollBackLayer();
 
     /// Records a definition that builds on no other colour.
     template <class... Fields>
@@ -74,7 +83,18 @@ public:
     }
 
 private:
+    struct BrushUse {
+        int id;
+        std::shared_ptr<MetaBrush> brush;
+        bool wasRegisteredHere;
+    };
+
     int resolveSpecial(int color);
+    /// The brush of `id`, here or further up; null when there is none.
+    std::shared_ptr<MetaBrush> findBrush(int id) const;
+    /// Calls `write`, in which `brush` may add to this recorder's list.
+    template <class Write>
+    void letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Write write);
 
     DrawArea& surface_;
     RecordBuffer& list_;
@@ -83,6 +103,8 @@ private:
     std::unordered_map<int, std::shared_ptr<MetaBrush>> brushes_;
     int depth_ = 0;  ///< Of nested resolutions.
     Size pendingSize_;
+    bool hasLayer_ = false;
+    std::vector<BrushUse> layerUses_;  ///< Oldest first.
 };
 
 }  // namespace plotwerk

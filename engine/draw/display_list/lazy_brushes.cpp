@@ -20,6 +20,8 @@ public:
         root.list().record(kOp, id, base, parameter_);
     }
 
+    void forgetRecords() override { recordedBase_.reset(); }
+
 private:
     int base_;
     Parameter parameter_;
@@ -38,6 +40,8 @@ public:
         recorded_ = colors;
         root.list().record(OpCode::ZoneColor, id, byY_, coordinate_, colors.beyond, colors.upTo);
     }
+
+    void forgetRecords() override { recorded_.reset(); }
 
 private:
     struct Colors {
@@ -68,6 +72,12 @@ public:
     explicit MetaTransformableZColor(Owned<TransformableGradient> source) : source_(std::move(source)) {}
 
     void emit(int, ColorRecorder& root) override { buildZGradient(root); }
+
+    /// The ids that it took have gone with the records.
+    void forgetRecords() override {
+        isBuilt_ = false;
+        unlitId_ = 0;
+    }
 
     void rescale(int id, const ValuePlane& plane, double brightness, ColorRecorder& target) override {
         buildZGradient(target);
@@ -172,6 +182,8 @@ public:
         const OpCode op = isRelative ? OpCode::RelativeLinearLightingColor : OpCode::LinearLightingColor;
         root.defineOn(op, id, base_, x1, y1, x2, y2, false, std::span<const int>(table_));
     }
+
+    void forgetRecords() override { recordedBase_.reset(); }
 
 private:
     std::vector<int> table_;

@@ -94,6 +94,7 @@ double MetaDrawImpl::getPositiveOutputOption(const char* key, double defaultValu
 
 int MetaDrawImpl::initDynamicLayer(DrawBMP* raster) {
     raster->initDynamicLayer();
+    colors_.beginLayer();
     layer_ = {replayEnd_, resources_.count()};
     return layer_->position;
 }
@@ -103,6 +104,7 @@ int MetaDrawImpl::removeDynamicLayer(bool keepSaved, DrawBMP* raster) {
     raster->removeDynamicLayer(keepSaved);
     list_.truncate(layer_->position);
     resources_.truncate(layer_->resourceCount);
+    colors_.rollBackLayer();
     replayEnd_ = layer_->position;
     return replayEnd_;
 }

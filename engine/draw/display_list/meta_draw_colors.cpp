@@ -1,6 +1,7 @@
 // The recorder's colour operations.
 #include <array>
 
+#include "base/rotation.h"
 #include "base/strings.h"
 #include "draw/display_list/lazy_brushes.h"
 #include "draw/display_list/meta_draw_impl.h"
@@ -11,12 +12,6 @@ namespace {
 
 std::array<int, 4> twoStops(int color1, int color2) { return {0, color1, 256, color2}; }
 
-/// The unit vector at `degrees` anticlockwise from straight down, exact at multiples of 90.
-PointF exactDirection(double degrees) {
-    if (std::fmod(degrees, 90) != 0) return {std::sin(toRadians(degrees)), std::cos(toRadians(degrees))};
-    return {nqv::cosDegree(std::fmod(degrees, 360) - 90), nqv::cosDegree(degrees)};
-}
-
 RelativeAxis relativeAxis(double degrees, double scale, double offset) {
     const PointF step = PointF{std::sin(toRadians(degrees)), std::cos(toRadians(degrees))} * scale;
     return {step * offset, step * (offset + 1)};
@@ -24,13 +19,10 @@ RelativeAxis relativeAxis(double degrees, double scale, double offset) {
 
 }  // namespace
 
-void MetaDrawImpl::gradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2) {
-    linearGradientColor(id, x1, y1, x2, y2, color1, color2, false);
-}
-
 void MetaDrawImpl::gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX,
                                   double startY, bool periodic) {
-    const PointF end = PointF{startX, startY} + exactDirection(-angle) * (255 * scale);
+    const auto [cosine, sine] = Rotation::byDegrees(-angle);
+    const PointF end = PointF{startX, startY} + PointF{sine, cosine} * (255 * scale);
     linearGradientColor2(id, startX, startY, end.x, end.y, table, periodic);
 }
 
@@ -55,7 +47,8 @@ void MetaDrawImpl::radialGradientColor2(int id, int cx, int cy, int rx, int ry, 
 
 void MetaDrawImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,
                                       double r2, std::span<const int> table) {
-    colors_.define(OpCode::AngleGradientColor, id, cx, cy, startAngle, endAngle, r1, r2, colors_.resolveGradient(table));
+    colors_.define(OpCode::AngleGradientColor, id, cx, cy, startAngle, endAngle, r1, r2,
+                   colors_.resolveGradient(table));
 }
 
 void MetaDrawImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
@@ -99,7 +92,8 @@ void MetaDrawImpl::dashLineColor(int id, int color, int dashPattern) {
 
 void MetaDrawImpl::relativeLinearGradientColor(int id, std::span<const int> table, double angle, double scale,
                                                double offset) {
-    colors_.setBrush(id, makeRelativeGradientBrush(colors_.resolveGradient(table), relativeAxis(-angle, scale, offset)));
+    colors_.setBrush(id,
+                     makeRelativeGradientBrush(colors_.resolveGradient(table), relativeAxis(-angle, scale, offset)));
 }
 
 void MetaDrawImpl::relativeLinearLightingColor(int id, std::span<const int> table, int color, double angle,
@@ -116,7 +110,7 @@ void MetaDrawImpl::transformableZColor(int id, TransformableGradient* source) {
 }
 
 void MetaDrawImpl::rescaleColor(int id, double dzdx, double dzdy, double z0, double brightness) {
-    if (const auto brush = colors_.findBrush(id)) brush->rescale(id, {dzdx, dzdy, z0}, brightness, colors_);
+    colors_.rescale(id, {dzdx, dzdy, z0}, brightness);
 }
 
 }  // namespace plotwerk

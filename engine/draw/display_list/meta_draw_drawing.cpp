@@ -138,6 +138,10 @@ void MetaDrawImpl::mergeWithRotation(MetaDraw* source, double x, double y, doubl
     draw(OpCode::MergeWithRotation, symbolFor(*source), x, y, angle);
 }
 
+void MetaDrawImpl::mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) {
+    draw(OpCode::Tiles, symbolFor(*source), tile.width, tile.height, area.width, area.height, transparency);
+}
+
 int MetaDrawImpl::symbolFor(MetaDraw& source) {
     const int id = source.getId();
     if (!resources_.symbol(id)) {

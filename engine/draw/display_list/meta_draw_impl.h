@@ -57,37 +57,49 @@ public:
 
     void polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) override;
     void exactPolygon(std::span<const double> x, std::span<const double> y, int color) override;
-    void roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& edges, int fillColor) override;
-    void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2, int color) override;
+    void roundedRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& edges,
+                     int fillColor) override;
+    void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2,
+                               int color) override;
     void commitSuperPixels() override;
     MetaShape& outline() override;
-    void shape(bool swapXY, LineObj* a, LineObj* b, const BandColors& colors, int offsetX, int offsetY, int columns, int limit) override;
+    void shape(bool swapXY, LineObj* a, LineObj* b, const BandColors& colors, int offsetX, int offsetY, int columns,
+               int limit) override;
 
     void text(GlyphContainer* glyphs, int first, int end, int x, int y, int color) override;
     void mergeBitMap(std::span<const int> pixels, int width, int x, int y) override;
     void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw* source, double x, double y, double angle) override;
+    void mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) override;
 
     int resolveColor(int color) override { return colors_.resolve(color); }
-    void gradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2) override;
-    void gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX, double startY, bool periodic) override;
-    void linearGradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2, bool periodic) override;
-    void linearGradientColor2(int id, double x1, double y1, double x2, double y2, std::span<const int> table, bool periodic) override;
+    void gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX, double startY,
+                        bool periodic) override;
+    void linearGradientColor(int id, double x1, double y1, double x2, double y2, int color1, int color2,
+                             bool periodic) override;
+    void linearGradientColor2(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
+                              bool periodic) override;
     void radialGradientColor(int id, int cx, int cy, int rx, int ry, int color1, int color2, bool periodic) override;
-    void radialGradientColor2(int id, int cx, int cy, int rx, int ry, std::span<const int> table, bool periodic) override;
-    void angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1, double r2, std::span<const int> table) override;
+    void radialGradientColor2(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
+                              bool periodic) override;
+    void angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1, double r2,
+                            std::span<const int> table) override;
     void patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) override;
     void patternColor2(int id, const char* fileName, int originX, int originY) override;
     void transformedColor(int id, int color, const AffineMap& map) override;
     void brushedTextureColor(int id, int color, int strength) override;
-    void lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0, double y0, bool periodic) override;
-    void linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2, double y2, bool periodic) override;
+    void lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0, double y0,
+                       bool periodic) override;
+    void linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2, double y2,
+                             bool periodic) override;
     void radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) override;
 
     void adjustBrightness(int id, int color, double factor) override;
     void dashLineColor(int id, int color, int dashPattern) override;
-    void relativeLinearGradientColor(int id, std::span<const int> table, double angle, double scale, double offset) override;
-    void relativeLinearLightingColor(int id, std::span<const int> table, int color, double angle, double scale, double offset) override;
+    void relativeLinearGradientColor(int id, std::span<const int> table, double angle, double scale,
+                                     double offset) override;
+    void relativeLinearLightingColor(int id, std::span<const int> table, int color, double angle, double scale,
+                                     double offset) override;
     void zoneColor(int id, SplitLine* splitLine, int colorA, int colorB) override;
     void transformableZColor(int id, TransformableGradient* source) override;
     void rescaleColor(int id, double dzdx, double dzdy, double z0, double brightness) override;
@@ -100,8 +112,10 @@ private:
 
         void clear() override { edges_.truncate(0); }
         void addLine(double x0, double y0, double x1, double y1, int color, bool exact) override;
-        void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1, int color) override;
-        void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1, double dy1, int color, bool flip) override;
+        void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
+                    int color) override;
+        void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
+                     double dy1, int color, bool flip) override;
         void paint(int fillColor, bool inset, bool noOutline) override;
 
     private:

@@ -30,6 +30,9 @@ enum class OpCode : uint32_t {
     MergeBitMap,
     LoadStream,
 
+    /// Shorthand for rows of MergeWithScaling records, which every reader expands: see `TileGrid`.
+    Tiles = 0x100,
+
     // With the top bit set: definitions, which draw nothing.
     SetSubDrawMode = 0x80000000,
     AdjustBrightness,
@@ -65,7 +68,7 @@ struct OpCodeInfo {
     const char* signature;
 };
 
-/// Null for a number that is no op code.
+/// Null for the shorthand `Tiles` and for a number that is no op code.
 const OpCodeInfo* opCodeInfo(OpCode op);
 
 }  // namespace plotwerk

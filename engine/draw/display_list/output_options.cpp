@@ -13,10 +13,7 @@ std::string_view takeUntil(std::string_view& text, char separator) {
 }
 
 std::string normalised(std::string_view text) {
-    constexpr std::string_view kBlanks = " \t";
-    const size_t first = text.find_first_not_of(kBlanks);
-    if (first == std::string_view::npos) return {};
-    std::string result(text.substr(first, text.find_last_not_of(kBlanks) + 1 - first));
+    std::string result(trimSpacesAndTabs(text));
     for (char& c : result) c = toAsciiLower(c);
     return result;
 }

@@ -1,5 +1,7 @@
 #include "draw/display_list/replay.h"
 
+#include "draw/display_list/tile_grid.h"
+
 namespace plotwerk {
 namespace {
 
@@ -20,7 +22,7 @@ public:
         if (pointCount_ >= 2) {
             target_.continuePolyLine(x_, y_, x, y, color_, width_);
         } else if (++pointCount_ == 2) {
-            x == x_ && y == y_ ? target_.beginPolyLine() : target_.startPolyLine(x_, y_, x, y, width_);
+            x == x_&& y == y_ ? target_.beginPolyLine() : target_.startPolyLine(x_, y_, x, y, width_);
         }
         x_ = x;
         y_ = y;
@@ -72,6 +74,7 @@ private:
             case OpCode::DefineSymbol: callWith(readSymbol(), &Backend::defineSymbol); break;
             case OpCode::MergeWithScaling: callWith(readSymbol(), &Backend::mergeWithScaling); break;
             case OpCode::MergeWithRotation: callWith(readSymbol(), &Backend::mergeWithRotation); break;
+            case OpCode::Tiles: tiles(); break;
             case OpCode::MergeBitMap: mergeBitMap(); break;
             case OpCode::LoadStream: loadStream(); break;
             default: return false;
@@ -167,6 +170,15 @@ private:
             }
         }
         outline.paint(fill, inset, noOutline);
+    }
+
+    void tiles() {
+        const TileGrid grid = TileGrid::read(in_);
+        MetaDraw* symbol = resources_.symbol(grid.symbol);
+        if (!symbol) return;
+        grid.forEachTile([&](int x, int y) {
+            target_.mergeWithScaling(*symbol, x, y, grid.tile.width, grid.tile.height, grid.transparency);
+        });
     }
 
     void mergeBitMap() {

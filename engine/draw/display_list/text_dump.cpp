@@ -5,6 +5,7 @@
 #include "base/color.h"
 #include "base/number_text.h"
 #include "base/utf8.h"
+#include "draw/display_list/tile_grid.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
 
@@ -38,7 +39,8 @@ std::string colorText(int color) {
         case kSameAsMainColor: return "Chart.SameAsMainColor";
     }
     if (color >= kDataColor && color < kPaletteEnd) return "Chart.DataColor + " + std::to_string(color - kDataColor);
-    if (color >= kContextColor && color < kDataColor) return "Chart.ContextColor" + std::to_string(color - kContextColor);
+    if (color >= kContextColor && color < kDataColor)
+        return "Chart.ContextColor" + std::to_string(color - kContextColor);
     return hexText("0x%06x", colorBits(color));
 }
 
@@ -79,6 +81,10 @@ public:
 
     void run() {
         while (in_.nextRecord()) {
+            if (in_.opCode() == OpCode::Tiles) {
+                writeTiles();
+                continue;
+            }
             const OpCodeInfo* info = opCodeInfo(in_.opCode());
             if (!info) return warn(kUnknownOpCode, static_cast<int>(in_.opCode()));
             out_ << info->name << '(';
@@ -158,6 +164,15 @@ private:
         out_ << (glyphs && end >= first ? quoted(charactersOf(*glyphs, first, end)) : "null");
         out_ << ", " << first << ", " << end << ", ";
         writeFields("iix");
+    }
+
+    void writeTiles() {
+        const TileGrid grid = TileGrid::read(in_);
+        grid.forEachTile([&](int x, int y) {
+            out_ << opCodeInfo(OpCode::MergeWithScaling)->name << '(' << grid.symbol;
+            for (const int field : {x, y, grid.tile.width, grid.tile.height, grid.transparency}) out_ << ", " << field;
+            out_ << ")\n";
+        });
     }
 
     void writeSymbol() {

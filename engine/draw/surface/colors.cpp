@@ -69,7 +69,7 @@ int DrawAreaImpl::resolveMetalColor(int code) {
 }
 
 int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
-    const int paint = root_.defineOnRaster(color);
+    const int paint = defineOnRaster(color);
     return root_.getBMP()->getARGBColor(paint, x, y);
 }
 

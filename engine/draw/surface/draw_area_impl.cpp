@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "draw/surface/rotation.h"
+#include "base/rotation.h"
 
 namespace plotwerk {
 namespace {

@@ -12,6 +12,7 @@
 namespace plotwerk {
 namespace {
 
+constexpr int kInvisible = 0xFF;  ///< As a transparency.
 constexpr std::size_t kFileSizeLimit = 128 << 20;
 constexpr int64_t kMaxImagePixels = 125'000'000;
 
@@ -60,7 +61,7 @@ const char* DrawAreaImpl::getSearchPath() const { return searchPath_.empty() ? n
 
 std::FILE* DrawAreaImpl::openFile(const char* fileName, const char* mode) const {
     if (!fileName) return nullptr;
-    while (*fileName == ' ' || *fileName == '\t') ++fileName;
+    while (isSpaceOrTab(*fileName)) ++fileName;
     std::string_view folders = isPathSeparator(*fileName) ? std::string_view() : searchPath_;
     while (!folders.empty()) {
         std::string path(takeFolder(folders));
@@ -94,7 +95,7 @@ bool DrawAreaImpl::loadImage(const char* fileName, ImageType type) {
     const std::vector<char> bytes = readImageFile(file.get());
     if (!hasAcceptableHeader(bytes, type)) return false;
     // The list keeps the image encoded, for the writers; but only decoding tells whether it is sound, and its size.
-    const std::optional<Size> size = DrawBMP::decodedSize(bytes, type);
+    const std::optional<Size> size = getRawBMP()->prepareImage(bytes, type);
     if (!size) return false;
     recorder_->loadStream(bytes, type, size->width, size->height);
     adoptSize(size->width, size->height);
@@ -107,17 +108,13 @@ DrawArea* DrawAreaImpl::loadDrawArea(const char* fileName) {
 }
 
 void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int alignment, int transparency) {
-    if (!source || transparency >= 0xFF) return;
+    if (!source || transparency >= kInvisible) return;
     recordMerge(*this, *source, {x, y}, alignment, {source->getWidth(), source->getHeight()}, transparency);
 }
 
 void DrawAreaImpl::tile(const DrawArea* source, int transparency) {
-    if (!source || source->isEmpty()) return;
-    for (int64_t y = 0; y < size_.height; y += source->getHeight()) {
-        for (int64_t x = 0; x < size_.width; x += source->getWidth()) {
-            merge(source, static_cast<int>(x), static_cast<int>(y), kTopLeft, transparency);
-        }
-    }
+    if (!source || source->isEmpty() || transparency >= kInvisible) return;
+    recorder_->mergeTiles(recorderOf(*source), {source->getWidth(), source->getHeight()}, size_, transparency);
 }
 
 void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int width, int height, int /*filter*/,

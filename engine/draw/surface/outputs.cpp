@@ -1,5 +1,6 @@
 // Turning the picture into files and blocks of bytes.
 #include <ctime>
+#include <new>
 
 #include "base/compression.h"
 #include "draw/surface/draw_area_impl.h"
@@ -143,7 +144,11 @@ bool DrawAreaImpl::outAGF(const char* fileName) {
 
 MemBlock DrawAreaImpl::outToMemory(const Encoder& encode) {
     output_.clear();
-    if (encode(output_) && !output_.failed()) return output_.block();
+    try {
+        if (encode(output_) && !output_.failed()) return output_.block();
+    } catch (const std::bad_alloc&) {
+        // A picture too large for memory fails like any other, so that out-parameters are still written.
+    }
     output_.clear();  // Half an image must not reach the cache.
     return {};
 }
@@ -174,7 +179,9 @@ bool DrawAreaImpl::outGIF2(const char** data, int* length) { return handOut(outG
 
 bool DrawAreaImpl::outPNG2(const char** data, int* length) { return handOut(outPNG(), data, length); }
 
-bool DrawAreaImpl::outJPG2(const char** data, int* length, int quality) { return handOut(outJPG(quality), data, length); }
+bool DrawAreaImpl::outJPG2(const char** data, int* length, int quality) {
+    return handOut(outJPG(quality), data, length);
+}
 
 bool DrawAreaImpl::outWMP2(const char** data, int* length) { return handOut(outWMP(), data, length); }
 

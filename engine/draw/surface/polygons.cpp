@@ -105,22 +105,23 @@ void DrawAreaImpl::surface(double x1, double y1, double x2, double y2, int depth
 void DrawAreaImpl::paintSurface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
                                 int fillColor, bool shearByDepth) {
     const auto sheared = [&](int color) {
-        if (!isLiveDynamicColor(color)) return isDynamicColor(color) ? kTransparent : color;
+        if (!isLiveDynamicColor(color)) return color;
         const int id = newDynamicColor();
         recorder_->transformedColor(id, color, faceShear({x1, y1}, {x2, y2}, depthX, depthY, shearByDepth));
         return id;
     };
     const int frontEdge = getARGBColor(edgeColor);
     const int frontFill = getARGBColor(fillColor);
+    const bool isFillUnknown = isDynamicColor(frontFill) && !isLiveDynamicColor(frontFill);
     const int edge = sheared(frontEdge);
-    const int fill = frontFill == frontEdge ? edge : sheared(frontFill);
+    const int fill = frontFill == frontEdge ? edge : isFillUnknown ? kTransparent : sheared(frontFill);
 
     const double x[] = {x1, x1 + depthX, x2 + depthX, x2};
     const double y[] = {y1, y1 - depthY, y2 - depthY, y2};
     polygon(x, y, edge, fill);
 
     if (fill != edge) releaseDynamicColor(fill);
-    releaseDynamicColor(edge);
+    if (edge != frontEdge) releaseDynamicColor(edge);
 }
 
 void DrawAreaImpl::shape(bool swapXY, LineObj* line1, LineObj* line2, int color12, int color21, int gapColor12,

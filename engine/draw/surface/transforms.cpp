@@ -1,6 +1,6 @@
 // Transforms of the whole picture. The affine ones are recorded; the distortions act on the raster at once.
+#include "base/rotation.h"
 #include "draw/surface/draw_area_impl.h"
-#include "draw/surface/rotation.h"
 
 namespace plotwerk {
 namespace {

@@ -1,5 +1,7 @@
 // The raster back-end's image input and output.
 
+#include <algorithm>
+
 #include "base/stream.h"
 #include "draw/draw_area.h"
 #include "raster/codecs/decoders.h"
@@ -26,9 +28,20 @@ std::optional<Size> DrawBMP::decodedSize(std::span<const char> bytes, int imageT
     return image ? std::optional(Size{image->width, image->height}) : std::nullopt;
 }
 
-void DrawBMPImpl::loadStream(std::span<const char> bytes, int imageType, int /*width*/, int /*height*/) {
+std::optional<Size> DrawBMPImpl::prepareImage(std::span<const char> bytes, int imageType) {
     auto image = decode(bytes, imageType);
-    if (image) canvas_.replaceBitmap(std::move(*image));
+    if (!image) return std::nullopt;
+    prepared_ = PreparedImage{{bytes.begin(), bytes.end()}, std::move(*image)};
+    return Size{prepared_->picture.width, prepared_->picture.height};
+}
+
+void DrawBMPImpl::loadStream(std::span<const char> bytes, int imageType, int /*width*/, int /*height*/) {
+    if (prepared_ && std::ranges::equal(prepared_->bytes, bytes)) {
+        canvas_.replaceBitmap(std::move(prepared_->picture));
+        prepared_.reset();
+    } else if (auto image = decode(bytes, imageType)) {
+        canvas_.replaceBitmap(std::move(*image));
+    }
 }
 
 EncoderSettings DrawBMPImpl::encoderSettings() const {

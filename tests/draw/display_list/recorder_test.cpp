@@ -68,7 +68,7 @@ TEST_F(Recorder, DrawingsComeBackWithTheirArguments) {
 }
 
 TEST_F(Recorder, ColourDefinitionsComeBackWithTheirArguments) {
-    recorder->gradientColor(1, 2, 3, 4, 5, 6, 7);
+    recorder->linearGradientColor(1, 2, 3, 4, 5, 6, 7, false);
     recorder->gradientColor2(1, kTable, 90, 1, 10, 20, true);
     recorder->radialGradientColor(1, 2, 3, 4, 5, 6, 7, true);
     recorder->angleGradientColor(1, 2, 3, 4, 5, 6, 7, kTable);
@@ -81,27 +81,33 @@ TEST_F(Recorder, ColourDefinitionsComeBackWithTheirArguments) {
     recorder->radialLightingColor(1, kTable, 2, 3, 4, 5, 6);
 
     EXPECT_TRUE(recorder->isEmpty());
-    EXPECT_EQ(replay(),
-              (Lines{"linearGradientColor 1 2 3 4 5 [ 0 6 256 7 ] 0",
-                     "linearGradientColor 1 10 20 -245 20 [ 0 7 256 8 ] 1",
-                     "radialGradientColor 1 2 3 4 5 [ 0 6 256 7 ] 1", "angleGradientColor 1 2 3 4 5 6 7 [ 0 7 256 8 ]",
-                     "patternColor 1 [ 0 7 256 8 ] 4 1 5 6", "patternColor2 1 a\"\n\t\xC3\xA9 2 3",
-                     "transformedColor 1 2 [ 3 4 5 6 7 8 ]", "brushedTextureColor 1 2 3",
-                     "lightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6 1", "linearLightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6 0",
-                     "radialLightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6"}));
+    EXPECT_EQ(
+        replay(),
+        (Lines{"linearGradientColor 1 2 3 4 5 [ 0 6 256 7 ] 0", "linearGradientColor 1 10 20 -245 20 [ 0 7 256 8 ] 1",
+               "radialGradientColor 1 2 3 4 5 [ 0 6 256 7 ] 1", "angleGradientColor 1 2 3 4 5 6 7 [ 0 7 256 8 ]",
+               "patternColor 1 [ 0 7 256 8 ] 4 1 5 6", "patternColor2 1 a\"\n\t\xC3\xA9 2 3",
+               "transformedColor 1 2 [ 3 4 5 6 7 8 ]", "brushedTextureColor 1 2 3",
+               "lightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6 1", "linearLightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6 0",
+               "radialLightingColor 1 [ 0 7 256 8 ] 2 3 4 5 6"}));
     const Lines lines = dump();
     ASSERT_EQ(lines.size(), 11u) << "a signature that does not fit its record adds a warning line";
-    EXPECT_EQ(lines[1], "LinearGradientColor(0x000001, 10, 20, -245, 20, true, [0x000000, 0x000007, 0x000100, 0x000008])");
+    EXPECT_EQ(lines[1],
+              "LinearGradientColor(0x000001, 10, 20, -245, 20, true, [0x000000, 0x000007, 0x000100, 0x000008])");
     EXPECT_EQ(lines[5], "PatternColor2(0x000001, 2, 3, \"a\\\"\\n\\x09\xC3\xA9\")");
     EXPECT_EQ(lines[10], "RadialLightingColor(0x000001, 0x000002, 3, 4, 5, 6, [0, 7, 256, 8])");
 }
 
 TEST_F(Recorder, DumpNamesPaletteColours) {
-    const std::pair<uint32_t, std::string> cases[] = {
-        {0xFF000000, "Chart.Transparent"},     {0xFFFF0000, "Chart.BackgroundColor"}, {0xFFFF0001, "Chart.LineColor"},
-        {0xFFFF0002, "Chart.TextColor"},       {0xFFFF0003, "0xffff0003"},           {0xFFFF0006, "Chart.ContextColor2"},
-        {0xFFFF0007, "Chart.SameAsMainColor"}, {0xFFFF0009, "Chart.DataColor + 1"},   {0xFFFF8000, "0xffff8000"},
-        {0xFFFE0003, "0xfffe0003"}};
+    const std::pair<uint32_t, std::string> cases[] = {{0xFF000000, "Chart.Transparent"},
+                                                      {0xFFFF0000, "Chart.BackgroundColor"},
+                                                      {0xFFFF0001, "Chart.LineColor"},
+                                                      {0xFFFF0002, "Chart.TextColor"},
+                                                      {0xFFFF0003, "0xffff0003"},
+                                                      {0xFFFF0006, "Chart.ContextColor2"},
+                                                      {0xFFFF0007, "Chart.SameAsMainColor"},
+                                                      {0xFFFF0009, "Chart.DataColor + 1"},
+                                                      {0xFFFF8000, "0xffff8000"},
+                                                      {0xFFFE0003, "0xfffe0003"}};
     for (const auto& [color, name] : cases) {
         recorder->affineTransform({}, toColor(color), 0, 0);
         EXPECT_EQ(dump(), Lines{"AffineTransform(0, 0, 0, 0, 0, 0, " + name + ", 0, 0)"});
@@ -110,12 +116,13 @@ TEST_F(Recorder, DumpNamesPaletteColours) {
 
 TEST_F(Recorder, ConnectedSegmentsBecomeOneRecord) {
     recorder->polyLine(0, 0, 10, 0, 7, 1);
-    recorder->gradientColor(1, 2, 3, 4, 5, 6, 7);
+    recorder->linearGradientColor(1, 2, 3, 4, 5, 6, 7, false);
     recorder->polyLine(10, 0, 10, 10, 7, 1);
     recorder->polyLine(20, 0, 30, 0, 7, 1);
     recorder->setBgColor(1);
-    EXPECT_THAT(dump(), ElementsAre(StartsWith("LinearGradientColor"), "PolyLine(0x000007, 1, [0, 0, 0, 0, 10, 0, 10, 10])",
-                                    "PolyLine(0x000007, 1, [20, 0, 20, 0, 30, 0])", "SetBgColor(0x000001)"));
+    EXPECT_THAT(dump(),
+                ElementsAre(StartsWith("LinearGradientColor"), "PolyLine(0x000007, 1, [0, 0, 0, 0, 10, 0, 10, 10])",
+                            "PolyLine(0x000007, 1, [20, 0, 20, 0, 30, 0])", "SetBgColor(0x000001)"));
     EXPECT_THAT(replay(), ElementsAre(testing::_, "beginPolyLine", "continuePolyLine 0 0 10 0 7 1",
                                       "continuePolyLine 10 0 10 10 7 1", "beginPolyLine",
                                       "continuePolyLine 20 0 30 0 7 1", "setBgColor 1"));
@@ -129,8 +136,11 @@ TEST_F(Recorder, LeadInShapesALineButIsNotPainted) {
     recorder->multiLine(0, 0, 5, 5, 2);
     recorder->polyLine(5, 5, 9, 5, 7, 2);
     recorder->polyLine(9, 5, 9, 9, 8, 3);
-    EXPECT_EQ(dump(), Lines{"MultiLine(style, 0x000007, 2, coor, 0, 0, coor, 5, 5, coor, 9, 5, style, 0x000008, 3, coor, 9, 9)"});
-    EXPECT_EQ(replay(), (Lines{"startPolyLine 0 0 5 5 2", "continuePolyLine 5 5 9 5 7 2", "continuePolyLine 9 5 9 9 8 3"}));
+    EXPECT_EQ(
+        dump(),
+        Lines{"MultiLine(style, 0x000007, 2, coor, 0, 0, coor, 5, 5, coor, 9, 5, style, 0x000008, 3, coor, 9, 9)"});
+    EXPECT_EQ(replay(),
+              (Lines{"startPolyLine 0 0 5 5 2", "continuePolyLine 5 5 9 5 7 2", "continuePolyLine 9 5 9 9 8 3"}));
     EXPECT_FALSE(recorder->isEmpty());
 }
 
@@ -159,7 +169,8 @@ TEST_F(Recorder, DefinesASymbolOnceAndSurvivesBeingMergedIntoItself) {
     const std::string id = "(" + std::to_string(symbol->getId());
     EXPECT_EQ(dump(), (Lines{"DefineSymbol" + id + ")", "Resize(1, 2)", "EndDefineSymbol" + id + ")",
                              "MergeWithScaling" + id + ", 1, 2, 3, 4, 5)", "MergeWithRotation" + id + ", 1, 2, 3)"}));
-    EXPECT_EQ(replay(), (Lines{"defineSymbol symbol", "mergeWithScaling symbol 1 2 3 4 5", "mergeWithRotation symbol 1 2 3"}));
+    EXPECT_EQ(replay(),
+              (Lines{"defineSymbol symbol", "mergeWithScaling symbol 1 2 3 4 5", "mergeWithRotation symbol 1 2 3"}));
 
     recorder->mergeWithRotation(recorder.get(), 0, 0, 0);
     EXPECT_THAT(dump(), ElementsAre(StartsWith("DefineSymbol"), StartsWith("EndDefineSymbol"), StartsWith("Merge")));
@@ -179,7 +190,8 @@ TEST_F(Recorder, RemovingTheDynamicLayerDropsItsRecordsAndSymbols) {
 
     CallLog log;
     recorder->replay(log, 0);
-    EXPECT_EQ(log.calls, (Lines{"mergeBitMap [ 0 7 256 8 ] 2 0 0", "defineSymbol symbol", "mergeWithRotation symbol 2 2 2"}));
+    EXPECT_EQ(log.calls,
+              (Lines{"mergeBitMap [ 0 7 256 8 ] 2 0 0", "defineSymbol symbol", "mergeWithRotation symbol 2 2 2"}));
 }
 
 TEST_F(Recorder, ReadsOutputOptions) {

@@ -12,8 +12,9 @@ MemBlock blockOf(const std::string& bytes) { return {bytes.data(), countOf(bytes
 
 TEST_F(SurfaceImages, TheFileEndingChoosesTheFormat) {
     const std::pair<const char*, std::string> cases[] = {
-        {"a.GIF", "GIF8"}, {"a.JpEg", "\xFF\xD8\xFF"}, {"a.wmp", "\0\0\x81\x48\x64"s}, {"a.bmp", "BM"},
-        {"a.agf", "SetSize("}, {"a.xyz", "\x89PNG"},   {"a", "\x89PNG"}};
+        {"a.GIF", "GIF8"}, {"a.JpEg", "\xFF\xD8\xFF"}, {"a.wmp", "\0\0\x81\x48\x64"s},
+        {"a.bmp", "BM"},   {"a.agf", "SetSize("},      {"a.xyz", "\x89PNG"},
+        {"a", "\x89PNG"}};
     for (const auto& [name, start] : cases) {
         const std::string path = scratchPath(name);
         EXPECT_TRUE(area->out(path.c_str())) << name;
@@ -42,6 +43,22 @@ TEST_F(SurfaceImages, WhatWasWrittenLoadsAgain) {
     }
 }
 
+TEST_F(SurfaceImages, TheLastOfSeveralLoadsCounts) {
+    for (const int color : {kRed, kBlue, kRed, kGreen}) {
+        ASSERT_TRUE(area->load(writeScratchFile("next.png", textOf(makeSurface(3, 3, color)->outPNG())).c_str()));
+    }
+    EXPECT_EQ(area->getPixel(1, 1), kGreen);
+}
+
+TEST_F(SurfaceImages, APictureTooLargeForMemoryGivesNoBytes) {
+    area->setSize(1 << 20, 1 << 20, kWhite);
+    const char* data = "stale";
+    int length = 5;
+    EXPECT_FALSE(area->outPNG2(&data, &length));
+    EXPECT_EQ(data, nullptr);
+    EXPECT_EQ(length, 0);
+}
+
 TEST_F(SurfaceImages, AFailedLoadChangesNothing) {
     const Owned<DrawArea> source = makeSurface(30, 20, kRed);
     const std::string png = textOf(source->outPNG());
@@ -49,11 +66,14 @@ TEST_F(SurfaceImages, AFailedLoadChangesNothing) {
     const std::string gif = textOf(source->outGIF());
     std::string hugeGif = gif;
     hugeGif.replace(6, 4, "\xFF\xFF\xFF\xFF");
-    const std::pair<const char*, std::string> files[] = {
-        {"cut.png", png.substr(0, png.size() - 20)}, {"cut.jpg", jpeg.substr(0, jpeg.size() - 20)},
-        {"cut.gif", gif.substr(0, 14)},              {"huge.gif", hugeGif},
-        {"gif.png", gif},                            {"empty.png", ""},
-        {"a.bmp", textOf(source->outBMP())},         {"a.wbmp", textOf(source->outWMP())}};
+    const std::pair<const char*, std::string> files[] = {{"cut.png", png.substr(0, png.size() - 20)},
+                                                         {"cut.jpg", jpeg.substr(0, jpeg.size() - 20)},
+                                                         {"cut.gif", gif.substr(0, 14)},
+                                                         {"huge.gif", hugeGif},
+                                                         {"gif.png", gif},
+                                                         {"empty.png", ""},
+                                                         {"a.bmp", textOf(source->outBMP())},
+                                                         {"a.wbmp", textOf(source->outWMP())}};
     for (const auto& [name, bytes] : files) EXPECT_FALSE(area->load(writeScratchFile(name, bytes).c_str())) << name;
     EXPECT_EQ(area->loadDrawArea("missing.png"), nullptr);
     EXPECT_THAT(newRecords(), IsEmpty());
@@ -94,8 +114,20 @@ TEST_F(SurfaceImages, MergesAreAlignedTiledAndScaled) {
     source->clone(area.get(), 100, 50, kCenter, 10, -1, 0, 1);
     EXPECT_THAT(newRecords(), ElementsAre(EndsWith(", 95, 40, 10, 21, 0)")));
     area->tile(source.get(), 0);
-    EXPECT_THAT(newRecords(), SizeIs(7 * 5));
+    const std::vector<std::string> tiles = newRecords();
+    ASSERT_THAT(tiles, SizeIs(7 * 5));
+    EXPECT_THAT(tiles[9], testing::AllOf(StartsWith("MergeWithScaling("), EndsWith(", 62, 21, 31, 21, 0)")));
     EXPECT_EQ(area->getPixel(199, 99), kRed);
+}
+
+TEST_F(SurfaceImages, ASourceThatChangedSinceItsFirstMergeShowsItsNewPicture) {
+    const Owned<DrawArea> source = makeSurface(10, 10, kRed);
+    area->merge(source.get(), 0, 0, kTopLeft, 0);
+    ASSERT_EQ(area->getPixel(5, 5), kRed);
+    source->rect(0, 0, 9, 9, kBlue, kBlue);
+    area->merge(source.get(), 20, 0, kTopLeft, 0);
+    EXPECT_EQ(area->getPixel(25, 5), kBlue);
+    EXPECT_EQ(area->getPixel(5, 5), kRed);
 }
 
 TEST_F(SurfaceImages, TransformsRecordTheirMatrixAndAResolvedBackground) {

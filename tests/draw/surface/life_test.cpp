@@ -65,6 +65,25 @@ TEST_F(SurfaceLife, ADynamicLayerTakesItsDrawingColoursAndSizeAway) {
     }
 }
 
+TEST_F(SurfaceLife, AColourFirstUsedInADynamicLayerIsDefinedAgainAfterIt) {
+    const int lighting[] = {0, 512, 256, 2048};
+    const int gradient = area->gradientColor(0, 0, 10, 0, kRed, kGreen);
+    const std::pair<int, const char*> cases[] = {
+        {area->dashLineColor(kRed, 0x505), "DashLineColor("},
+        {area->halfColor(gradient), "AdjustBrightness("},
+        {area->adjustedGradientColor(lighting, kRed, 0, 1, kRelativeGradientStart, 0), "RelativeLinearGradientColor("},
+        {area->adjustedGradientColor(lighting, gradient, 0, 1, kRelativeGradientStart, 0), "RelativeLinearLighting"}};
+    for (const auto& [color, definition] : cases) {
+        for (int round = 0; round < 2; ++round) {
+            area->initDynamicLayer();
+            area->hline(0, 9, 0, color);
+        }
+        area->removeDynamicLayer(false);
+        area->hline(0, 9, 0, color);
+        EXPECT_THAT(newRecords(), Contains(StartsWith(definition)).Times(1));
+    }
+}
+
 TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
     int alive = 0;
     area->setColorTable(std::vector{kGreen}, 0);
@@ -83,8 +102,10 @@ TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
 
 TEST_F(SurfaceLife, ATurnedSubSurfaceIsPlacedByItsBoundingBox) {
     const Owned<DrawArea> child(area->createSubDrawArea(30, 40));
-    const std::pair<double, const char*> cases[] = {{0, ", 10, 20, 0)"},     {90, ", 10, 50, 90)"},
-                                                    {180, ", 40, 60, 180)"}, {270, ", 50, 20, 270)"},
+    const std::pair<double, const char*> cases[] = {{0, ", 10, 20, 0)"},
+                                                    {90, ", 10, 50, 90)"},
+                                                    {180, ", 40, 60, 180)"},
+                                                    {270, ", 50, 20, 270)"},
                                                     {-90, ", 50, 20, 270)"}};
     for (const auto& [angle, ending] : cases) {
         child->mergeIntoParent(10, 20, angle);
@@ -118,8 +139,8 @@ TEST_F(SurfaceLife, FontNamesGoThroughTheTable) {
     area->setFontTable(6, "six.ttf");
     area->setFontTable(256, "ignored.ttf");
     const std::pair<const char*, const char*> cases[] = {
-        {nullptr, "arial.ttf"}, {"normal", "arial.ttf"},  {"bold", "arialbd.ttf"},  {"italic", "six.ttf"},
-        {"font0", "arial.ttf"}, {"font3", "arialbi.ttf"}, {"font256", "arial.ttf"}, {"font5", ""},
+        {nullptr, "arial.ttf"}, {"normal", "arial.ttf"},  {"bold", "arialbd.ttf"},    {"italic", "six.ttf"},
+        {"font0", "arial.ttf"}, {"font3", "arialbi.ttf"}, {"font256", "arial.ttf"},   {"font5", ""},
         {"font", "font"},       {"fontx", "fontx"},       {"font1.ttf", "font1.ttf"}, {"Bold", "Bold"}};
     for (const auto& [name, font] : cases) EXPECT_STREQ(area->resolveFontName(name), font);
 }
