@@ -1,0 +1,99 @@
+#include "layers/trend/trend_geometry.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/reduce_line.h"
+
+namespace plotwerk {
+namespace {
+
+PointF unitVector(PointF vector) { return vector * (1 / std::sqrt(vector.x * vector.x + vector.y * vector.y)); }
+
+/// The corners of a curve, one for each column at most, with y kept inside the plot area.
+std::vector<PointF> cornersOf(LineObj& curve, Size plotSize, double tolerance) {
+    const double bottom = plotSize.height - 1.0;
+    std::vector<double> x(plotSize.width);
+    std::vector<double> y(plotSize.width);
+    for (int column = 0; column < plotSize.width; ++column) {
+        const double value = curve.getY(column);
+        x[column] = column;
+        y[column] = value < bottom ? std::max(value, 0.0) : bottom;
+    }
+    std::vector<PointF> corners(nqv::reduceLine(x.data(), y.data(), 0, plotSize.width - 1, tolerance));
+    for (size_t i = 0; i < corners.size(); ++i) corners[i] = {x[i], y[i]};
+    return corners;
+}
+
+/// The unit normal at a corner of a polyline that runs to the right; straight down at its ends.
+PointF normalAt(const std::vector<PointF>& corners, size_t i) {
+    if (i == 0 || i + 1 == corners.size()) return {0, 1};
+    const PointF along = unitVector(unitVector(corners[i] - corners[i - 1]) + unitVector(corners[i + 1] - corners[i]));
+    return {-along.y, along.x};
+}
+
+}  // namespace
+
+void TrendLine::setFit(const nqv::Regression* fit, Point plotCorner) {
+    fit_ = fit;
+    plotCorner_ = plotCorner;
+}
+
+double TrendLine::getY(double x) {
+    const double y = fit_ ? fit_->getY(x + plotCorner_.x) : kNoValue;
+    return isNoValue(y) ? kNoValue : y - plotCorner_.y;
+}
+
+double ErrBand::getY(double x) {
+    const double column = std::trunc(x) + plotCorner_.x;
+    const double y = fit_.getY(column);
+    const double error = reach_.isConfidence ? fit_.getLineErr(column) : fit_.getPointErr(column);
+    if (isNoValue(y) || isNoValue(error)) return kNoValue;
+
+    const double distance = error * reach_.errors;
+    const auto origin = reach_.growthOrigin;
+    return (origin ? std::exp(distance) * (y - *origin) + *origin : y - distance) - plotCorner_.y;
+}
+
+std::optional<TrendSegment> computeTrendLine(const nqv::Regression& fit, const LayerFrame& plot) {
+    const double intercept = fit.getParam(0);
+    const double slope = fit.getParam(1);
+    if (!isUsableValue(intercept) || !std::isfinite(slope)) return {};
+
+    const double left = plot.x;
+    const double top = plot.y;
+    const double right = left + plot.width;
+    const double bottom = top + plot.height;
+    const auto pixel = [](double x, double y) { return Point{clampRound(x), clampRound(y)}; };
+    if (isNoValue(slope)) {
+        const double x = intercept;
+        if (x < left || x >= right) return {};
+        return TrendSegment{pixel(x, top), pixel(x, bottom)};
+    }
+
+    const double leftY = nqv::round(left * slope + intercept);
+    const double rightY = nqv::round(right * slope + intercept);
+    if (std::max(leftY, rightY) < top || std::min(leftY, rightY) >= bottom) return {};
+    const auto movedInside = [&](double x, double y) {
+        const double edge = y < top ? top : bottom;
+        return y < top || y > bottom ? pixel((edge - intercept) / slope, edge) : pixel(x, y);
+    };
+    return TrendSegment{movedInside(left, leftY), movedInside(right, rightY)};
+}
+
+std::vector<int> outlineOfCurve(LineObj& curve, Point corner, Size plotSize, int reach) {
+    if (plotSize.width < 1) return {};
+    const std::vector<PointF> corners = cornersOf(curve, plotSize, std::max(2.0, 0.75 * reach));
+
+    std::vector<int> outline;
+    const auto addVertex = [&](size_t i, double offset) {
+        const PointF vertex = corners[i] + normalAt(corners, i) * offset;
+        outline.push_back(ceilToInt(vertex.x + corner.x));
+        outline.push_back(ceilToInt(vertex.y + corner.y));
+    };
+    for (size_t i = 0; i < corners.size(); ++i) addVertex(i, -reach);
+    for (size_t i = corners.size(); i-- > 0;) addVertex(i, reach);
+    return outline;
+}
+
+}  // namespace plotwerk
