@@ -88,7 +88,7 @@ int LayerImpl::onGetIcon(int index) {
 const char* LayerImpl::getLegendIcon(int index) {
     if (!hasDataSet(index)) return nullptr;
     std::string& text = dataSet(index).iconText();
-    if (text.empty()) text = "<*img=@@" + std::to_string(onGetIcon(index)) + "*>";
+    if (text.empty()) text = iconMarkUp(onGetIcon(index));
     return text.c_str();
 }
 

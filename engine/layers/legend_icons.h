@@ -13,6 +13,9 @@ namespace plotwerk {
 class DataSetImpl;
 class LayerImpl;
 
+/// The mark-up that shows a shape of the chart's surface.
+inline std::string iconMarkUp(int shapeIndex) { return "<*img=@@" + std::to_string(shapeIndex) + "*>"; }
+
 /// The text of a data set's legend key: the legend's template, expanded by the layer.
 class LayerLegend final : public LegendText {
 public:

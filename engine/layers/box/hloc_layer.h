@@ -14,7 +14,8 @@ enum HLOCColorMethod : int {
 /// Draws its four data sets, high, low, open and close, as a stroke with a tick on each side.
 class HLOCLayer : public virtual BaseBoxLayer {
 public:
-    /// Takes an `HLOCColorMethod`. `leadValue` is the close before the first item.
+    /// Takes an `HLOCColorMethod`. `leadValue` is the close before the first item. A `riseColor` of -1 is the first
+    /// data set's colour, and a `fallColor` of -1 the rise colour.
     virtual void setColorMethod(int colorMethod, int riseColor, int fallColor, double leadValue) = 0;
 };
 

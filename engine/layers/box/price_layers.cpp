@@ -12,6 +12,8 @@ namespace {
 enum Price : int { kHigh, kLow, kOpen, kClose };
 constexpr std::string_view kPriceFields[] = {"high", "low", "open", "close"};
 
+constexpr int colorOr(int color, int fallback) { return color != kAutoColor ? color : fallback; }
+
 class PriceLayerImpl : public BaseBoxLayerImpl {
 public:
     void paint() final {
@@ -89,7 +91,8 @@ int HLOCLayerImpl::colorOf(int item) {
     } else {
         return dataSet(kHigh).getDataColor();
     }
-    return isFalling ? coloring_.fallColor : coloring_.riseColor;
+    const int riseColor = colorOr(coloring_.riseColor, dataSet(kHigh).getDataColor());
+    return isFalling ? colorOr(coloring_.fallColor, riseColor) : riseColor;
 }
 
 void HLOCLayerImpl::paintItem(FigurePainter& painter, const FigureSlot& slot) {
@@ -112,13 +115,13 @@ void HLOCLayerImpl::paintTick(FigurePainter& painter, const FigureSlot& slot, Pr
 
 // ---- Candles ----
 
-constexpr int colorOr(int color, int fallback) { return color != kAutoColor ? color : fallback; }
-
 struct CandleColors {
     int fill = kAutoColor;
     int line = kAutoColor;
 
-    CandleColors completedBy(CandleColors other) const { return {colorOr(fill, other.fill), colorOr(line, other.line)}; }
+    CandleColors completedBy(CandleColors other) const {
+        return {colorOr(fill, other.fill), colorOr(line, other.line)};
+    }
 };
 
 class CandleStickLayerImpl final : public CandleStickLayer, public PriceLayerImpl {

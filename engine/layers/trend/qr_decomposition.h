@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <vector>
 
 namespace plotwerk::nqv {
@@ -19,7 +20,7 @@ public:
     Columns inverseOfR() const;
 
 private:
-    void reflect(size_t step, std::vector<double>& column) const;
+    void reflect(std::size_t step, std::vector<double>& column) const;
 
     /// R above the diagonal, and the normal of each step's mirror from the diagonal down.
     Columns factors_;
