@@ -100,6 +100,12 @@ void BarPainter::paintBox(const Bar& bar, const BarSegment& segment) const {
 
 // ---- 3-D bars ----
 
+/// Without an edge, a face takes the pixels of its outline itself: else the background would show between faces.
+int BarPainter::faceEdgeColor(const Bar& bar, const BarSegment& segment, int fill) const {
+    const int edge = edgeColorOf(bar, segment, fill);
+    return isTransparent(edge) ? fill : edge;
+}
+
 void BarPainter::paintSolid(const Bar& bar) const {
     const bool isPrism = bar.shape().isPolygon();
     const std::vector<BarSolid::Side> sides = isPrism ? BarSolid(bar).visibleSides() : std::vector<BarSolid::Side>();
@@ -131,7 +137,7 @@ void BarPainter::paintSide(const Bar& bar, const BarSolid::Side& side, const Bar
     } else {
         fill = area_.adjustBrightness(fill, side.brightness);
     }
-    const int edge = edgeColorOf(bar, segment, fill);
+    const int edge = faceEdgeColor(bar, segment, fill);
 
     if (side.facesFront) {
         const Point opposite = pixelAt(bottomTo);
@@ -154,8 +160,7 @@ void BarPainter::paintWall(const Bar& bar, const BarSegment& segment) const {
         fill = shading_.cylinderLighting(fill, bar.across().last - bar.across().first + 1, frame.depthAcross,
                                          frame.toSurface(extent.first, 0), frame.toSurface(extent.last, 0));
     }
-    const int edge = edgeColorOf(bar, segment, fill);
-    paintPolygon(solid.wall(segment), isTransparent(edge) ? fill : edge, fill);
+    paintPolygon(solid.wall(segment), faceEdgeColor(bar, segment, fill), fill);
 }
 
 void BarPainter::paintEndFace(const Bar& bar, int level, const BarSegment& colors) const {
@@ -169,7 +174,7 @@ void BarPainter::paintEndFace(const Bar& bar, int level, const BarSegment& color
         const bool glares = isPrism && BorderEffect(shading_.effect()).lightSide() == LightSide::kBottom;
         fill = area_.adjustBrightness(fill, glares ? kGlaringEndFaceBrightness : kEndFaceBrightness);
     }
-    paintPolygon(BarSolid(bar).endFace(level), edgeColorOf(bar, colors, fill), fill);
+    paintPolygon(BarSolid(bar).endFace(level), faceEdgeColor(bar, colors, fill), fill);
 }
 
 void BarPainter::paintPolygon(const BarSolid::Points& points, int edgeColor, int fillColor) const {

@@ -27,16 +27,17 @@ public:
 
 private:
     void selectSegments(const Bar& bar);
+    int edgeColorOf(const Bar& bar, const BarSegment& segment, int fill) const;
 
     std::array<int, 4> radiiOf(const Bar& bar, const BarSegment& segment) const;
     void paintBox(const Bar& bar, const BarSegment& segment) const;
 
+    int faceEdgeColor(const Bar& bar, const BarSegment& segment, int fill) const;
     void paintSolid(const Bar& bar) const;
     void paintSide(const Bar& bar, const BarSolid::Side& side, const BarSegment& segment) const;
     void paintWall(const Bar& bar, const BarSegment& segment) const;
     void paintEndFace(const Bar& bar, int level, const BarSegment& colors) const;
     void paintPolygon(const BarSolid::Points& points, int edgeColor, int fillColor) const;
-    int edgeColorOf(const Bar& bar, const BarSegment& segment, int fill) const;
 
     DrawArea& area_;
     BarShading shading_;

@@ -39,6 +39,7 @@ int BarShading::cylinderLighting(int fill, int width, int depth, Point from, Poi
 TemporaryColors::TemporaryColors(DrawArea& area) : area_(area), firstId_(nextDynamicColor(area)) {}
 
 TemporaryColors::~TemporaryColors() {
+    // Ids are handed out in rising order, and only the newest can be given back.
     for (int id = area_.newDynamicColor(); id >= firstId_; --id) area_.releaseDynamicColor(id);
 }
 
