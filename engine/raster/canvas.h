@@ -26,6 +26,7 @@ public:
         commitSuperPixels();
         return bitmap_;
     }
+    bool owns(const Bitmap& bitmap) const { return &bitmap == &bitmap_; }
     /// Takes over a picture of at least 1 × 1, resets the clip rectangle and returns the old picture.
     Bitmap replaceBitmap(Bitmap bitmap);
 

@@ -37,7 +37,8 @@ inline double meanError(const Bitmap& a, const Bitmap& b) {
     if (a.width != b.width || a.height != b.height) return 255;
     double sum = 0;
     for (size_t i = 0; i < a.pixels.size(); ++i) {
-        for (const auto channel : {redOf, greenOf, blueOf}) sum += std::abs(channel(a.pixels[i]) - channel(b.pixels[i]));
+        for (const auto channel : {redOf, greenOf, blueOf})
+            sum += std::abs(channel(a.pixels[i]) - channel(b.pixels[i]));
     }
     return sum / 3 / double(a.pixels.size());
 }
@@ -65,7 +66,8 @@ inline std::string magick(const std::string& arguments, const std::string& forma
 
 inline Bitmap readWithMagick(const std::string& file, const std::string& format) {
     const std::string pam = magick(
-        format + ":" + writeScratchFile("magick.in", file) + " -strip -type TrueColorAlpha -colorspace sRGB -depth 8", "pam");
+        format + ":" + writeScratchFile("magick.in", file) + " -strip -type TrueColorAlpha -colorspace sRGB -depth 8",
+        "pam");
     int width = 0, height = 0;
     std::sscanf(pam.c_str(), "P7 WIDTH %d HEIGHT %d", &width, &height);
     Bitmap picture(width, height);

@@ -147,7 +147,8 @@ TEST(WbmpWriter, ThresholdsOrDithersBrightness) {
     };
     for (const auto& c : cases) {
         const Bitmap picture(132, 20, c.color);
-        const Bitmap read = readWithMagick(encoded([&](auto& out) { return writeWbmp(out, picture, c.dither); }), "wbmp");
+        const Bitmap read =
+            readWithMagick(encoded([&](auto& out) { return writeWbmp(out, picture, c.dither); }), "wbmp");
         ASSERT_EQ(read.width, picture.width);
         const auto whites = std::count(read.pixels.begin(), read.pixels.end(), Pixel{kWhite});
         EXPECT_NEAR(double(whites) / double(read.pixels.size()), c.whiteShare, c.tolerance);

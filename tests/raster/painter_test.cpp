@@ -3,6 +3,8 @@
 #include <numbers>
 #include <random>
 
+#include "draw/draw_area.h"
+#include "draw/meta_draw.h"
 #include "raster_fixture.h"
 
 namespace plotwerk {
@@ -76,6 +78,22 @@ TEST_F(RasterPainter, ThickSegmentsGetACornerPatchWhenTheyAreJoined) {
     };
     EXPECT_EQ(corner(true), (Rows{"#####..", "######.", "#######", "#######", "#######", "..#####", "..#####"}));
     EXPECT_EQ(corner(false)[1], "#####..");
+}
+
+TEST_F(RasterPainter, ADashedCornerPatchIsTheSameOnEitherHand) {
+    const auto patch = [&](double fromX) {
+        reset(21, 21);
+        raster->dashLineColor(dynamic(0), kBlack, 0x0202);
+        raster->startPolyLine(fromX, 10, 10, 10, 11);
+        raster->continuePolyLine(10, 10, 10, 20, dynamic(0), 11);
+        Rows rows = sketch();
+        rows.resize(10);
+        return rows;
+    };
+    Rows mirrored = patch(20);
+    for (std::string& row : mirrored) std::reverse(row.begin(), row.end());
+    EXPECT_EQ(mirrored, patch(0));
+    EXPECT_EQ(mirrored[9], "..........##..#......");
 }
 
 TEST_F(RasterPainter, PolygonsCoverTheirAreaByTheEvenOddRule) {
@@ -239,6 +257,17 @@ TEST_F(RasterPainter, PaintingOverPendingSuperPixelsKeepsWhatIsBelow) {
     EXPECT_EQ(pixels(), (std::vector{kBlack, grey(65), grey(64)}));
     raster->removeDynamicLayer(true);
     EXPECT_EQ(pixels(), (std::vector{kBlack, grey(128), kWhite}));
+}
+
+TEST_F(RasterPainter, MergingAnotherDrawingLeavesNoSeamInAnUnfinishedMesh) {
+    const Owned<DrawArea> blank(DrawArea::create());
+    const Owned<MetaDraw> label(MetaDraw::create(blank.get()));
+    reset(3, 1);
+    triangle(1, -50, 1, 50, -50, 0, kBlack);
+    raster->mergeWithRotation(*label, 0, 0, 30);
+    raster->mergeWithScaling(*label, 0, 0, 2, 2, 0);
+    triangle(1, -50, 1, 50, 50, 0, kBlack);
+    EXPECT_EQ(count(kBlack), 3);
 }
 
 TEST_F(RasterPainter, BrightnessVariesLinearlyAcrossATriangle) {

@@ -71,16 +71,16 @@ TEST(Octree, AddsARunAsItWouldSinglePixels) {
     Octree byRun(20, 0), byPixel(20, 0);
     for (const Pixel color : scatteredColors(40, 20, 400).pixels) {
         const int repeat = 1 + redOf(color) % 4;
-        byRun.add(color, repeat);
-        for (int i = 0; i < repeat; ++i) byPixel.add(color, 1);
+        byRun.addColor(color, repeat);
+        for (int i = 0; i < repeat; ++i) byPixel.addColor(color, 1);
     }
-    EXPECT_EQ(byRun.makeTable().colors, byPixel.makeTable().colors);
+    EXPECT_EQ(byRun.fillPalette().colors, byPixel.fillPalette().colors);
 }
 
 TEST(Octree, AveragesTheLargestImagesWithoutOverflow) {
     Octree tree(2, 0);
-    tree.add(0xFEFDFC, 125'000'000);
-    EXPECT_EQ(tree.makeTable().colors[0], 0xFEFDFCu);
+    tree.addColor(0xFEFDFC, 125'000'000);
+    EXPECT_EQ(tree.fillPalette().colors[0], 0xFEFDFCu);
 }
 
 }  // namespace

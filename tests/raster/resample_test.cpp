@@ -37,9 +37,9 @@ WarpOptions optionsFor(int filter, double blur = 1) { return {Paint(kBg), filter
 
 TEST(Filters, HaveTheirKnownValues) {
     const double atZeroAndAtThreeQuarters[][2] = {
-        {1, 0},       {1, 0.25},       {0.75, 0.28125}, {2.0 / 3, 0.31510}, {1, 0.15625},
+        {1, 0},       {1, 0.25},          {0.75, 0.28125}, {2.0 / 3, 0.31510}, {1, 0.15625},
         {1, 0.22656}, {8.0 / 9, 0.25608}, {1, 0.30011},    {1, 0.27019},       {0.79788, 0.25904},
-        {1, 0.14645}, {1, 0.21473},    {1, 0.06645},    {0.78540, 0.35283},
+        {1, 0.14645}, {1, 0.21473},       {1, 0.06645},    {0.78540, 0.35283},
     };
     for (int code = kBoxFilter; code <= kBesselFilter; ++code) {
         SCOPED_TRACE(code);
@@ -59,9 +59,9 @@ TEST(Sampler, WeighsColourByOpacityAndSeesTransparencyAround) {
         double x, scale;
         Pixel expected;
     } cases[] = {
-        {kBoxFilter, 0.4, 1, 0xFF0000},       {kBoxFilter, 0.5, 1, 0x0000FF},       {kLinearFilter, 0.5, 1, 0x800080},
-        {kLinearFilter, 2.5, 1, 0x80FFFFFF},  {kLinearFilter, -0.5, 1, 0x80FF0000}, {kLinearFilter, -1.5, 1, kClear},
-        {kLinearFilter, 2.999, 1, kClear},    {kLinearFilter, 1e300, 1, kClear},    {kLinearFilter, 1, 1e12, kClear},
+        {kBoxFilter, 0.4, 1, 0xFF0000},      {kBoxFilter, 0.5, 1, 0x0000FF},       {kLinearFilter, 0.5, 1, 0x800080},
+        {kLinearFilter, 2.5, 1, 0x80FFFFFF}, {kLinearFilter, -0.5, 1, 0x80FF0000}, {kLinearFilter, -1.5, 1, kClear},
+        {kLinearFilter, 2.999, 1, kClear},   {kLinearFilter, 1e300, 1, kClear},    {kLinearFilter, 1, 1e12, kClear},
         {kBoxFilter, 1, 255, 0xFCAA55AA},  // Three pixels out of 255.
     };
     for (const auto& c : cases) {
@@ -123,7 +123,8 @@ TEST(RotatedMerge, KeepsTheAreaAndTurnsAnticlockwiseInEveryQuadrant) {
         for (const Pixel pixel : canvas.bitmap().pixels) area += (255 - transparencyOf(pixel)) / 255.0;
         EXPECT_NEAR(area, 300, 3) << angle;
         const double cos = std::cos(toRadians(angle)), sin = std::sin(toRadians(angle));
-        EXPECT_EQ(canvas.bitmap().at(roundToInt(35 + 25 * cos + 5 * sin), roundToInt(35 - 25 * sin + 5 * cos)), 0xFF0000u);
+        EXPECT_EQ(canvas.bitmap().at(roundToInt(35 + 25 * cos + 5 * sin), roundToInt(35 - 25 * sin + 5 * cos)),
+                  0xFF0000u);
     }
 }
 
@@ -181,16 +182,26 @@ TEST(Distortions, MapTargetPixelsToTheirSources) {
         Point target;
         std::optional<SourcePoint> source;
     } cases[] = {
-        {sphere, {5, 5}, {{5, 5}}},      {sphere, {1, 1}, {}},
-        {sphere, {7, 2}, {{6.66667, 2.95167}}}, {largeSphere, {5, 9}, {{5, 8.92970}}},
-        {noSphere, {5, 5}, {}},          {upright, {7, 3}, {{6.66667, 3}}},
-        {upright, {0, 3}, {}},           {lying, {3, 7}, {{3, 6.66667}}},
-        {up, {1, 0}, {{5, 0, 10, 1}}},   {up, {3, 5}, {{1, 5, 2, 1}}},
-        {down, {3, 2}, {{1, 2, 2, 1}}},  {down, {5, 5}, {}},
-        {flat, {5, 5}, {}},              {left, {6, 0}, {{6, 5, 1, 10}}},
-        {left, {5, 5}, {}},              {right, {5, 3}, {{5, 1, 1, 2}}},
-        {sine, {5, 6}, {{5, 4}}},        {sideways, {5, 4}, {{3, 4}}},
-        {pushed, {3, 1}, {{1, 1}}},      {pushed, {7, 1}, {{9, 1}}},
+        {sphere, {5, 5}, {{5, 5}}},
+        {sphere, {1, 1}, {}},
+        {sphere, {7, 2}, {{6.66667, 2.95167}}},
+        {largeSphere, {5, 9}, {{5, 8.92970}}},
+        {noSphere, {5, 5}, {}},
+        {upright, {7, 3}, {{6.66667, 3}}},
+        {upright, {0, 3}, {}},
+        {lying, {3, 7}, {{3, 6.66667}}},
+        {up, {1, 0}, {{5, 0, 10, 1}}},
+        {up, {3, 5}, {{1, 5, 2, 1}}},
+        {down, {3, 2}, {{1, 2, 2, 1}}},
+        {down, {5, 5}, {}},
+        {flat, {5, 5}, {}},
+        {left, {6, 0}, {{6, 5, 1, 10}}},
+        {left, {5, 5}, {}},
+        {right, {5, 3}, {{5, 1, 1, 2}}},
+        {sine, {5, 6}, {{5, 4}}},
+        {sideways, {5, 4}, {{3, 4}}},
+        {pushed, {3, 1}, {{1, 1}}},
+        {pushed, {7, 1}, {{9, 1}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(&c - cases);

@@ -53,7 +53,8 @@ struct Light {
 /// The rounded value `offset` steps along a line that goes from `from` to `to` in `length` steps.
 int interpolateLight(int from, int to, int64_t offset, int64_t length) {
     constexpr int kLimit = 1 << 22;  // Far beyond black and white, and small enough to multiply by a channel.
-    const int64_t sum = std::clamp(from, -kLimit, kLimit) * (length - offset) + std::clamp(to, -kLimit, kLimit) * offset;
+    const int64_t sum =
+        std::clamp(from, -kLimit, kLimit) * (length - offset) + std::clamp(to, -kLimit, kLimit) * offset;
     return static_cast<int>(std::clamp<int64_t>((sum + length / 2) / length, -kLimit, kLimit));
 }
 
@@ -164,7 +165,8 @@ BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF o
         return std::clamp(roundToInt(direction * (1 << kRampFractionBits) / length), -kLimit, kLimit);
     };
     const double radians = toRadians(angle);
-    return makeLighting(base, stops, LinearRamp{roundPoint(origin), {step(std::sin(radians)), step(std::cos(radians))}});
+    return makeLighting(base, stops,
+                        LinearRamp{roundPoint(origin), {step(std::sin(radians)), step(std::cos(radians))}});
 }
 
 BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to) {

@@ -46,7 +46,8 @@ struct LinearRamp {
     static LinearRamp between(PointF from, PointF to) {
         const Point start = roundPoint(from);
         const Point end = roundPoint(to);
-        return {start, stepsAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kRampLength)};
+        return {start,
+                stepsAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kRampLength)};
     }
 
     int64_t positionAt(int x, int y) const {

@@ -42,11 +42,13 @@ private:
     int bitCount_ = 0;
 };
 
+/// Expands the LZW data of one image.
+///
 /// Every string's prefix has a lower code than the string itself, whatever the data, so expanding one always ends and
 /// never takes more than `kMaxCodes` values.
-class LzwDecoder {
+class GIFDecoder {
 public:
-    LzwDecoder(ByteReader& file, int minCodeSize) : codes_(file), alphabet_(minCodeSize) { restart(); }
+    GIFDecoder(ByteReader& file, int minCodeSize) : codes_(file), alphabet_(minCodeSize) { restart(); }
 
     /// The next colour index, or `kEndOfData`.
     int next() {
@@ -163,7 +165,7 @@ std::optional<ImageDescriptor> readImageDescriptor(ByteReader& file) {
 void readPixels(ByteReader& file, const GifColors& colors, bool interlaced, Bitmap& image) {
     const int minCodeSize = file.next();
     if (minCodeSize < 1 || minCodeSize > 8) return;
-    LzwDecoder decoder(file, minCodeSize);
+    GIFDecoder decoder(file, minCodeSize);
     for (const int y : gif::storedRowOrder(image.height, interlaced)) {
         for (uint32_t& pixel : image.rowSpan(y)) {
             const int index = decoder.next();

@@ -48,9 +48,10 @@ private:
     int bitCount_ = 0;
 };
 
-class LzwEncoder {
+/// Compresses the colour indices of one image into LZW data.
+class GIFEncoder {
 public:
-    LzwEncoder(nqv::ostream& out, int minCodeSize) : codes_(out), alphabet_(minCodeSize) { restart(); }
+    GIFEncoder(nqv::ostream& out, int minCodeSize) : codes_(out), alphabet_(minCodeSize) { restart(); }
 
     void add(std::span<const uint8_t> values) {
         for (const uint8_t value : values) prefix_ = prefix_ == kNoPrefix ? value : extend(value);
@@ -131,7 +132,7 @@ bool writeGif(nqv::ostream& out, const Bitmap& image, const EncoderSettings& set
 
     const int minCodeSize = std::max(tableBits, 2);
     out << char(minCodeSize);
-    LzwEncoder encoder(out, minCodeSize);
+    GIFEncoder encoder(out, minCodeSize);
     for (const int y : gif::storedRowOrder(image.height, interlaced))
         encoder.add({indexed.row(y), size_t(image.width)});
     encoder.finish();

@@ -23,7 +23,7 @@ int squaredDistance(uint32_t a, uint32_t b) {
 
 }  // namespace
 
-uint32_t Octree::Node::averageColor() const {
+uint32_t Octree::OctNode::averageColor() const {
     if (count == 0) return 0;
     const auto average = [this](int64_t sum) { return int((sum + count / 2) / count); };
     return packColor(0, average(redSum), average(greenSum), average(blueSum));
@@ -48,16 +48,16 @@ int Octree::makeNode(int level) {
     return id;
 }
 
-void Octree::add(uint32_t color, int64_t repeat) {
+void Octree::addColor(uint32_t color, int64_t repeat) {
     // Only the first pixel of a run can add a leaf; the rest all follow the path that it leaves behind.
-    insert(color, 1);
-    if (leafCount_ > maxColors_) reduce();
-    if (repeat > 1) insert(color, repeat - 1);
+    insertNode(color, 1);
+    if (leafCount_ > maxColors_) reduceTree();
+    if (repeat > 1) insertNode(color, repeat - 1);
 }
 
-void Octree::insert(uint32_t color, int64_t weight) {
+void Octree::insertNode(uint32_t color, int64_t weight) {
     for (int id = kRoot;;) {
-        Node& node = nodes_[id];
+        OctNode& node = nodes_[id];
         node.count += weight;
         node.redSum += redOf(color) * weight;
         node.greenSum += greenOf(color) * weight;
@@ -102,20 +102,20 @@ int Octree::deepestFork() const {
     return deepest;
 }
 
-void Octree::reduce() {
-    Node& node = nodes_[takeReducible()];
+void Octree::reduceTree() {
+    OctNode& node = nodes_[takeReducible()];
     deleteChildren(node);
     node.isLeaf = true;
     ++leafCount_;
     leafLevel_ = std::min(leafLevel_, node.level + 1);
 }
 
-void Octree::deleteChildren(Node& node) {
+void Octree::deleteChildren(OctNode& node) {
     for (const int id : node.children) {
         if (id == kNone) continue;
         if (nodes_[id].isLeaf) --leafCount_;
         deleteChildren(nodes_[id]);
-        nodes_[id] = Node{};
+        nodes_[id] = OctNode{};
         freeNodes_.push_back(id);
     }
     node.children.fill(kNone);
@@ -131,7 +131,7 @@ void Octree::forEachEntry(int id, Visit&& visit) const {
     }
 }
 
-const ColorTable& Octree::makeTable() {
+const ColorTable& Octree::fillPalette() {
     forEachEntry(kRoot, [this](int id) {
         nodes_[id].index = table_.count;
         table_.colors[table_.count++] = nodes_[id].averageColor();
@@ -139,7 +139,7 @@ const ColorTable& Octree::makeTable() {
     return table_;
 }
 
-int Octree::indexOf(uint32_t color) const {
+int Octree::mapColor(uint32_t color) const {
     int id = kRoot;
     while (!endsPath(nodes_[id])) {
         const int child = nodes_[id].children[branchOf(color, nodes_[id].level)];

@@ -15,28 +15,28 @@ struct ColorTable {
 };
 
 /// Gervautz and Purgathofer's colour quantizer. It merges branches while colours are being added, so its size does
-/// not depend on the image's. Add every pixel, call `makeTable` once, then look indices up.
+/// not depend on the image's. Add every pixel, call `fillPalette` once, then look indices up.
 class Octree {
 public:
     /// The leaves, at most `maxColors`, are numbered from `firstIndex`.
     Octree(int maxColors, int firstIndex);
 
     /// Adds `repeat` consecutive pixels of one colour. The transparency byte is ignored.
-    void add(uint32_t color, int64_t repeat);
+    void addColor(uint32_t color, int64_t repeat);
 
     /// Numbers the leaves and gives each its average colour.
-    const ColorTable& makeTable();
+    const ColorTable& fillPalette();
 
     /// The entry that an added colour went into; for any other colour, the nearest entry on the deepest branch that
     /// the colour shares with the tree.
-    int indexOf(uint32_t color) const;
+    int mapColor(uint32_t color) const;
 
 private:
     static constexpr int kDepth = 8;
     static constexpr int kRoot = 0;
     static constexpr int kNone = 0;  // The root is nobody's child.
 
-    struct Node {
+    struct OctNode {
         int64_t count = 0;
         int64_t redSum = 0;
         int64_t greenSum = 0;
@@ -51,18 +51,18 @@ private:
         uint32_t averageColor() const;
     };
 
-    bool endsPath(const Node& node) const { return node.isLeaf || node.level >= leafLevel_; }
+    bool endsPath(const OctNode& node) const { return node.isLeaf || node.level >= leafLevel_; }
 
     int makeNode(int level);
-    void insert(uint32_t color, int64_t weight);
+    void insertNode(uint32_t color, int64_t weight);
     int takeReducible();
     int deepestFork() const;
-    void reduce();
-    void deleteChildren(Node& node);
+    void reduceTree();
+    void deleteChildren(OctNode& node);
     template <class Visit>
     void forEachEntry(int id, Visit&& visit) const;
 
-    std::vector<Node> nodes_;
+    std::vector<OctNode> nodes_;
     std::vector<int> freeNodes_;
     std::array<std::vector<int>, kDepth> reducible_;  // By level, oldest first.
     ColorTable table_;

@@ -91,19 +91,19 @@ uint32_t offsetColor(uint32_t color, int red, int green, int blue) {
 }
 
 /// A colour table fitted to one image, and the three ways of mapping that image's pixels to it.
-class Quantizer {
+class OctreeQuantizer {
 public:
-    Quantizer(const Bitmap& image, int maxColors, std::optional<uint32_t> colorKey)
+    OctreeQuantizer(const Bitmap& image, int maxColors, std::optional<uint32_t> colorKey)
         : image_(image), colorKey_(colorKey), tree_(maxColors, colorKey ? 1 : 0) {
         forEachRun(image, [this](uint32_t rgb, size_t length) {
-            if (!isKey(rgb)) tree_.add(rgb, int64_t(length));
+            if (!isKey(rgb)) tree_.addColor(rgb, int64_t(length));
             return true;
         });
-        table_ = tree_.makeTable();
+        table_ = tree_.fillPalette();
         if (colorKey) table_.colors[0] = *colorKey;
     }
 
-    void map(Dither dither, IndexedImage& result) const {
+    void mapToPalette(Dither dither, IndexedImage& result) const {
         result.table = table_;
         switch (dither) {
             case Dither::Ordered: return mapOrdered(result.indices.data());
@@ -117,7 +117,7 @@ private:
 
     void mapPlain(uint8_t* out) const {
         forEachRun(image_, [&](uint32_t rgb, size_t length) {
-            out = std::fill_n(out, length, uint8_t(isKey(rgb) ? 0 : tree_.indexOf(rgb)));
+            out = std::fill_n(out, length, uint8_t(isKey(rgb) ? 0 : tree_.mapColor(rgb)));
             return true;
         });
     }
@@ -127,7 +127,7 @@ private:
             for (int x = 0; x < image_.width; ++x) {
                 const uint32_t pixel = image_.at(x, y);
                 const int offset = orderedDitherOffset(x, y, kPaletteDitherStep);
-                *out++ = uint8_t(isKey(pixel) ? 0 : tree_.indexOf(offsetColor(pixel, offset, offset, offset)));
+                *out++ = uint8_t(isKey(pixel) ? 0 : tree_.mapColor(offsetColor(pixel, offset, offset, offset)));
             }
         }
     }
@@ -142,7 +142,7 @@ private:
                     continue;
                 }
                 const uint32_t wanted = offsetColor(pixel, red.carried(x), green.carried(x), blue.carried(x));
-                *out = uint8_t(tree_.indexOf(wanted));
+                *out = uint8_t(tree_.mapColor(wanted));
                 const uint32_t chosen = table_.colors[*out];
                 red.spread(x, redOf(wanted) - redOf(chosen));
                 green.spread(x, greenOf(wanted) - greenOf(chosen));
@@ -169,14 +169,14 @@ std::optional<IndexedImage> makePalette(const Bitmap& image, const PaletteOption
     IndexedImage result = blankLike(image, options.colorKey.has_value());
     if (indexExactly(image, options.colorKey, result)) return result;
     if (!options.force && !options.colorKey) return std::nullopt;
-    Quantizer(image, ColorTable::kCapacity, options.colorKey).map(options.dither, result);
+    OctreeQuantizer(image, ColorTable::kCapacity, options.colorKey).mapToPalette(options.dither, result);
     return result;
 }
 
 int reduceImageColors(Bitmap& image, int maxColors, bool greyscale, Dither dither) {
     if (greyscale) std::transform(image.pixels.begin(), image.pixels.end(), image.pixels.begin(), toGrey);
     IndexedImage reduced = blankLike(image, false);
-    Quantizer(image, std::clamp(maxColors, 2, ColorTable::kCapacity), std::nullopt).map(dither, reduced);
+    OctreeQuantizer(image, std::clamp(maxColors, 2, ColorTable::kCapacity), std::nullopt).mapToPalette(dither, reduced);
     std::transform(reduced.indices.begin(), reduced.indices.end(), image.pixels.begin(),
                    [&](uint8_t index) { return reduced.table.colors[index]; });
     return reduced.table.count;

@@ -32,7 +32,7 @@ void paintSquareBox(Canvas& canvas, const FramedBox& box) {
 
 /// A piece of a rounded border. Its colour runs from `color` on the row `fromY` to `toColor` on the row `toY`.
 struct BorderPiece {
-    Edge edge;
+    AAEdge edge;
     int color;
     int toColor;
     double fromY = 0;
@@ -50,16 +50,17 @@ void forEachBorderPiece(const FramedBox& box, Visit visit) {
     const SideColors& sides = box.sides;
 
     const auto side = [&](double x0, double y0, double x1, double y1, int color) {
-        visit(BorderPiece{LineEdge(x0, y0, x1, y1, true), color, color});
+        visit(BorderPiece{AALineEdge(x0, y0, x1, y1, true), color, color});
     };
     // `outwards` points from the centre of the arc to the corner of the box, with y up.
     const auto corner = [&](PointF tip, Point outwards, int radius, int rowColor, int columnColor) {
         if (radius == 0) return;
         const double dx = static_cast<double>(outwards.x) * radius;
         const double dy = static_cast<double>(outwards.y) * radius;
-        const EllipseEdge::Ellipse circle{tip.x - dx, tip.y + dy, radius, radius};
+        const AAEllipseEdge::Ellipse circle{tip.x - dx, tip.y + dy, radius, radius};
         const bool startsOnRow = outwards.x == outwards.y;
-        const Edge arc = startsOnRow ? EllipseEdge(circle, {0, dy}, {dx, 0}) : EllipseEdge(circle, {dx, 0}, {0, dy});
+        const AAEdge arc =
+            startsOnRow ? AAEllipseEdge(circle, {0, dy}, {dx, 0}) : AAEllipseEdge(circle, {dx, 0}, {0, dy});
         visit(BorderPiece{arc, rowColor, columnColor, tip.y, circle.cy});
     };
 

@@ -12,9 +12,9 @@ constexpr int kRepeatsBeforeStamp = 16;
 /// How far anti-aliasing may reach beyond the radius.
 constexpr int kFringe = 2;
 
-int reachOf(const EllipseEdge& edge) { return std::max(edge.ellipse().rx, edge.ellipse().ry) + kFringe; }
+int reachOf(const AAEllipseEdge& edge) { return std::max(edge.ellipse().rx, edge.ellipse().ry) + kFringe; }
 
-bool isSmall(const EllipseEdge* edge) {
+bool isSmall(const AAEllipseEdge* edge) {
     const auto fits = [](int radius) { return radius >= 1 && radius <= kMaxRadius; };
     return edge && fits(edge->ellipse().rx) && fits(edge->ellipse().ry) && edge->endsWithinRadii();
 }
@@ -23,8 +23,8 @@ bool isSmall(const EllipseEdge* edge) {
 
 bool DotPainter::paint(Canvas& canvas, std::span<const ColoredEdge> edges, int fillColor, bool inset, bool noOutline) {
     if (edges.size() != 2) return false;
-    const auto* first = std::get_if<EllipseEdge>(&edges[0].edge);
-    const auto* second = std::get_if<EllipseEdge>(&edges[1].edge);
+    const auto* first = std::get_if<AAEllipseEdge>(&edges[0].edge);
+    const auto* second = std::get_if<AAEllipseEdge>(&edges[1].edge);
     if (!isSmall(first) || !isSmall(second) || first->ellipse() != second->ellipse()) return false;
 
     const int firstColor = noOutline ? kTransparent : edges[0].color;
@@ -37,8 +37,13 @@ bool DotPainter::paint(Canvas& canvas, std::span<const ColoredEdge> edges, int f
     const Rect room{clip.left + reach, clip.top + reach, clip.right - reach, clip.bottom - reach};
     if (!room.contains(center.x, center.y)) return false;
 
-    const Dot dot{first->centeredAt(reach, reach), second->centeredAt(reach, reach),
-                  firstColor, secondColor, fillColor, inset, canvas.antiAlias()};
+    const Dot dot{first->centeredAt(reach, reach),
+                  second->centeredAt(reach, reach),
+                  firstColor,
+                  secondColor,
+                  fillColor,
+                  inset,
+                  canvas.antiAlias()};
     if (last_ != dot) {
         last_ = dot;
         repeats_ = 0;
@@ -66,7 +71,7 @@ void DotPainter::makeStamp(const Dot& dot) {
     shape.paint(dot.fillColor, dot.inset, /*noOutline=*/true);
     endPass();
 
-    const auto stroke = [&](const EllipseEdge& edge, int color) {
+    const auto stroke = [&](const AAEllipseEdge& edge, int color) {
         edge.forEachChord(sheet.height(), [&](const LineSegment& chord) {
             paintLine(sheet, chord, sheet.paint(color), 1);
             endPass();

@@ -18,7 +18,7 @@ public:
 private:
     /// Everything that decides a dot's pixels, apart from its place.
     struct Dot {
-        EllipseEdge first, second;
+        AAEllipseEdge first, second;
         int firstColor, secondColor, fillColor;
         bool inset, antiAlias;
 

@@ -50,7 +50,7 @@ public:
     uint8_t edgeProfile(int line) const { return static_cast<uint8_t>(runningSums_[line] * 255 / total()); }
 
     /// Blurs a part of the mask as if its outermost values went on beyond it.
-    void apply(ShadowMask& mask, const Rect& area) {
+    void blurMaskRect(ShadowMask& mask, const Rect& area) {
         for (int y = area.top; y <= area.bottom; ++y) blurLine(&mask.at(area.left, y), area.width(), 1);
         for (int x = area.left; x <= area.right; ++x) blurLine(&mask.at(x, area.top), area.height(), mask.width());
     }
@@ -116,7 +116,7 @@ void blurCorners(ShadowMask& mask, GaussianBlur& blur, const std::array<MaskCorn
         const auto twin =
             std::find_if(corners.begin(), corner, [&](auto& other) { return other.side == corner->side; });
         if (twin == corner) {
-            blur.apply(mask, corner->area(mask));
+            blur.blurMaskRect(mask, corner->area(mask));
             continue;
         }
         for (int row = 0; row < corner->side; ++row) {
@@ -152,7 +152,7 @@ ShadowMask blurredMask(const Bitmap& picture, int radius, const CornerRadii* sol
     if (solidBox && cornersFit(withoutNegatives(*solidBox), picture, blur.diameter())) {
         blurSolidBox(mask, blur, withoutNegatives(*solidBox));
     } else {
-        blur.apply(mask, mask.bounds());
+        blur.blurMaskRect(mask, mask.bounds());
     }
     return mask;
 }

@@ -25,7 +25,7 @@ void snapEnds(double& from, double& to) {
 
 }  // namespace
 
-LineEdge::LineEdge(double x0, double y0, double x1, double y1, bool exact) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
+AALineEdge::AALineEdge(double x0, double y0, double x1, double y1, bool exact) : x0_(x0), y0_(y0), x1_(x1), y1_(y1) {
     if (!exact) {
         snapEnds(x0, x1);
         snapEnds(y0, y1);
@@ -40,16 +40,20 @@ LineEdge::LineEdge(double x0, double y0, double x1, double y1, bool exact) : x0_
     distScale_ = 1 / std::sqrt(invSlope_ * invSlope_ + 1);
 }
 
-bool LineEdge::isFinite() const {
+bool AALineEdge::isFinite() const {
     return std::isfinite(x0_) && std::isfinite(y0_) && std::isfinite(x1_) && std::isfinite(y1_) &&
            std::isfinite(xAtZero_);
 }
 
-ScanInfo LineEdge::scan(int y) const { return {snapToWhole(invSlope_ * y + xAtZero_), distScale_, minX_, maxX_}; }
+ScanInfo AALineEdge::getScanInfo(int y) const {
+    return {snapToWhole(invSlope_ * y + xAtZero_), distScale_, minX_, maxX_};
+}
 
-void LineEdge::stroke(Canvas& canvas, const Paint& paint) const { paintLine(canvas, {x0_, y0_, x1_, y1_}, paint, 1); }
+void AALineEdge::drawOutline(Canvas& canvas, const Paint& paint) const {
+    paintLine(canvas, {x0_, y0_, x1_, y1_}, paint, 1);
+}
 
-EllipseEdge::EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip) : ellipse_(ellipse) {
+AAEllipseEdge::AAEllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip) : ellipse_(ellipse) {
     const double rx = ellipse.rx;
     const double ry = ellipse.ry;
     aspect_ = ry == 0 ? 1e100 : rx * rx / (ry * ry);
@@ -62,39 +66,41 @@ EllipseEdge::EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool fl
     upward_ = rises != flip;
 }
 
-EllipseEdge EllipseEdge::centeredAt(int x, int y) const {
-    EllipseEdge moved = *this;
+AAEllipseEdge AAEllipseEdge::centeredAt(int x, int y) const {
+    AAEllipseEdge moved = *this;
     moved.ellipse_.cx = x;
     moved.ellipse_.cy = y;
     return moved;
 }
 
-bool EllipseEdge::endsWithinRadii() const {
-    const auto isWithin = [this](Offset end) { return std::abs(end.dx) <= ellipse_.rx && std::abs(end.dy) <= ellipse_.ry; };
+bool AAEllipseEdge::endsWithinRadii() const {
+    const auto isWithin = [this](Offset end) {
+        return std::abs(end.dx) <= ellipse_.rx && std::abs(end.dy) <= ellipse_.ry;
+    };
     return isWithin(top_) && isWithin(bottom_);
 }
 
-bool EllipseEdge::isFinite() const {
-    return std::isfinite(minY()) && std::isfinite(maxY()) && std::isfinite(ellipse_.cx + top_.dx) &&
+bool AAEllipseEdge::isFinite() const {
+    return std::isfinite(getMinY()) && std::isfinite(getMaxY()) && std::isfinite(ellipse_.cx + top_.dx) &&
            std::isfinite(ellipse_.cx + bottom_.dx);
 }
 
-double EllipseEdge::squaredHalfWidth(double y) const {
+double AAEllipseEdge::squaredHalfWidth(double y) const {
     const double rx = ellipse_.rx;
     const double dy = y - ellipse_.cy;
     return std::max(0.0, rx * rx - aspect_ * (dy * dy));
 }
 
-double EllipseEdge::xAt(double squaredHalfWidth) const {
+double AAEllipseEdge::xAt(double squaredHalfWidth) const {
     const double halfWidth = std::sqrt(squaredHalfWidth);
     return left_ ? ellipse_.cx - halfWidth : ellipse_.cx + halfWidth;
 }
 
-bool EllipseEdge::isPole(double y) const { return y == ellipse_.cy - ellipse_.ry || y == ellipse_.cy + ellipse_.ry; }
+bool AAEllipseEdge::isPole(double y) const { return y == ellipse_.cy - ellipse_.ry || y == ellipse_.cy + ellipse_.ry; }
 
-ScanInfo EllipseEdge::scan(int y) const {
+ScanInfo AAEllipseEdge::getScanInfo(int y) const {
     const double cx = ellipse_.cx;
-    if (y <= minY()) return {cx + top_.dx, 1, cx - ellipse_.rx, cx + ellipse_.rx};
+    if (y <= getMinY()) return {cx + top_.dx, 1, cx - ellipse_.rx, cx + ellipse_.rx};
 
     const double dy = y - ellipse_.cy;
     const double dx2 = squaredHalfWidth(y);
@@ -102,14 +108,14 @@ ScanInfo EllipseEdge::scan(int y) const {
     return {xAt(dx2), distScale, left_ ? cx - ellipse_.rx : cx, left_ ? cx : cx + ellipse_.rx};
 }
 
-void EllipseEdge::stroke(Canvas& canvas, const Paint& paint) const {
+void AAEllipseEdge::drawOutline(Canvas& canvas, const Paint& paint) const {
     if (paint.isNone() || !isFinite()) return;
     forEachChord(canvas.height(), [&](const LineSegment& chord) { paintLine(canvas, chord, paint, 1); });
 }
 
-void EllipseEdge::forEachChord(int canvasHeight, const std::function<void(const LineSegment&)>& visit) const {
-    const PointF top{ellipse_.cx + top_.dx, minY()};
-    const PointF bottom{ellipse_.cx + bottom_.dx, maxY()};
+void AAEllipseEdge::forEachChord(int canvasHeight, const std::function<void(const LineSegment&)>& visit) const {
+    const PointF top{ellipse_.cx + top_.dx, getMinY()};
+    const PointF bottom{ellipse_.cx + bottom_.dx, getMaxY()};
     PointF pen = upward_ ? bottom : top;
     const PointF end = upward_ ? top : bottom;
 

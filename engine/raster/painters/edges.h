@@ -16,16 +16,16 @@ struct ScanInfo {
     double minX, maxX;  ///< The columns within which the edge may fade pixels.
 };
 
-class LineEdge {
+class AALineEdge {
 public:
     /// Unless `exact` is set, the fill takes coordinates that are nearly whole, or nearly equal, to be so.
-    LineEdge(double x0, double y0, double x1, double y1, bool exact);
+    AALineEdge(double x0, double y0, double x1, double y1, bool exact);
 
-    double minY() const { return minY_; }
-    double maxY() const { return maxY_; }
+    double getMinY() const { return minY_; }
+    double getMaxY() const { return maxY_; }
     bool isFinite() const;
-    ScanInfo scan(int y) const;
-    void stroke(Canvas& canvas, const Paint& paint) const;
+    ScanInfo getScanInfo(int y) const;
+    void drawOutline(Canvas& canvas, const Paint& paint) const;
 
 private:
     double x0_, y0_, x1_, y1_;  ///< As given, for the stroke.
@@ -36,7 +36,7 @@ private:
 };
 
 /// A piece of an axis-aligned ellipse that lies on one side of the vertical through its centre.
-class EllipseEdge {
+class AAEllipseEdge {
 public:
     struct Ellipse {
         double cx, cy;  ///< Whole numbers.
@@ -52,20 +52,20 @@ public:
     };
 
     /// `flip` strokes the piece from `to` to `from`.
-    EllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip = false);
+    AAEllipseEdge(const Ellipse& ellipse, Offset from, Offset to, bool flip = false);
 
-    bool operator==(const EllipseEdge&) const = default;
+    bool operator==(const AAEllipseEdge&) const = default;
 
     const Ellipse& ellipse() const { return ellipse_; }
     /// The same piece about another centre.
-    EllipseEdge centeredAt(int x, int y) const;
+    AAEllipseEdge centeredAt(int x, int y) const;
     bool endsWithinRadii() const;
 
-    double minY() const { return ellipse_.cy - top_.dy; }
-    double maxY() const { return ellipse_.cy - bottom_.dy; }
+    double getMinY() const { return ellipse_.cy - top_.dy; }
+    double getMaxY() const { return ellipse_.cy - bottom_.dy; }
     bool isFinite() const;
-    ScanInfo scan(int y) const;
-    void stroke(Canvas& canvas, const Paint& paint) const;
+    ScanInfo getScanInfo(int y) const;
+    void drawOutline(Canvas& canvas, const Paint& paint) const;
     /// The lines that make up the stroke, about one a row, as far as they can touch a canvas of that height.
     void forEachChord(int canvasHeight, const std::function<void(const LineSegment&)>& visit) const;
 
@@ -76,21 +76,21 @@ private:
 
     Ellipse ellipse_;
     Offset top_, bottom_;  ///< The ends.
-    double aspect_;  ///< rx² / ry²
+    double aspect_;        ///< rx² / ry²
     bool left_;
     bool upward_;  ///< The direction of the stroke.
 };
 
-using Edge = std::variant<LineEdge, EllipseEdge>;
+using AAEdge = std::variant<AALineEdge, AAEllipseEdge>;
 
 struct ColoredEdge {
-    Edge edge;
+    AAEdge edge;
     int color;
 };
 
 /// Draws an edge as a line of one pixel.
-inline void strokeEdge(Canvas& canvas, const Edge& edge, const Paint& paint) {
-    std::visit([&](const auto& piece) { piece.stroke(canvas, paint); }, edge);
+inline void strokeEdge(Canvas& canvas, const AAEdge& edge, const Paint& paint) {
+    std::visit([&](const auto& piece) { piece.drawOutline(canvas, paint); }, edge);
 }
 
 }  // namespace plotwerk

@@ -21,7 +21,7 @@ public:
         return curve;
     }
 
-    uint32_t mix(int a, int b, int weightA, int weightB) const {
+    uint32_t gammaBlend(int a, int b, int weightA, int weightB) const {
         return fromLight_[(toLight_[a] * weightA + toLight_[b] * weightB) / (weightA + weightB)];
     }
 
@@ -55,7 +55,7 @@ Pixel blendWithGamma(Pixel color, Pixel under, Coverage coverage, const GammaCur
 
     const int underOpacity = 255 - transparencyOf(under);
     const auto channel = [&](int below, int above, int covered) {
-        return gamma.mix(below, above, (255 - covered) * underOpacity, covered * 255);
+        return gamma.gammaBlend(below, above, (255 - covered) * underOpacity, covered * 255);
     };
     return packColor(transparencyOf(under) * (255 - mean) / 255, channel(redOf(under), redOf(color), coverage.red),
                      channel(greenOf(under), greenOf(color), coverage.green),

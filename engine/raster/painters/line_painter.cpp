@@ -154,7 +154,8 @@ private:
 
 /// A midpoint walk along `whole`, over the part of it that is `visible`. Both are in (major, minor) whole numbers.
 template <bool kSteep>
-[[gnu::flatten]] void walkCrisp(Canvas& canvas, const LineSegment& whole, const LineSegment& visible, const Paint& paint, int width) {
+[[gnu::flatten]] void walkCrisp(Canvas& canvas, const LineSegment& whole, const LineSegment& visible,
+                                const Paint& paint, int width) {
     const int majorStep = whole.x1 < whole.x0 ? -1 : 1;
     const int minorStep = whole.y1 < whole.y0 ? -1 : 1;
     const auto run = static_cast<int64_t>(std::max(1.0, std::abs(whole.x1 - whole.x0)));
@@ -240,6 +241,14 @@ struct CornerPatch {
     int reach;
 };
 
+/// Paints the `count` pixels beside `start`, moving away from it: a dashed colour follows the order of painting.
+void paintOutwards(Canvas& canvas, Point start, int stepX, int64_t count, const Paint& paint) {
+    if (count == 0) return;
+    const auto [left, right] = std::minmax({int64_t{start.x} + stepX, start.x + count * stepX});
+    const Rect run = cutRect(canvas.clip(), left, start.y, right, start.y);
+    for (int i = 0; i < run.width(); ++i) canvas.pixel(stepX > 0 ? run.left + i : run.right - i, start.y, paint);
+}
+
 /// The row and the column through the corner overlap the ends of the segments and get the softer `seam`.
 void paintCornerPatch(Canvas& canvas, const CornerPatch& patch, const Paint& paint, const Paint& seam) {
     const Point origin{roundToInt(patch.corner.x), roundToInt(patch.corner.y)};
@@ -256,10 +265,7 @@ void paintCornerPatch(Canvas& canvas, const CornerPatch& patch, const Paint& pai
         const Paint& rowPaint = row == 0 ? seam : paint;
         const auto whole = static_cast<int64_t>(extent);
         canvas.pixel(origin.x, y, seam);
-        if (whole > 0) {
-            const auto [left, right] = std::minmax({int64_t{origin.x} + stepX, origin.x + whole * stepX});
-            canvas.fillRect(left, y, right, y, rowPaint);
-        }
+        paintOutwards(canvas, {origin.x, y}, stepX, whole, rowPaint);
         canvas.partialPixel(clampToInt(origin.x + (whole + 1) * stepX), y, rowPaint, extent - std::floor(extent));
     }
 }

@@ -31,7 +31,8 @@ void paintRamp(Canvas& canvas, Ramp ramp, int y, const Paint& paint) {
 }
 
 /// Fills one row between two edges, keeping `inset` pixels away from both.
-[[gnu::flatten]] void fillBetween(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& right, const Paint& paint, double inset) {
+[[gnu::flatten]] void fillAASpan(Canvas& canvas, int y, const ScanInfo& left, const ScanInfo& right, const Paint& paint,
+                                 double inset) {
     const Rect& clip = canvas.clip();
     // The pixels strictly between these two are covered wholly.
     const double leftRampEnd = middleOf(left.minX, left.maxX + inset, left.x + 0.5 / left.distScale);
@@ -57,39 +58,39 @@ void sortIfNeeded(Iterator begin, Iterator end) {
     if (!std::is_sorted(begin, end)) std::sort(begin, end);
 }
 
-double minYOf(const Edge& edge) {
-    return std::visit([](const auto& piece) { return piece.minY(); }, edge);
+double minYOf(const AAEdge& edge) {
+    return std::visit([](const auto& piece) { return piece.getMinY(); }, edge);
 }
 
-double maxYOf(const Edge& edge) {
-    return std::visit([](const auto& piece) { return piece.maxY(); }, edge);
+double maxYOf(const AAEdge& edge) {
+    return std::visit([](const auto& piece) { return piece.getMaxY(); }, edge);
 }
 
-ScanInfo scanOf(const Edge& edge, int y) {
-    return std::visit([y](const auto& piece) { return piece.scan(y); }, edge);
+ScanInfo scanOf(const AAEdge& edge, int y) {
+    return std::visit([y](const auto& piece) { return piece.getScanInfo(y); }, edge);
 }
 
-bool isFinite(const Edge& edge) {
+bool isFinite(const AAEdge& edge) {
     return std::visit([](const auto& piece) { return piece.isFinite(); }, edge);
 }
 
 }  // namespace
 
 void AAShape::addLine(double x0, double y0, double x1, double y1, int color, bool exact) {
-    addEdge(LineEdge(x0, y0, x1, y1, exact), color);
+    addEdge(AALineEdge(x0, y0, x1, y1, exact), color);
 }
 
 void AAShape::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1, int color) {
-    addEdge(EllipseEdge({nqv::round(cx), nqv::round(cy), rx, ry}, {dx0, dy0}, {dx1, dy1}), color);
+    addEdge(AAEllipseEdge({nqv::round(cx), nqv::round(cy), rx, ry}, {dx0, dy0}, {dx1, dy1}), color);
 }
 
 void AAShape::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
                       double dy1, int color, bool flip) {
-    const EllipseEdge::Offset top{0, static_cast<double>(ry)};
-    const EllipseEdge::Offset bottom{0, -top.dy};
-    EllipseEdge::Offset pen{dx0, dy0};
-    const auto arcTo = [&](EllipseEdge::Offset to) {
-        addEdge(EllipseEdge({nqv::round(cx), nqv::round(cy), rx, ry}, pen, to, flip), color);
+    const AAEllipseEdge::Offset top{0, static_cast<double>(ry)};
+    const AAEllipseEdge::Offset bottom{0, -top.dy};
+    AAEllipseEdge::Offset pen{dx0, dy0};
+    const auto arcTo = [&](AAEllipseEdge::Offset to) {
+        addEdge(AAEllipseEdge({nqv::round(cx), nqv::round(cy), rx, ry}, pen, to, flip), color);
         pen = to;
     };
 
@@ -133,7 +134,7 @@ void AAShape::fill(const Paint& paint, bool inset) {
         advanceCrossings(y);
         addCrossings(y, startingEdges_[y - rows.first]);
         for (size_t i = 1; i < crossings_.size(); i += 2) {
-            fillBetween(canvas_, y, crossings_[i - 1].scan, crossings_[i].scan, paint, inset ? 0.5 : 0);
+            fillAASpan(canvas_, y, crossings_[i - 1].scan, crossings_[i].scan, paint, inset ? 0.5 : 0);
         }
     }
 }
@@ -172,7 +173,7 @@ void AAShape::queueEdges(Rows rows) {
 void AAShape::advanceCrossings(int y) {
     auto kept = crossings_.begin();
     for (const Crossing& crossing : crossings_) {
-        const Edge& edge = edges_[crossing.edge].edge;
+        const AAEdge& edge = edges_[crossing.edge].edge;
         if (y < maxYOf(edge)) *kept++ = {scanOf(edge, y), crossing.edge};
     }
     crossings_.erase(kept, crossings_.end());

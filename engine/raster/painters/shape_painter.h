@@ -29,7 +29,7 @@ public:
 
     /// Adds the edges of a closed polygon, the closing edge first.
     void addPolygon(std::span<const double> x, std::span<const double> y, int color);
-    void addEdge(const Edge& edge, int color) { edges_.push_back({edge, color}); }
+    void addEdge(const AAEdge& edge, int color) { edges_.push_back({edge, color}); }
 
 private:
     static constexpr int kNoEdge = -1;
@@ -56,7 +56,7 @@ private:
     Canvas& canvas_;
     std::vector<ColoredEdge> edges_;
     std::vector<int> startingEdges_;   ///< For each row to fill, the first edge that starts on it.
-    std::vector<int> nextOnRow_;  ///< For each edge, the next one that starts on the same row.
+    std::vector<int> nextOnRow_;       ///< For each edge, the next one that starts on the same row.
     std::vector<Crossing> crossings_;  ///< Of the current row, from left to right.
     std::vector<Crossing> merged_;
     DotPainter dots_;

@@ -10,7 +10,8 @@ void Stamp::takeFrom(Bitmap& sheet, Point center) {
             const Pixel color = std::exchange(sheet.at(x, y), kTransparentPixel);
             if (color == kTransparentPixel) continue;
             const Point offset = Point{x, y} - center;
-            if (isOpaquePixel(color)) std::erase_if(steps_, [&](const Step& hidden) { return hidden.offset == offset; });
+            if (isOpaquePixel(color))
+                std::erase_if(steps_, [&](const Step& hidden) { return hidden.offset == offset; });
             steps_.push_back({offset, color});
         }
     }

@@ -112,7 +112,8 @@ private:
     int firstRightOf(double x) const {
         const double position = std::min(highest_, std::max(lowest_, x * kSubSamples + (1.5 + kShift)));
         const int below = static_cast<int>(position);
-        if (below == position && below % kSubSamples >= 2) [[unlikely]] return below - kShift;
+        if (below == position && below % kSubSamples >= 2) [[unlikely]]
+            return below - kShift;
         return below + 1 - kShift;
     }
 

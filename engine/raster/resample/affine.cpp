@@ -40,9 +40,9 @@ void movePixels(Bitmap& picture, const AffineMap& targetToSource, const Paint& b
     Bitmap result(picture.width, picture.height);
     for (int y = 0; y < picture.height; ++y) {
         for (int x = 0; x < picture.width; ++x) {
-            const int64_t fromX = a * x + b * y + c;
-            const int64_t fromY = d * x + e * y + f;
-            result.at(x, y) = bounds.contains(fromX, fromY) ? picture.at(int(fromX), int(fromY)) : background.at(x, y);
+            const int fromX = clampToInt(a * x + b * y + c);
+            const int fromY = clampToInt(d * x + e * y + f);
+            result.at(x, y) = bounds.contains(fromX, fromY) ? picture.at(fromX, fromY) : background.at(x, y);
         }
     }
     picture = std::move(result);

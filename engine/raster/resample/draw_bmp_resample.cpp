@@ -19,8 +19,8 @@ const Bitmap* pictureOf(MetaDraw& symbol) {
 
 /// Runs `paint(picture)` on a picture that the painting cannot change, even when it is the target's own.
 template <class PaintPicture>
-void withStablePicture(const Bitmap& picture, Canvas& target, PaintPicture paint) {
-    if (&picture == &target.bitmap()) return paint(Bitmap(picture));
+void withStablePicture(const Bitmap& picture, const Canvas& target, PaintPicture paint) {
+    if (target.owns(picture)) return paint(Bitmap(picture));
     paint(picture);
 }
 

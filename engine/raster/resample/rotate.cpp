@@ -66,7 +66,7 @@ void rotateInto(const Bitmap& source, Canvas& target, double x, double y, double
     if (!std::isfinite(x) || !std::isfinite(y) || !std::isfinite(angle)) return;
     angle = nqv::pmod(angle, 360);
     for (const RightAngle& turn : kRightAngles) {
-        if (std::abs(angle - turn.degrees) < kSnapAngle) {
+        if (std::abs(angle - turn.degrees) <= kSnapAngle) {
             return placeExactly(source, target, roundToInt(x), roundToInt(y), turn);
         }
     }
