@@ -6,6 +6,7 @@
 #include "draw/draw_area.h"
 #include "draw/shading_effect.h"
 #include "layers/data_values.h"
+#include "layers/temporary_colors.h"
 
 namespace plotwerk {
 namespace {

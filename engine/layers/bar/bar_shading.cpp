@@ -5,15 +5,6 @@
 #include "draw/shading_effect.h"
 
 namespace plotwerk {
-namespace {
-
-int nextDynamicColor(DrawArea& area) {
-    const int id = area.newDynamicColor();
-    area.releaseDynamicColor(id);
-    return id;
-}
-
-}  // namespace
 
 bool BarShading::hasBarLighting() const { return isBarLighting(effect_); }
 
@@ -34,13 +25,6 @@ int BarShading::cylinderLighting(int fill, int width, int depth, Point from, Poi
     int table[kCylinderLightingTableSize];
     const IntArray lighting = getShearedCylinderLighting(table, effect, width, depth);
     return area_.adjustedLinearGradientColor(lighting, fill, from.x, from.y, to.x, to.y);
-}
-
-TemporaryColors::TemporaryColors(DrawArea& area) : area_(area), firstId_(nextDynamicColor(area)) {}
-
-TemporaryColors::~TemporaryColors() {
-    // Ids are handed out in rising order, and only the newest can be given back.
-    for (int id = area_.newDynamicColor(); id >= firstId_; --id) area_.releaseDynamicColor(id);
 }
 
 }  // namespace plotwerk

@@ -33,17 +33,4 @@ private:
     bool is3D_;
 };
 
-/// Gives back the dynamic colours made during its life, so that any number of shaded bars needs only a few ids.
-class TemporaryColors {
-public:
-    explicit TemporaryColors(DrawArea& area);
-    ~TemporaryColors();
-    TemporaryColors(const TemporaryColors&) = delete;
-    TemporaryColors& operator=(const TemporaryColors&) = delete;
-
-private:
-    DrawArea& area_;
-    int firstId_;
-};
-
 }  // namespace plotwerk

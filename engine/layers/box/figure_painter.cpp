@@ -5,6 +5,7 @@
 #include "base/color.h"
 #include "draw/draw_area.h"
 #include "draw/shading_effect.h"
+#include "layers/temporary_colors.h"
 
 namespace plotwerk {
 namespace {
@@ -60,11 +61,13 @@ int FigurePainter::barLightingColor(const Box& box) const {
 }
 
 void FigurePainter::drawBox(Point start, Point end, int edgeColor) {
+    const TemporaryColors shades(area_);
     Box box = placeBox(start, end);
     const bool isBarLit = isBarLighting(style_.lightingEffect);
     const int fillColor = isBarLit ? barLightingColor(box) : kSameAsMainColor;
     const int effect =
-        isBarLit ? 0 : setDefaultCylinderOrientation(style_.lightingEffect, swapXY_ ? kLyingCylinder : kUprightCylinder);
+        isBarLit ? 0
+                 : setDefaultCylinderOrientation(style_.lightingEffect, swapXY_ ? kLyingCylinder : kUprightCylinder);
 
     // A flat edge that is not meant to be seen would stand out from a shaded fill, so the fill takes its place.
     const bool isShaded = isBarLit || isGlassOrCylinderEffect(effect);
@@ -76,8 +79,6 @@ void FigurePainter::drawBox(Point start, Point end, int edgeColor) {
     const auto& [rect, radii] = box;
     area_.box(rect.left, rect.top, rect.right, rect.bottom, radii[0], radii[1], radii[2], radii[3], edgeColor,
               fillColor, effect);
-    // A surface has fewer colour ids than a layer may have items.
-    if (isBarLit) area_.releaseDynamicColor(fillColor);
     include({rect.left, rect.top});
     include({rect.right, rect.bottom});
 }
