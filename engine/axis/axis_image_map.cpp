@@ -3,47 +3,17 @@
 #include <cmath>
 #include <string_view>
 
+#include "axis/axis_area_writer.h"
 #include "axis/axis_impl.h"
 #include "axis/labels/label_table.h"
-#include "base/strings.h"
 #include "text/format/image_map.h"
 #include "text/format/json_builder.h"
-#include "text/format/kv_parser.h"
 
 namespace plotwerk {
 namespace {
 
-constexpr char kDefaultQuery[] = "value={value}&label={label}";
 /// Far more than any axis has pixels.
 constexpr int kMaxSegments = 100000;
-
-/// Writes the areas of one map over what the text held before.
-class AreaWriter {
-public:
-    AreaWriter(const Axis& axis, nqv::ostrstream& text, const char* url, const char* queryFormat, const char* extraAttr,
-               Point offset)
-        : axis_(axis),
-          text_(text),
-          link_(urlJoin(url, combineQuery(queryFormat, kDefaultQuery).c_str())),
-          attributes_(orEmpty(extraAttr)),
-          offset_(offset) {
-        text_.clear();
-    }
-
-    void write(double value, IntArray outline) {
-        KVParser link(link_.c_str(), KVParser::kEscapeUrl);
-        KVParser attributes(attributes_.c_str(), KVParser::kEscapeHtml);
-        const char* linkText = axis_.formatCustomLabel(&link, value);
-        makeHTMLImageMap(text_, outline, offset_.x, offset_.y, linkText, axis_.formatCustomLabel(&attributes, value));
-    }
-
-private:
-    const Axis& axis_;
-    nqv::ostrstream& text_;
-    std::string link_;
-    std::string attributes_;
-    Point offset_;
-};
 
 /// The pixel at a coordinate, relative to the start of the axis.
 Point pixelAlong(const AxisPainter& painter, double coor) {
@@ -57,12 +27,7 @@ Point pixelAlong(const AxisPainter& painter, double coor) {
     return {roundToInt(coor * std::sin(toRadians(angle))), roundToInt(-coor * std::cos(toRadians(angle)))};
 }
 
-double snapToWhole(double value, double tolerance) {
-    if (value - std::floor(value) <= tolerance) return std::floor(value);
-    return std::ceil(value) - value <= tolerance ? std::ceil(value) : value;
-}
-
-void writeTableCells(AreaWriter& areas, const LabelTableView& table) {
+void writeTableCells(AxisAreaWriter& areas, const LabelTableView& table) {
     const std::optional<int> labelLine = table.findLabelLine();
     if (!labelLine) return;
     for (int track = 0; track < table.trackCount(); ++track) {
@@ -77,9 +42,9 @@ const char* AxisImpl::getAxisImageMap(int segmentCount, int mapWidth, const char
                                       const char* extraAttr, int offsetX, int offsetY) {
     if (isImageMapDisabled(url)) return nullptr;
     const Point offset = narrow(painter_.origin() + WidePoint{offsetX, offsetY});
-    AreaWriter areas(*this, imageMapText_, url, queryFormat, extraAttr, offset);
+    AxisAreaWriter areas(std::bind_front(&Axis::formatCustomLabel, this), imageMapText_, url, queryFormat, extraAttr,
+                         offset);
 
-    // Text labels lie at whole values, and are found only by exactly those.
     const int count = std::clamp(segmentCount, 1, kMaxSegments);
     const double tolerance =
         getScaleType() == kScaleFixed ? std::abs(getMaxValue() - getMinValue()) / (count * 100.0) : 0;
@@ -89,7 +54,7 @@ const char* AxisImpl::getAxisImageMap(int segmentCount, int mapWidth, const char
         const double end = (i + 1) * length / count;
         const Point from = pixelAlong(painter_, start);
         const Point to = pixelAlong(painter_, end);
-        areas.write(snapToWhole(getValue((start + end) / 2), tolerance),
+        areas.write(AxisAreaWriter::snapToWhole(getValue((start + end) / 2), tolerance),
                     getLineCoor(from.x, from.y, to.x, to.y, mapWidth));
     }
     return imageMapText_.c_str();
@@ -98,7 +63,8 @@ const char* AxisImpl::getAxisImageMap(int segmentCount, int mapWidth, const char
 const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                       int offsetY) {
     if (isImageMapDisabled(url)) return nullptr;
-    AreaWriter areas(*this, imageMapText_, url, queryFormat, extraAttr, {offsetX, offsetY});
+    AxisAreaWriter areas(std::bind_front(&Axis::formatCustomLabel, this), imageMapText_, url, queryFormat, extraAttr,
+                         {offsetX, offsetY});
     if (KVMLTable* table = getLabelTable()) {
         writeTableCells(areas, LabelTableView(*table, isVertical()));
     } else {

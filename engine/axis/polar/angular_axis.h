@@ -2,12 +2,12 @@
 
 #include "base/array_view.h"
 #include "base/color.h"
+#include "base/geometry.h"
 
 namespace plotwerk {
 
-class DrawArea;
-class Formatter;
-class PolarChart;
+class Axis;
+class BaseChart;
 class TextBox;
 
 /// The rim of a polar chart: a range of values, at first 0 to 360, spread over one turn. Angles are degrees clockwise
@@ -69,9 +69,9 @@ public:
     // ---- Painting ----
 
     /// Paints the zones, bounded by arcs or by the polygon through the major ticks.
-    virtual void paint(int centerX, int centerY, int radius, bool polygon) = 0;
+    virtual void paint(bool polygon) = 0;
     /// Places the labels and paints them.
-    virtual void layout(int centerX, int centerY, int radius) = 0;
+    virtual void layout() = 0;
 
     // ---- Web pages ----
     // The templates know {value}, {label} and the chart's extra fields. The link "{disable}" gives null. A map lasts
@@ -85,7 +85,13 @@ public:
                                         int offsetX = 0, int offsetY = 0) = 0;
 };
 
-/// The caller destroys the axis, and does so before the three things that it is given.
-AngularAxis* createAngularAxis(PolarChart* chart, DrawArea* drawArea, const Formatter* formatter);
+/// The disc that an angular axis runs around.
+struct PolarDisc {
+    Point center{150, 100};
+    int radius = 70;
+};
+
+/// The caller destroys the axis. It refers to all that it is given, and sees later changes of the disc.
+AngularAxis* createAngularAxis(const BaseChart& chart, const Axis& radialAxis, const PolarDisc& disc);
 
 }  // namespace plotwerk

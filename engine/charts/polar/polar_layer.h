@@ -77,7 +77,7 @@ public:
     /// Whether the last point is joined to the first, as it is by default.
     virtual void setCloseLoop(bool closeLoop) = 0;
     /// The line that bridges missing points; there is none by default.
-    virtual void setGapColor(int lineColor, int lineWidth = -1) = 0;
+    virtual void setGapColor(int lineColor, int lineWidth) = 0;
 };
 
 /// Fills a smooth curve through three or more points.
