@@ -13,9 +13,9 @@ namespace {
 TEST(Bidi, ClassesAreThoseOfUnicode41) {
     using enum BidiType;
     const std::pair<int, BidiType> cases[] = {
-        {'a', L},      {' ', Neutral}, {'7', EN},         {'+', ES},   {'$', ET},   {':', CS}, {0x0301, NSM}, {0x05D0, R},
-        {0x0627, AL},  {0x0661, AN},   {0x07CA, Neutral},  // N'Ko came later.
-        {0x257F, Neutral}, {0x2580, L}, {0xFE91, L}, {-1, L},
+        {'a', L},          {' ', Neutral}, {'7', EN},    {'+', ES},    {'$', ET},         {':', CS},
+        {0x0301, NSM},     {0x05D0, R},    {0x0627, AL}, {0x0661, AN}, {0x07CA, Neutral},  // N'Ko came later.
+        {0x257F, Neutral}, {0x2580, L},    {0xFE91, L},  {-1, L},
     };
     for (const auto& [character, type] : cases) EXPECT_EQ(nqv::getBidiType(character), type) << character;
 }
@@ -23,7 +23,8 @@ TEST(Bidi, ClassesAreThoseOfUnicode41) {
 /// R stands for a Hebrew letter, A for an Arabic one and ~ for a combining mark.
 std::string levelsOf(std::string_view text, TextDirection direction = TextDirection::Automatic) {
     std::vector<BidiType> types;
-    for (const char c : text) types.push_back(nqv::getBidiType(c == 'R' ? 0x05D0 : c == 'A' ? 0x0627 : c == '~' ? 0x0301 : c));
+    for (const char c : text)
+        types.push_back(nqv::getBidiType(c == 'R' ? 0x05D0 : c == 'A' ? 0x0627 : c == '~' ? 0x0301 : c));
     std::string digits;
     for (const BidiLevel level : resolveBidiLevels(types, direction)) digits += static_cast<char>('0' + level);
     return digits;

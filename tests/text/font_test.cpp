@@ -79,10 +79,10 @@ TEST(FontNames, BitmapFontsServeOnlyStraightTextOfTheirSize) {
         double angle;
         const char* expected;
     } cases[] = {
-        {"Arial.TTF", {9, 0}, 0, "helvR10.pcf"}, {"arial.ttf", {6, 6}, -90, "helvR08.pcf"},
-        {"arial.ttf", {9, 0}, 30, "helvR.pfc"},  {"arial.ttf", {9, 12}, 0, "helvR.pfc"},
-        {"arial.ttf", {5, 0}, 0, "helvR.pfc"},   {"arial.ttf", {14, 0}, 0, "helvR.pfc"},
-        {"arialbd.ttf", {9, 0}, 0, "helvB.pfc"}, {"timesi.ttf", {13.9, 0}, 0, "timI14.pcf"},
+        {"Arial.TTF", {9, 0}, 0, "helvR10.pcf"},   {"arial.ttf", {6, 6}, -90, "helvR08.pcf"},
+        {"arial.ttf", {9, 0}, 30, "helvR.pfc"},    {"arial.ttf", {9, 12}, 0, "helvR.pfc"},
+        {"arial.ttf", {5, 0}, 0, "helvR.pfc"},     {"arial.ttf", {14, 0}, 0, "helvR.pfc"},
+        {"arialbd.ttf", {9, 0}, 0, "helvB.pfc"},   {"timesi.ttf", {13.9, 0}, 0, "timI14.pcf"},
         {"mtcorsva.ttf", {7, 0}, 0, "script.pfc"}, {"other.ttf", {9, 0}, 0, ""},
     };
     for (const auto& c : cases) EXPECT_EQ(lastResortFontFile(c.file, c.size, c.angle), c.expected);
@@ -118,7 +118,8 @@ protected:
     }
 
     int64_t now_ = 1000;
-    LibTTFFontDriver driver_{{test::scratchPath(""), defaultFontFolder() + "/", kDejaVuFolder}, [this] { return now_; }};
+    LibTTFFontDriver driver_{{test::scratchPath(""), defaultFontFolder() + "/", kDejaVuFolder},
+                             [this] { return now_; }};
 };
 
 TEST_F(FontDriverTest, MissingFontsGetAStandInThatKeepsTheirFamily) {
@@ -130,7 +131,8 @@ TEST_F(FontDriverTest, MissingFontsGetAStandInThatKeepsTheirFamily) {
 
     EXPECT_STREQ(face("DejaVuSans.ttf")->getFamilyName(), "DejaVu Sans");
     EXPECT_STREQ(face("DejaVuSans.ttf")->getPostscriptName(), "DejaVuSans");
-    for (const char* name : {"", "missing.ttf bold", "times.ttf|9", "times.ttf|-1"}) EXPECT_EQ(face(name), face("arial.ttf"));
+    for (const char* name : {"", "missing.ttf bold", "times.ttf|9", "times.ttf|-1"})
+        EXPECT_EQ(face(name), face("arial.ttf"));
     EXPECT_EQ(LibTTFFontDriver({"/nowhere/"}, [] { return 0; }).getFace("arial.ttf", 0, {10, 0}, 0), nullptr);
 }
 

@@ -63,7 +63,8 @@ TEST(NumberFormat, RoundsWholePartsHalfUpAndDecimalsToEven) {
 
 TEST(NumberFormat, CopesWithExtremeValuesAndPrecisions) {
     const Formatter formatter;
-    expectTexts(formatter, {{"2", kNoValue, ""}, {"e", NAN, "nan"}, {"g", -INFINITY, "-inf"}, {"e1", 5e-324, "4.9e-324"}});
+    expectTexts(formatter,
+                {{"2", kNoValue, ""}, {"e", NAN, "nan"}, {"g", -INFINITY, "-inf"}, {"e1", 5e-324, "4.9e-324"}});
     EXPECT_EQ(std::string(formatter.format("99999999999999999999,", -DBL_MAX)).size(), 1 + 309 + 102 + 1 + 200);
 }
 
@@ -81,7 +82,8 @@ TEST(Formatter, AsksItsFallbackForUnsetSettings) {
 TEST(Formatter, PlainFormIgnoresTheChartsCharacters) {
     Formatter formatter;
     formatter.setNumberFormat('.', ',', '~');
-    expectTexts(formatter, {{"\x01", -3000, "-3000"}, {"\x01", 0.5, "5.000000000000000000E-1"}, {"\0012", -1234.5, "-1234.50"}});
+    expectTexts(formatter,
+                {{"\x01", -3000, "-3000"}, {"\x01", 0.5, "5.000000000000000000E-1"}, {"\0012", -1234.5, "-1234.50"}});
 }
 
 TEST(DateFormat, WritesEveryToken) {

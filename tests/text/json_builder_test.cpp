@@ -13,7 +13,8 @@ TEST(JSONBuilder, SeparatesMembersAndWritesNumbersWhateverTheLocale) {
     JSONBuilder json;
     json.startObj().av("a", 1).av("b", std::vector<double>{0.1, 1e21, kNoValue, NAN, INFINITY});
     json.attr(2.5).startArray().startObj().endObj().val(nullptr).endArray().av("c", "x").endObj();
-    EXPECT_STREQ(json.toString(), R"({"a":1,"b":[0.10000000000000000555,1e+21,null,null,null],"2.5":[{},null],"c":"x"})");
+    EXPECT_STREQ(json.toString(),
+                 R"({"a":1,"b":[0.10000000000000000555,1e+21,null,null,null],"2.5":[{},null],"c":"x"})");
 }
 
 TEST(JSONBuilder, WritesStringsInAscii) {

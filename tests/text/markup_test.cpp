@@ -40,9 +40,9 @@ TEST(Markup, SegmentsEndAtLineBlockAndImageTags) {
 
 TEST(Markup, ReadsBlockAttributesInAnyLocale) {
     const test::DecimalCommaLocale locale;
-    const BlockStyle style =
-        BlockStyle::parse("block, HAlign =Centered,valign=absmiddle,size=30,height=010,linespacing=1.5,"
-                          "bgcolor=80ff0000,rtl=1,angle=nan,truncate=x,widths=1");
+    const BlockStyle style = BlockStyle::parse(
+        "block, HAlign =Centered,valign=absmiddle,size=30,height=010,linespacing=1.5,"
+        "bgcolor=80ff0000,rtl=1,angle=nan,truncate=x,widths=1");
     EXPECT_EQ(style.horizontalAlign, BlockStyle::Align::Center);
     EXPECT_EQ(style.verticalAlign, BlockStyle::Align::AbsoluteCenter);
     EXPECT_EQ(std::tie(style.width, style.maxWidth, style.height, style.maxLines), std::tuple(30, 30, 10, 0));

@@ -33,10 +33,10 @@ void expectExpansions(std::initializer_list<TemplateCase> cases) {
 TEST(Expression, Evaluates) {
     const test::DecimalCommaLocale locale;
     const std::pair<const char*, double> cases[] = {
-        {"2+3*4", 14},  {"2*3^2", 36},   {"2^3^2", 64},        {"-2^2", 4},      {"1+2+3", 6},      {"10-2-3", 5},
-        {"(1+2+3)", 6}, {"1-(2-3)", 2},  {"-(1+2)*2", -6},     {"2*(3+4", 14},   {" 2 *\t3 ", 6},   {"1e+2+1", 101},
-        {"-7%3", -1},   {"5/0", 1.79e308}, {"-5/0", -1.79e308}, {"0/0", 1},       {"", 0},           {"abc+1", 1},
-        {"3--2", 5},    {"1.5e-3*1000", 1.5}, {"(2)3*4", 8},    {"1)+5", 1}};
+        {"2+3*4", 14},  {"2*3^2", 36},        {"2^3^2", 64},       {"-2^2", 4},    {"1+2+3", 6},    {"10-2-3", 5},
+        {"(1+2+3)", 6}, {"1-(2-3)", 2},       {"-(1+2)*2", -6},    {"2*(3+4", 14}, {" 2 *\t3 ", 6}, {"1e+2+1", 101},
+        {"-7%3", -1},   {"5/0", 1.79e308},    {"-5/0", -1.79e308}, {"0/0", 1},     {"", 0},         {"abc+1", 1},
+        {"3--2", 5},    {"1.5e-3*1000", 1.5}, {"(2)3*4", 8},       {"1)+5", 1}};
     for (const auto& [text, value] : cases) EXPECT_DOUBLE_EQ(Expression::evaluate(text), value) << text;
 }
 
@@ -87,7 +87,8 @@ TEST(Template, ValuesCannotBreakOutOfScriptsOrAttributes) {
 }
 
 TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {
-    const char* pieces[] = {"{", "}", "&", "|", "=", " ", "(", ")", "-", "e", "1", "value", "label", "\\", "\xC3", "<*"};
+    const char* pieces[] = {"{", "}", "&", "|",     "=",     " ",  "(",    ")",
+                            "-", "e", "1", "value", "label", "\\", "\xC3", "<*"};
     std::mt19937 random(1);
     for (int round = 0; round < 3000; ++round) {
         std::string text;
@@ -100,8 +101,8 @@ TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {
 }
 
 TEST(Template, ReadsTheIndexOfAFieldName) {
-    const std::pair<const char*, int> cases[] = {{"value12x", 12}, {"value0", 0},  {"value", -1},
-                                                 {"valueX", -1},   {"valu", -2}, {"value99999999999", 2147483647}};
+    const std::pair<const char*, int> cases[] = {{"value12x", 12}, {"value0", 0}, {"value", -1},
+                                                 {"valueX", -1},   {"valu", -2},  {"value99999999999", 2147483647}};
     for (const auto& [name, index] : cases) EXPECT_EQ(getAttrIndex(name, "value"), index) << name;
 }
 

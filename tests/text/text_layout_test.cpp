@@ -281,6 +281,24 @@ TEST_F(TextLayout, ShowsImageFilesAndShapes) {
     EXPECT_EQ(sizeOf("<*img=*" + file + ",height=15*>"), (Size{15, 15})) << "private ones do not";
 }
 
+TEST_F(TextLayout, ShowsChartSymbols) {
+    draw("<*img=@square,width=10,color=0000FF*><*img=@square,width=6,height=4,color=FF0000,edgecolor=00FF00*>");
+    EXPECT_EQ(inkOn(*surface_), (Rect{0, 0, 15, 9}));
+    EXPECT_EQ(surface_->getPixel(0, 0), 0x0000FF) << "the edge takes the fill colour";
+    EXPECT_EQ(surface_->getPixel(10, 6), 0x00FF00);
+    EXPECT_EQ(surface_->getPixel(12, 7), 0xFF0000);
+
+    EXPECT_EQ(sizeOf("<*img=@cross(0.25)*>"), (Size{7, 7}));
+    EXPECT_EQ(sizeOf("<*img=@star,width=0,height=9*>"), (Size{1, 9})) << "a blank";
+    draw("<*img=@square,width=10*>");
+    EXPECT_TRUE(inkOn(*surface_).isEmpty()) << "without a colour it is transparent";
+}
+
+TEST_F(TextLayout, TextBehindATooWidePartKeepsTheLastLine) {
+    EXPECT_THAT(draw("<*img,width=99,height=5*>abcdefgh", {.widthLimit = 5 * kCell, .maxLines = 2}),
+                ElementsAre(Drawn{"ab...", 0, 5}));
+}
+
 TEST_F(TextLayout, BlocksNestNoDeeperThanAHundred) {
     const int depth = 20000;
     const std::string nested = repeated("<*block,margin=1 0*>", depth) + "a" + repeated("<*/*>", depth) + "b";
@@ -314,6 +332,8 @@ TEST_F(TextLayout, SurvivesMalformedMarkup) {
         "<*font",
         "<*img,",
         "<*img=@@",
+        "<*img=@star(",
+        "<*img=@glasssphere,",
         ";",
         "|",
         "<*sub*>",

@@ -16,7 +16,10 @@ constexpr double kMaxWrappingSlant = 5;
 // ---- Cells ----
 
 KVMLTableImpl::Cell::Cell(const KVMLTableImpl& table, Role role)
-    : TextBoxImpl2(role == kData ? table.surface_ : nullptr), table_(table), role_(role), serial_(table.allCells_.size()) {}
+    : TextBoxImpl2(role == kData ? table.surface_ : nullptr),
+      table_(table),
+      role_(role),
+      serial_(table.allCells_.size()) {}
 
 const TextBoxImpl2* KVMLTableImpl::Cell::defaultAfter(const TextBoxImpl2& link) const {
     if (&link == table_.tableStyle_) return &root();

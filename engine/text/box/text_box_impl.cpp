@@ -48,7 +48,9 @@ void TextBoxImpl::setFontAngle(double angle, bool vertical) {
     settings_.vertical = vertical;
 }
 
-void TextBoxImpl::setMargin2(int left, int right, int top, int bottom) { settings_.margins = {left, right, top, bottom}; }
+void TextBoxImpl::setMargin2(int left, int right, int top, int bottom) {
+    settings_.margins = {left, right, top, bottom};
+}
 
 void TextBoxImpl::setWidth(int width) {
     settings_.width = width;
@@ -60,8 +62,12 @@ void TextBoxImpl::setTruncate(int maxWidth, int maxLines) {
     settings_.maxLines = std::max(maxLines, 1);
 }
 
-double TextBoxImpl::getFontHeight() const { return settings_.fontHeight > 0 ? settings_.fontHeight : settings_.fontWidth; }
-double TextBoxImpl::getFontWidth() const { return settings_.fontWidth > 0 ? settings_.fontWidth : settings_.fontHeight; }
+double TextBoxImpl::getFontHeight() const {
+    return settings_.fontHeight > 0 ? settings_.fontHeight : settings_.fontWidth;
+}
+double TextBoxImpl::getFontWidth() const {
+    return settings_.fontWidth > 0 ? settings_.fontWidth : settings_.fontHeight;
+}
 
 Rect TextBoxImpl::bounds(int offsetX, int offsetY) const {
     return boundsOf(int64_t{settings_.x} + offsetX, int64_t{settings_.y} + offsetY, settings_.width, settings_.height);
@@ -124,7 +130,8 @@ void TextBoxImpl::paint(DrawArea* area, int offsetX, int offsetY) {
     layout(area);
     if (laidOutText_ || (settings_.width > 0 && settings_.height > 0)) paintBox(area, offsetX, offsetY);
     if (laidOutText_) {
-        drawInside(*laidOutText_, bounds(offsetX, offsetY), settings_.margins, settings_.fontColor, settings_.alignment);
+        drawInside(*laidOutText_, bounds(offsetX, offsetY), settings_.margins, settings_.fontColor,
+                   settings_.alignment);
     }
 }
 

@@ -106,7 +106,9 @@ const TextBoxImpl2& TextBoxImpl2::supplierOf(T Style::*attribute, T unset, const
     return *link;
 }
 
-int TextBoxImpl2::inherited(int Style::*attribute, int unset) const { return supplierOf(attribute, unset).style_.*attribute; }
+int TextBoxImpl2::inherited(int Style::*attribute, int unset) const {
+    return supplierOf(attribute, unset).style_.*attribute;
+}
 
 Point TextBoxImpl2::getOffset() const { return {inherited(&Style::x), inherited(&Style::y)}; }
 int TextBoxImpl2::getGivenWidth() const { return inherited(&Style::width); }

@@ -35,8 +35,9 @@ bool TextBoxImpl2::isEmpty() const { return !surface_ || isNullOrEmpty(getText()
 TTFText* TextBoxImpl2::getTextImpl() const {
     if (!laidOutText_ && surface_) {
         const int widthLimit = std::max(clampToInt(getMaxWidth() - getMargins().horizontal()), 1);
-        laidOutText_.reset(surface_->createText(getText(), getFontName(), getFontIndex(), getFontHeight(), getFontWidth(),
-                                                getTextAngle(), isVertical(), widthLimit, getMaxLines()));
+        laidOutText_.reset(surface_->createText(getText(), getFontName(), getFontIndex(), getFontHeight(),
+                                                getFontWidth(), getTextAngle(), isVertical(), widthLimit,
+                                                getMaxLines()));
     }
     return laidOutText_.get();
 }
@@ -59,11 +60,13 @@ int TextBoxImpl2::anchorAlignment(int givenExtent) const {
 }
 
 int TextBoxImpl2::getLeftX() const {
-    return clampToInt(int64_t{origin_.x} + getOffset().x - DrawArea::alignX(getWidth(), anchorAlignment(getGivenWidth())));
+    return clampToInt(int64_t{origin_.x} + getOffset().x -
+                      DrawArea::alignX(getWidth(), anchorAlignment(getGivenWidth())));
 }
 
 int TextBoxImpl2::getTopY() const {
-    return clampToInt(int64_t{origin_.y} + getOffset().y - DrawArea::alignY(getHeight(), anchorAlignment(getGivenHeight())));
+    return clampToInt(int64_t{origin_.y} + getOffset().y -
+                      DrawArea::alignY(getHeight(), anchorAlignment(getGivenHeight())));
 }
 
 Outline TextBoxImpl2::getPreciseCoor() const {
@@ -81,8 +84,9 @@ Outline TextBoxImpl2::slantedOutline(int width, int height) const {
     const Margins margins = getMargins();
     const int spareWidth = clampToInt(width - margins.horizontal() - text.getWidth());
     const int spareHeight = clampToInt(height - margins.vertical() - text.getHeight());
-    const PointF textCorner{static_cast<double>(getLeftX()) + margins.left + DrawArea::alignX(spareWidth, getAlignment()),
-                            static_cast<double>(getTopY()) + margins.top + DrawArea::alignY(spareHeight, getAlignment())};
+    const PointF textCorner{
+        static_cast<double>(getLeftX()) + margins.left + DrawArea::alignX(spareWidth, getAlignment()),
+        static_cast<double>(getTopY()) + margins.top + DrawArea::alignY(spareHeight, getAlignment())};
     const PointF size{static_cast<double>(text.getWidth()), static_cast<double>(text.getHeight())};
 
     const double angle = getTextAngle();

@@ -27,7 +27,9 @@ Room roomIn(TrackSpan span, const std::vector<int>& fixed, const std::vector<int
 
 /// A free track's share, rounded up, when the free tracks together must reach `needed`.
 int stretchedSize(int size, const Room& room, int64_t needed) {
-    const auto divideUp = [](int64_t dividend, int64_t divisor) { return clampToInt((dividend + divisor - 1) / divisor); };
+    const auto divideUp = [](int64_t dividend, int64_t divisor) {
+        return clampToInt((dividend + divisor - 1) / divisor);
+    };
     return room.freeSize == 0 ? divideUp(needed, room.freeTracks) : divideUp(size * needed, room.freeSize);
 }
 
@@ -39,7 +41,8 @@ std::vector<int> fitTracks(const std::vector<int>& fixed, const std::vector<Trac
     for (int& size : unstretched) size = std::max(size, 0);
     for (int cell = 0; cell < countOf(spans); ++cell) {
         const int track = spans[cell].first;
-        if (spans[cell].count == 1 && fixed[track] <= 0) unstretched[track] = std::max(unstretched[track], measure(cell));
+        if (spans[cell].count == 1 && fixed[track] <= 0)
+            unstretched[track] = std::max(unstretched[track], measure(cell));
     }
 
     std::vector<int> sizes = unstretched;
@@ -50,7 +53,8 @@ std::vector<int> fitTracks(const std::vector<int>& fixed, const std::vector<Trac
         const int64_t needed = measure(cell) - room.fixedSize;
         if (needed <= room.freeSize) continue;
         for (int track = span.first; track < span.end(); ++track) {
-            if (fixed[track] <= 0) sizes[track] = std::max(sizes[track], stretchedSize(unstretched[track], room, needed));
+            if (fixed[track] <= 0)
+                sizes[track] = std::max(sizes[track], stretchedSize(unstretched[track], room, needed));
         }
     }
     return sizes;

@@ -131,7 +131,7 @@ bool FontFile::isBold() const { return (face_->style_flags & FT_STYLE_FLAG_BOLD)
 bool FontFile::isItalic() const { return (face_->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
 
 bool FontFile::isType1() const {
-    return path_.size() >= 4 && startsWithIgnoringCase(std::string_view(path_).substr(path_.size() - 4), ".pf");
+    return endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf");
 }
 
 FontMetrics FontFile::metricsAt(FontSize size) {
@@ -140,7 +140,8 @@ FontMetrics FontFile::metricsAt(FontSize size) {
     return {floorToPixels(metrics.ascender), -floorToPixels(metrics.descender), floorToPixels(metrics.height)};
 }
 
-std::optional<FontGlyph> FontFile::render(int character, FontSize size, SyntheticStyle style, GlyphRendering rendering) {
+std::optional<FontGlyph> FontFile::render(int character, FontSize size, SyntheticStyle style,
+                                          GlyphRendering rendering) {
     const FT_UInt index = character == 0 ? 0 : FT_Get_Char_Index(face_, static_cast<uint32_t>(character));
     if (index == 0 && character != 0) return std::nullopt;
 

@@ -22,8 +22,12 @@ using FreeTypeLibrary = std::shared_ptr<FT_LibraryRec_>;
 FreeTypeLibrary startFreeType();
 
 /// How a glyph is rendered.
-enum class GlyphRendering { 
-BlackAndWhite = kNoAntiAlias, Gray = kAntiAlias, ClearTypeMono = kClearTypeMono, ClearTypeColor = kClearTypeColor, };
+enum class GlyphRendering {
+    BlackAndWhite = kNoAntiAlias,
+    Gray = kAntiAlias,
+    ClearTypeMono = kClearTypeMono,
+    ClearTypeColor = kClearTypeColor,
+};
 
 /// Pixels at 96 dots per inch, rounded; 0 for a size that is not positive.
 int pointsToPixels(double points);

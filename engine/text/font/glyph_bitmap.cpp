@@ -56,7 +56,8 @@ GlyphBitmap subPixelFiltered(const GlyphBitmap& bitmap) {
 
     std::vector<int> levels(static_cast<size_t>(filtered.rowBytes + 2 * kReach));
     for (int y = 0; y < bitmap.rows; ++y) {
-        std::transform(bitmap.row(y), bitmap.row(y) + bitmap.rowBytes, levels.begin() + kMargin + kReach, toThreeLevels);
+        std::transform(bitmap.row(y), bitmap.row(y) + bitmap.rowBytes, levels.begin() + kMargin + kReach,
+                       toThreeLevels);
         uint8_t* to = filtered.row(y);
         for (int x = 0; x < filtered.rowBytes; ++x) {
             const int* q = levels.data() + x + kReach;
@@ -71,7 +72,8 @@ GlyphBitmap subPixelsAveraged(const GlyphBitmap& bitmap) {
     gray.bytesPerPixel = 1;
     for (int y = 0; y < gray.rows; ++y) {
         const uint8_t* rgb = bitmap.row(y);
-        for (int x = 0; x < gray.rowBytes; ++x, rgb += 3) gray.row(y)[x] = saturated((rgb[0] + 2 * rgb[1] + rgb[2]) / 4);
+        for (int x = 0; x < gray.rowBytes; ++x, rgb += 3)
+            gray.row(y)[x] = saturated((rgb[0] + 2 * rgb[1] + rgb[2]) / 4);
     }
     return gray;
 }

@@ -45,7 +45,8 @@ std::shared_ptr<FontFace> LibTTFFontDriver::lookUp(const FontName& name, FontSiz
         const FaceKey key{name.style, truncToInt(size.width * 20), truncToInt(size.height * 20)};
         auto face = entry->faces.find(key);
         if (face == entry->faces.end()) {
-            face = entry->faces.emplace(key, std::make_shared<LibTTFSizedFontFace>(entry->file, size, name.style)).first;
+            face =
+                entry->faces.emplace(key, std::make_shared<LibTTFSizedFontFace>(entry->file, size, name.style)).first;
         }
         face->second->markUsed(now);
         return face->second;
@@ -81,7 +82,8 @@ std::vector<std::string> LibTTFFontDriver::pathsToTry(std::string_view fileName)
     return paths;
 }
 
-bool LibTTFFontDriver::openFace(std::string& report, std::string_view name, int faceIndex, FontSize size, double angle) {
+bool LibTTFFontDriver::openFace(std::string& report, std::string_view name, int faceIndex, FontSize size,
+                                double angle) {
     sweepIfDue(clock_());
     const FontName font = parseFontName(name, faceIndex);
     for (const std::string& fileName : candidateFiles(font.file, size, angle)) {

@@ -4,7 +4,8 @@
 
 namespace plotwerk {
 
-std::shared_ptr<FontFace> MultiFontFace::open(FontDriver& driver, std::string_view names, int faceIndex, FontSize size) {
+std::shared_ptr<FontFace> MultiFontFace::open(FontDriver& driver, std::string_view names, int faceIndex,
+                                              FontSize size) {
     if (names.find(';') == names.npos) return driver.getFace(names, faceIndex, size, 0);
 
     auto chain = std::make_shared<MultiFontFace>(driver, names, faceIndex, size);

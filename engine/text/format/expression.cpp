@@ -11,7 +11,6 @@ namespace plotwerk {
 namespace {
 
 constexpr std::string_view kOperators = "+-*/%^()";
-constexpr std::string_view kBlanks = " \t";
 constexpr int kMaxNesting = 200;
 constexpr double kHugeQuotient = 1.79e308;
 
@@ -96,7 +95,7 @@ void Expression::skipGroup() {
 }
 
 void Expression::readItem() {
-    rest_.remove_prefix(std::min(rest_.find_first_not_of(kBlanks), rest_.size()));
+    rest_ = skipSpacesAndTabs(rest_);
     const size_t length = numberLength(rest_);
     number_ = rest_.substr(0, length);
     operator_ = length < rest_.size() ? rest_[length] : '\0';

@@ -22,9 +22,7 @@ FieldReference parseReference(std::string_view name, int dataSet, int dataItem) 
 
 }  // namespace
 
-void ExtraFields::add(StringArray texts) {
-    columns_.emplace_back(copyTexts(texts));
-}
+void ExtraFields::add(StringArray texts) { columns_.emplace_back(copyTexts(texts)); }
 
 void ExtraFields::add(DoubleArray numbers) { columns_.emplace_back(numbers.toVector()); }
 

@@ -24,14 +24,10 @@ struct Keyword {
 };
 
 constexpr Keyword kKeywords[] = {
-    {"escape_html", KVParser::kEscapeHtml, 0},
-    {"noescape_html", 0, KVParser::kEscapeHtml | KVParser::kEscapeScript},
-    {"escape_url", KVParser::kEscapeUrl, 0},
-    {"noescape_url", 0, KVParser::kEscapeUrl},
-    {"escape_kvml", kRemoveMarkup, 0},
-    {"noescape_kvml", 0, kRemoveMarkup},
-    {"escape_js", KVParser::kEscapeScript, 0},
-    {"noescape_js", 0, KVParser::kEscapeScript},
+    {"escape_html", KVParser::kEscapeHtml, 0}, {"noescape_html", 0, KVParser::kEscapeHtml | KVParser::kEscapeScript},
+    {"escape_url", KVParser::kEscapeUrl, 0},   {"noescape_url", 0, KVParser::kEscapeUrl},
+    {"escape_kvml", kRemoveMarkup, 0},         {"noescape_kvml", 0, kRemoveMarkup},
+    {"escape_js", KVParser::kEscapeScript, 0}, {"noescape_js", 0, KVParser::kEscapeScript},
 };
 
 /// What stands between a placeholder's delimiters, split at the first bar.

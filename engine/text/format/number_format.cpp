@@ -91,7 +91,8 @@ double mantissaOf(double magnitude, int exponent) {
 
 Notation significantDigits(int precision, int exponent, char exponentLetter) {
     const int digits = precision >= 0 ? precision : 4;
-    if (exponent >= digits || exponent < -3) return {precision >= 1 ? precision - 1 : 3, true, exponentLetter, exponent};
+    if (exponent >= digits || exponent < -3)
+        return {precision >= 1 ? precision - 1 : 3, true, exponentLetter, exponent};
     return {.decimals = exponent >= 0 ? digits - 1 - exponent : std::max(precision, 4), .trimZeros = true};
 }
 

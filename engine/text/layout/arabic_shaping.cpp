@@ -104,7 +104,8 @@ void nqv::arabicShape(int* characters, int from, int to) {
     for (int i = letterBefore(to); i >= from;) {
         const int previous = letterBefore(i);
         const int letter = characters[i];
-        characters[i] = contextualForm(letter, previous >= from ? joiningOf(characters[previous]) : Joining::None, after);
+        characters[i] =
+            contextualForm(letter, previous >= from ? joiningOf(characters[previous]) : Joining::None, after);
         if (following && characters[i] != letter) joinLamAlef(characters[i], *following);
         following = &characters[i];
         after = joiningOf(letter);

@@ -90,8 +90,9 @@ GlyphRun GlyphRun::build(const DrawArea& surface, std::wstring_view text, FontSt
 
     if (hasRightToLeft) {
         run.levels = levelsOf(glyphs, direction);
-        forEachStretch(run.levels, isRightToLeft,
-                       [&](size_t first, size_t end) { shapeRightToLeft({&glyphs[first], end - first}); });
+        forEachStretch(run.levels, isRightToLeft, [&](size_t first, size_t end) {
+            shapeRightToLeft({&glyphs[first], end - first});
+        });
     }
     return run;
 }

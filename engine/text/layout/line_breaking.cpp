@@ -63,7 +63,8 @@ int truncateLine(GlyphRun& run, int first, int overflow, const LineRoom& room) {
         Glyph& dot = run.glyphs()[i];
         dot.makeGlyph('.', false);
         if (!dot.image) return i;
-        if (std::floor(dot.x0 + kEllipsisDots * dot.image->advanceX) <= room.available()) return completeEllipsis(run, i);
+        if (std::floor(dot.x0 + kEllipsisDots * dot.image->advanceX) <= room.available())
+            return completeEllipsis(run, i);
     }
     return first + 1;
 }

@@ -33,7 +33,9 @@ int widthOf(std::span<const BlockEntry> line) {
 }
 
 /// How much of a width lies left of the axis that lines are aligned on.
-int leftOfAxis(int width, Align align) { return align == Align::Center ? width / 2 : align == Align::Right ? width : 0; }
+int leftOfAxis(int width, Align align) {
+    return align == Align::Center ? width / 2 : align == Align::Right ? width : 0;
+}
 
 /// How much of a part lies above the axis that the parts of a line are aligned on.
 int aboveAxis(const TTFText& part, Align align) {
@@ -124,7 +126,8 @@ bool TTFBlocks::layout(int /*startX*/, int maxWidth, int maxLines) {
     entries_.clear();
     bool truncated = false;
     if (style_.maxWidth > 0 || (maxWidth > 0 && maxWidth <= kMaxWrapWidth)) {
-        truncated = wrapLines(style_.maxWidth > 0 ? style_.maxWidth : maxWidth, style_.maxLines > 0 ? style_.maxLines : maxLines);
+        truncated = wrapLines(style_.maxWidth > 0 ? style_.maxWidth : maxWidth,
+                              style_.maxLines > 0 ? style_.maxLines : maxLines);
     } else {
         keepWrittenLines();
     }
@@ -165,8 +168,10 @@ bool TTFBlocks::wrapLines(int maxWidth, int maxLines) {
         if (x != 0 && x + part->getWidth() > maxWidth && !startLine()) return true;
         place(*part);
 
+        // A run on the last line leaves text over only if it moved there empty, from behind a part wider than the
+        // block. That line has no height, so the text takes its place.
         for (TTFText* rest = part.get(); !truncated && (rest = rest->getRemainingText());) {
-            if (!startLine()) return true;
+            startLine();
             truncated = layOut(*rest);
             place(*rest);
         }
@@ -189,9 +194,11 @@ void TTFBlocks::arrangeLines() {
     }
 
     const BlockStyle::Margins& margins = style_.margins;
-    outerSize_ = {toTextExtent(margins.left + width + margins.right), toTextExtent(margins.top + height + margins.bottom)};
+    outerSize_ = {toTextExtent(margins.left + width + margins.right),
+                  toTextExtent(margins.top + height + margins.bottom)};
     if (style_.angle == 0) {
-        metrics_ = {outerSize_.width, outerSize_.height, toTextExtent(height - lines.descent), lines.descent, lines.nextTop};
+        metrics_ = {outerSize_.width, outerSize_.height, toTextExtent(height - lines.descent), lines.descent,
+                    lines.nextTop};
     } else {
         metrics_ = turnedBox(outerSize_, Turn(style_.angle));
     }

@@ -50,8 +50,11 @@ TTFImage::TTFImage(DrawArea* surface, const BlockStyle& tag) : TTFText(surface) 
 }
 
 void TTFImage::useSymbol(int code, const BlockStyle& tag) {
-    const auto sideOr = [](int side, int other) { return side != kUnset ? side : other != kUnset ? other : kDefaultSymbolSize; };
-    const TextSymbolStyle style{code, sideOr(tag.width, tag.height), sideOr(tag.height, tag.width), tag.color, tag.edgeColor};
+    const auto sideOr = [](int side, int other) {
+        return side != kUnset ? side : other != kUnset ? other : kDefaultSymbolSize;
+    };
+    const TextSymbolStyle style{code, sideOr(tag.width, tag.height), sideOr(tag.height, tag.width), tag.color,
+                                tag.edgeColor};
     if (style.width < 1) return;
     symbol_ = TextSymbol::create(ownSurface(), style);
     image_ = symbol_->getSymbol();
@@ -78,7 +81,8 @@ int TTFImage::getHeight() const { return toTextExtent(shape_ ? shape_->getHeight
 
 void TTFImage::draw(DrawArea* surface, int x, int y, int /*color*/, int alignment) const {
     if (shape_) {
-        shape_->paintAt(surface, x - DrawArea::alignX(getWidth(), alignment), y - DrawArea::alignY(getHeight(), alignment));
+        shape_->paintAt(surface, x - DrawArea::alignX(getWidth(), alignment),
+                        y - DrawArea::alignY(getHeight(), alignment));
     } else {
         surface->merge(image_, x, y, alignment, 0);
     }

@@ -23,8 +23,8 @@ int antiAliasAtAngle(int mode, double angle) {
 
 TTFText* TTFText::create(DrawArea* surface, const char* text, const char* font, int fontIndex, double height,
                          double width, double angle, bool vertical, int antiAlias, int widthLimit, int maxLines) {
-    return create(surface, nqv::toWCS(orEmpty(text)).c_str(), font, fontIndex, height, width, angle, vertical, antiAlias,
-                  widthLimit, maxLines);
+    return create(surface, nqv::toWCS(orEmpty(text)).c_str(), font, fontIndex, height, width, angle, vertical,
+                  antiAlias, widthLimit, maxLines);
 }
 
 TTFText* TTFText::create(DrawArea* surface, const wchar_t* text, const char* font, int fontIndex, double height,
@@ -50,7 +50,8 @@ bool TTFText::test(const char* font, int fontIndex, double height, double width,
                    int bufferLength) {
     std::string report;
     const FontLock lock;
-    const bool opened = FontDriver::shared().openFace(report, orEmpty(font), fontIndex, FontSize{height, width}.limited(), angle);
+    const bool opened =
+        FontDriver::shared().openFace(report, orEmpty(font), fontIndex, FontSize{height, width}.limited(), angle);
     if (buffer && bufferLength > 0) {
         buffer[report.copy(buffer, bufferLength - 1)] = '\0';
         buffer[bufferLength - 1] = '\0';

@@ -47,7 +47,8 @@ FaceExtremes faceExtremesOf(std::span<const Glyph> glyphs) {
     for (const Glyph& glyph : glyphs) {
         if (!glyph.face) continue;
         const FontMetrics& face = glyph.face->metrics();
-        most = {std::max(most.ascent, face.ascent), std::max(most.descent, face.descent), std::max(most.gap, face.gap())};
+        most = {std::max(most.ascent, face.ascent), std::max(most.descent, face.descent),
+                std::max(most.gap, face.gap())};
     }
     return most;
 }
@@ -134,7 +135,8 @@ bool TTFTextImpl::layout(int startX, int maxWidth, int maxLines) {
     const std::span<Glyph> glyphs = lineGlyphs();
     const double pen = placeGlyphs(glyphs, startX, options_.vertical);
     const bool tight = options_.tightBox && !hasRemainingText();
-    const LineMeasure line = tight ? measureInk(glyphs, options_.vertical) : measureByFaces(glyphs, options_.vertical, pen);
+    const LineMeasure line =
+        tight ? measureInk(glyphs, options_.vertical) : measureByFaces(glyphs, options_.vertical, pen);
     metrics_ = line.metrics;
 
     if (!run_->levels.empty()) reorderVisually();
