@@ -1,7 +1,5 @@
 #include "chart/chart_frame.h"
 
-#include "base/alignment.h"
-#include "base/ownership.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {
@@ -24,17 +22,16 @@ BoxCornerRadii limitRadii(BoxCornerRadii radii, Size size) {
 
 }  // namespace
 
-void BackgroundImage::paint(DrawArea& surface, Size chartSize) const {
-    if (fileName.empty()) return;
-    const Owned<DrawArea> image(surface.createSubDrawArea(1, 1));
-    if (!image->load(fileName.c_str())) return;
+Owned<DrawArea> BackgroundImage::load(DrawArea& surface) const {
+    return Owned<DrawArea>(fileName.empty() ? nullptr : surface.loadDrawArea(fileName.c_str()));
+}
 
-    if (alignment >= kBottomLeft && alignment <= kTopRight) {
-        surface.merge(image.get(), DrawArea::alignX(chartSize.width, alignment),
-                      DrawArea::alignY(chartSize.height, alignment), alignment, 0);
-    } else {
-        surface.tile(image.get(), 0);
-    }
+void BackgroundImage::paint(DrawArea& surface, Size chartSize) const {
+    const Owned<DrawArea> image = load(surface);
+    if (!image) return;
+    if (isTiled()) return surface.tile(image.get(), 0);
+    surface.merge(image.get(), DrawArea::alignX(chartSize.width, alignment),
+                  DrawArea::alignY(chartSize.height, alignment), alignment, 0);
 }
 
 Point DropShadow::chartOffset() const {

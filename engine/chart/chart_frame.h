@@ -2,17 +2,23 @@
 
 #include <string>
 
+#include "base/alignment.h"
 #include "base/color.h"
 #include "base/geometry.h"
+#include "base/ownership.h"
 #include "text/box/box.h"
 
 namespace plotwerk {
 
-/// An image file behind a chart.
+/// An image file behind a chart or its plot area.
 struct BackgroundImage {
     std::string fileName;  ///< Empty for none.
-    int alignment = -1;    ///< Anything but an alignment code tiles the image.
+    int alignment = kCenter;
 
+    /// Anything but an alignment code tiles the image.
+    bool isTiled() const { return alignment < kBottomLeft || alignment > kTopRight; }
+    /// Null if there is no file or it cannot be read.
+    Owned<DrawArea> load(DrawArea& surface) const;
     /// Covers a surface that has the chart's size. A file that cannot be read leaves it as it is.
     void paint(DrawArea& surface, Size chartSize) const;
 };

@@ -167,9 +167,12 @@ TEST(BaseChart, ImageMapFollowsThePictureIntoItsShadow) {
 
 TEST(BaseChart, OutputFormatsAreChosenByNumberOrEnding) {
     const auto chart = PlainChart::create(20, 20);
-    const std::pair<int, std::string> signatures[] = {
-        {kPngOutput, "\x89PNG"}, {kGifOutput, "GIF8"},  {kJpegOutput, "\xFF\xD8"}, {kWbmpOutput, {"\0\0\x14\x14", 4}},
-        {kBmpOutput, "BM"},      {kScreenOutput, "BM"}, {42, "\x89PNG"},           {-1, "\x89PNG"}};
+    const std::pair<int, std::string> signatures[] = {{kPngOutput, "\x89PNG"},   {kGifOutput, "GIF8"},
+                                                      {kJpegOutput, "\xFF\xD8"}, {kWbmpOutput, {"\0\0\x14\x14", 4}},
+                                                      {kBmpOutput, "BM"},        {kScreenOutput, "BM"},
+                                                      {42, "\x89PNG"},           {-1, "\x89PNG"},
+                                                      {kSvgOutput, "<?xml"},     {kCompressedSvgOutput, "\x1F\x8B"},
+                                                      {kPdfOutput, "%PDF"}};
     for (const auto& [format, signature] : signatures) {
         const char* data = nullptr;
         int length = 0;

@@ -143,7 +143,7 @@ void AxisSet::paintZones(const PlotBox& box) const {
     }
 }
 
-void AxisSet::paintMarks(const PlotBox& box, bool onTop) const {
+void AxisSet::paintAxisPass(const PlotBox& box, bool onTop) const {
     for (Axis* axis : inOrderOfDecoration()) {
         const int side = axis->getAlignment();
         const bool frontFace = onTop && (side == kRight || side == kTop);

@@ -48,7 +48,7 @@ public:
 
     void paintZones(const PlotBox& box) const;
     /// The marks that belong over the layers, or those that belong behind them.
-    void paintMarks(const PlotBox& box, bool onTop) const;
+    void paintAxisPass(const PlotBox& box, bool onTop) const;
     void paint() const;
 
 private:

@@ -21,8 +21,7 @@ void PlotAreaImpl::set4QBgColor(int q1Color, int q2Color, int q3Color, int q4Col
 }
 
 void PlotAreaImpl::setBackground2(const char* fileName, int alignment) {
-    background_.imageFile = orEmpty(fileName);
-    background_.imageAlignment = alignment;
+    background_.image = {orEmpty(fileName), alignment};
 }
 
 void PlotAreaImpl::setGridColor(int hColor, int vColor, int minorHColor, int minorVColor) {

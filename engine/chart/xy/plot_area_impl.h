@@ -1,9 +1,7 @@
 #pragma once
 
-#include <string>
-
-#include "base/alignment.h"
 #include "base/color.h"
+#include "chart/chart_frame.h"
 #include "chart/xy/plot_area.h"
 #include "chart/xy/plot_box.h"
 
@@ -57,8 +55,7 @@ private:
         int altColor = kTransparent;
         bool bandsFollowX = false;
         int edgeColor = kAutoColor;
-        std::string imageFile;
-        int imageAlignment = kCenter;
+        BackgroundImage image;
     };
 
     struct Pen {

@@ -1,7 +1,6 @@
 // The plot area's own parts: background, grid and border.
 #include <climits>
 
-#include "base/ownership.h"
 #include "chart/xy/axis_set.h"
 #include "chart/xy/plot_area_impl.h"
 #include "chart/xy/xy_chart.h"
@@ -78,7 +77,7 @@ void PlotAreaImpl::paintBackground() const {
     } else if (!isTransparent(background_.color)) {
         paintWalls(kTransparent, background_.color);
     }
-    if (!background_.imageFile.empty()) paintImage();
+    paintImage();
 }
 
 void PlotAreaImpl::paintWalls(int edgeColor, int fillColor) const {
@@ -110,11 +109,11 @@ void PlotAreaImpl::paintBands() const {
 }
 
 void PlotAreaImpl::paintImage() const {
-    const Owned<DrawArea> image(surface().loadDrawArea(background_.imageFile.c_str()));
+    const Owned<DrawArea> image = background_.image.load(surface());
     if (!image) return;
     const Rect wall = box_.backWall();
-    const int alignment = background_.imageAlignment;
-    if (alignment < kBottomLeft || alignment > kTopRight) return tileWall(surface(), wall, *image);
+    if (background_.image.isTiled()) return tileWall(surface(), wall, *image);
+    const int alignment = background_.image.alignment;
     surface().merge(image.get(), wall.left + DrawArea::alignX(wall.width(), alignment),
                     wall.top + DrawArea::alignY(wall.height(), alignment), alignment, 0);
 }

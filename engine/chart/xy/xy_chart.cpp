@@ -25,6 +25,9 @@ namespace {
 constexpr double kCandleStickGap = 0.1;
 constexpr double kBoxWhiskerGap = 0.2;
 
+/// As an `HLOCColorMethod`: the one that the colours given call for.
+constexpr int kAutoColorMethod = -1;
+
 template <class Kind>
 Kind* add(XYChart& chart, std::unique_ptr<Kind> layer) {
     Kind* added = layer.get();
@@ -142,7 +145,7 @@ TrendLayer* XYChart::addTrendLayer2(DoubleArray xData, DoubleArray yData, int co
 // ---- Prices and boxes ----
 
 HLOCLayer* XYChart::addHLOCLayer(DoubleArray high, DoubleArray low, DoubleArray open, DoubleArray close, int color) {
-    return addHLOCLayer3(high, low, open, close, color, color, -1, -kNoValue);
+    return addHLOCLayer3(high, low, open, close, color, color, kAutoColorMethod, -kNoValue);
 }
 
 HLOCLayer* XYChart::addHLOCLayer2() {
@@ -152,7 +155,7 @@ HLOCLayer* XYChart::addHLOCLayer2() {
 
 HLOCLayer* XYChart::addHLOCLayer3(DoubleArray high, DoubleArray low, DoubleArray open, DoubleArray close, int upColor,
                                   int downColor, int colorMode, double leadValue) {
-    if (colorMode == -1) colorMode = downColor == kAutoColor ? kHLOCDefault : kHLOCUpDown;
+    if (colorMode == kAutoColorMethod) colorMode = downColor == kAutoColor ? kHLOCDefault : kHLOCUpDown;
     if (downColor == kAutoColor) downColor = upColor;
 
     HLOCLayer* layer = addFigures(*this, makeHLOCLayer(), {high, low, open, close}, upColor);

@@ -117,14 +117,14 @@ void XYChartImpl::onPaint() {
 
     plotArea_.paintGrid();
     plotArea_.paintWallOutlines();
-    axes_.paintMarks(box(), false);
+    axes_.paintAxisPass(box(), false);
     paintObjectsUpTo(kChartFrontZ - 1);
     paintLayers(0, layers_.gridPosition());
     for (int z = 0; z < layers_.size(); ++z) getLayerByZ(z)->postPaint();
 
     plotArea_.paintBorder();
     axes_.paint();
-    axes_.paintMarks(box(), true);
+    axes_.paintAxisPass(box(), true);
 }
 
 /// Paints the layers from the position before `back` up to `front`.
