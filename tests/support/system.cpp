@@ -16,14 +16,11 @@ namespace {
 class ScratchFolder {
 public:
     ScratchFolder() { EXPECT_NE(mkdtemp(path_.data()), nullptr); }
-    ~ScratchFolder() {
-        if (getpid() == creator_) std::filesystem::remove_all(path_);  // Not from the child of a death test.
-    }
+    ~ScratchFolder() { std::filesystem::remove_all(path_); }
     const std::string& path() const { return path_; }
 
 private:
     std::string path_ = testing::TempDir() + "plotwerk-XXXXXX";
-    pid_t creator_ = getpid();
 };
 
 std::string readAll(std::FILE* file) {

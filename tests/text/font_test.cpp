@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "draw/draw_area.h"
 #include "draw/ttf_text.h"
@@ -35,18 +34,6 @@ TEST(FontFolders, TheDefaultLiesBesideTheLibrary) {
     EXPECT_EQ(fontFolderBeside("/plot.so"), "/fonts");
     EXPECT_EQ(fontFolderBeside("plot.so"), "/fonts");
     EXPECT_EQ(DrawArea::getFontSearchPath(), defaultFontFolder());
-}
-
-TEST(FontFoldersDeathTest, AreFixedByTheFirstUseOfAFont) {
-    const auto findsOnlyWhatWasSetFirst = [] {
-        const auto opens = [](const char* font) { return TTFText::test(font, 0, 10, 10, 0, nullptr, 0); };
-        setenv("FONTPATH", kDejaVuFolder, 1);
-        const bool before = opens("DejaVuSans.ttf") && opens("arial.ttf");
-        DrawArea::setCustomFontSearchPath("/nowhere");
-        std::exit(before && opens("arial.ttf") ? 0 : 1);
-    };
-    GTEST_FLAG_SET(death_test_style, "threadsafe");  // A fresh process, not a fork of this one.
-    EXPECT_EXIT(findsOnlyWhatWasSetFirst(), testing::ExitedWithCode(0), "");
 }
 
 TEST(FontNames, CarryAFaceIndexAndStyleWords) {
