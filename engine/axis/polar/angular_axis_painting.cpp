@@ -63,8 +63,12 @@ void AngularAxisImpl::paintZone(const Zone& zone, DoubleArray corners) const {
     if (isCircularGrid(corners)) {
         const double from = getAngle(isReversed() ? zone.end : zone.start);
         const double to = getAngle(isReversed() ? zone.start : zone.end);
-        area.ringSector(disc_.center.x, disc_.center.y, inner, inner, outer, outer, from, to, zone.edgeColor,
-                        zone.fillColor);
+        const auto [x, y] = disc_.center;
+        if (from == to && zone.end - zone.start >= scale_.span()) {
+            area.ring(x, y, inner, inner, outer, outer, zone.edgeColor, zone.fillColor);
+        } else {
+            area.ringSector(x, y, inner, inner, outer, outer, from, to, zone.edgeColor, zone.fillColor);
+        }
     } else {
         const std::vector<PointF> arc = polygonArc(scale_, corners, zone.start, zone.end);
         drawPolygon(area, bandAlong(arc, disc_.center, inner, outer), zone.edgeColor, zone.fillColor);

@@ -50,6 +50,7 @@ std::vector<PointF> polygonArc(const AngularScale& scale, DoubleArray corners, d
     }
     if (sorted.empty()) return {};
     std::sort(sorted.begin(), sorted.end());
+    const bool spansWholeTurn = end - start >= scale.span();
     start = intoRange(scale, start);
     end = intoRange(scale, end);
 
@@ -64,7 +65,7 @@ std::vector<PointF> polygonArc(const AngularScale& scale, DoubleArray corners, d
     };
 
     addEnd(start);
-    if (start <= end) {
+    if (start < end || (start == end && !spansWholeTurn)) {
         addCornersBetween(start, end);
     } else {
         addCornersBetween(start, INFINITY);

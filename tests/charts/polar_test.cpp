@@ -1,0 +1,318 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <random>
+
+#include "axis/axis.h"
+#include "axis/mark.h"
+#include "base/alignment.h"
+#include "base/ownership.h"
+#include "chart/legend_box.h"
+#include "charts/polar/polar_chart.h"
+#include "charts/polar/polar_spline.h"
+#include "draw/draw_area.h"
+#include "plotwerk/chart.h"
+#include "plotwerk/polar_chart.h"
+#include "viewer/image_map_handler.h"
+
+namespace plotwerk {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using Values = std::vector<double>;
+
+constexpr int kRed = 0xFF0000;
+constexpr int kBlue = 0x0000FF;
+constexpr int kSquareSymbol = 1;
+
+/// No grid and no radial axis to be seen, and one pixel for each radial unit about (150, 150).
+Owned<PolarChart> makePolar(double angularStep = 90) {
+    Owned<PolarChart> chart(PolarChart::create(300, 300, kWhite));
+    chart->setPlotArea(150, 150, 100);
+    chart->setGridColor(kTransparent, 0, kTransparent, 0);
+    chart->radialAxis()->setLinearScale(0, 100, 25);
+    chart->radialAxis()->setColors(kTransparent, kTransparent);
+    chart->radialAxis()->setLabelStyle("", 8, kTransparent)->setBackground(kTransparent, kTransparent);
+    chart->angularAxis()->setLinearScale(0, 360, angularStep);
+    return chart;
+}
+
+int colorAt(PolarChart& chart, double r, double a) {
+    DrawArea* const picture = chart.makeChart3();
+    return picture->getPixel(chart.getXCoor(r, a), chart.getYCoor(r, a));
+}
+
+std::string fieldAt(const char* map, int x, int y, const char* key) {
+    const Owned<ImageMapHandler> handler(ImageMapHandler::create(map));
+    return handler->getHotSpot(x, y) != 0 ? handler->getValue(key) : "no area";
+}
+
+TEST(AngularAxis, FollowsStartAngleAndDirection) {
+    const auto chart = makePolar();
+    chart->layout();
+    EXPECT_EQ(chart->getXCoor(40, 90), 190);
+    EXPECT_EQ(chart->getYCoor(40, 180), 190);
+    chart->setStartAngle(30, false);
+    EXPECT_EQ(chart->angularAxis()->getCoor(90), 300);
+    chart->angularAxis()->setLinearScale(360, 0, kNoValue);
+    EXPECT_EQ(chart->angularAxis()->getCoor(90), 120);
+    EXPECT_FALSE(chart->angularAxis()->isReversed());
+}
+
+TEST(AngularAxis, MakesABoundedNumberOfTicks) {
+    const auto chart = makePolar();
+    AngularAxis& axis = *chart->angularAxis();
+    axis.setLinearScale(0, 360, 180, 60);
+    EXPECT_THAT(axis.getTickValues(false, false).toVector(), ElementsAre(0, 180));
+    EXPECT_THAT(axis.getTicks().toVector(), ElementsAre(0, 60, 120, 180, 240, 300));
+    axis.setLinearScale(0, 1, 0);
+    EXPECT_EQ(axis.getTicks().size(), 2000);
+    axis.setLinearScale(1e17, 1e17 + 16, 1, 1e-9);
+    EXPECT_LE(axis.getTicks().size(), 2);
+    axis.setLinearScale(0, 1e6, 1e9, 1);
+    EXPECT_LE(axis.getTicks().size(), 10001);
+}
+
+TEST(AngularAxis, ReadsTheMarkersOfLabels) {
+    const auto chart = makePolar();
+    AngularAxis& axis = *chart->angularAxis();
+    const char* const labels[] = {"a", "-b", "~c", "~~d", "", "\\-e", "^", "-\\~f"};
+    axis.setLabels(labels)->setText("{value}!");
+    EXPECT_THAT(axis.getTickValues(false, false).toVector(), ElementsAre(0, 5, 6));
+    EXPECT_THAT(axis.getTicks().toVector(), ElementsAre(0, 1, 2, 5, 6, 7));
+    const char* const shown[] = {"a", "b", "c", "d", "", "-e", "6!", "~f"};
+    for (int i = 0; i < countOf(shown); ++i) EXPECT_STREQ(axis.getFormattedLabel(i), shown[i]);
+    EXPECT_EQ(axis.getLabel(NAN), nullptr);
+
+    axis.setLabels2(Values{-1, kNoValue, 2});
+    EXPECT_THAT(axis.getTickValues(false, false).toVector(), ElementsAre(0, 2));
+    EXPECT_STREQ(axis.getFormattedLabel(0), "-1");
+}
+
+TEST(AngularAxis, PaintsZonesAcrossTheStartInEveryKindOfGrid) {
+    for (const double step : {45, 180, 360}) {
+        for (const bool clockwise : {true, false}) {
+            SCOPED_TRACE(testing::Message() << step << ' ' << clockwise);
+            const auto chart = makePolar(step);
+            chart->setStartAngle(20, clockwise);
+            chart->angularAxis()->addZone(-30, 750, 50, kNoValue, kRed);
+            chart->angularAxis()->addZone(10, 370, 20, 30, kBlue);
+            chart->angularAxis()->addZone2(0, INFINITY, kBlack);
+            for (const double inside : {340, 0, 20}) EXPECT_EQ(colorAt(*chart, 80, inside), kRed);
+            for (const double outside : {320, 40, 180}) EXPECT_EQ(colorAt(*chart, 80, outside), kWhite);
+            EXPECT_EQ(colorAt(*chart, 40, 0), kWhite);
+            EXPECT_EQ(colorAt(*chart, 24, 180), kBlue);
+            EXPECT_EQ(colorAt(*chart, 97, 22), step == 45 ? kWhite : kRed);
+        }
+    }
+}
+
+TEST(AngularAxis, MapsSegmentsAndLabels) {
+    const auto chart = makePolar();
+    chart->makeChart3();
+    AngularAxis& axis = *chart->angularAxis();
+    EXPECT_EQ(fieldAt(axis.getAxisImageMap(4, 20, "u"), 221, 221, "value"), "135");
+    EXPECT_EQ(fieldAt(axis.getAxisImageMap(1, 20, "u", "", "", 10, 0), 60, 150, "value"), "270");
+    EXPECT_STREQ(axis.getAxisImageMap(INT_MAX, 20, "u"), "");
+    EXPECT_EQ(fieldAt(axis.getHTMLImageMap("u"), 265, 150, "label"), "90");
+    EXPECT_EQ(fieldAt(axis.getHTMLImageMap("u"), 150, 265, "label"), "180");
+    EXPECT_EQ(axis.getHTMLImageMap("{disable}"), nullptr);
+}
+
+TEST(Polar, AlternatesItsBackground) {
+    const auto rings = makePolar();
+    rings->setPlotAreaBg(kRed, kBlue);
+    EXPECT_EQ(colorAt(*rings, 12, 90), kRed);
+    EXPECT_EQ(colorAt(*rings, 37, 90), kBlue);
+    EXPECT_EQ(colorAt(*rings, 90, 45), kWhite);
+
+    for (const bool polygon : {true, false}) {
+        const auto sectors = makePolar();
+        sectors->setGridStyle(polygon);
+        sectors->setStartAngle(0, false);
+        sectors->setPlotAreaBg(kRed, kBlue, false);
+        EXPECT_EQ(colorAt(*sectors, 50, 45), kRed);
+        EXPECT_EQ(colorAt(*sectors, 50, 315), kBlue);
+    }
+}
+
+TEST(Polar, PaintsRadialZonesAndMarksOnTheirSideOfTheLayers) {
+    const auto chart = makePolar();
+    chart->setGridStyle(false);
+    chart->addAreaLayer(Values{70, 70, 70, 70}, kBlack)->setAngles(Values{0, 90, 180, 270});
+    chart->radialAxis()->addZone(80, 1e12, kRed);
+    for (const int value : {20, 40}) {
+        Mark* const mark = chart->radialAxis()->addMark(value, kBlue);
+        mark->setLineWidth(5);
+        mark->setDrawOnTop(value == 40);
+    }
+    EXPECT_EQ(colorAt(*chart, 90, 45), kRed);
+    EXPECT_EQ(colorAt(*chart, 105, 45), kWhite);
+    EXPECT_EQ(colorAt(*chart, 20, 90), kBlack);
+    EXPECT_EQ(colorAt(*chart, 40, 90), kBlue);
+}
+
+TEST(Polar, ScalesFromZeroToTheLargestMagnitude) {
+    const Owned<PolarChart> chart(PolarChart::create(300, 300));
+    PolarLayer* const layer = chart->addLineLayer(Values{-100, 92, NAN, INFINITY});
+    chart->layout();
+    EXPECT_EQ(layer->getMinR(), 92);
+    EXPECT_EQ(chart->radialAxis()->getMinValue(), 0);
+    EXPECT_EQ(chart->radialAxis()->getMaxValue(), 100);
+}
+
+TEST(PolarLayer, BridgesMissingPointsInTheGapColor) {
+    struct Case {
+        Values radii;
+        bool closed;
+        double angle;
+        int color;
+    };
+    const Case cases[] = {{{80, 80, 80, 80}, true, 315, kRed},
+                          {{80, 80, 80, 80}, false, 315, kWhite},
+                          {{80, NAN, 80, 80}, true, 315, kRed},
+                          {{80, 80, 80, 80, kNoValue}, true, 315, kBlue}};
+    for (const auto& [radii, closed, angle, color] : cases) {
+        const auto chart = makePolar();
+        PolarLineLayer* const layer = chart->addLineLayer(radii, kRed);
+        layer->setAngles(Values{0, 90, 180, 270, 300});
+        layer->setLineWidth(5);
+        layer->setGapColor(kBlue, 5);
+        layer->setCloseLoop(closed);
+        EXPECT_EQ(colorAt(*chart, 57, angle), color);
+        EXPECT_EQ(colorAt(*chart, 0, 0), std::isnan(radii[1]) ? kBlue : kWhite);
+    }
+}
+
+TEST(PolarLayer, SplinesBulgeBetweenTheirPointsInBoundedSteps) {
+    const std::vector<XYPoint> square = {{0, 0}, {8, 0, true}, {8, 8}, {0, 8}};
+    const std::vector<XYPoint> loop = loopSpline(square, 0, true);
+    ASSERT_EQ(loop.size(), 16u);
+    EXPECT_EQ(loop[2].position(), (PointF{4, -1}));
+    EXPECT_TRUE(!loop[3].gapAfter && loop[7].gapAfter && !loop[8].gapAfter);
+    EXPECT_EQ(loopSpline(square, 1, false).size(), 13u);
+    EXPECT_EQ(loopSpline(square, 1, false)[2].position(), (PointF{4, 0}));
+    EXPECT_TRUE(loopSpline({{0, 0}, {8, 0}}, 0, true).empty());
+    EXPECT_LE(loopSpline({{0, 0}, {1e12, 0}, {0, 1}}, 0, true).size(), 2 * 4096u + 1);
+}
+
+TEST(PolarLayer, SizesHotSpotsLikeSymbols) {
+    struct Case {
+        double size;
+        ScaleType scale;
+        const char* coords;
+    };
+    const Case cases[] = {{20, kPixelScale, "145,90,165,110"},       {30, kRadialAxisScale, "140,85,170,115"},
+                          {10, kAngularAxisScale, "150,95,160,105"}, {0, kPixelScale, "145,95,155,105"},
+                          {NAN, kPixelScale, "152,97,159,104"},      {kNoValue, kRadialAxisScale, "152,97,159,104"}};
+    for (const auto& [size, scale, coords] : cases) {
+        const auto chart = makePolar();
+        PolarLayer* const layer = chart->addLineLayer(Values{50, kNoValue}, kRed);
+        layer->setDataSymbol(kSquareSymbol, 7);
+        layer->setSymbolOffset(5, 0);
+        layer->setSymbolScale(Values{size}, scale);
+        EXPECT_EQ(chart->makeChart3()->getPixel(155, 100), size == 0 ? kWhite : kRed);
+        EXPECT_THAT(layer->getImageCoor(0), HasSubstr(coords));
+        for (const int missing : {-1, 1, 2}) EXPECT_EQ(layer->getImageCoor(missing), nullptr);
+    }
+}
+
+TEST(PolarLayer, FillsTemplatesAndJoinsImageMaps) {
+    const auto chart = makePolar();
+    EXPECT_EQ(chart->getHTMLImageMap("u"), nullptr);
+    const char* const extra[] = {"p", "q"};
+    chart->addExtraField(extra);
+    chart->addLegend(0, 0);
+    chart->addLineLayer(Values{1}, kRed, "off")->setHTMLImageMap("{disable}");
+    chart->addAreaLayer(Values{40, 60}, kRed, "a&b")->setAngles(Values{0, 90});
+    chart->makeChart3();
+
+    const std::string map = chart->getHTMLImageMap("u", "", "t='{i} {value0} {z} {field0} {dsField0}'");
+    EXPECT_THAT(map, HasSubstr("u?x=90&amp;label=90&amp;name=a%26b&amp;value=60\" t='1 40 0 q q'"));
+    EXPECT_THAT(map, Not(HasSubstr("off")));
+    EXPECT_THAT(chart->getLegend()->getHTMLImageMap("u", "n={name}"), HasSubstr("n=off"));
+
+    const std::string missing = chart->getHTMLImageMap("u", "{value9}");
+    EXPECT_EQ(chart->getHTMLImageMap("u", "{value-5}"), missing);
+    EXPECT_EQ(chart->getHTMLImageMap("u", "{value-1}"), missing);
+}
+
+TEST(PolarLayer, DrawsArrowsByScaleAndAlignment) {
+    struct Case {
+        double length;
+        double direction;
+        int scale;
+        int alignment;
+        Point on;
+        Point off;
+    };
+    // The point lies at (150, 100).
+    const Case cases[] = {{40, 90, kPixelScale, kBottomCenter, {175, 100}, {140, 100}},
+                          {-40, 90, kRadialAxisScale, kBottomCenter, {125, 100}, {160, 100}},
+                          {40, 90, kPixelScale, kTopCenter, {115, 100}, {160, 100}},
+                          {50, 180, kEndPoints, kBottomCenter, {150, 180}, {150, 210}}};
+    for (const Case& c : cases) {
+        const auto chart = makePolar();
+        PolarVectorLayer* const layer =
+            chart->addVectorLayer(Values{50}, {}, Values{c.length}, Values{c.direction}, c.scale, kRed);
+        layer->setLineWidth(3);
+        layer->setArrowAlignment(c.alignment);
+        EXPECT_EQ(chart->makeChart3()->getPixel(c.on.x, c.on.y), kRed);
+        EXPECT_EQ(chart->makeChart3()->getPixel(c.off.x, c.off.y), kWhite);
+    }
+}
+
+TEST(Polar, WorksThroughTheFlatFunctions) {
+    PolarChart* const chart = CPolarChart_create(300, 200, kWhite, kTransparent, 0);
+    const double radii[] = {5, 5, 5};
+    const char* const labels[] = {"a", "b", "c"};
+    CAngularAxis_setLabels(CPolarChart_angularAxis(chart), labels, 3);
+    PolarAreaLayer* const area =
+        PolarSplineAreaLayer2PolarAreaLayer(CPolarChart_addSplineAreaLayer(chart, radii, 3, kRed, ""));
+    PolarVectorLayer* const arrows =
+        CPolarChart_addVectorLayer(chart, radii, 3, nullptr, 0, nullptr, 0, nullptr, 0, kEndPoints, -1, "");
+    CPolarChart_setGridStyle(chart, true, false);
+    EXPECT_EQ(colorAt(*chart, 1.5, 1.5), kRed);
+    EXPECT_THAT(CPolarLayer_getHTMLImageMap(PolarAreaLayer2PolarLayer(area), "u", "", "", 0, 0), HasSubstr("label=c"));
+    EXPECT_THAT(CPolarLayer_getHTMLImageMap(PolarVectorLayer2PolarLayer(arrows), "u", "", "", 0, 0),
+                HasSubstr("dir=2&amp;len=5"));
+    CBaseChart_destroy(PolarChart2BaseChart(chart));
+}
+
+TEST(Polar, SurvivesHostileInput) {
+    const double numbers[] = {0, 1, -5, 50, 360, 1e-300, 1e17, -1e300, kNoValue, NAN, INFINITY};
+    const int integers[] = {0, 1, -1, 3, 80, INT_MAX, INT_MIN};
+    std::mt19937 random(1);
+    const auto number = [&] { return numbers[random() % std::size(numbers)]; };
+    const auto integer = [&] { return integers[random() % std::size(integers)]; };
+    const auto values = [&] { return Values{number(), number(), number(), number()}; };
+    for (int round = 0; round < 60; ++round) {
+        const auto chart = makePolar();
+        if (round % 2 != 0) chart->setPlotArea(integer(), integer(), integer(), kRed, kBlue, integer());
+        if (round % 3 == 0) chart->angularAxis()->setLinearScale(number(), number(), kNoValue);
+        if (round % 4 == 0) chart->radialAxis()->setAutoScale(0, 0, 1);
+        if (round % 5 == 0) chart->setStartAngle(number());
+        chart->setGridStyle(round % 7 < 4);
+        chart->angularAxis()->addZone(number(), number(), number(), number(), kRed);
+        chart->radialAxis()->addZone(number(), number(), kBlue);
+        PolarLayer* const layers[] = {chart->addSplineAreaLayer(values()), chart->addLineLayer(values()),
+                                      chart->addVectorLayer(values(), {}, values(), values(), integer())};
+        for (PolarLayer* layer : layers) {
+            layer->setAngles(values());
+            layer->setDataSymbol(kSquareSymbol);
+            layer->setSymbolScale(values(), static_cast<ScaleType>(round % 3));
+            layer->setSymbolOffset(integer(), integer());
+            layer->setDataLabelFormat("{value} {label}");
+        }
+        chart->layout();
+        layers[round % 3]->setData(Values{number()});
+        chart->makeChart3()->getPixel(0, 0);
+        EXPECT_NE(chart->getHTMLImageMap("u"), nullptr);
+        EXPECT_NE(chart->angularAxis()->getAxisImageMap(integer(), integer(), "u"), nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk
