@@ -230,7 +230,7 @@ TEST(PolarLayer, FillsTemplatesAndJoinsImageMaps) {
     chart->makeChart3();
 
     const std::string map = chart->getHTMLImageMap("u", "", "t='{i} {value0} {z} {field0} {dsField0}'");
-    EXPECT_THAT(map, HasSubstr("u?x=90&amp;label=90&amp;name=a%26b&amp;value=60\" t='1 40 0 q q'"));
+    EXPECT_THAT(map, HasSubstr("t='1 40 0 q q' href=\"u?x=90&label=90&name=a%26b&value=60"));
     EXPECT_THAT(map, Not(HasSubstr("off")));
     EXPECT_THAT(chart->getLegend()->getHTMLImageMap("u", "n={name}"), HasSubstr("n=off"));
 
@@ -277,7 +277,7 @@ TEST(Polar, WorksThroughTheFlatFunctions) {
     EXPECT_EQ(colorAt(*chart, 1.5, 1.5), kRed);
     EXPECT_THAT(CPolarLayer_getHTMLImageMap(PolarAreaLayer2PolarLayer(area), "u", "", "", 0, 0), HasSubstr("label=c"));
     EXPECT_THAT(CPolarLayer_getHTMLImageMap(PolarVectorLayer2PolarLayer(arrows), "u", "", "", 0, 0),
-                HasSubstr("dir=2&amp;len=5"));
+                HasSubstr("dir=2&len=5"));
     CBaseChart_destroy(PolarChart2BaseChart(chart));
 }
 

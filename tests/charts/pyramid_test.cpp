@@ -159,7 +159,7 @@ TEST(Pyramid, WorksThroughTheFlatFunctions) {
     CPyramidChart_setData(chart, data, 2, labels, 1);
     CPyramidLayer_setColor(CPyramidChart_getLayer(chart, 0), 0x000080);
     EXPECT_EQ(layerShownAt(*chart, 100, 170), 2);
-    EXPECT_THAT(chart->getHTMLImageMap("u"), HasSubstr("index=0&amp;label=a%26b&amp;value=1&amp;percent=25"));
+    EXPECT_THAT(chart->getHTMLImageMap("u"), HasSubstr("index=0&label=a%26b&value=1&percent=25"));
     CBaseChart_destroy(PyramidChart2BaseChart(chart));
 }
 

@@ -1,6 +1,7 @@
 // What a pie chart makes from templates: label texts, legend keys and the image map.
 #include "base/strings.h"
 #include "chart/legend_box.h"
+#include "chart/legend_key_position.h"
 #include "charts/pie/pie_chart_impl.h"
 #include "text/format/image_map.h"
 #include "text/format/kv_parser.h"
@@ -11,8 +12,6 @@ namespace {
 constexpr char kDefaultQuery[] = "sector={sector}&label={label}&value={value}&percent={percent}";
 constexpr char kDefaultPercentFormat[] = "2";
 constexpr int kNoDataSet = -1;
-/// Leaves room for a caller's own legend keys between those of the sectors.
-constexpr int64_t kKeyPositionStep = 10000;
 
 class SectorLegend final : public LegendText {
 public:
@@ -62,8 +61,7 @@ void PieChartImpl::addLegendKeys(LegendBox& legend) {
     for (int i = 0; i < countOf(sectors_); ++i) {
         const SectorImpl& sector = *sectors_[i];
         if (!sector.hasValue() || sector.name().empty()) continue;
-        legend.addKey(clampToInt((i + 1) * kKeyPositionStep), std::make_unique<SectorLegend>(*this, i), sector.color(),
-                      0, noSymbol);
+        legend.addKey(legendKeyPosition(i), std::make_unique<SectorLegend>(*this, i), sector.color(), 0, noSymbol);
     }
 }
 

@@ -8,15 +8,13 @@
 #include "axis/axis.h"
 #include "base/strings.h"
 #include "chart/legend_box.h"
+#include "chart/legend_key_position.h"
 #include "charts/polar/polar_chart.h"
 #include "layers/data_values.h"
 #include "text/format/kv_parser.h"
 
 namespace plotwerk {
 namespace {
-
-/// Leaves room for a caller's own legend keys between those of the layers.
-constexpr int64_t kKeyPositionStep = 10000;
 
 class PolarLegend final : public LegendText {
 public:
@@ -143,8 +141,7 @@ void PolarLayerImpl::layoutLegend() {
     if (borderColor_ == kAutoColor) borderColor_ = getDefaultBorderColor();
     symbol_.layoutLegend(&surface());
     if (name_.empty()) return;
-    addLegendKey(*chart_->getLegend(), clampToInt((index_ + 1) * kKeyPositionStep),
-                 std::make_unique<PolarLegend>(*this));
+    addLegendKey(*chart_->getLegend(), legendKeyPosition(index_), std::make_unique<PolarLegend>(*this));
 }
 
 void PolarLayerImpl::addLegendKey(LegendBox& legend, int position, std::unique_ptr<LegendText> text) const {

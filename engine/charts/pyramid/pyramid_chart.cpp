@@ -7,6 +7,7 @@
 #include "base/strings.h"
 #include "chart/base_chart_impl.h"
 #include "chart/legend_box.h"
+#include "chart/legend_key_position.h"
 #include "charts/pyramid/pyramid_layer_impl.h"
 #include "charts/pyramid/pyramid_painter.h"
 #include "draw/draw_area.h"
@@ -17,8 +18,6 @@ namespace plotwerk {
 namespace {
 
 constexpr char kDefaultQuery[] = "index={index}&label={label}&value={value}&percent={percent}";
-/// Leaves room for a caller's own legend keys between those of the layers.
-constexpr int64_t kKeyPositionStep = 10000;
 
 using Layers = std::vector<std::unique_ptr<PyramidLayerImpl>>;
 
@@ -166,8 +165,8 @@ void PyramidChartImpl::onLayoutLegend() {
     const DrawArea* const noSymbol = nullptr;
     for (int i = 0; i < countOf(layers_); ++i) {
         if (!layers_[i]->hasLegendKey()) continue;
-        getLegend()->addKey(clampToInt((i + 1) * kKeyPositionStep), std::make_unique<PyramidLegend>(layers_, i),
-                            layers_[i]->color(), 0, noSymbol);
+        getLegend()->addKey(legendKeyPosition(i), std::make_unique<PyramidLegend>(layers_, i), layers_[i]->color(), 0,
+                            noSymbol);
     }
 }
 
