@@ -196,7 +196,7 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
 
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
     transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
-    paintOver(edges_, kTriangleColor);
+    paintOver(kTriangleColor);
 }
 
 void VectorWriter::lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0,

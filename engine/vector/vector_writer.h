@@ -68,8 +68,8 @@ protected:
     virtual void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) = 0;
     /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
     virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) = 0;
-    /// Fills the closed path that was painted last once more; `edges` is that path.
-    virtual void paintOver(std::span<const PathEdge> edges, int fillColor) = 0;
+    /// Fills the closed path that was painted last once more.
+    virtual void paintOver(int fillColor) = 0;
     virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                            int fillColor) = 0;
     virtual void paintTextRun(const VectorGlyphRun& run) = 0;

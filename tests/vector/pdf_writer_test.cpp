@@ -223,6 +223,19 @@ TEST_F(PdfWriter, GradientsAreWrittenOnceAndMaskedOnlyWhenTheirOpacityVaries) {
     EXPECT_EQ(occurrences(fading, "/SMask"), 2);
 }
 
+TEST_F(PdfWriter, OnlyTheMasksOfTextLoadTheSharedResources) {
+    constexpr int kFading[] = {0, kRed, 256, kTransparent};
+    FakeFace face;
+    pdf->linearGradientColor(kA, 0, 0, 200, 0, kFading, false);
+    fill(kA);
+    fill(kA);
+    write(face, U"A", kA);
+    const std::string text = document();
+    EXPECT_EQ(occurrences(text, "/Resources <</Pattern<< /P0 "), 2);
+    EXPECT_EQ(occurrences(text, "/Resources 1 0 R /BBox"), 1);
+    renderPdf(writeScratchFile("masks.pdf", text));  // A missing resource would be reported.
+}
+
 TEST_F(PdfWriter, LightingNeverBlendsBlackWithWhite) {
     pdf->linearLightingColor(kA, kDarkToLight, kRed, 0, 0, 100, 0, false);
     fill(kA);
@@ -265,6 +278,16 @@ TEST_F(PdfWriter, FacesWithoutAFileGetAStandardFont) {
     }
     write(face, U"A\u20AC\u00E9\u0100\u2022\u0178\U000100E9");
     EXPECT_EQ(content(), "q 0 0 0 rg BT 1 0 0 1 120 -45 Tm /F0 13 Tf <4180E900819F00> Tj ET Q ");
+}
+
+TEST_F(PdfWriter, EachFaceOfAFileHasItsOwnFont) {
+    FakeFace face;
+    face.path = kDejaVuSans;
+    for (const int index : {0, 1, 0}) {
+        face.index = index;
+        write(face, U"A");
+    }
+    EXPECT_EQ(occurrences(document(), "/Subtype/Type0"), 2);
 }
 
 TEST_F(PdfWriter, SyntheticStylesHaveTheirOwnFontAndAnOutlineInTheTextColour) {

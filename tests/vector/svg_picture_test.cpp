@@ -12,11 +12,8 @@ namespace {
 /// Checks the surface's document and returns the path of its picture.
 std::string render(DrawArea& area, const char* options = nullptr, const char* fileName = "scene.svg") {
     const std::string document = scratchPath(fileName);
-    const std::string picture = document + ".png";
     EXPECT_TRUE(area.outSVG(document.c_str(), options));
-    expectQuietSuccess("xmllint --noout --nonet " + document);
-    expectQuietSuccess("rsvg-convert -o " + picture + " " + document);
-    return picture;
+    return renderSvg(document);
 }
 
 class SvgScene : public testing::TestWithParam<Scene> {};

@@ -178,6 +178,22 @@ TEST_F(SvgWriter, TransformedEllipticGradientKeepsItsShape) {
     EXPECT_THAT(text, HasSubstr("xlink:href='#b1' gradientTransform='matrix(1,-0,-0,1,-10,-20) scale(1,0.5)'/>"));
 }
 
+TEST_F(SvgWriter, ViewersAcceptTheSteepGradientsOfSlivers) {
+    // From a surface chart: the first is too steep, the second too lopsided, for a viewer's fixed-point numbers.
+    const std::tuple<AffineMap, PointF, int> slivers[] = {
+        {{2.6775e8, -1.3766e8, -6.446e10, 287.3, 558.7, 0}, {302, 119}, 1},
+        {{-29647, 2.2233e6, -4.0071e8, -4.638, -0.06184, 0}, {199, 184}, 4},
+    };
+    for (const auto& [map, at, zoom] : slivers) {
+        svg->setSize(400, 300, kWhite);
+        svg->linearGradientColor(kA, -0.5, -0.5, 4095.5, -0.5, kRedToBlue, false);
+        svg->transformedColor(kB, kA, map);
+        svg->polygon(std::vector{at.x, at.x + 2, at.x + 2}, std::vector{at.y, at.y, at.y + 0.1}, kTransparent, kB);
+        svg->resize(400 * zoom, 300 * zoom);
+        renderSvg(writeScratchFile("sliver.svg", document()));
+    }
+}
+
 TEST_F(SvgWriter, ColoursThatBuildOnThemselvesPaintNothing) {
     svg->dashLineColor(kA, kB, 0x0101);
     svg->brushedTextureColor(kB, kA, 24);

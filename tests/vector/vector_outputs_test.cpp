@@ -16,11 +16,6 @@ constexpr std::string_view kGzipMagic = "\x1F\x8B";
 
 std::string textOf(MemBlock block) { return {block.begin(), block.end()}; }
 
-std::string renderSvg(const std::string& path) {
-    expectQuietSuccess("rsvg-convert -o " + path + ".png " + path);
-    return path + ".png";
-}
-
 class VectorOutputs : public testing::Test {
 protected:
     std::string written(const char* fileName) {

@@ -14,6 +14,13 @@ inline void expectQuietSuccess(const std::string& command) {
     EXPECT_EQ(result.output, "") << command;
 }
 
+/// Checks a file and returns the path of its picture.
+inline std::string renderSvg(const std::string& path) {
+    expectQuietSuccess("xmllint --noout --nonet " + path);
+    expectQuietSuccess("rsvg-convert -o " + path + ".png " + path);
+    return path + ".png";
+}
+
 inline int occurrences(std::string_view text, std::string_view part) {
     int count = 0;
     for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
@@ -33,10 +40,11 @@ struct FakeFace final : FontFace {
     const char* getFamilyName() const override { return family; }
     const char* getPostscriptName() const override { return nullptr; }
     const char* getFontId() const override { return path.c_str(); }
-    int getFaceIndex() const override { return 0; }
+    int getFaceIndex() const override { return index; }
 
     const char* family = "F";
     std::string path;
+    int index = 0;
     bool isStyled = false;
     bool isSynthetic = false;
     FontMetrics measures;

@@ -93,7 +93,8 @@ void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     if (!colors_) addShadings(document);
     std::optional<int> state;
     if (mask_) {
-        state = document.makeSoftMask(painter.drawingSize(), shape.path, patternOf(*mask_, document, shape.transform));
+        const int opacity = patternOf(*mask_, document, shape.transform);
+        state = document.makeSoftMask(painter.drawingSize(), shape.path, shape.isText, opacity);
     } else if (functions_.transparency != 0) {
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }

@@ -137,9 +137,16 @@ int PDFDocument::alphaState(int transparency, ShapeParts parts) {
     return entry->second;
 }
 
-int PDFDocument::makeSoftMask(Size size, std::string_view path, int pattern) {
+int PDFDocument::makeSoftMask(Size size, std::string_view path, bool isText, int pattern) {
+    // Viewers read a form's resources each time they paint it. With a mask for every triangle of a surface, the shared
+    // dictionary would cost them quadratic time, so only text, which needs the fonts, refers to it.
     PDFText dictionary("/Subtype/Form /Resources");
-    writeBoundingBox(dictionary.reference(kResourcesObject), size).token(kGrayGroup);
+    if (isText) {
+        dictionary.reference(kResourcesObject);
+    } else {
+        dictionary.token("<</Pattern<<").resource("/P", pattern).reference(patterns_[pattern]).token(">>>>");
+    }
+    writeBoundingBox(dictionary, size).token(kGrayGroup);
 
     PDFText content("0 J 1 w");
     content.token("/Pattern cs").resource("/P", pattern).token("scn");

@@ -45,7 +45,7 @@ public:
     /// The graphics state that gives `parts` a constant transparency. Each is written once.
     int alphaState(int transparency, ShapeParts parts);
     /// A graphics state in which the grey levels of `pattern`, painted onto `path`, are the opacity.
-    int makeSoftMask(Size size, std::string_view path, int pattern);
+    int makeSoftMask(Size size, std::string_view path, bool isText, int pattern);
 
     /// Adds a page that shows the XObject `drawing`, and writes the file. Called once.
     void write(nqv::ostream& out, int drawing, const PDFPageLayout& layout);

@@ -34,9 +34,7 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     content_.rest += paintShape(strokeColor, fillColor);
 }
 
-void DrawPDFImpl::paintOver(std::span<const PathEdge> /*edges*/, int fillColor) {
-    content_.rest += paintShape(kTransparent, fillColor);
-}
+void DrawPDFImpl::paintOver(int fillColor) { content_.rest += paintShape(kTransparent, fillColor); }
 
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {

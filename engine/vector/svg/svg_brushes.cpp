@@ -22,15 +22,36 @@ std::unique_ptr<SVGBrush> makeBrush(Paint paint) {
     return std::make_unique<Brush>(std::move(paint));
 }
 
-std::string joinTransforms(const std::string& first, const std::string& second) {
-    return first.empty() || second.empty() ? first + second : first + ' ' + second;
+/// Viewers turn a paint's map into fixed-point numbers of 16 whole bits, and refuse the entire document when one of
+/// them overflows, as happens on the triangles of a surface that are seen almost edge-on. Other maps are left as they
+/// are.
+AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
+    constexpr double kShortestStep = 1.0 / 4096;  // The colour scale of a surface still fits into one pixel.
+    constexpr double kMaxStepRatio = 1024;
+
+    // The steps in the drawing that one unit of the paint takes along either of its axes.
+    const double xStep = std::hypot(map.a, map.d);
+    const double yStep = std::hypot(map.b, map.e);
+    const double newXStep = std::max(xStep, kShortestStep);
+    const bool isNeedlesslyLong = variesOnlyInX && yStep > kMaxStepRatio * xStep;
+    const double newYStep = isNeedlesslyLong ? newXStep : std::max(yStep, kShortestStep);
+
+    const double x = newXStep / xStep;
+    const double y = newYStep / yStep;
+    return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
-/// Empty when the map has no inverse.
-std::string makeInverseMatrix(const AffineMap& map) {
-    std::string text;
-    if (const auto m = paintToDrawing(map)) appendTransform(text, "matrix", {m->a, m->d, m->b, m->e, m->c, m->f}, 4);
-    return text;
+/// The attribute takes the place of the one on the server's element, so it has to repeat that.
+std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps) {
+    std::string list;
+    for (const AffineMap& map : maps) {
+        // Only the last map starts from the paint's own axes.
+        const AffineMap m = withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
+        if (!list.empty()) list += ' ';
+        appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, 4);
+    }
+    if (!list.empty() && !server.ownTransform.empty()) list += ' ';
+    return list + server.ownTransform;
 }
 
 }  // namespace
@@ -71,14 +92,13 @@ void SVGPainter::writeClippedUse(SVGId clipPath, int color, const PaintTransform
     out_ += "</g>";
 }
 
-SVGId SVGPainter::defineTransformed(const PaintServer& server, const std::string& transform) {
+SVGId SVGPainter::defineTransformed(const PaintServer& server, const std::vector<AffineMap>& maps) {
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
     const char* gradient = server.kind == PaintServer::Kind::LinearGradient ? "linearGradient" : "radialGradient";
     const SVGId id = nextSVGId();
-    // The attribute takes the place of the one on the element referred to, so it has to repeat that.
     SVGElementWriter(defs_, isPattern ? "pattern" : gradient, id)
         .href(server.id)
-        .attribute(isPattern ? "patternTransform" : "gradientTransform", joinTransforms(transform, server.ownTransform))
+        .attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps))
         .empty();
     return id;
 }
@@ -128,8 +148,10 @@ std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<i
 }
 
 std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& map) {
-    return makeBrush([color, matrix = makeInverseMatrix(map)](SVGPainter& painter, const PaintTransform& transform) {
-        painter.writeUse(color, joinTransforms(matrix, transform.value_or("")));
+    return makeBrush([color, inverse = paintToDrawing(map)](SVGPainter& painter, const PaintTransform& transform) {
+        std::vector<AffineMap> maps = transform.value_or(std::vector<AffineMap>());
+        if (inverse) maps.insert(maps.begin(), *inverse);
+        painter.writeUse(color, std::move(maps));
     });
 }
 

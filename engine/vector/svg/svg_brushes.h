@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
@@ -10,8 +11,9 @@
 
 namespace plotwerk {
 
-/// The transform list of the transformed colours that a brush is seen through; none when there are no such colours.
-using PaintTransform = std::optional<std::string>;
+/// The maps from paint to drawing of the transformed colours that a brush is seen through, in the order of a transform
+/// list; none when there are no such colours.
+using PaintTransform = std::optional<std::vector<AffineMap>>;
 
 /// A gradient or a pattern among the document's definitions. If it could not be written, it paints nothing.
 struct PaintServer {
@@ -20,6 +22,7 @@ struct PaintServer {
     Kind kind;
     SVGId id = nextSVGId();
     std::string ownTransform;
+    bool variesOnlyInX = false;
 };
 
 /// Writes the elements that paint one shape.
@@ -42,7 +45,7 @@ public:
     void setDash(int code) { dash_ = code; }
 
 private:
-    SVGId defineTransformed(const PaintServer& server, const std::string& transform);
+    SVGId defineTransformed(const PaintServer& server, const std::vector<AffineMap>& maps);
     void writeDashAttrs(SVGElementWriter& use) const;
 
     const VectorWriter& writer_;

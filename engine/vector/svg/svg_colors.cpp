@@ -14,7 +14,7 @@ constexpr int kMaxPatternSide = 65536;
 
 PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table,
                          std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
-    const PaintServer server{PaintServer::Kind::LinearGradient};
+    const PaintServer server{.kind = PaintServer::Kind::LinearGradient, .variesOnlyInX = start.y == end.y};
     if (!table.empty()) writeLinearGradient(defs, server.id, start, end, toStops(table), periodic);
     return server;
 }
@@ -62,7 +62,9 @@ void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
     addBrush(id, makeSVGOverlayBrush(color, brightnessOverlay(factor)));
 }
 
-void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) { addBrush(id, makeSVGDashBrush(color, dashPattern)); }
+void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) {
+    addBrush(id, makeSVGDashBrush(color, dashPattern));
+}
 
 void DrawSVGImpl::brushedTextureColor(int id, int color, int /*strength*/) {
     addBrush(id, makeSVGOverlayBrush(color, kTransparent));
@@ -79,12 +81,14 @@ void DrawSVGImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, i
 
 void DrawSVGImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
                                       bool periodic) {
-    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, toPage(x1, y1), toPage(x2, y2), table, gradientStops, periodic)));
+    addBrush(id, makeSVGServerBrush(
+                     defineLinear(defs_.elements, toPage(x1, y1), toPage(x2, y2), table, gradientStops, periodic)));
 }
 
 void DrawSVGImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool periodic) {
-    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, {x1, y1}, {x2, y2}, table, lightingStops, periodic), color));
+    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, {x1, y1}, {x2, y2}, table, lightingStops, periodic),
+                                    color));
 }
 
 void DrawSVGImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
@@ -93,7 +97,8 @@ void DrawSVGImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, st
 }
 
 void DrawSVGImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
-    addBrush(id, makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, lightingStops, false), color));
+    addBrush(id,
+             makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, lightingStops, false), color));
 }
 
 void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,

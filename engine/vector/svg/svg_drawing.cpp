@@ -55,7 +55,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     paintShape(strokeColor, fillColor);
 }
 
-void DrawSVGImpl::paintOver(std::span<const PathEdge> /*edges*/, int fillColor) { paintShape(kTransparent, fillColor); }
+void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor); }
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
