@@ -1,7 +1,8 @@
 # The everyday commands. Each installs the Debian packages that it lacks, then drives the CMake presets.
 JOBS ?= $(shell nproc)
+README_SCENES = bar candlestick inter_line donut surface contour
 
-.PHONY: build test test-asan test-tsan test-i386 format check-format clean packages packages-i386
+.PHONY: build gallery readme-images test test-asan test-tsan test-i386 format check-format clean packages packages-i386
 
 # $(call build,PRESET) and $(call test,PRESET)
 build = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS)
@@ -10,6 +11,14 @@ sources = git ls-files -z '*.c' '*.cpp' '*.h'
 
 build: packages
 	$(call build,release)
+
+gallery: packages
+	$(call build,release) --target gallery
+	build/release/examples/gallery/gallery build/release/Plotwerk.so build/gallery
+
+readme-images: gallery
+	mkdir -p docs/images
+	mogrify -path docs/images -strip -define png:compression-level=9 $(README_SCENES:%=build/gallery/%.png)
 
 test: packages
 	$(call test,release)
