@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/array_view.h"
 #include "base/numeric.h"
 
 namespace plotwerk::nqv {
@@ -83,6 +84,17 @@ int reduceLine(double* x, double* y, int first, int last, double tolerance) {
         y[first + kept] = y[i];
         ++kept;
     }
+    return kept;
+}
+
+std::vector<PointF> reducedLine(const std::vector<PointF>& line, double tolerance) {
+    std::vector<double> x, y;
+    for (const PointF point : line) {
+        x.push_back(point.x);
+        y.push_back(point.y);
+    }
+    std::vector<PointF> kept(reduceLine(x.data(), y.data(), 0, countOf(line) - 1, tolerance));
+    for (size_t i = 0; i < kept.size(); ++i) kept[i] = {x[i], y[i]};
     return kept;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/array_view.h"
+#include "base/color.h"
 #include "base/numeric.h"
 
 namespace plotwerk {
@@ -54,6 +55,11 @@ inline constexpr int kMaxLayerCoor = 1073741823;
 
 /// The pixel of an exact coordinate.
 constexpr int clampRound(double coor) { return roundToInt(std::clamp<double>(coor, -kMaxLayerCoor, kMaxLayerCoor)); }
+
+inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
+
+/// `color`, unless it has been left automatic.
+constexpr int colorOr(int color, int fallback) { return color != kAutoColor ? color : fallback; }
 
 /// Picks one of two values; folded over a layer's data, it gives one end of their range.
 using Reducer = double (*)(double, double);

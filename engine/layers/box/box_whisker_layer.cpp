@@ -102,8 +102,7 @@ void BoxWhiskerLayerImpl::setBoxColor(int item, int color) {
 
 /// The layer must have a data set.
 int BoxWhiskerLayerImpl::boxColorOf(int item) const {
-    const int color = IntArray(boxColors_).valueOr(item, kAutoColor);
-    return color != kAutoColor ? color : dataSet(kBoxTop).getDataColor();
+    return colorOr(IntArray(boxColors_).valueOr(item, kAutoColor), dataSet(kBoxTop).getDataColor());
 }
 
 void BoxWhiskerLayerImpl::settleItemColors() {

@@ -12,8 +12,6 @@ namespace {
 enum Price : int { kHigh, kLow, kOpen, kClose };
 constexpr std::string_view kPriceFields[] = {"high", "low", "open", "close"};
 
-constexpr int colorOr(int color, int fallback) { return color != kAutoColor ? color : fallback; }
-
 class PriceLayerImpl : public BaseBoxLayerImpl {
 public:
     void paint() final {

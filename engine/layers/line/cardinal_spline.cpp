@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "layers/line/hot_spots/plane_vectors.h"
+#include "base/plane_vectors.h"
 
 namespace plotwerk {
 namespace {
@@ -41,8 +41,8 @@ void CardinalSpline::layout(PointF origin) {
     pointOfItem_.assign(*std::max_element(itemOfPoint_.begin(), itemOfPoint_.end()) + 1, kNoPoint);
     pointOfItem_[itemOfPoint_.front()] = 0;
     for (size_t k = 1; k < knots.size(); ++k) {
-        appendSplineSegment(points_, k > 1 ? &knots[k - 2] : nullptr, knots[k - 1], knots[k],
-                            k + 1 < knots.size() ? &knots[k + 1] : nullptr, shape_);
+        getMaxSplinePoints(points_, k > 1 ? &knots[k - 2] : nullptr, knots[k - 1], knots[k],
+                           k + 1 < knots.size() ? &knots[k + 1] : nullptr, shape_);
         pointOfItem_[itemOfPoint_[k]] = countOf(points_) - 1;
     }
 }

@@ -8,8 +8,7 @@ namespace plotwerk {
 namespace {
 
 struct FillColors {
-    FillColors(int color12, int color21)
-        : firstOnTop(color12), secondOnTop(color21 == kAutoColor ? color12 : color21) {}
+    FillColors(int color12, int color21) : firstOnTop(color12), secondOnTop(colorOr(color21, color12)) {}
 
     int firstOnTop;
     int secondOnTop;

@@ -19,35 +19,28 @@ public:
     }
 
     void addSegment(PointF from, PointF to, int color) {
-        const bool joins = !x_.empty() && x_.back() == from.x;
+        const bool joins = !run_.empty() && run_.back().x == from.x;
         if (!joins || color != color_) {
             flush();
             if (!joins) painter_.initLineTo();
             color_ = color;
-            append(from);
+            run_.push_back(from);
         }
-        append(to);
+        run_.push_back(to);
     }
 
     void flush() {
-        if (x_.empty()) return;
-        const int count = nqv::reduceLine(x_.data(), y_.data(), 0, countOf(x_) - 1, kThinningTolerance);
-        for (int i = 1; i < count; ++i) painter_.lineTo(x_[i - 1], y_[i - 1], x_[i], y_[i], color_, lineWidth_);
-        x_.clear();
-        y_.clear();
+        const std::vector<PointF> kept = nqv::reducedLine(run_, kThinningTolerance);
+        for (size_t i = 1; i < kept.size(); ++i)
+            painter_.lineTo(kept[i - 1].x, kept[i - 1].y, kept[i].x, kept[i].y, color_, lineWidth_);
+        run_.clear();
     }
 
 private:
-    void append(PointF point) {
-        x_.push_back(point.x);
-        y_.push_back(point.y);
-    }
-
     const LayerPainter& painter_;
     const int lineWidth_;
     int color_ = kTransparent;
-    std::vector<double> x_;
-    std::vector<double> y_;
+    std::vector<PointF> run_;
 };
 
 bool showsInBox(double y0, double y1, double height) {

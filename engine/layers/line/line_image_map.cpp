@@ -75,8 +75,8 @@ PointF LineLayerImpl::midpointTowards(const DataSetImpl& set, int item, int dire
 }
 
 HotSpot LineLayerImpl::makeImageMap(PointF before, PointF point, PointF after) const {
-    if (const std::optional<PointF> depth = hotRibbonDepth()) return ribbonThrough(before, point, after, *depth);
-    return bandThrough(before, point, after, imageMapHalfWidth_);
+    if (const std::optional<PointF> depth = hotRibbonDepth()) return makeImageMap3D(before, point, after, *depth);
+    return makeImageMap2D(before, point, after, imageMapHalfWidth_);
 }
 
 std::optional<PointF> LineLayerImpl::hotRibbonDepth() const {

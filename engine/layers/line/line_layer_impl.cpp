@@ -33,9 +33,6 @@ void addLineKey(LegendBox& legend, int position, std::unique_ptr<LegendText> tex
     legend.addKey(position, std::move(text), set.style().dataColor, set.style().lineWidth, set.getSymbol());
 }
 
-/// A coordinate that cannot be drawn to makes a gap, as a missing value does.
-double finiteOrNone(double coor) { return std::isfinite(coor) ? coor : kNoValue; }
-
 }  // namespace
 
 std::unique_ptr<LineLayer> makeLineLayer() { return std::make_unique<LineLayerImpl>(); }
@@ -80,7 +77,8 @@ bool LineLayerImpl::usesFastLineMode() const {
     return dataLength() >= kMinFastPointsPerPixel * axisLength;
 }
 
-/// Calls `sink.setData` for every item, in the direction of the x axis on the screen.
+/// Calls `sink.setData` for every item, in the direction of the x axis on the screen. A coordinate that cannot be
+/// drawn to makes a gap, as a missing value does.
 template <class Sink>
 void LineLayerImpl::feedPoints(const DataSetImpl& set, Sink& sink) const {
     const Axis* yAxis = set.getUseYAxis();
@@ -94,8 +92,8 @@ void LineLayerImpl::feedPoints(const DataSetImpl& set, Sink& sink) const {
         if (isNoValue(x) || isNoValue(y)) {
             sink.setData(kNoValue, kNoValue, item);
         } else {
-            sink.setData(finiteOrNone(getExactXCoor(x) + offset.x), finiteOrNone(getExactYCoor(y, yAxis) + offset.y),
-                         item);
+            sink.setData(finiteOrNoValue(getExactXCoor(x) + offset.x),
+                         finiteOrNoValue(getExactYCoor(y, yAxis) + offset.y), item);
         }
     }
 }

@@ -92,8 +92,8 @@ void evalHermiteSpline(std::vector<XYPoint>& curve, const HermiteSpan& x, const 
     subdivide(curve, x, y, gapAfter, chartSize, kMaxSubdivisions);
 }
 
-void appendSplineSegment(std::vector<XYPoint>& curve, const XYPoint* p0, const XYPoint& p1, const XYPoint& p2,
-                         const XYPoint* p3, const SplineShape& shape) {
+void getMaxSplinePoints(std::vector<XYPoint>& curve, const XYPoint* p0, const XYPoint& p1, const XYPoint& p2,
+                        const XYPoint* p3, const SplineShape& shape) {
     if ((shape.monotonicX && p1.x == p2.x) || (shape.monotonicY && p1.y == p2.y)) return curve.push_back(p2);
 
     const Steps x{p1.x, p2.x, p0 ? p1.x - p0->x : kNoValue, p3 ? p3->x - p2.x : kNoValue};

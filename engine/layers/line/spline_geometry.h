@@ -29,7 +29,7 @@ void evalHermiteSpline(std::vector<XYPoint>& curve, const HermiteSpan& x, const 
 
 /// Appends the cardinal spline from `p1` (left out) to `p2`. One of their neighbours `p0` and `p3` may be null, at an
 /// end of the line.
-void appendSplineSegment(std::vector<XYPoint>& curve, const XYPoint* p0, const XYPoint& p1, const XYPoint& p2,
-                         const XYPoint* p3, const SplineShape& shape);
+void getMaxSplinePoints(std::vector<XYPoint>& curve, const XYPoint* p0, const XYPoint& p1, const XYPoint& p2,
+                        const XYPoint* p3, const SplineShape& shape);
 
 }  // namespace plotwerk

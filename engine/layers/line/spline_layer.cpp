@@ -40,7 +40,7 @@ private:
 
         std::vector<PointF> piece = spline.pieceAround(item, bridgesGaps());
         if (piece.empty()) return {};
-        if (const std::optional<PointF> depth = hotRibbonDepth()) return ribbonAlongCurve(std::move(piece), *depth);
+        if (const std::optional<PointF> depth = hotRibbonDepth()) return makeImageMap3D(std::move(piece), *depth);
         return bandAlongCurve(piece, imageMapHalfWidth());
     }
 

@@ -27,7 +27,7 @@ private:
         if (isInLeftColumn(alignment_)) {
             left = point.x;
             right = 2 * right - point.x;
-        } else if (!isInCenterColumn(alignment_)) {
+        } else if (isInRightColumn(alignment_)) {
             left = 2 * left - point.x;
             right = point.x;
         }
@@ -37,7 +37,7 @@ private:
         }
 
         if (const std::optional<PointF> depth = hotRibbonDepth())
-            return ribbonFace({left, point.y}, {right, point.y}, *depth);
+            return makeImageMap3D({left, point.y}, {right, point.y}, *depth);
         return {{left, point.y - imageMapHalfWidth()}, {right, point.y + imageMapHalfWidth()}};
     }
 

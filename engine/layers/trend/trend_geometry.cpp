@@ -3,33 +3,32 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/plane_vectors.h"
 #include "base/reduce_line.h"
 
 namespace plotwerk {
 namespace {
 
-PointF unitVector(PointF vector) { return vector * (1 / std::sqrt(vector.x * vector.x + vector.y * vector.y)); }
+/// How far a hot spot may stray from its curve: a share of its reach, but no less than this many pixels.
+constexpr double kToleranceOfReach = 0.75;
+constexpr double kMinTolerance = 2;
 
 /// The corners of a curve, one for each column at most, with y kept inside the plot area.
 std::vector<PointF> cornersOf(LineObj& curve, Size plotSize, double tolerance) {
     const double bottom = plotSize.height - 1.0;
-    std::vector<double> x(plotSize.width);
-    std::vector<double> y(plotSize.width);
-    for (int column = 0; column < plotSize.width; ++column) {
-        const double value = curve.getY(column);
-        x[column] = column;
-        y[column] = value < bottom ? std::max(value, 0.0) : bottom;
+    std::vector<PointF> points;
+    for (double column = 0; column < plotSize.width; ++column) {
+        const double y = curve.getY(column);
+        points.push_back({column, y < bottom ? std::max(y, 0.0) : bottom});
     }
-    std::vector<PointF> corners(nqv::reduceLine(x.data(), y.data(), 0, plotSize.width - 1, tolerance));
-    for (size_t i = 0; i < corners.size(); ++i) corners[i] = {x[i], y[i]};
-    return corners;
+    return nqv::reducedLine(points, tolerance);
 }
 
 /// The unit normal at a corner of a polyline that runs to the right; straight down at its ends.
 PointF normalAt(const std::vector<PointF>& corners, size_t i) {
     if (i == 0 || i + 1 == corners.size()) return {0, 1};
-    const PointF along = unitVector(unitVector(corners[i] - corners[i - 1]) + unitVector(corners[i + 1] - corners[i]));
-    return {-along.y, along.x};
+    const PointF along = plane::unit(corners[i] - corners[i - 1]) + plane::unit(corners[i + 1] - corners[i]);
+    return plane::leftOf(plane::unit(along)) * -1;
 }
 
 }  // namespace
@@ -83,7 +82,7 @@ std::optional<TrendSegment> computeTrendLine(const nqv::Regression& fit, const L
 
 std::vector<int> outlineOfCurve(LineObj& curve, Point corner, Size plotSize, int reach) {
     if (plotSize.width < 1) return {};
-    const std::vector<PointF> corners = cornersOf(curve, plotSize, std::max(2.0, 0.75 * reach));
+    const std::vector<PointF> corners = cornersOf(curve, plotSize, std::max(kMinTolerance, kToleranceOfReach * reach));
 
     std::vector<int> outline;
     const auto addVertex = [&](size_t i, double offset) {

@@ -36,16 +36,14 @@ double originOf(const Axis& axis) {
     return end > 0 ? 1 : end < 0 ? -1 : 0;
 }
 
-double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
-
 struct HalfBand {
     int fillColor;
     int edgeColor;
     int lineWidth;
 
     HalfBand completedBy(const HalfBand& other) const {
-        return {fillColor == kAutoColor ? other.fillColor : fillColor,
-                edgeColor == kAutoColor ? other.edgeColor : edgeColor, lineWidth == -1 ? other.lineWidth : lineWidth};
+        return {colorOr(fillColor, other.fillColor), colorOr(edgeColor, other.edgeColor),
+                lineWidth == -1 ? other.lineWidth : lineWidth};
     }
 };
 

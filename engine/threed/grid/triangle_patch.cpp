@@ -2,10 +2,13 @@
 
 #include <array>
 
+#include "base/plane_vectors.h"
 #include "threed/grid/predicates.h"
 
 namespace plotwerk {
 namespace {
+
+using plane::dot;
 
 /// How far below 0 a barycentric weight may lie at a node that still belongs to the triangle.
 constexpr double kWeightTolerance = 0.000001;
@@ -14,7 +17,6 @@ constexpr double kWeightTolerance = 0.000001;
 double quantize(double value) { return nqv::round(value * 0x1p50) * 0x1p-50; }
 
 PointF toPointF(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-double dot(PointF u, PointF v) { return u.x * v.x + u.y * v.y; }
 
 /// One number for each of the corners a, b and c.
 using PerCorner = std::array<double, 3>;

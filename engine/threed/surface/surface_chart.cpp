@@ -13,8 +13,6 @@
 namespace plotwerk {
 namespace {
 
-constexpr int colorOr(int color, int fallback) { return color == kAutoColor ? fallback : color; }
-
 /// Stores a pair of colours of which the second follows the first.
 void assignColors(int& firstField, int& secondField, int first, int second) {
     firstField = colorOr(first, firstField);

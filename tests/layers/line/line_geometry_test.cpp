@@ -165,7 +165,8 @@ TEST(HotSpotGeometry, BandsFollowTheLine) {
         {"doubling back", {20, 0}, {10, 0}, {30, 0}, {5, -5, 5, 5, 30, 5, 30, -5}},
         {"short", {8, 0}, {10, 0}, {15, 0}, {5, -5, 15, 5}},
     };
-    for (const auto& c : cases) EXPECT_EQ(unclipped(bandThrough(c.before, c.point, c.after, 5)), c.expected) << c.name;
+    for (const auto& c : cases)
+        EXPECT_EQ(unclipped(makeImageMap2D(c.before, c.point, c.after, 5)), c.expected) << c.name;
 
     EXPECT_EQ(unclipped(bandAlongCurve({{7, 0}, {10, 1}, {13, 0}}, 5)), (Ints{5, -5, 15, 5}));
     EXPECT_EQ(unclipped(bandAlongCurve({{0, 0}, {10, 1}, {20, 0}}, 5)), (Ints{0, 5, 20, 5, 20, -5, 0, -5}));
@@ -183,9 +184,9 @@ TEST(HotSpotGeometry, OutlinesAreTurnedAndClipped) {
 
 TEST(HotSpotGeometry, RibbonsSweepTheLineBack) {
     const PointF back{10, -10};
-    EXPECT_EQ(unclipped(ribbonThrough({0, 0}, {10, 0}, {20, 0}, back)), (Ints{0, 0, 20, 0, 30, -10, 10, -10}));
-    EXPECT_EQ(unclipped(ribbonFace({5, 0}, {5, 0}, back)), (Ints{4, 0, 6, 0, 16, -10, 14, -10}));
-    EXPECT_EQ(unclipped(ribbonThrough({0, 0}, {20, 0}, {20, -30}, back)),
+    EXPECT_EQ(unclipped(makeImageMap3D({0, 0}, {10, 0}, {20, 0}, back)), (Ints{0, 0, 20, 0, 30, -10, 10, -10}));
+    EXPECT_EQ(unclipped(makeImageMap3D({5, 0}, {5, 0}, back)), (Ints{4, 0, 6, 0, 16, -10, 14, -10}));
+    EXPECT_EQ(unclipped(makeImageMap3D({0, 0}, {20, 0}, {20, -30}, back)),
               (Ints{0, 0, 10, -10, 20, -10, 20, -30, 30, -40, 30, -10, 20, 0}));
 }
 
@@ -197,11 +198,11 @@ TEST(HotSpotGeometry, AFoldedRibbonCoversItsFacesAndNoMore) {
         // Whole pixels make edges meet and overlap, and turn some faces edge on. Short curves enclose no holes.
         Points curve{{0, 0}};
         for (int i = 0; i < 2; ++i) curve.push_back(curve.back() + PointF{between(1, 4), between(-4, 4)} * 3);
-        const HotSpot outlines[] = {ribbonAlongCurve(curve, back), ribbonThrough(curve[0], curve[1], curve[2], back)};
+        const HotSpot outlines[] = {makeImageMap3D(curve, back), makeImageMap3D(curve[0], curve[1], curve[2], back)};
         for (int probe = 0; probe < 100; ++probe) {
             const PointF point{between(-2, 30) + 0.37, between(-30, 24) + 0.21};
-            const bool onFace = encloses(ribbonFace(curve[0], curve[1], back), point) ||
-                                encloses(ribbonFace(curve[1], curve[2], back), point);
+            const bool onFace = encloses(makeImageMap3D(curve[0], curve[1], back), point) ||
+                                encloses(makeImageMap3D(curve[1], curve[2], back), point);
             for (const HotSpot& outline : outlines) ASSERT_EQ(encloses(outline, point), onFace) << round;
         }
     }
@@ -214,7 +215,7 @@ TEST(HotSpotGeometry, ARibbonWithManyFoldsLosesNoFace) {
         Points curve{{0, 0}};
         for (int i = 0; i < 12; ++i)
             curve.push_back(curve.back() + PointF{random() % 4 * 3.0, random() % 9 * 3.0 - 12});
-        const HotSpot outline = ribbonAlongCurve(curve, back);
+        const HotSpot outline = makeImageMap3D(curve, back);
         for (size_t i = 1; i < curve.size(); ++i) {
             const PointF step = curve[i] - curve[i - 1];
             if (step.x + step.y == 0) continue;  // Seen edge on.

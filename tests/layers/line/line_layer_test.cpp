@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
-
+#include "../picture_checks.h"
 #include "chart/chart.h"
 #include "chart/legend_box.h"
 #include "draw/shading_effect.h"
@@ -40,14 +39,6 @@ public:
         return layer;
     }
 };
-
-Ints hotSpotOf(Layer* layer, int dataSet, int item) {
-    const char* text = layer->getImageCoor(dataSet, item, 0, 0);
-    std::string digits = text ? text : "";
-    for (char& c : digits) c = std::isdigit(c) || c == '-' ? c : ' ';
-    std::istringstream in(digits);
-    return {std::istream_iterator<int>(in), {}};
-}
 
 const std::vector<XYPoint>& pointsOf(LineLayer* layer, int dataSet) {
     return static_cast<MultiLine*>(layer->getLine(dataSet))->points();
@@ -213,8 +204,10 @@ TEST(LineLayer, HotSpotsReachHalfWayToTheNeighbours) {
     line->setGapColor(kBlue, -1);
     EXPECT_EQ(hotSpotOf(line, 0, 4), (Ints{412, 277, 417, 268, 332, 221, 328, 229}));
 
+    constexpr auto kUnknownAlignment = static_cast<Alignment>(0);
     auto* stepLayer = dynamic_cast<StepLineLayer*>(step);
-    for (const auto& [alignment, left] : {std::pair{kLeft, 170}, {kCenter, 130}, {kRight, 90}}) {
+    for (const auto& [alignment, left] :
+         {std::pair{kLeft, 170}, {kCenter, 130}, {kRight, 90}, {kUnknownAlignment, 130}}) {
         CStepLineLayer_setAlignment(stepLayer, alignment);
         EXPECT_EQ(hotSpotOf(step, 0, 1), (Ints{left, 267, left + 80, 273}));
     }

@@ -1,12 +1,12 @@
 #include "layers/line/hot_spots/hot_spot_geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 
-#include "base/array_view.h"
 #include "base/numeric.h"
+#include "base/plane_vectors.h"
 #include "base/reduce_line.h"
-#include "layers/line/hot_spots/plane_vectors.h"
 #include "layers/line/hot_spots/polygon_operations.h"
 
 namespace plotwerk {
@@ -18,13 +18,15 @@ using namespace plane;
 constexpr double kMinMiterCosine = 0.7;
 /// Two directions whose sum is no longer than this are opposite.
 constexpr double kReversalTolerance = 1e-10;
+/// Stands in for the endless miter of a line that turns right round.
+constexpr double kLongestMiter = 1e10;
 constexpr double kMinCurveTolerance = 2;
 /// The ribbons of curves are worked out on a grid this fine, on which their sides are told apart exactly.
 constexpr double kGridStep = 1.0 / 256;
 
 int signOf(double value) { return (value > 0) - (value < 0); }
 
-HotSpot clipRectangle(PointF a, PointF b, const Rect& clip) {
+HotSpot fixRect(PointF a, PointF b, const Rect& clip) {
     if (std::max(a.x, b.x) < clip.left || std::min(a.x, b.x) > clip.right || std::max(a.y, b.y) < clip.top ||
         std::min(a.y, b.y) > clip.bottom) {
         return {};
@@ -39,15 +41,6 @@ HotSpot clipRectangle(PointF a, PointF b, const Rect& clip) {
 HotSpot squareAround(PointF center, double halfWidth) {
     const PointF toCorner{halfWidth, halfWidth};
     return {center - toCorner, center + toCorner};
-}
-
-/// Reaches `halfWidth` behind `from`, and ends at `to`.
-HotSpot bandFrom(PointF from, PointF to, double halfWidth) {
-    const double size = length(to - from);
-    if (size <= halfWidth) return squareAround(from, halfWidth);
-    const PointF ahead{halfWidth * (to.x - from.x) / size, halfWidth * (to.y - from.y) / size};
-    const PointF aside = leftOf(ahead);
-    return {from - ahead + aside, from - ahead - aside, to - aside, to + aside};
 }
 
 /// For two segments that are longer than `halfWidth` and do not double back.
@@ -65,7 +58,7 @@ HotSpot miteredBand(PointF before, PointF point, PointF after, double halfWidth)
         bisector = bisector * -1;
     }
     const double cosine = dot(bisector, in);
-    const double miter = cosine != 0 ? halfWidth / cosine : 1 / kReversalTolerance;
+    const double miter = cosine != 0 ? halfWidth / cosine : kLongestMiter;
     const double innerReach = miter * std::abs(sine);  // Where the inner sides meet, along each segment.
     const PointF outwards = leftOf(bisector);
     const PointF innerCorner = point - outwards * miter;
@@ -88,17 +81,6 @@ HotSpot miteredBand(PointF before, PointF point, PointF after, double halfWidth)
         band.push_back(innerCut(lengthIn));
     }
     return band;
-}
-
-std::vector<PointF> thinned(const std::vector<PointF>& curve, double tolerance) {
-    std::vector<double> x, y;
-    for (const PointF point : curve) {
-        x.push_back(point.x);
-        y.push_back(point.y);
-    }
-    std::vector<PointF> kept(nqv::reduceLine(x.data(), y.data(), 0, countOf(curve) - 1, tolerance));
-    for (size_t i = 0; i < kept.size(); ++i) kept[i] = {x[i], y[i]};
-    return kept;
 }
 
 PointF snapped(PointF point, double step) {
@@ -140,7 +122,7 @@ std::vector<int> toOutline(HotSpot spot, bool swapXY, const Rect& clip) {
     if (swapXY) {
         for (PointF& point : spot) point = point.transposed();
     }
-    spot = spot.size() == 2 ? clipRectangle(spot[0], spot[1], clip) : clipPolygon(std::move(spot), clip);
+    spot = spot.size() == 2 ? fixRect(spot[0], spot[1], clip) : clipPolygon(std::move(spot), clip);
 
     std::vector<int> outline;
     outline.reserve(2 * spot.size());
@@ -152,17 +134,25 @@ PointF wholeMidpoint(PointF a, PointF b) { return {std::trunc((a.x + b.x) / 2), 
 
 // ---- Bands ----
 
-HotSpot bandThrough(PointF before, PointF point, PointF after, double halfWidth) {
+HotSpot makeImageMap2D(PointF from, PointF to, double halfWidth) {
+    const double size = length(to - from);
+    if (size <= halfWidth) return squareAround(from, halfWidth);
+    const PointF ahead{halfWidth * (to.x - from.x) / size, halfWidth * (to.y - from.y) / size};
+    const PointF aside = leftOf(ahead);
+    return {from - ahead + aside, from - ahead - aside, to - aside, to + aside};
+}
+
+HotSpot makeImageMap2D(PointF before, PointF point, PointF after, double halfWidth) {
     const double lengthIn = length(point - before);
     const double lengthOut = length(after - point);
     const bool doublesBack = length(unit(point - before) + unit(after - point)) <= kReversalTolerance;
     if (lengthIn <= halfWidth || lengthOut <= halfWidth || doublesBack)
-        return bandFrom(point, lengthIn >= lengthOut ? before : after, halfWidth);
+        return makeImageMap2D(point, lengthIn >= lengthOut ? before : after, halfWidth);
     return miteredBand(before, point, after, halfWidth);
 }
 
 HotSpot bandAlongCurve(const std::vector<PointF>& curve, double halfWidth) {
-    const std::vector<PointF> path = thinned(curve, std::max(halfWidth / 2, kMinCurveTolerance));
+    const std::vector<PointF> path = nqv::reducedLine(curve, std::max(halfWidth / 2, kMinCurveTolerance));
     if (path.size() == 2) {
         const PointF first = snapped(path[0], 1);
         const PointF last = snapped(path[1], 1);
@@ -187,7 +177,7 @@ HotSpot bandAlongCurve(const std::vector<PointF>& curve, double halfWidth) {
 
 // ---- Ribbons ----
 
-HotSpot ribbonFace(PointF from, PointF to, PointF toBack) {
+HotSpot makeImageMap3D(PointF from, PointF to, PointF toBack) {
     if (from == to) {
         from.x -= 1;
         to.x += 1;
@@ -195,23 +185,23 @@ HotSpot ribbonFace(PointF from, PointF to, PointF toBack) {
     return sweep(std::array{from, to}, toBack);
 }
 
-HotSpot ribbonThrough(PointF before, PointF point, PointF after, PointF toBack) {
-    if (before == point || point == after) return ribbonFace(before, after, toBack);
-    if (before == after) return ribbonFace(before, point, toBack);
+HotSpot makeImageMap3D(PointF before, PointF point, PointF after, PointF toBack) {
+    if (before == point || point == after) return makeImageMap3D(before, after, toBack);
+    if (before == after) return makeImageMap3D(before, point, toBack);
 
     if (cross(point - before, after - point) == 0) {
         const auto span = [](PointF a, PointF b) { return std::abs(a.x - b.x) + std::abs(a.y - b.y); };
         const double in = span(before, point);
         const double out = span(point, after);
-        if (span(before, after) >= std::max(in, out)) return ribbonFace(before, after, toBack);
-        return in < out ? ribbonFace(point, after, toBack) : ribbonFace(before, point, toBack);
+        if (span(before, after) >= std::max(in, out)) return makeImageMap3D(before, after, toBack);
+        return in < out ? makeImageMap3D(point, after, toBack) : makeImageMap3D(before, point, toBack);
     }
     if (facingOf(before, point, toBack) * facingOf(point, after, toBack) >= 0)
         return sweep(std::array{before, point, after}, toBack);
-    return mergeSimplePolygons(ribbonFace(before, point, toBack), ribbonFace(point, after, toBack));
+    return mergeSimplePolygons(makeImageMap3D(before, point, toBack), makeImageMap3D(point, after, toBack));
 }
 
-HotSpot ribbonAlongCurve(std::vector<PointF> curve, PointF toBack) {
+HotSpot makeImageMap3D(std::vector<PointF> curve, PointF toBack) {
     for (PointF& point : curve) point = snapped(point, kGridStep);
     curve.erase(std::unique(curve.begin(), curve.end()), curve.end());
     if (curve.size() == 1) curve.push_back({curve[0].x - signOf(toBack.y), curve[0].y + signOf(toBack.x)});

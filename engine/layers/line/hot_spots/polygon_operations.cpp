@@ -4,7 +4,7 @@
 #include <numbers>
 #include <optional>
 
-#include "layers/line/hot_spots/plane_vectors.h"
+#include "base/plane_vectors.h"
 
 namespace plotwerk {
 namespace {

@@ -1,3 +1,4 @@
+// Points as vectors in the plane of the screen.
 #pragma once
 
 #include <cmath>
