@@ -62,6 +62,10 @@ public:
             }
         }
         for (std::size_t i = 0; i < firstOfClass_.size(); ++i) useAllMembers(Value(firstOfClass_[i]));
+        for (const Value& object : Value::List(all_)) {
+            if (object.className() == "KVXYChartTQZ") meet(object.call("getLayer", 0));
+            if (object.className() == "KVTTFTextTQZ") object.call("destroy");  // Nothing else frees a prepared text.
+        }
     }
 
     const std::set<std::string>& classesMet() const { return classesMet_; }
@@ -122,7 +126,7 @@ private:
             const host::Class& type = host_.classNamed(name);
             for (const host::Method& property : type.properties) use(object, property);
             for (const host::Method& method : type.methods) {
-                if (!isLifeCycle(method.declaration)) use(object, method);
+                if (!isLifeCycle(method.declaration) && method.declaration.name != "destroy") use(object, method);
             }
         }
     }
