@@ -5,6 +5,7 @@
 #include "base/strings.h"
 #include "chart/chart.h"
 #include "layers/data_values.h"
+#include "layers/temporary_colors.h"
 #include "text/markup/text_symbol.h"
 
 namespace plotwerk {
@@ -76,11 +77,6 @@ public:
         }
     }
 
-    /// Gives back the ids of the gradients, of which a surface has too few for thousands of spheres.
-    void releaseGradients() {
-        while (gradientCount_ > 0) area_.releaseDynamicColor(gradients_[--gradientCount_]);
-    }
-
 private:
     int right() const { return corner_.x + size_.width - 1; }
     int bottom() const { return corner_.y + size_.height - 1; }
@@ -126,7 +122,7 @@ private:
     void paintGlassSphere2() {
         const int body = radialShading(kSoftDarkRim, look_.fillColor, center_, radius_);
         paintDisc(
-            noted(area_.adjustedLinearGradientColor(kLitFromBelow, body, 0, corner_.y, 0, center_.y + radius_.y)));
+            area_.adjustedLinearGradientColor(kLitFromBelow, body, 0, corner_.y, 0, center_.y + radius_.y));
         paintHighlight();
     }
 
@@ -142,16 +138,14 @@ private:
         const Point radius{radius_.x * 13 / 20, radius_.y / 2};
         int y = corner_.y + radius_.y * 6 / 10;
         if (y - radius.y == corner_.y) ++y;
-        const int fading = noted(area_.linearGradientColor(0, y - radius.y, 0, y + radius.y / 2,
-                                                           highlightColorFor(look_.fillColor), kTransparent, false));
+        const int fading = area_.linearGradientColor(0, y - radius.y, 0, y + radius.y / 2,
+                                                           highlightColorFor(look_.fillColor), kTransparent, false);
         paintEllipse({center_.x, y}, radius, fading, 1, fading);
     }
 
     int radialShading(IntArray lighting, int color, Point center, Point radius) {
-        return noted(area_.adjustedRadialGradientColor(lighting, color, center.x, center.y, radius.x, radius.y));
+        return area_.adjustedRadialGradientColor(lighting, color, center.x, center.y, radius.x, radius.y);
     }
-
-    int noted(int gradient) { return gradients_[gradientCount_++] = gradient; }
 
     DrawArea& area_;
     const Look& look_;
@@ -159,8 +153,6 @@ private:
     const Size size_;
     const Point radius_;
     const Point center_;
-    std::array<int, 3> gradients_{};
-    int gradientCount_ = 0;
 };
 
 void DataSymbol::setSymbol(int shape, int width, int height, int fillColor, int edgeColor, int edgeWidth) {
@@ -215,9 +207,8 @@ void DataSymbol::paint(DrawArea* area, int cx, int cy, int width, int height) co
     const Size size{std::min(width, kMaxSymbolSize), std::min(height, kMaxSymbolSize)};
 
     if (hasShape() && !canStamp(*area, size)) {
-        Painter painter(*area, look_, center - Point{size.width / 2, size.height / 2}, size);
-        painter.paint();
-        painter.releaseGradients();
+        const TemporaryColors sphereGradients(*area);
+        Painter(*area, look_, center - Point{size.width / 2, size.height / 2}, size).paint();
     } else if (DrawArea* image = getSymbol()) {
         paintCentered(*image, area, center, size);
     }

@@ -6,6 +6,7 @@
 #include "layers/layer_impl.h"
 #include "text/format/image_map.h"
 #include "text/format/kv_parser.h"
+#include "text/format/outline.h"
 
 namespace plotwerk {
 namespace {
@@ -17,19 +18,10 @@ constexpr int kRectSize = 4;
 /// A polygon narrower than this is too hard to point at, and gives way to its bounding box.
 constexpr int kMinPolygonExtent = 3;
 
-Rect boundsOf(IntArray outline) {
-    Rect bounds{outline[0], outline[1], outline[0], outline[1]};
-    for (int i = 2; i + 1 < outline.size(); i += 2) {
-        bounds = {std::min(bounds.left, outline[i]), std::min(bounds.top, outline[i + 1]),
-                  std::max(bounds.right, outline[i]), std::max(bounds.bottom, outline[i + 1])};
-    }
-    return bounds;
-}
-
 /// The outline as image maps show it: as it is, none, or a rectangle that is kept in `storage`.
 IntArray simplified(IntArray outline, HotRect& storage) {
     if (outline.size() <= kRectSize) return outline;
-    const Rect bounds = boundsOf(outline);
+    const Rect bounds = outlineBounds(outline);
     if (bounds.right == 0 && bounds.bottom == 0) return {};
 
     const int left = std::max(bounds.left, 0);
@@ -136,8 +128,8 @@ bool LayerImpl::hasPoint(int index, int item) const {
 }
 
 bool LayerImpl::isAinB(IntArray a, IntArray b) const {
-    const Rect inner = boundsOf(a);
-    return inner.intersected(boundsOf(b)) == inner;
+    const Rect inner = outlineBounds(a);
+    return inner.intersected(outlineBounds(b)) == inner;
 }
 
 }  // namespace plotwerk

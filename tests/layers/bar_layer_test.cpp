@@ -73,6 +73,14 @@ TEST(BarLayer, TouchingBarsMeetHalfWayAndReachThePlotEdges) {
     EXPECT_EQ(chart.hotSpot(0, 0), (Coords{80, 150, 174, 180}));
     EXPECT_EQ(chart.hotSpot(0, 1), (Coords{174, 120, 290, 180}));
     EXPECT_EQ(chart.hotSpot(0, 2), (Coords{290, 90, 450, 180}));
+
+    const BarChart descending(kOverlay, {{30, 20, 10, 5}});
+    descending->xAxis()->setLinearScale(0, 100, 50);
+    descending->xAxis()->setIndent(false);
+    descending.bars->setXData(Values{70, 50, 40, kNoValue});
+    descending.bars->setBarGap(kTouchBar, kNoValue);
+    EXPECT_EQ(descending.hotSpot(0, 0), (Coords{290, 90, 350, 180}));
+    EXPECT_EQ(descending.hotSpot(0, 2), (Coords{190, 150, 230, 180})) << "an item without an x value is no neighbour";
 }
 
 TEST(BarLayer, CombineMethodsDecideTheSegments) {
@@ -107,6 +115,31 @@ TEST(BarLayer, DataGroupsAreStacksSideBySide) {
     chart.bars->addDataSet(Values{5}, kBlueFill, "");
     EXPECT_EQ(chart.hotSpot(1, 0), (Coords{100, 120, 235, 150}));
     EXPECT_EQ(chart.hotSpot(2, 0), (Coords{264, 165, 399, 180}));
+}
+
+TEST(BarLayer, OnlyStacksOfTheirOwnStandOnTheBaseLineOfTheSecondAxis) {
+    // The second axis has 0 at y = 330 and 30 at y = 240.
+    for (const int method : {kStack, kSide}) {
+        const BarChart chart(method, {{10}});
+        chart->yAxis2()->setLinearScale(0, 100, 50);
+        chart.bars->addDataGroup("second");
+        chart.bars->addDataSet(Values{30}, kBlueFill, "")->setUseYAxis2(true);
+        EXPECT_EQ(chart.hotSpot(0, 0), (Coords{100, 150, 235, 180}));
+        EXPECT_EQ(chart.hotSpot(1, 0), method == kStack ? (Coords{264, 240, 399, 330}) : (Coords{264, 180, 399, 240}));
+    }
+}
+
+TEST(BarLayer, LayersMayBeAlignedWithEachOther) {
+    const BarChart chart(kSide, {{10, 10}, {20, 20}});
+    BarLayer* other = chart->addBarLayer(Values{5, 5}, kBlueFill, "", 0);
+    other->alignLayer(chart.bars, 1);
+    chart.bars->alignLayer(other, 0);
+    const int middle = middleOf(chart.hotSpot(1, 0)).x;
+    EXPECT_NEAR(other->getXCoor(0), middle, 1);
+
+    const BarChart same(kSide, {{10, 10}, {20, 20}});
+    same.bars->alignLayer(same.bars, 1);
+    EXPECT_FALSE(same.hotSpot(0, 0).empty());
 }
 
 TEST(BarLayer, EveryHotSpotLiesOnItsSegment) {
@@ -150,6 +183,17 @@ TEST(BarLayer, FacesOfASolidBarAreShaded) {
     EXPECT_EQ(lying.pixel(300, 250), kRedFill);
     EXPECT_EQ(lying.pixel(300, 190), shade(0.85));
     EXPECT_EQ(greenOf(lying.pixel(300, 199)), 0) << "no seam between faces without edges";
+}
+
+TEST(BarLayer, TheApexOfATriangularPrismIsAtTheBackOrIfItLiesOnTop) {
+    const BarChart upright(kOverlay, {{30, kNoValue}}, 20);
+    upright.bars->setBarShape(kTriangleShape, -1, -1);
+    EXPECT_EQ(upright.hotSpot(0, 0), (Coords{75, 180, 224, 180, 224, 90, 170, 70, 75, 90}));
+
+    const BarChart lying(kOverlay, {{30, kNoValue}}, 20);
+    lying->swapXY(true);
+    lying.bars->setBarShape(kTriangleShape, -1, -1);
+    EXPECT_EQ(lying.hotSpot(0, 0), (Coords{250, 310, 260, 189, 380, 189, 390, 290, 370, 310}));
 }
 
 TEST(BarLayer, ATransparentSegmentUncoversTheEndOfTheOneBelow) {

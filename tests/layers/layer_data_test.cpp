@@ -138,6 +138,8 @@ TEST(LayerXValues, ComeFromAListARangeOrTheIndex) {
                 ElementsAreArray({kNoValue, kNoValue, -4.0, 6.0}));
     EXPECT_FALSE(layer.xIsEnumerated());
 
+    layer.setXData2(NAN, 20);
+    EXPECT_TRUE(layer.xIsEnumerated());
     layer.setXData({});
     EXPECT_TRUE(layer.xIsEnumerated());
     EXPECT_EQ(layer.getMaxX(), 4);
@@ -183,6 +185,7 @@ TEST(LayerCoordinates, TheNearestItemIsAmongThoseOnTheAxis) {
     EXPECT_EQ(layer.getNearestXValue(1e9), 30);
     EXPECT_EQ(layer.getXIndexOf(21, 1), 4);
     EXPECT_EQ(layer.getXIndexOf(21, 0.5), -1);
+    EXPECT_EQ(layer.getXIndexOf(NAN, 100), -1);
     EXPECT_EQ(chart->getNearestXValue(chart->getExactXCoor(40)), 30);
     EXPECT_EQ(chart->getNearestXValue(chart->getExactXCoor(41)), 50);
 }

@@ -1,10 +1,9 @@
 // The bar layer's settings and hot spots.
 #include "layers/bar/bar_layer_impl.h"
 
-#include <optional>
-
 #include "chart/chart.h"
 #include "layers/layer_factories.h"
+#include "text/format/outline.h"
 
 namespace plotwerk {
 
@@ -72,19 +71,15 @@ IntArray BarLayerImpl::hotSpotOfValue(int dataSet, int item) {
 }
 
 IntArray BarLayerImpl::hotSpotOfItem(int item) {
-    std::optional<Rect> bounds;
+    std::vector<int> points;
     const IndexRange sets = dataSetsAt(item);
     for (int set = sets.begin; set < sets.end; ++set) {
         const IntArray outline = hotSpotOfValue(set, item);
-        for (int i = 0; i + 1 < outline.size(); i += 2) {
-            const int x = outline[i];
-            const int y = outline[i + 1];
-            const Rect old = bounds.value_or(Rect{x, y, x, y});
-            bounds = {std::min(old.left, x), std::min(old.top, y), std::max(old.right, x), std::max(old.bottom, y)};
-        }
+        points.insert(points.end(), outline.begin(), outline.end());
     }
-    if (!bounds) return {};
-    return hotSpot_ = {bounds->left, bounds->top, bounds->right, bounds->bottom};
+    if (points.empty()) return {};
+    const Rect bounds = outlineBounds(points);
+    return hotSpot_ = {bounds.left, bounds.top, bounds.right, bounds.bottom};
 }
 
 }  // namespace plotwerk

@@ -5,6 +5,18 @@
 #include "draw/shading_effect.h"
 
 namespace plotwerk {
+namespace {
+
+/// The light on round bars whose layer has no cylinder effect.
+int defaultCylinderEffect() {
+    constexpr double kAmbient = 0.5;
+    constexpr double kDiffuse = 0.5;
+    constexpr double kSpecular = 0.75;
+    constexpr int kShininess = 8;
+    return phongLighting(kAmbient, kDiffuse, kSpecular, kShininess);
+}
+
+}  // namespace
 
 bool BarShading::hasBarLighting() const { return isBarLighting(effect_); }
 
@@ -21,7 +33,7 @@ int BarShading::barLighting(int fill, double brightness, Point from, Point to) c
 }
 
 int BarShading::cylinderLighting(int fill, int width, int depth, Point from, Point to) const {
-    const int effect = isCylinderEffect(effect_) ? effect_ : phongLighting(0.5, 0.5, 0.75, 8);
+    const int effect = isCylinderEffect(effect_) ? effect_ : defaultCylinderEffect();
     int table[kCylinderLightingTableSize];
     const IntArray lighting = getShearedCylinderLighting(table, effect, width, depth);
     return area_.adjustedLinearGradientColor(lighting, fill, from.x, from.y, to.x, to.y);

@@ -17,6 +17,15 @@ constexpr int kMaxArcSteps = 48;
 
 }  // namespace
 
+Rect outlineBounds(IntArray outline) {
+    Rect bounds{outline[0], outline[1], outline[0], outline[1]};
+    for (int i = 2; i + 1 < outline.size(); i += 2) {
+        bounds = {std::min(bounds.left, outline[i]), std::min(bounds.top, outline[i + 1]),
+                  std::max(bounds.right, outline[i]), std::max(bounds.bottom, outline[i + 1])};
+    }
+    return bounds;
+}
+
 IntArray swapXYCoor(std::span<int> coor) {
     for (size_t i = 1; i < coor.size(); i += 2) std::swap(coor[i - 1], coor[i]);
     return {coor.data(), countOf(coor)};

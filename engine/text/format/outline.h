@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/array_view.h"
+#include "base/geometry.h"
 
 namespace plotwerk {
 
@@ -31,6 +32,9 @@ private:
     std::array<int, 8> coor_{};
     int size_ = 0;
 };
+
+/// The smallest rectangle that holds every point of an outline, which must have one.
+Rect outlineBounds(IntArray outline);
 
 /// Exchanges x and y of every point in place, and returns a view of the same values.
 IntArray swapXYCoor(std::span<int> coor);
