@@ -193,7 +193,6 @@ public:
 
     /// The place of a data set's key among all keys of the legend.
     int getLegendZ(int dataSet) const;
-    int legendMode() const { return legendOrder_.mode; }
 
     /// The style that applies to a value's label, as the program left it: it may be off, or lack an alignment.
     LabelStyle& chooseLabelStyle(int dataSet, int item);
