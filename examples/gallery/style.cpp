@@ -26,7 +26,7 @@ Value newChart(Host& host, const char* className, const char* title, const char*
 
 Value newXYChart(Host& host, const char* title, const char* subtitle) {
     Value chart = newChart(host, "KVXYChartTQZ", title, subtitle);
-    setPlotArea(chart, 72, 92, 616, 292);
+    setPlotArea(chart, 80, 92, 608, 286);
     return chart;
 }
 
@@ -34,6 +34,8 @@ Value setPlotArea(const Value& chart, int x, int y, int width, int height) {
     styleAxis(chart.get("xAxis"), kSilver);
     styleAxis(chart.get("yAxis"), kTransparent);
     chart.get("xAxis").call("setTickDensity", 70);
+    chart.get("yAxis").call("setTickLength", 0);
+    chart.get("yAxis").call("setLabelGap", 8);
     chart.get("yAxis").call("setTickDensity", 40);
     return chart.call("setPlotArea", x, y, width, height, kTransparent, -1, kTransparent, kRule);
 }
@@ -41,9 +43,12 @@ Value setPlotArea(const Value& chart, int x, int y, int width, int height) {
 void styleAxis(const Value& axis, const Value& lineColor) {
     axis.call("setColors", lineColor, kMuted);
     axis.call("setLabelStyle", "normal", 9, kMuted);
+    axis.call("setLabelGap", 5);
 }
 
-void setAxisTitle(const Value& axis, const char* title) { axis.call("setTitle", title, "normal", 9, kMuted); }
+void setAxisTitle(const Value& axis, const char* title) {
+    axis.call("setTitle", title, "normal", 9, kMuted).call("setMargin", 4);
+}
 
 Value addLegend(const Value& chart) {
     Value legend = chart.call("addLegend", kWidth - kMargin, 40, false, "normal", 9);

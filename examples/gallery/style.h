@@ -27,11 +27,10 @@ constexpr int kRule = 0xE2E8F0;
 constexpr int kMist = 0xF4F7FB;
 constexpr int kWhite = 0xFFFFFF;
 
-/// The top byte of a colour is its transparency.
+/// The top byte of a colour is its transparency. Keep `percent` below 100: a top byte of 255 marks special colours.
 constexpr int faded(int color, int percent) { return color | percent * 255 / 100 << 24; }
 
 constexpr unsigned kTransparent = 0xFF000000;
-constexpr unsigned kSameAsMainColor = 0xFFFF0007;
 constexpr int kDashLine = 0x0505;
 constexpr int kCircleSymbol = 7;
 enum Alignment { kBottomLeft = 1, kBottom, kBottomRight, kLeft, kCenter, kRight, kTopLeft, kTop, kTopRight };

@@ -5,13 +5,14 @@ namespace {
 
 Value draw(Host& host) {
     Value chart = newXYChart(host, "Water in the reservoir", "Daily level, per cent of capacity");
-    const Value random = host.create("KVRanSeriesTQZ", 4);
+    const Value random = host.create("KVRanSeriesTQZ", 11);
     const Value days = random.call("getDateSeries", 427, chartTime(host, 2024, 7, 1), kSecondsPerDay);
-    const Value levels = random.call("getSeries", 427, 62, -2.2, 2.2, 20, 96);
+    const Value levels = random.call("getSeries", 427, 62, -4, 4, 28, 96);
 
-    chart.call("addLineLayer", levels, kBlue).call("setXData", days);
-    chart.call("getLayer", 0).call("setLineWidth", 2);
-    const Value fade = chart.call("linearGradientColor", 0, 92, 0, 384, faded(kBlue, 55), faded(kBlue, 98));
+    const Value line = chart.call("addLineLayer", levels, kBlue);
+    line.call("setXData", days);
+    line.call("setLineWidth", 2);
+    const Value fade = chart.call("linearGradientColor", 0, 92, 0, 378, faded(kBlue, 55), faded(kBlue, 98));
     const Value area = chart.call("addAreaLayer", levels, fade);
     area.call("setXData", days);
     area.call("setBorderColor", kTransparent);
@@ -23,7 +24,8 @@ Value draw(Host& host) {
               host.callShared("KVBaseChartTQZ", "AllPassFilter"), "{value|mmm}");
 
     chart.get("yAxis").call("setLinearScale", 0, 100, 20);
-    const Value mark = chart.get("yAxis").call("addMark", 20, chart.call("dashLineColor", kRose, kDashLine), "Drought reserve", "bold", 9);
+    const Value mark = chart.get("yAxis").call("addMark", 20, chart.call("dashLineColor", kRose, kDashLine),
+                                               "Drought reserve", "bold", 9);
     mark.call("setAlignment", kTopRight);
     mark.call("setFontColor", kRose);
     return chart;

@@ -7,10 +7,11 @@ constexpr int kCircleLayout = 1;
 
 Value draw(Host& host) {
     Value chart = newChart(host, "KVPieChartTQZ", "How visitors find us", "Visits in November");
-    chart.call("setDonutSize", 250, 250, 156, 96);
-    chart.call("setData", Numbers{19200, 12400, 8100, 5300, 3600}, Texts{"Search", "Direct", "Social media", "Newsletter", "Partners"});
+    chart.call("setDonutSize", 250, 250, 156, 92);
+    chart.call("setData", Numbers{19200, 12400, 8100, 5300, 3600},
+               Texts{"Search", "Direct", "Social media", "Newsletter", "Partners"});
     chart.call("setLineColor", kWhite);
-    chart.call("setLabelLayout", kCircleLayout, -42);
+    chart.call("setLabelLayout", kCircleLayout, -31);
     chart.call("setLabelStyle", "bold", 11, kWhite);
     chart.call("setLabelFormat", "{percent|0}%");
     chart.call("addText", 250, 240, "48,600", "bold", 26, kInk, kCenter);
@@ -21,7 +22,9 @@ Value draw(Host& host) {
     legend.call("setBackground", kTransparent, kTransparent);
     legend.call("setKeyBorder", kTransparent);
     legend.call("setKeySpacing", 0, 14);
-    legend.call("setText", "<*block,width=105*>{label}<*/*><*block,width=60,halign=right*><*font=bold,color=0F172A*>{value|0,}<*/*>");
+    legend.call(
+        "setText",
+        "<*block,width=105*>{label}<*/*><*block,width=60,halign=right*><*font=bold,color=0F172A*>{value|0,}<*/*>");
     return chart;
 }
 

@@ -3,16 +3,20 @@
 namespace plotwerk::gallery {
 namespace {
 
+constexpr int kTriangularPointer = 1;
+
 Value newGauge(Host& host, const char* title, const char* reading, double value, double limit) {
     Value meter = host.create("KVLinearMeterTQZ", kWidth, 108);
     meter.call("addText", 34, 4, title, "bold", 11, kInk);
     meter.call("addText", 686, 4, reading, "bold", 11, kInk, kTopRight);
     meter.call("setMeter", 38, 40, 644, 20, kBottom);
     meter.call("setScale", 0, limit, limit / 10);
-    meter.call("setMeterColors", kTransparent, kMuted, kSilver);
+    meter.call("setMeterColors", kTransparent, kMuted, kWhite);
+    meter.call("setRail", kTransparent);
+    meter.call("setLabelPos", false, 4);
     meter.call("setLabelStyle", "normal", 9, kMuted);
     meter.call("addColorScale", Numbers{0, kTeal, 0.45 * limit, 0xF7E07A, 0.7 * limit, kAmber, limit, kRose});
-    meter.call("addPointer", value, kInk, kWhite);
+    meter.call("addPointer", value, kInk).call("setShape", kTriangularPointer, 0.8, 2.0);
     return meter;
 }
 

@@ -7,13 +7,17 @@ namespace {
 const std::string kArabicFont = "<*font=/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf*>";
 
 Value draw(Host& host) {
-    Value chart = newChart(host, "KVMultiChartTQZ", "Text with mark-up", "Any title, label or cell can mix fonts, sizes, colours and scripts");
+    Value chart = newChart(host, "KVMultiChartTQZ", "Text with mark-up",
+                           "Any title, label or cell can mix fonts, sizes, colours and scripts");
 
-    const Value note = chart.call("addText", 28, 88,
-        "Text can be <*font=bold*>bold<*/font*>, <*font=italic*>italic<*/font*>, <*u*>underlined<*/u*>, "
-        "<*font,color=F0527A*>coloured<*/font*> or <*font,size=17*>large<*/font*>. It has subscripts for "
-        "CO<*sub*>2<*/font*> and superscripts for km<*super*>2<*/font*>, and it wraps when it reaches the width that it was given.",
-        "normal", 12, kInk);
+    const Value note =
+        chart.call("addText", 28, 88,
+                   "Text can be <*font=bold*>bold<*/font*>, <*font=italic*>italic<*/font*>, "
+                   "<*font,underline=1*>underlined<*/font*>, "
+                   "<*font,color=F0527A*>coloured<*/font*> or <*font,size=17*>large<*/font*>. It has subscripts for "
+                   "CO<*font,sub*>2<*/font*> and superscripts for km<*font,super*>2<*/font*>, and it wraps when it "
+                   "reaches the width that it was given.",
+                   "normal", 12, kInk);
     note.call("setBackground", kMist, kTransparent);
     note.call("setRoundedCorners", 8);
     note.call("setMargin", 16);
@@ -27,15 +31,14 @@ Value draw(Host& host) {
         {"Hebrew", "שלום עולם", "המכירות עלו ב-12% השנה"},
         {"Arabic", kArabicFont + "مرحبا بالعالم", kArabicFont + "ارتفعت المبيعات 12% هذا العام"},
     };
-    const Value table = chart.call("addTable", 28, 192, kTopLeft, 3, 6);
+    const Value table = chart.call("addTable", 28, 184, kTopLeft, 3, 6);
     const Value cells = table.call("getStyle");
     cells.call("setFontSize", 12);
     cells.call("setFontColor", kInk);
     cells.call("setBackground", kTransparent, kRule);
-    cells.call("setMargin", 16, 16, 0, 0);
+    cells.call("setMargin", 16, 16, 10, 10);
     cells.call("setAlignment", kLeft);
-    cells.call("setSize", 190, 37);
-    table.call("getColStyle", 2).call("setWidth", 284);
+    for (const int column : {0, 1, 2}) table.call("getColStyle", column).call("setWidth", column == 2 ? 303 : 180);
     for (int row = 0; row < 6; ++row) {
         for (int column = 0; column < 3; ++column) table.call("setText", column, row, rows[row][column]);
     }

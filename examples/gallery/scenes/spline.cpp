@@ -13,11 +13,13 @@ Value draw(Host& host) {
     layer.call("setXData", 0, 24);
     layer.call("setLineWidth", 3);
     layer.call("addDataSet", Numbers{310, 250, 245, 390, 610, 520, 540, 490, 560, 790, 720, 500, 320}, kBlue, "Winter");
-    layer.call("addDataSet", Numbers{230, 190, 180, 260, 400, 330, 250, 230, 310, 480, 530, 390, 240}, kAmber, "Summer");
+    layer.call("addDataSet", Numbers{230, 190, 180, 260, 400, 330, 250, 230, 310, 480, 530, 390, 240}, kAmber,
+               "Summer");
 
     const Value peak = layer.call("addCustomDataLabel", 0, 9, "Evening peak: {value} MW", "bold", 9, kBlue);
     peak.call("setAlignment", kBottom);
     peak.call("setMargin", 8);
+    chart.get("yAxis").call("setLinearScale", 0, 1000, 200);
     return chart;
 }
 

@@ -14,20 +14,23 @@ Value draw(Host& host) {
     Numbers heights;
     for (const double y : grid) {
         for (const double x : grid) {
-            heights.push_back(250 + 900 * hill(x - 3, y - 7, 2.8) + 600 * hill(x - 7.5, y - 5, 2.2) - 300 * hill(x - 4, y - 2.5, 2.5));
+            heights.push_back(250 + 900 * hill(x - 3, y - 7, 2.8) + 600 * hill(x - 7.5, y - 5, 2.2) -
+                              300 * hill(x - 4, y - 2.5, 2.5));
         }
     }
 
     Value chart = newChart(host, "KVSurfaceChartTQZ", "Two summits and a lake", "Height above the sea, metres");
-    chart.call("setPlotRegion", 335, 232, 300, 300, 170);
+    chart.call("setPlotRegion", 335, 230, 296, 296, 160);
     chart.call("setViewAngle", 24, 35);
     chart.call("setWallColor", kMist, kMist, kMist, kRule);
     chart.call("setWallGrid", kRule);
     chart.call("setWallThickness", 0);
     chart.call("setData", grid, grid, heights);
-    chart.call("setInterpolation", 60);
+    chart.call("setInterpolation", 50);
     chart.call("setContourColor", faded(kWhite, 55));
     for (const char* axis : {"xAxis", "yAxis", "zAxis"}) styleAxis(chart.get(axis), kSilver);
+    chart.get("zAxis").call("setLinearScale", 0, 1200, 200);
+    chart.get("xAxis").call("addLabel", 0, " ");  // The z axis has its zero in the same corner.
     setAxisTitle(chart.get("xAxis"), "km east");
     setAxisTitle(chart.get("yAxis"), "km north");
 

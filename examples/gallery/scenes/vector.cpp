@@ -11,6 +11,7 @@ Value draw(Host& host) {
     setAxisTitle(chart.get("yAxis"), "Kilometres north");
     chart.get("xAxis").call("setLinearScale", 0, 25, 5);
     chart.get("yAxis").call("setLinearScale", 0, 12, 3);
+    chart.call("getPlotArea").call("setGridColor", kTransparent);
 
     Numbers x, y, endX, endY;
     for (const double north : steps(0.5, 1, 12)) {
