@@ -77,7 +77,9 @@ void BaseChartImpl::setThickFrame(int thickness, int frameColor, int outerEdgeCo
     frame_.innerEdgeColor = valueOr(innerEdgeColor, frameColor);
 }
 
-void BaseChartImpl::setBgImage(const char* fileName, int alignment) { backgroundImage_ = {orEmpty(fileName), alignment}; }
+void BaseChartImpl::setBgImage(const char* fileName, int alignment) {
+    backgroundImage_ = {orEmpty(fileName), alignment};
+}
 
 void BaseChartImpl::setDropShadow(int color, int offsetX, int offsetY, int blurRadius) {
     frame_.shadow = {color, offsetX, offsetY == kSameAsOffsetX ? offsetX : offsetY, blurRadius};

@@ -59,9 +59,9 @@ TitleBand titleBand(int alignment, Size chart) {
 TextBox* BaseChart::addTitle2(int alignment, const char* text, const char* font, double fontSize, int fontColor,
                               int bgColor, int edgeColor) {
     const TitleBand band = titleBand(alignment, {getWidth(), getHeight()});
-    TextBox* title = setText(std::make_unique<TitleTextBox>(*this, alignment).release(), band.position.x,
-                             band.position.y, text, isNullOrEmpty(font) ? "bold" : font, fontSize, fontColor, alignment,
-                             band.textAngle, false);
+    TextBox* title =
+        setText(std::make_unique<TitleTextBox>(*this, alignment).release(), band.position.x, band.position.y, text,
+                isNullOrEmpty(font) ? "bold" : font, fontSize, fontColor, alignment, band.textAngle, false);
     title->setBackground(bgColor, edgeColor, 0);
     if (alignment != kCenter) {
         title->setSize(band.size.width, band.size.height);

@@ -26,7 +26,9 @@ struct Arrow {
     double stemLength;
 
     int pack() const {
-        const auto field = [](double fraction, int steps) { return roundToInt(std::clamp(fraction, 0.0, 1.0) * steps); };
+        const auto field = [](double fraction, int steps) {
+            return roundToInt(std::clamp(fraction, 0.0, 1.0) * steps);
+        };
         return field(nqv::pmod(degrees, 360) / 360, kAngleSteps) << 26 | field(headWidth, kRatioSteps) << 20 |
                field(stemWidth, kRatioSteps) << 14 | field(stemLength, kRatioSteps) << 8 | kArrowShape;
     }

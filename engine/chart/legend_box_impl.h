@@ -41,7 +41,9 @@ public:
                 std::unique_ptr<Shape> symbol) override;
 
     int getPreferredKeyWidth() const override { return icon_.width >= 0 ? icon_.width : roundToInt(getFontHeight()); }
-    int getPreferredKeyHeight() const override { return icon_.height >= 0 ? icon_.height : roundToInt(getFontHeight()); }
+    int getPreferredKeyHeight() const override {
+        return icon_.height >= 0 ? icon_.height : roundToInt(getFontHeight());
+    }
 
     void layout(DrawArea* area) override;
     using TextBoxImpl::paint;

@@ -58,7 +58,8 @@ private:
 
 /// One edge of the data area of a chart that lies at `position`.
 double dataAreaEdge(const BaseChart& chart, Point position, int side) {
-    return chart.getProperty(kDataAreaEdgeProperty + side) + (side == kTop || side == kBottom ? position.y : position.x);
+    return chart.getProperty(kDataAreaEdgeProperty + side) +
+           (side == kTop || side == kBottom ? position.y : position.x);
 }
 
 void MultiChartImpl::addChart(int x, int y, BaseChart* chart) {

@@ -121,8 +121,7 @@ private:
 
     void paintGlassSphere2() {
         const int body = radialShading(kSoftDarkRim, look_.fillColor, center_, radius_);
-        paintDisc(
-            area_.adjustedLinearGradientColor(kLitFromBelow, body, 0, corner_.y, 0, center_.y + radius_.y));
+        paintDisc(area_.adjustedLinearGradientColor(kLitFromBelow, body, 0, corner_.y, 0, center_.y + radius_.y));
         paintHighlight();
     }
 
@@ -139,7 +138,7 @@ private:
         int y = corner_.y + radius_.y * 6 / 10;
         if (y - radius.y == corner_.y) ++y;
         const int fading = area_.linearGradientColor(0, y - radius.y, 0, y + radius.y / 2,
-                                                           highlightColorFor(look_.fillColor), kTransparent, false);
+                                                     highlightColorFor(look_.fillColor), kTransparent, false);
         paintEllipse({center_.x, y}, radius, fading, 1, fading);
     }
 

@@ -30,14 +30,14 @@ public:
 
 private:
     template <class Receiver, class Operation, class... Arguments>
-        requires std::is_member_function_pointer_v<Operation>
+    requires std::is_member_function_pointer_v<Operation>
     void addMethod(std::string_view name, Operation operation, TypeList<Arguments...>) {
         add(name, new MethodProxyImpl<Receiver, Operation, Arguments...>(operation));
     }
 
     template <class Receiver, class Operation, class... Arguments>
-        requires(!std::is_member_function_pointer_v<Operation>)
-    void addMethod(std::string_view name, Operation operation, TypeList<Receiver*, Arguments...>) {
+    requires(!std::is_member_function_pointer_v<Operation>) void addMethod(std::string_view name, Operation operation,
+                                                                           TypeList<Receiver*, Arguments...>) {
         add(name, new MethodProxyImpl<Receiver, Operation, Arguments...>(operation));
     }
 

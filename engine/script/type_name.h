@@ -20,10 +20,10 @@ namespace script {
 template <class T>
 struct PlainName;
 
-#define SCRIPT_NAME(Type)                                   \
-    template <>                                             \
-    struct PlainName<Type> {                                \
-        static constexpr std::string_view kText = #Type;    \
+#define SCRIPT_NAME(Type)                                \
+    template <>                                          \
+    struct PlainName<Type> {                             \
+        static constexpr std::string_view kText = #Type; \
     };
 
 // clang-format off
@@ -47,8 +47,8 @@ SCRIPT_NAME(RanSeries) SCRIPT_NAME(FinanceSimulator) SCRIPT_NAME(ImageMapHandler
 
 #undef SCRIPT_NAME
 
-/// A type as the parts of its code.
-struct TypeName {
+    /// A type as the parts of its code.
+    struct TypeName {
     std::string_view name;
     bool isCounted = false;  ///< The name is preceded by its length.
     bool isConst = false;
@@ -57,7 +57,10 @@ struct TypeName {
     bool hasCode(std::string_view text) const { return text.ends_with(name) && text == code(); }
 
     std::string code() const {
-        return std::string(pointerDepth, 'P').append(isConst ? "K" : "").append(isCounted ? std::to_string(name.size()) : "").append(name);
+        return std::string(pointerDepth, 'P')
+            .append(isConst ? "K" : "")
+            .append(isCounted ? std::to_string(name.size()) : "")
+            .append(name);
     }
 };
 

@@ -11,7 +11,9 @@ class DashPattern {
 public:
     /// From its top byte down, `code` holds dash, gap, dash, gap. With a zero among them the pairs are added up.
     explicit DashPattern(int code) {
-        const auto byte = [code](int index) { return static_cast<int>(static_cast<uint32_t>(code) >> 8 * index & 0xFF); };
+        const auto byte = [code](int index) {
+            return static_cast<int>(static_cast<uint32_t>(code) >> 8 * index & 0xFF);
+        };
         if (byte(3) && byte(2) && byte(1) && byte(0)) {
             lengths_ = {byte(3), byte(2), byte(1), byte(0)};
             count_ = 4;

@@ -22,7 +22,8 @@ void write(const Value& drawing, const std::filesystem::path& file) {
 bool run(const Scene& scene, Host& host, const std::filesystem::path& folder) {
     const int liveBefore = host.liveCount();
     try {
-        for (const char* extension : {".png", ".svg", ".pdf"}) write(scene.draw(host), folder / (scene.name + extension));
+        for (const char* extension : {".png", ".svg", ".pdf"})
+            write(scene.draw(host), folder / (scene.name + extension));
         host.throwPending();
         if (host.liveCount() != liveBefore) throw std::runtime_error("host objects are left alive");
         return true;

@@ -55,7 +55,9 @@ inline VarConverter valueTable = {
     .readReal = [](void* value, double* real) -> int { return read<double>(value, real) || read<int>(value, real); },
     .readInteger = read<int>,
     .readBoolean = read<bool>,
-    .readText = [](void* value, char** text) -> int { return as<std::string>(value) && (*text = as<std::string>(value)->data()); },
+    .readText = [](void* value, char** text) -> int {
+        return as<std::string>(value) && (*text = as<std::string>(value)->data());
+    },
     .releaseText = [](char*) { return 1; },
     .readTexts = lendTexts,
     .releaseTexts = [](char** texts, int) { return delete[] texts, 1; },
@@ -67,7 +69,8 @@ inline VarConverter valueTable = {
     .storeInteger = [](int integer, void* place) { return store(integer, place); },
     .storeBoolean = [](bool truth, void* place) { return store(truth, place); },
     .storeText = [](const char* text, void* place) { return store(text ? Value(text) : Value(), place); },
-    .storeBytes = [](const char* bytes, int length, void* place) { return store(std::string(bytes, bytes + length), place); },
+    .storeBytes = [](const char* bytes, int length,
+                     void* place) { return store(std::string(bytes, bytes + length), place); },
     .storeReals = [](const double* reals, int count, void* place) { return store(Reals(reals, reals + count), place); },
 };
 

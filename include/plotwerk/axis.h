@@ -29,7 +29,8 @@ PLOTWERK_API TextBox* CAxis_setTitle(Axis* axis, const char* text, const char* f
 PLOTWERK_API void CAxis_setTitlePos(Axis* axis, int alignment, int titleGap);
 
 /* Labels. A text that begins with "-" has a minor tick, one with "~" no tick. The text boxes style all labels. */
-PLOTWERK_API TextBox* CAxis_setLabelStyle(Axis* axis, const char* font, double fontSize, int fontColor, double fontAngle);
+PLOTWERK_API TextBox* CAxis_setLabelStyle(Axis* axis, const char* font, double fontSize, int fontColor,
+                                          double fontAngle);
 PLOTWERK_API TextBox* CAxis_setLabels(Axis* axis, const char* const* labels, int count);
 PLOTWERK_API TextBox* CAxis_setLabels2(Axis* axis, const double* labels, int count, const char* format);
 PLOTWERK_API void CAxis_addLabel(Axis* axis, double value, const char* label);
@@ -47,7 +48,8 @@ PLOTWERK_API const char* CAxis_getFormattedLabel(Axis* axis, double value, const
 
 /* Label formats: templates with the fields {value} and {tickInc}. Filters come from CChart_encodeFilter. */
 PLOTWERK_API void CAxis_setLabelFormat(Axis* axis, const char* format);
-PLOTWERK_API void CAxis_setMultiFormat(Axis* axis, int filter1, const char* format1, int filter2, const char* format2, int labelSpan, bool promoteFirst);
+PLOTWERK_API void CAxis_setMultiFormat(Axis* axis, int filter1, const char* format1, int filter2, const char* format2,
+                                       int labelSpan, bool promoteFirst);
 PLOTWERK_API void CAxis_setMultiFormat2(Axis* axis, int filter, const char* format, int labelSpan, bool promoteFirst);
 PLOTWERK_API void CAxis_setFormatCondition(Axis* axis, const char* condition, double operand);
 
@@ -74,12 +76,16 @@ PLOTWERK_API double CAxis_getMaxValue(Axis* axis);
 PLOTWERK_API int CAxis_getCoor(Axis* axis, double value);
 
 /* Marks and zones: lines and bands across the plot area. */
-PLOTWERK_API Mark* CAxis_addMark(Axis* axis, double value, int color, const char* text, const char* font, double fontSize);
+PLOTWERK_API Mark* CAxis_addMark(Axis* axis, double value, int color, const char* text, const char* font,
+                                 double fontSize);
 PLOTWERK_API void CAxis_addZone(Axis* axis, double start, double end, int color);
 
 /* Image maps of equal segments of the line, and of the painted labels. Valid until the axis makes the next one. */
-PLOTWERK_API const char* CAxis_getAxisImageMap(Axis* axis, int segmentCount, int mapWidth, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
-PLOTWERK_API const char* CAxis_getHTMLImageMap(Axis* axis, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PLOTWERK_API const char* CAxis_getAxisImageMap(Axis* axis, int segmentCount, int mapWidth, const char* url,
+                                               const char* queryFormat, const char* extraAttr, int offsetX,
+                                               int offsetY);
+PLOTWERK_API const char* CAxis_getHTMLImageMap(Axis* axis, const char* url, const char* queryFormat,
+                                               const char* extraAttr, int offsetX, int offsetY);
 
 /* Mark: its text box is its label. A text or tick colour of -1 is the line colour. */
 PLOTWERK_API TextBox* Mark2TextBox(Mark* mark);

@@ -20,7 +20,8 @@ PLOTWERK_API void CBaseChart_setBackground(BaseChart* chart, int color, int edge
 PLOTWERK_API void CBaseChart_setBorder(BaseChart* chart, int color);
 /* The radii clockwise from the top left corner; -1 for any of the last three repeats the first. */
 PLOTWERK_API void CBaseChart_setRoundedFrame(BaseChart* chart, int extColor, int r1, int r2, int r3, int r4);
-PLOTWERK_API void CBaseChart_setThickFrame(BaseChart* chart, int thickness, int frameColor, int outerEdgeColor, int innerEdgeColor);
+PLOTWERK_API void CBaseChart_setThickFrame(BaseChart* chart, int thickness, int frameColor, int outerEdgeColor,
+                                           int innerEdgeColor);
 PLOTWERK_API void CBaseChart_setWallpaper(BaseChart* chart, const char* fileName);
 PLOTWERK_API void CBaseChart_setBgImage(BaseChart* chart, const char* fileName, int alignment);
 /* An offsetY of 0x7FFFFFFF repeats offsetX. The picture grows to hold the shadow. */
@@ -36,17 +37,23 @@ PLOTWERK_API void CBaseChart_setTransparentColor(BaseChart* chart, int color);
 PLOTWERK_API void CBaseChart_setAntiAlias(BaseChart* chart, bool shapeAntiAlias, int textAntiAlias);
 PLOTWERK_API void CBaseChart_setSearchPath(BaseChart* chart, const char* path);
 PLOTWERK_API void CBaseChart_setOutputOptions(BaseChart* chart, const char* options);
-PLOTWERK_API void CBaseChart_setDefaultFonts(BaseChart* chart, const char* normal, const char* bold, const char* italic, const char* boldItalic);
+PLOTWERK_API void CBaseChart_setDefaultFonts(BaseChart* chart, const char* normal, const char* bold, const char* italic,
+                                             const char* boldItalic);
 PLOTWERK_API void CBaseChart_setFontTable(BaseChart* chart, int index, const char* font);
 
 /* Titles, texts, lines, tables and the legend. */
-PLOTWERK_API TextBox* CBaseChart_addTitle(BaseChart* chart, const char* text, const char* font, double fontSize, int fontColor, int bgColor, int edgeColor);
-PLOTWERK_API TextBox* CBaseChart_addTitle2(BaseChart* chart, int alignment, const char* text, const char* font, double fontSize, int fontColor, int bgColor, int edgeColor);
-PLOTWERK_API TextBox* CBaseChart_addText(BaseChart* chart, int x, int y, const char* text, const char* font, double fontSize, int fontColor, int alignment, double angle, bool vertical);
+PLOTWERK_API TextBox* CBaseChart_addTitle(BaseChart* chart, const char* text, const char* font, double fontSize,
+                                          int fontColor, int bgColor, int edgeColor);
+PLOTWERK_API TextBox* CBaseChart_addTitle2(BaseChart* chart, int alignment, const char* text, const char* font,
+                                           double fontSize, int fontColor, int bgColor, int edgeColor);
+PLOTWERK_API TextBox* CBaseChart_addText(BaseChart* chart, int x, int y, const char* text, const char* font,
+                                         double fontSize, int fontColor, int alignment, double angle, bool vertical);
 PLOTWERK_API Line* CBaseChart_addLine(BaseChart* chart, int x1, int y1, int x2, int y2, int color, int lineWidth);
 PLOTWERK_API KVMLTable* CBaseChart_addTable(BaseChart* chart, int x, int y, int alignment, int columns, int rows);
-PLOTWERK_API LegendBox* CBaseChart_addLegend(BaseChart* chart, int x, int y, bool vertical, const char* font, double fontSize);
-PLOTWERK_API LegendBox* CBaseChart_addLegend2(BaseChart* chart, int x, int y, int columns, const char* font, double fontSize);
+PLOTWERK_API LegendBox* CBaseChart_addLegend(BaseChart* chart, int x, int y, bool vertical, const char* font,
+                                             double fontSize);
+PLOTWERK_API LegendBox* CBaseChart_addLegend2(BaseChart* chart, int x, int y, int columns, const char* font,
+                                              double fontSize);
 /* Never null: the box is made on demand, and shows nothing until it is given a position. */
 PLOTWERK_API LegendBox* CBaseChart_getLegend(BaseChart* chart);
 /* Lays the legend out so that it can be measured; null if the chart has none. */
@@ -58,19 +65,28 @@ PLOTWERK_API int CBaseChart_getColor(BaseChart* chart, int color);
 PLOTWERK_API int CBaseChart_halfColor(BaseChart* chart, int color);
 PLOTWERK_API int CBaseChart_adjustBrightness(BaseChart* chart, int color, double brightness);
 PLOTWERK_API int CBaseChart_dashLineColor(BaseChart* chart, int color, int dashPattern);
-PLOTWERK_API int CBaseChart_patternColor(BaseChart* chart, const int* pixels, int count, int height, int startX, int startY);
+PLOTWERK_API int CBaseChart_patternColor(BaseChart* chart, const int* pixels, int count, int height, int startX,
+                                         int startY);
 PLOTWERK_API int CBaseChart_patternColor2(BaseChart* chart, const char* fileName, int startX, int startY);
-PLOTWERK_API int CBaseChart_gradientColor(BaseChart* chart, int startX, int startY, int endX, int endY, int startColor, int endColor);
-PLOTWERK_API int CBaseChart_gradientColor2(BaseChart* chart, const int* table, int count, double angle, double scale, int startX, int startY);
+PLOTWERK_API int CBaseChart_gradientColor(BaseChart* chart, int startX, int startY, int endX, int endY, int startColor,
+                                          int endColor);
+PLOTWERK_API int CBaseChart_gradientColor2(BaseChart* chart, const int* table, int count, double angle, double scale,
+                                           int startX, int startY);
 /* This table ends with its first position above 255. */
-PLOTWERK_API int CBaseChart_gradientColor2a(BaseChart* chart, const int* table, double angle, double scale, int startX, int startY);
-PLOTWERK_API int CBaseChart_linearGradientColor(BaseChart* chart, int startX, int startY, int endX, int endY, int startColor, int endColor, bool periodic);
-PLOTWERK_API int CBaseChart_linearGradientColor2(BaseChart* chart, int startX, int startY, int endX, int endY, const int* table, int count, bool periodic);
-PLOTWERK_API int CBaseChart_radialGradientColor(BaseChart* chart, int cx, int cy, int rx, int ry, int startColor, int endColor, bool periodic);
-PLOTWERK_API int CBaseChart_radialGradientColor2(BaseChart* chart, int cx, int cy, int rx, int ry, const int* table, int count, bool periodic);
+PLOTWERK_API int CBaseChart_gradientColor2a(BaseChart* chart, const int* table, double angle, double scale, int startX,
+                                            int startY);
+PLOTWERK_API int CBaseChart_linearGradientColor(BaseChart* chart, int startX, int startY, int endX, int endY,
+                                                int startColor, int endColor, bool periodic);
+PLOTWERK_API int CBaseChart_linearGradientColor2(BaseChart* chart, int startX, int startY, int endX, int endY,
+                                                 const int* table, int count, bool periodic);
+PLOTWERK_API int CBaseChart_radialGradientColor(BaseChart* chart, int cx, int cy, int rx, int ry, int startColor,
+                                                int endColor, bool periodic);
+PLOTWERK_API int CBaseChart_radialGradientColor2(BaseChart* chart, int cx, int cy, int rx, int ry, const int* table,
+                                                 int count, bool periodic);
 
 /* How numbers and dates are written, and extra columns for label templates. */
-PLOTWERK_API void CBaseChart_setNumberFormat(BaseChart* chart, char thousandSeparator, char decimalPointChar, char signChar);
+PLOTWERK_API void CBaseChart_setNumberFormat(BaseChart* chart, char thousandSeparator, char decimalPointChar,
+                                             char signChar);
 PLOTWERK_API void CBaseChart_setMonthNames(BaseChart* chart, const char* const* names, int count);
 PLOTWERK_API void CBaseChart_setWeekDayNames(BaseChart* chart, const char* const* names, int count);
 PLOTWERK_API void CBaseChart_setAMPM(BaseChart* chart, const char* am, const char* pm);
@@ -89,7 +105,8 @@ PLOTWERK_API bool CBaseChart_makeChart2(BaseChart* chart, int format, const char
 PLOTWERK_API DrawArea* CBaseChart_makeChart3(BaseChart* chart);
 
 /* Descriptions of the finished picture, each valid until it is asked for again. */
-PLOTWERK_API const char* CBaseChart_getHTMLImageMap(BaseChart* chart, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PLOTWERK_API const char* CBaseChart_getHTMLImageMap(BaseChart* chart, const char* url, const char* queryFormat,
+                                                    const char* extraAttr, int offsetX, int offsetY);
 PLOTWERK_API const char* CBaseChart_getChartMetrics(BaseChart* chart);
 PLOTWERK_API const char* CBaseChart_getVelkaroModel(BaseChart* chart, const char* options);
 
@@ -110,10 +127,13 @@ PLOTWERK_API void CLegendBox_setKeySize(LegendBox* legend, int width, int height
 PLOTWERK_API void CLegendBox_setKeySpacing(LegendBox* legend, int keySpacing, int lineSpacing);
 PLOTWERK_API void CLegendBox_setKeyBorder(LegendBox* legend, int edgeColor, int raisedEffect);
 /* Keys are shown by rising position. The symbol may be null. */
-PLOTWERK_API void CLegendBox_addKey(LegendBox* legend, const char* text, int color, int lineWidth, const DrawArea* symbol);
-PLOTWERK_API void CLegendBox_addKey2(LegendBox* legend, int position, const char* text, int color, int lineWidth, const DrawArea* symbol);
+PLOTWERK_API void CLegendBox_addKey(LegendBox* legend, const char* text, int color, int lineWidth,
+                                    const DrawArea* symbol);
+PLOTWERK_API void CLegendBox_addKey2(LegendBox* legend, int position, const char* text, int color, int lineWidth,
+                                     const DrawArea* symbol);
 PLOTWERK_API const char* CLegendBox_getImageCoor(LegendBox* legend, int index, int offsetX, int offsetY);
-PLOTWERK_API const char* CLegendBox_getHTMLImageMap(LegendBox* legend, const char* url, const char* queryFormat, const char* extraAttr, int offsetX, int offsetY);
+PLOTWERK_API const char* CLegendBox_getHTMLImageMap(LegendBox* legend, const char* url, const char* queryFormat,
+                                                    const char* extraAttr, int offsetX, int offsetY);
 
 /* Line: a straight line among a chart's free objects. */
 PLOTWERK_API DrawObj* Line2DrawObj(Line* line);
@@ -127,7 +147,8 @@ PLOTWERK_API const char* CChart_getDescription(void);
 PLOTWERK_API const char* CChart_getCopyright(void);
 
 /* Fonts and text anti-alias modes. The report needs room for 2048 bytes; the search path holds for the process. */
-PLOTWERK_API bool CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, char* report);
+PLOTWERK_API bool CChart_testFont(const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                                  char* report);
 PLOTWERK_API void CChart_setFontSearchPath(const char* path);
 PLOTWERK_API int CChart_ClearTypeColor(double gamma);
 PLOTWERK_API int CChart_ClearTypeMono(double gamma);

@@ -1,4 +1,5 @@
-/* The contour layer of an XY chart, which owns it: bands of colour and contour lines for z values over the plot area. */
+/* The contour layer of an XY chart, which owns it: bands of colour and contour lines for z values over the plot area.
+ */
 #ifndef PLOTWERK_CONTOUR_LAYER_H
 #define PLOTWERK_CONTOUR_LAYER_H
 
@@ -19,7 +20,8 @@ PLOTWERK_API void CContourLayer_setContourWidth(ContourLayer* layer, int contour
 PLOTWERK_API void CContourLayer_setExactContour(ContourLayer* layer, bool contour, bool markContour);
 
 /* The colour axis. It is shown once it has been given a place. */
-PLOTWERK_API ColorAxis* CContourLayer_setColorAxis(ContourLayer* layer, int x, int y, int alignment, int length, int orientation);
+PLOTWERK_API ColorAxis* CContourLayer_setColorAxis(ContourLayer* layer, int x, int y, int alignment, int length,
+                                                   int orientation);
 PLOTWERK_API ColorAxis* CContourLayer_colorAxis(ContourLayer* layer);
 
 #endif

@@ -41,7 +41,8 @@ PLOTWERK_API ArrayMath* CArrayMath_selectStartOfDay(ArrayMath* math, int majorTi
 PLOTWERK_API ArrayMath* CArrayMath_selectStartOfWeek(ArrayMath* math, int majorTickStep, double initialMargin);
 PLOTWERK_API ArrayMath* CArrayMath_selectStartOfMonth(ArrayMath* math, int majorTickStep, double initialMargin);
 PLOTWERK_API ArrayMath* CArrayMath_selectStartOfYear(ArrayMath* math, int majorTickStep, double initialMargin);
-PLOTWERK_API ArrayMath* CArrayMath_selectRegularSpacing(ArrayMath* math, int majorTickStep, int minorTickStep, int initialMargin);
+PLOTWERK_API ArrayMath* CArrayMath_selectRegularSpacing(ArrayMath* math, int majorTickStep, int minorTickStep,
+                                                        int initialMargin);
 
 /* Length. A len of -1 keeps all the rest, and an insertPoint of -1 appends. */
 PLOTWERK_API ArrayMath* CArrayMath_trim(ArrayMath* math, int startIndex, int len);
@@ -61,7 +62,8 @@ PLOTWERK_API ArrayMath* CArrayMath_movStdDev(ArrayMath* math, int interval);
 PLOTWERK_API ArrayMath* CArrayMath_movCorr(ArrayMath* math, int interval, const double* values, int count);
 PLOTWERK_API ArrayMath* CArrayMath_expAvg(ArrayMath* math, double smoothingFactor);
 PLOTWERK_API ArrayMath* CArrayMath_lowess(ArrayMath* math, double smoothness, int iteration);
-PLOTWERK_API ArrayMath* CArrayMath_lowess2(ArrayMath* math, const double* x, int count, double smoothness, int iteration);
+PLOTWERK_API ArrayMath* CArrayMath_lowess2(ArrayMath* math, const double* x, int count, double smoothness,
+                                           int iteration);
 
 /* Statistics of the values that are not missing. */
 PLOTWERK_API double CArrayMath_max(ArrayMath* math);
@@ -74,16 +76,19 @@ PLOTWERK_API double CArrayMath_stdDev(ArrayMath* math);
 PLOTWERK_API double CArrayMath_med(ArrayMath* math);
 PLOTWERK_API double CArrayMath_percentile(ArrayMath* math, double p);
 /* Writes the result over srcArray, which must be writable in spite of its type. */
-PLOTWERK_API void CArrayMath_aggregate(ArrayMath* math, const double* srcArray, int srcCount, int aggregateMethod, double param, const double** data, int* count);
+PLOTWERK_API void CArrayMath_aggregate(ArrayMath* math, const double* srcArray, int srcCount, int aggregateMethod,
+                                       double param, const double** data, int* count);
 
 /* RanTable: columns of sample data, the same for the same seed. In tickInc, 30 days stand for a month. */
 PLOTWERK_API RanTable* CRanTable_create(int seed, int noOfCols, int noOfRows);
 PLOTWERK_API void CRanTable_destroy(RanTable* table);
 PLOTWERK_API void CRanTable_setCol(RanTable* table, int colNo, double minValue, double maxValue);
-PLOTWERK_API void CRanTable_setCol2(RanTable* table, int colNo, double startValue, double minDelta, double maxDelta, double lowerLimit, double upperLimit);
+PLOTWERK_API void CRanTable_setCol2(RanTable* table, int colNo, double startValue, double minDelta, double maxDelta,
+                                    double lowerLimit, double upperLimit);
 PLOTWERK_API void CRanTable_setDateCol(RanTable* table, int colNo, double startTime, double tickInc, bool weekDayOnly);
 /* Fills four columns: high, low, open and close. */
-PLOTWERK_API void CRanTable_setHLOCCols(RanTable* table, int colNo, double startValue, double minDelta, double maxDelta, double lowerLimit, double upperLimit);
+PLOTWERK_API void CRanTable_setHLOCCols(RanTable* table, int colNo, double startValue, double minDelta, double maxDelta,
+                                        double lowerLimit, double upperLimit);
 /* Returns the number of rows kept. */
 PLOTWERK_API int CRanTable_selectDate(RanTable* table, int colNo, double minDate, double maxDate);
 PLOTWERK_API void CRanTable_getCol(RanTable* table, int colNo, const double** data, int* count);
@@ -91,15 +96,21 @@ PLOTWERK_API void CRanTable_getCol(RanTable* table, int colNo, const double** da
 /* RanSeries: series of sample data, each valid until the object is destroyed. */
 PLOTWERK_API RanSeries* CRanSeries_create(int seed);
 PLOTWERK_API void CRanSeries_destroy(RanSeries* series);
-PLOTWERK_API void CRanSeries_getSeries(RanSeries* series, int len, double minValue, double maxValue, const double** data, int* count);
-PLOTWERK_API void CRanSeries_getSeries2(RanSeries* series, int len, double startValue, double minDelta, double maxDelta, double lowerLimit, double upperLimit, const double** data, int* count);
-PLOTWERK_API void CRanSeries_getDateSeries(RanSeries* series, int len, double startTime, double tickInc, bool weekDayOnly, const double** data, int* count);
-PLOTWERK_API void CRanSeries_get2DSeries(RanSeries* series, int xLen, int yLen, double minValue, double maxValue, const double** data, int* count);
-PLOTWERK_API void CRanSeries_getGaussianSeries(RanSeries* series, int len, double mean, double stdDev, const double** data, int* count);
+PLOTWERK_API void CRanSeries_getSeries(RanSeries* series, int len, double minValue, double maxValue,
+                                       const double** data, int* count);
+PLOTWERK_API void CRanSeries_getSeries2(RanSeries* series, int len, double startValue, double minDelta, double maxDelta,
+                                        double lowerLimit, double upperLimit, const double** data, int* count);
+PLOTWERK_API void CRanSeries_getDateSeries(RanSeries* series, int len, double startTime, double tickInc,
+                                           bool weekDayOnly, const double** data, int* count);
+PLOTWERK_API void CRanSeries_get2DSeries(RanSeries* series, int xLen, int yLen, double minValue, double maxValue,
+                                         const double** data, int* count);
+PLOTWERK_API void CRanSeries_getGaussianSeries(RanSeries* series, int len, double mean, double stdDev,
+                                               const double** data, int* count);
 
 /* FinanceSimulator: a made-up price history with a row every `resolution` seconds of trading time. */
 PLOTWERK_API FinanceSimulator* CFinanceSimulator_create(int seed, double startTime, double endTime, int resolution);
-PLOTWERK_API FinanceSimulator* CFinanceSimulator_create2(const char* seed, double startTime, double endTime, int resolution);
+PLOTWERK_API FinanceSimulator* CFinanceSimulator_create2(const char* seed, double startTime, double endTime,
+                                                         int resolution);
 PLOTWERK_API void CFinanceSimulator_destroy(FinanceSimulator* simulator);
 PLOTWERK_API void CFinanceSimulator_getTimeStamps(FinanceSimulator* simulator, const double** data, int* count);
 PLOTWERK_API void CFinanceSimulator_getHighData(FinanceSimulator* simulator, const double** data, int* count);

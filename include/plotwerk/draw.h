@@ -32,34 +32,51 @@ PLOTWERK_API int CDrawArea_reduceColors(DrawArea* area, int colorCount, bool gre
 PLOTWERK_API void CDrawArea_hline(DrawArea* area, int x1, int x2, int y, int color);
 PLOTWERK_API void CDrawArea_vline(DrawArea* area, int y1, int y2, int x, int color);
 PLOTWERK_API void CDrawArea_line(DrawArea* area, double x1, double y1, double x2, double y2, int color, int lineWidth);
-PLOTWERK_API void CDrawArea_rect(DrawArea* area, int x1, int y1, int x2, int y2, int edgeColor, int fillColor, int effect);
-PLOTWERK_API void CDrawArea_polygon(DrawArea* area, const double* x, int xCount, const double* y, int yCount, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_polygon2(DrawArea* area, const int* x, int xCount, const int* y, int yCount, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_surface(DrawArea* area, double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor, int fillColor);
+PLOTWERK_API void CDrawArea_rect(DrawArea* area, int x1, int y1, int x2, int y2, int edgeColor, int fillColor,
+                                 int effect);
+PLOTWERK_API void CDrawArea_polygon(DrawArea* area, const double* x, int xCount, const double* y, int yCount,
+                                    int edgeColor, int fillColor);
+PLOTWERK_API void CDrawArea_polygon2(DrawArea* area, const int* x, int xCount, const int* y, int yCount, int edgeColor,
+                                     int fillColor);
+PLOTWERK_API void CDrawArea_surface(DrawArea* area, double x1, double y1, double x2, double y2, int depthX, int depthY,
+                                    int edgeColor, int fillColor);
 
 /* Round shapes. Angles are degrees clockwise from 12 o'clock. */
 PLOTWERK_API void CDrawArea_arc(DrawArea* area, int cx, int cy, int rx, int ry, double a1, double a2, int color);
 PLOTWERK_API void CDrawArea_circle(DrawArea* area, int cx, int cy, int rx, int ry, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_sector(DrawArea* area, int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_cylinder(DrawArea* area, int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_ring(DrawArea* area, int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor, int fillColor);
-PLOTWERK_API void CDrawArea_ringSector(DrawArea* area, int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor, int fillColor);
+PLOTWERK_API void CDrawArea_sector(DrawArea* area, int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor,
+                                   int fillColor);
+PLOTWERK_API void CDrawArea_cylinder(DrawArea* area, int cx, int cy, int rx, int ry, double a1, double a2, int depthX,
+                                     int depthY, int edgeColor, int fillColor);
+PLOTWERK_API void CDrawArea_ring(DrawArea* area, int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor,
+                                 int fillColor);
+PLOTWERK_API void CDrawArea_ringSector(DrawArea* area, int cx, int cy, int rx, int ry, int rx2, int ry2, double a1,
+                                       double a2, int edgeColor, int fillColor);
 
 /* Text. Font sizes are points; the functions ending in w take wide text. */
-PLOTWERK_API void CDrawArea_text(DrawArea* area, const char* text, const char* font, double fontSize, int x, int y, int color);
-PLOTWERK_API void CDrawArea_textw(DrawArea* area, const wchar_t* text, const char* font, double fontSize, int x, int y, int color);
-PLOTWERK_API void CDrawArea_text2(DrawArea* area, const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int x, int y, int color, int alignment);
-PLOTWERK_API void CDrawArea_text2w(DrawArea* area, const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int x, int y, int color, int alignment);
+PLOTWERK_API void CDrawArea_text(DrawArea* area, const char* text, const char* font, double fontSize, int x, int y,
+                                 int color);
+PLOTWERK_API void CDrawArea_textw(DrawArea* area, const wchar_t* text, const char* font, double fontSize, int x, int y,
+                                  int color);
+PLOTWERK_API void CDrawArea_text2(DrawArea* area, const char* text, const char* font, int fontIndex, double fontHeight,
+                                  double fontWidth, double angle, bool vertical, int x, int y, int color,
+                                  int alignment);
+PLOTWERK_API void CDrawArea_text2w(DrawArea* area, const wchar_t* text, const char* font, int fontIndex,
+                                   double fontHeight, double fontWidth, double angle, bool vertical, int x, int y,
+                                   int color, int alignment);
 
 /* Laid-out text, which the caller releases with CDrawArea_close or CTTFText_destroy. */
 PLOTWERK_API TTFText* CDrawArea_text3(DrawArea* area, const char* text, const char* font, double fontSize);
 PLOTWERK_API TTFText* CDrawArea_text3w(DrawArea* area, const wchar_t* text, const char* font, double fontSize);
-PLOTWERK_API TTFText* CDrawArea_text4(DrawArea* area, const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical);
-PLOTWERK_API TTFText* CDrawArea_text4w(DrawArea* area, const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical);
+PLOTWERK_API TTFText* CDrawArea_text4(DrawArea* area, const char* text, const char* font, int fontIndex,
+                                      double fontHeight, double fontWidth, double angle, bool vertical);
+PLOTWERK_API TTFText* CDrawArea_text4w(DrawArea* area, const wchar_t* text, const char* font, int fontIndex,
+                                       double fontHeight, double fontWidth, double angle, bool vertical);
 PLOTWERK_API void CDrawArea_close(DrawArea* area, TTFText* text);
 
 /* The fonts behind the names "normal", "bold", "italic", "boldItalic" and "font<index>". */
-PLOTWERK_API void CDrawArea_setDefaultFonts(DrawArea* area, const char* normal, const char* bold, const char* italic, const char* boldItalic);
+PLOTWERK_API void CDrawArea_setDefaultFonts(DrawArea* area, const char* normal, const char* bold, const char* italic,
+                                            const char* boldItalic);
 PLOTWERK_API void CDrawArea_setFontTable(DrawArea* area, int index, const char* font);
 
 /* The palette, whose entry n is the colour 0xFFFF0000 + n, and colours derived from others. */
@@ -71,15 +88,22 @@ PLOTWERK_API int CDrawArea_dashLineColor(DrawArea* area, int color, int dashPatt
 
 /* Patterns and gradients, valid as colours on this surface. A table holds (position, colour) pairs, with positions
  * from 0 to 256; that of gradientColor2a ends with its first position above 255. */
-PLOTWERK_API int CDrawArea_patternColor(DrawArea* area, const int* pixels, int pixelCount, int height, int startX, int startY);
+PLOTWERK_API int CDrawArea_patternColor(DrawArea* area, const int* pixels, int pixelCount, int height, int startX,
+                                        int startY);
 PLOTWERK_API int CDrawArea_patternColor2(DrawArea* area, const char* fileName, int startX, int startY);
 PLOTWERK_API int CDrawArea_gradientColor(DrawArea* area, int x1, int y1, int x2, int y2, int color1, int color2);
-PLOTWERK_API int CDrawArea_gradientColor2(DrawArea* area, const int* table, int tableSize, double angle, double scale, int startX, int startY);
-PLOTWERK_API int CDrawArea_gradientColor2a(DrawArea* area, const int* table, double angle, double scale, int startX, int startY);
-PLOTWERK_API int CDrawArea_linearGradientColor(DrawArea* area, int x1, int y1, int x2, int y2, int color1, int color2, bool periodic);
-PLOTWERK_API int CDrawArea_linearGradientColor2(DrawArea* area, int x1, int y1, int x2, int y2, const int* table, int tableSize, bool periodic);
-PLOTWERK_API int CDrawArea_radialGradientColor(DrawArea* area, int cx, int cy, int rx, int ry, int color1, int color2, bool periodic);
-PLOTWERK_API int CDrawArea_radialGradientColor2(DrawArea* area, int cx, int cy, int rx, int ry, const int* table, int tableSize, bool periodic);
+PLOTWERK_API int CDrawArea_gradientColor2(DrawArea* area, const int* table, int tableSize, double angle, double scale,
+                                          int startX, int startY);
+PLOTWERK_API int CDrawArea_gradientColor2a(DrawArea* area, const int* table, double angle, double scale, int startX,
+                                           int startY);
+PLOTWERK_API int CDrawArea_linearGradientColor(DrawArea* area, int x1, int y1, int x2, int y2, int color1, int color2,
+                                               bool periodic);
+PLOTWERK_API int CDrawArea_linearGradientColor2(DrawArea* area, int x1, int y1, int x2, int y2, const int* table,
+                                                int tableSize, bool periodic);
+PLOTWERK_API int CDrawArea_radialGradientColor(DrawArea* area, int cx, int cy, int rx, int ry, int color1, int color2,
+                                               bool periodic);
+PLOTWERK_API int CDrawArea_radialGradientColor2(DrawArea* area, int cx, int cy, int rx, int ry, const int* table,
+                                                int tableSize, bool periodic);
 
 /* Image files replace content and size. A failed load changes nothing; WBMP files never load. */
 PLOTWERK_API void CDrawArea_setSearchPath(DrawArea* area, const char* path);
@@ -90,26 +114,35 @@ PLOTWERK_API bool CDrawArea_loadJPG(DrawArea* area, const char* fileName);
 PLOTWERK_API bool CDrawArea_loadWMP(DrawArea* area, const char* fileName);
 
 /* One surface drawn into another. The source is kept alive, and shows what it holds when the output is made. */
-PLOTWERK_API void CDrawArea_merge(DrawArea* area, const DrawArea* source, int x, int y, int alignment, int transparency);
+PLOTWERK_API void CDrawArea_merge(DrawArea* area, const DrawArea* source, int x, int y, int alignment,
+                                  int transparency);
 PLOTWERK_API void CDrawArea_tile(DrawArea* area, const DrawArea* source, int transparency);
-PLOTWERK_API void CDrawArea_clone(DrawArea* area, DrawArea* target, int x, int y, int alignment, int width, int height, int filter, double blur);
+PLOTWERK_API void CDrawArea_clone(DrawArea* area, DrawArea* target, int x, int y, int alignment, int width, int height,
+                                  int filter, double blur);
 
 /* Transforms of the whole picture. bgColor fills what it no longer covers; a blur of 1 is none. */
 PLOTWERK_API void CDrawArea_move(DrawArea* area, double xOffset, double yOffset, int bgColor, int filter, double blur);
-PLOTWERK_API void CDrawArea_rotate(DrawArea* area, double angle, int bgColor, double cx, double cy, int filter, double blur);
+PLOTWERK_API void CDrawArea_rotate(DrawArea* area, double angle, int bgColor, double cx, double cy, int filter,
+                                   double blur);
 PLOTWERK_API void CDrawArea_hFlip(DrawArea* area);
 PLOTWERK_API void CDrawArea_vFlip(DrawArea* area);
-PLOTWERK_API void CDrawArea_affineTransform(DrawArea* area, double a, double b, double c, double d, double e, double f, int bgColor, int filter, double blur);
-PLOTWERK_API void CDrawArea_rAffineTransform(DrawArea* area, double a, double b, double c, double d, double e, double f, int bgColor, int filter, double blur);
-PLOTWERK_API void CDrawArea_shearTransform(DrawArea* area, double xShear, double yShear, int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_affineTransform(DrawArea* area, double a, double b, double c, double d, double e, double f,
+                                            int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_rAffineTransform(DrawArea* area, double a, double b, double c, double d, double e, double f,
+                                             int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_shearTransform(DrawArea* area, double xShear, double yShear, int bgColor, int filter,
+                                           double blur);
 
 /* Distortions. These act on raster outputs only. */
-PLOTWERK_API void CDrawArea_sphereTransform(DrawArea* area, int xDiameter, int yDiameter, int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_sphereTransform(DrawArea* area, int xDiameter, int yDiameter, int bgColor, int filter,
+                                            double blur);
 PLOTWERK_API void CDrawArea_hCylinderTransform(DrawArea* area, int yDiameter, int bgColor, int filter, double blur);
 PLOTWERK_API void CDrawArea_vCylinderTransform(DrawArea* area, int xDiameter, int bgColor, int filter, double blur);
-PLOTWERK_API void CDrawArea_vTriangleTransform(DrawArea* area, int triangleHeight, int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_vTriangleTransform(DrawArea* area, int triangleHeight, int bgColor, int filter,
+                                               double blur);
 PLOTWERK_API void CDrawArea_hTriangleTransform(DrawArea* area, int triangleWidth, int bgColor, int filter, double blur);
-PLOTWERK_API void CDrawArea_waveTransform(DrawArea* area, int period, double amplitude, double direction, double startAngle, bool longitudinal, int bgColor, int filter, double blur);
+PLOTWERK_API void CDrawArea_waveTransform(DrawArea* area, int period, double amplitude, double direction,
+                                          double startAngle, bool longitudinal, int bgColor, int filter, double blur);
 
 /* Output settings. The options last for the next SVG, PDF or display-list output. */
 PLOTWERK_API void CDrawArea_setPaletteMode(DrawArea* area, int mode);

@@ -12,7 +12,8 @@ PLOTWERK_API BaseChart* PieChart2BaseChart(PieChart* chart);
 PLOTWERK_API void CPieChart_setPieSize(PieChart* chart, int x, int y, int r);
 PLOTWERK_API void CPieChart_setDonutSize(PieChart* chart, int x, int y, int r, int r2);
 PLOTWERK_API void CPieChart_set3D(PieChart* chart, int depth, double angle, bool shadowMode);
-PLOTWERK_API void CPieChart_set3D2(PieChart* chart, const double* depths, int depthCount, double angle, bool shadowMode);
+PLOTWERK_API void CPieChart_set3D2(PieChart* chart, const double* depths, int depthCount, double angle,
+                                   bool shadowMode);
 PLOTWERK_API void CPieChart_setSectorStyle(PieChart* chart, int shadingMethod, int edgeColor, int edgeWidth);
 PLOTWERK_API void CPieChart_setStartAngle(PieChart* chart, double startAngle, bool clockwise);
 /* Sector -1 stands for every sector. */
@@ -28,7 +29,8 @@ PLOTWERK_API void CPieChart_setJoinLine(PieChart* chart, int joinLineColor, int 
 PLOTWERK_API void CPieChart_setLineColor(PieChart* chart, int edgeColor, int joinLineColor);
 
 /* Data. There may be fewer labels than values. An index without a sector gives null. */
-PLOTWERK_API void CPieChart_setData(PieChart* chart, const double* data, int dataCount, const char* const* labels, int labelCount);
+PLOTWERK_API void CPieChart_setData(PieChart* chart, const double* data, int dataCount, const char* const* labels,
+                                    int labelCount);
 PLOTWERK_API Sector* CPieChart_sector(PieChart* chart, int sectorNo);
 
 /* Sector: overrides the chart's settings for one value. It stays valid as long as its chart. */

@@ -53,7 +53,8 @@ PLOTWERK_API TextBox* CKVMLTable_appendRow(KVMLTable* table);
 
 /* Cells, and the styles that they inherit from; null outside the grid. */
 PLOTWERK_API TextBox* CKVMLTable_setText(KVMLTable* table, int col, int row, const char* text);
-PLOTWERK_API TextBox* CKVMLTable_setCell(KVMLTable* table, int col, int row, int colSpan, int rowSpan, const char* text);
+PLOTWERK_API TextBox* CKVMLTable_setCell(KVMLTable* table, int col, int row, int colSpan, int rowSpan,
+                                         const char* text);
 PLOTWERK_API TextBox* CKVMLTable_getCell(KVMLTable* table, int col, int row);
 PLOTWERK_API TextBox* CKVMLTable_getColStyle(KVMLTable* table, int col);
 PLOTWERK_API TextBox* CKVMLTable_getRowStyle(KVMLTable* table, int row);

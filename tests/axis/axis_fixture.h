@@ -57,7 +57,8 @@ protected:
     }
 
     static Rect boundsOf(const Box& box) {
-        return {box.getLeftX(), box.getTopY(), box.getLeftX() + box.getWidth() - 1, box.getTopY() + box.getHeight() - 1};
+        return {box.getLeftX(), box.getTopY(), box.getLeftX() + box.getWidth() - 1,
+                box.getTopY() + box.getHeight() - 1};
     }
 
     /// Empty if the label was not painted.

@@ -68,7 +68,8 @@ TEST_F(AxisLabelsTest, LabelStepThinsOutEntries) {
         axis.setLabels(Texts(7, "x"));
         axis.setLabelStep(major, minor, majorOffset, minorOffset);
         std::string pattern;
-        for (int i = 0; i < 7; ++i) pattern += axis.findLabel(i)->has(NoTick) ? '.' : axis.findLabel(i)->has(MinorTick) ? 'm' : 'M';
+        for (int i = 0; i < 7; ++i)
+            pattern += axis.findLabel(i)->has(NoTick) ? '.' : axis.findLabel(i)->has(MinorTick) ? 'm' : 'M';
         EXPECT_EQ(pattern, expected);
     }
 }
@@ -136,14 +137,16 @@ TEST(LabelFormats, FiltersSelectPositions) {
                  {Chart::encodeFilter(kSelectItemFilter, 9, 0), {9}},
                  {Chart::encodeFilter(kSelectItemFilter, 10, 0), {}},
                  {Chart::encodeFilter(kNonePassFilter, 0, 0), {}}};
-    for (const auto& [filter, positions] : cases) EXPECT_EQ(filterTicks(filter, hours), positions) << std::hex << filter;
+    for (const auto& [filter, positions] : cases)
+        EXPECT_EQ(filterTicks(filter, hours), positions) << std::hex << filter;
 }
 
 TEST(LabelFormats, SpansKeepLabelsApart) {
     constexpr int kNo = kFormatBlocked;
     const Values ticks(7, 1.0);
     const int third = Chart::encodeFilter(kSelectItemFilter, 2, 0);
-    EXPECT_THAT(selectLabelFormats({{"a", third, 1}, {"b", 0, 2}, {"c"}}, ticks), ElementsAre(1, kNo, 0, kNo, 1, kNo, 1));
+    EXPECT_THAT(selectLabelFormats({{"a", third, 1}, {"b", 0, 2}, {"c"}}, ticks),
+                ElementsAre(1, kNo, 0, kNo, 1, kNo, 1));
     EXPECT_THAT(selectLabelFormats({{"a", third, 3}, {"b"}}, ticks), ElementsAre(kNo, kNo, 0, kNo, kNo, 1, 1));
     EXPECT_THAT(selectLabelFormats({{"a", 0, INT_MAX}}, Values{1, 2}), ElementsAre(0, kNo));
     EXPECT_THAT(selectLabelFormats({{""}}, Values{1}), ElementsAre(kFormatUnselected));
@@ -154,9 +157,9 @@ TEST(LabelFormats, ConditionsGuardTheFormatsAfterThem) {
         const char* word;
         double operand;
         bool holds;
-    } cases[] = {{">", 5, true},      {">", 6, false},      {">=", 6, true},     {"<", 6, false},   {"<=", 6, true},
-                 {"==", 6, true},     {"<>", 6, false},     {"align", 3, true},  {"align", 2, false}, {"align", 0.3, true},
-                 {"align", 0, false}, {"Align", 2, true},   {"else", 0, false},  {"false", 0, false}};
+    } cases[] = {{">", 5, true},      {">", 6, false},    {">=", 6, true},    {"<", 6, false},     {"<=", 6, true},
+                 {"==", 6, true},     {"<>", 6, false},   {"align", 3, true}, {"align", 2, false}, {"align", 0.3, true},
+                 {"align", 0, false}, {"Align", 2, true}, {"else", 0, false}, {"false", 0, false}};
     for (const auto& [word, operand, holds] : cases) {
         const std::vector<MultiFormatEntry> formats{{.format = word, .operand = operand}, {"a"}};
         EXPECT_EQ(selectLabelFormats(formats, Values{-6, 3})[0], holds ? 1 : kFormatUnselected) << word << operand;
@@ -173,10 +176,13 @@ TEST_F(AxisLabelsTest, TableTracksEndAtTheTicks) {
             (side == kLeft ? table.insertRow(0) : table.insertCol(0))->setSize(30, 30);
             axis.paint();
 
-            const auto cell = [&](int track) { return side == kLeft ? table.getCell(0, track) : table.getCell(track, 0); };
+            const auto cell = [&](int track) {
+                return side == kLeft ? table.getCell(0, track) : table.getCell(track, 0);
+            };
             EXPECT_STREQ(cell(1)->getText(), (side == kLeft) != reversed ? "D" : "A");
             for (int track = 1; track <= 4; ++track) {
-                EXPECT_EQ(side == kLeft ? cell(track)->getTopY() : cell(track)->getLeftX(), (side == kLeft ? 0 : 50) + 50 * track);
+                EXPECT_EQ(side == kLeft ? cell(track)->getTopY() : cell(track)->getLeftX(),
+                          (side == kLeft ? 0 : 50) + 50 * track);
             }
             EXPECT_EQ(side == kLeft ? table.getHeight() : table.getWidth(), 230);
             EXPECT_EQ(axis.getThickness(), side == kLeft ? table.getWidth() : table.getHeight());

@@ -27,7 +27,8 @@ TEST_F(AxisPaintingTest, TicksStandOutwardAndSurviveTransparentLabels) {
     axis.setTickLength(5);
     axis.setTickColor(kRed);
     axis.paint();
-    EXPECT_THAT((std::vector{pixel(100, 150), pixel(99, 150), pixel(95, 150), pixel(94, 150)}), ElementsAre(kBlack, kRed, kRed, kWhite));
+    EXPECT_THAT((std::vector{pixel(100, 150), pixel(99, 150), pixel(95, 150), pixel(94, 150)}),
+                ElementsAre(kBlack, kRed, kRed, kWhite));
     EXPECT_THAT((std::vector{pixel(97, 200), pixel(96, 200)}), ElementsAre(kRed, kWhite));
     EXPECT_EQ(axis.getThickness(), 5);
 }
@@ -38,12 +39,12 @@ TEST_F(AxisPaintingTest, LabelsFaceTheirTicks) {
         double angle;
         int gap, shift, anchor;
         Point at;
-    } cases[] = {{kBottom, 0, 1, 0, kTop, {200, 255}},          {kTop, 0, 1, 0, kBottom, {200, 45}},
-                 {kLeft, 0, 1, 0, kRight, {95, 150}},           {kRight, 0, 1, 0, kLeft, {305, 150}},
-                 {kBottom, 45, 1, 0, kTopRight, {204, 255}},    {kBottom, 135, 1, 0, kTopLeft, {196, 255}},
-                 {kLeft, 45, 1, 0, kTopRight, {95, 146}},       {kRight, 45, 1, 0, kBottomLeft, {305, 154}},
-                 {kLeft, 0, -2, 0, kLeft, {102, 150}},          {kBottom, 0, 1, 3, kTopLeft, {202, 251}},
-                 {kLeft, 0, 1, 3, kBottomRight, {99, 148}},     {kCenter, 0, 1, 0, kLeft, {105, 150}},
+    } cases[] = {{kBottom, 0, 1, 0, kTop, {200, 255}},       {kTop, 0, 1, 0, kBottom, {200, 45}},
+                 {kLeft, 0, 1, 0, kRight, {95, 150}},        {kRight, 0, 1, 0, kLeft, {305, 150}},
+                 {kBottom, 45, 1, 0, kTopRight, {204, 255}}, {kBottom, 135, 1, 0, kTopLeft, {196, 255}},
+                 {kLeft, 45, 1, 0, kTopRight, {95, 146}},    {kRight, 45, 1, 0, kBottomLeft, {305, 154}},
+                 {kLeft, 0, -2, 0, kLeft, {102, 150}},       {kBottom, 0, 1, 3, kTopLeft, {202, 251}},
+                 {kLeft, 0, 1, 3, kBottomRight, {99, 148}},  {kCenter, 0, 1, 0, kLeft, {105, 150}},
                  {kCenter, 0, 0, 0, kCenter, {100, 150}}};
     for (const auto& [side, angle, gap, shift, anchor, at] : cases) {
         SCOPED_TRACE(testing::Message() << side << ' ' << angle << ' ' << gap << ' ' << shift);
@@ -88,7 +89,8 @@ TEST(LabelOverlap, HigherPriorityStaysAndThenTheEarlierLabel) {
                  {{INT_MIN, INT_MAX - 1}, {false, true}}};
     for (const auto& [priorities, kept] : cases) {
         std::vector<RankedLabel> labels;
-        for (const int priority : priorities) labels.push_back({{10 * countOf(labels), 10 * countOf(labels) + 21}, priority});
+        for (const int priority : priorities)
+            labels.push_back({{10 * countOf(labels), 10 * countOf(labels) + 21}, priority});
         EXPECT_EQ(removeOverlaps(labels), kept);
     }
 }

@@ -130,7 +130,8 @@ TEST(XYScales, ALogarithmicScaleStaysOnTheSideWhereTheDataReachFurther) {
         hugData(chart->yAxis());
         chart.addLayer().add(c.data);
         chart->layoutAxes();
-        EXPECT_THAT(scaleOf(chart->yAxis()), Pair(testing::DoubleNear(c.lower, 1e-9), testing::DoubleNear(c.upper, 1e-9)));
+        EXPECT_THAT(scaleOf(chart->yAxis()),
+                    Pair(testing::DoubleNear(c.lower, 1e-9), testing::DoubleNear(c.upper, 1e-9)));
     }
 }
 
@@ -153,7 +154,9 @@ TEST(XYPlotArea, IsPackedWithItsAxesAndDepthIntoABox) {
     layer.add({1});
     layer.set3D(10, 0);
     const PlotArea* plot = chart->getPlotArea();
-    const auto edges = [&] { return std::vector{plot->getLeftX(), plot->getTopY(), plot->getRightX(), plot->getBottomY()}; };
+    const auto edges = [&] {
+        return std::vector{plot->getLeftX(), plot->getTopY(), plot->getRightX(), plot->getBottomY()};
+    };
 
     chart->packPlotArea(5, 20, 300, 200, 0, 0);
     const int left = chart->yAxis()->getThickness(), bottom = chart->xAxis()->getThickness();
@@ -186,8 +189,16 @@ TEST(XYCoordinates, ConvertBothWays) {
 }
 
 TEST(XYChart, AnyDataLayOutAndPaint) {
-    const Values cases[] = {{},         {5},         {5, 5},      {kNoValue},      {NAN, 0}, {INFINITY, -INFINITY},
-                            {1, INFINITY}, {0, 1e-300}, {0, 1e300}, {-1.6e308, 1.6e308}};
+    const Values cases[] = {{},
+                            {5},
+                            {5, 5},
+                            {kNoValue},
+                            {NAN, 0},
+                            {INFINITY, -INFINITY},
+                            {1, INFINITY},
+                            {0, 1e-300},
+                            {0, 1e300},
+                            {-1.6e308, 1.6e308}};
     for (const Values& data : cases) {
         for (const bool logarithmic : {false, true}) {
             const ProbeChart chart;
@@ -223,9 +234,10 @@ TEST(XYChart, TheModelIsJSONWithTheBackLayerFirst) {
     chart.addLayer().add({2}, "back");
     chart->makeChart3();
     const std::string file = writeScratchFile("xy.json", chart->getVelkaroModel(""));
-    const std::string script = writeScratchFile("xy.py", "import json, sys\n"
-                                                         "m = json.load(open(sys.argv[1]))\n"
-                                                         "print(len(m['axes']), [l['id'] for l in m['layers']], m['plotarea'])");
+    const std::string script = writeScratchFile("xy.py",
+                                                "import json, sys\n"
+                                                "m = json.load(open(sys.argv[1]))\n"
+                                                "print(len(m['axes']), [l['id'] for l in m['layers']], m['plotarea'])");
     EXPECT_EQ(runCommand("python3 " + script + " " + file).output, "4 [1, 0] {'x': 50, 'y': 30, 'w': 400, 'h': 300}\n");
 }
 

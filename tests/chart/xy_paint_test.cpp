@@ -40,7 +40,8 @@ TEST_F(XYPaint, LayersMoveThroughThePaintOrder) {
     Layer *a = &chart_.addLayer(), *b = &chart_.addLayer(), *c = &chart_.addLayer();
     const auto backToFront = [&] {
         std::string order;
-        for (int z = 0; Layer* layer = chart_->getLayerByZ(z); ++z) order += static_cast<char>('a' + layer->getLayerId());
+        for (int z = 0; Layer* layer = chart_->getLayerByZ(z); ++z)
+            order += static_cast<char>('a' + layer->getLayerId());
         return order;
     };
     EXPECT_EQ(backToFront(), "cba");

@@ -45,7 +45,8 @@ TEST_F(DataSymbolTest, ASquareTakesTheDefaultColoursAndItsEdgeWidth) {
 }
 
 TEST_F(DataSymbolTest, OnlyRoundShapesAndTheCrossGrowToAnOddSize) {
-    for (const auto& [shape, size] : {std::pair{kCircleShape, 7}, {kCrossShape, 7}, {kSolidSphereShape, 7}, {kSquareShape, 6}}) {
+    for (const auto& [shape, size] :
+         {std::pair{kCircleShape, 7}, {kCrossShape, 7}, {kSolidSphereShape, 7}, {kSquareShape, 6}}) {
         symbol_.setSymbol(shape, 6, -1, -1, 1);
         symbol_.layoutLegend(surface_.get());
         EXPECT_EQ(symbol_.getSymbol()->getWidth(), size) << shape;

@@ -35,7 +35,8 @@ TEST(LayerRanges, FollowTheCombineMethod) {
     for (const auto& c : cases) {
         const ProbeChart chart;
         const ProbeLayer& layer = addColumn(chart, c.method, c.column);
-        EXPECT_THAT((Values{layer.getMinY(nullptr), layer.getMaxY(nullptr), layer.getPosMinY(nullptr), layer.getNegMaxY(nullptr)}),
+        EXPECT_THAT((Values{layer.getMinY(nullptr), layer.getMaxY(nullptr), layer.getPosMinY(nullptr),
+                            layer.getNegMaxY(nullptr)}),
                     ElementsAreArray({c.min, c.max, c.posMin, c.negMax}))
             << testing::PrintToString(c.column);
     }
@@ -67,7 +68,8 @@ TEST(DataSet, PositionsStackBySignOrByShare) {
     for (const auto& c : cases) {
         const ProbeChart chart;
         Values positions;
-        for (const auto& set : addColumn(chart, c.method, c.column).dataSets()) positions.push_back(set->getPosition(0));
+        for (const auto& set : addColumn(chart, c.method, c.column).dataSets())
+            positions.push_back(set->getPosition(0));
         EXPECT_EQ(positions, c.positions);
     }
 }
@@ -102,10 +104,12 @@ TEST(DataSet, SparseSetsAnswerLikeFullOnes) {
         }
         layer.add({0, 1, 1});
         layer.hotSpot = [&](int set, int item) {
-            return isNoValue(layer.getDataValue(set, item)) ? std::vector<int>{} : std::vector{item, set, item + 1, set + 1};
+            return isNoValue(layer.getDataValue(set, item)) ? std::vector<int>{}
+                                                            : std::vector{item, set, item + 1, set + 1};
         };
         chart->layout();
-        return std::string(chart->getVelkaroModel("")) + chart->getHTMLImageMap("u", "{accValue}/{percent}/{gpercent}") +
+        return std::string(chart->getVelkaroModel("")) +
+               chart->getHTMLImageMap("u", "{accValue}/{percent}/{gpercent}") +
                std::to_string(layer.getDataSet(6)->getPosition(0));
     };
     for (const int method : {kOverlay, kStack, kPercentage}) EXPECT_EQ(describe(method, true), describe(method, false));

@@ -62,7 +62,9 @@ TEST(LayerTemplates, KnowEveryField) {
         const char* format;
         const char* text;
     } cases[] = {
-        {{2, 0, 2}, "{value} {value0} {dataSet} {dataSetName} {dataGroup} {dataGroupName} {layerId}", "2 12 2 Jam 1 East 0"},
+        {{2, 0, 2},
+         "{value} {value0} {dataSet} {dataSetName} {dataGroup} {dataGroupName} {layerId}",
+         "2 12 2 Jam 1 East 0"},
         {{1, 1, 0}, "{x} {dataItem} {xLabel} {field0} {field1} {unknown}", "1 1 Tue busy 8 {unknown}"},
         {{1, 0, 1}, "{accValue} {totalValue} {percent} {accPercent|0} {gpercent}", "1 3 33.33 33 4.00"},
         {{1, 1, 0}, "{percent} {accPercent}", "50.00 50.00"},
@@ -123,8 +125,10 @@ TEST(LayerLabels, ALabelMayReachItsHeightLimitButNotItsWidthLimit) {
 TEST(LayerLegend, ListsNamedDataSetsInTheOrderAskedFor) {
     const ProbeChart chart;
     LegendBox* legend = chart->addLegend(60, 40, true, "", 8);
-    for (const auto& [names, mode, order] : {std::tuple{"ab", kNormalLegend, -1}, {"cd", kReverseLegend, -1},
-                                             {"ef", kNoLegend, -1}, {"gh", kNormalLegend, 15000}}) {
+    for (const auto& [names, mode, order] : {std::tuple{"ab", kNormalLegend, -1},
+                                             {"cd", kReverseLegend, -1},
+                                             {"ef", kNoLegend, -1},
+                                             {"gh", kNormalLegend, 15000}}) {
         ProbeLayer& layer = chart.addLayer();
         layer.setLegendOrder(mode, order);
         for (const char name : std::string(names)) layer.add({1}, std::string(1, name).c_str());
@@ -183,12 +187,14 @@ TEST(LayerImageMap, CombinesTheLayersTemplatesWithTheCallers) {
 }
 
 TEST(LayerImageMap, DropsHiddenRectanglesAndSquaresThinPolygons) {
-    const std::vector<int> outlines[] = {{0, 0, 0, 0, 0, 0}, {1, 1, 9, 1, 5, 9}, {-4, 5, 2, 5, 1, 50}, {20, 20, 25, 25}, {10, 10, 25, 25}};
+    const std::vector<int> outlines[] = {
+        {0, 0, 0, 0, 0, 0}, {1, 1, 9, 1, 5, 9}, {-4, 5, 2, 5, 1, 50}, {20, 20, 25, 25}, {10, 10, 25, 25}};
     const ProbeChart chart;
     ProbeLayer& layer = chart.addLayer();
     layer.add(Values(5, 1));
     layer.hotSpot = [&](int, int item) { return outlines[item]; };
-    EXPECT_THAT(attributes(chart->getHTMLImageMap("u"), "coords"), ElementsAre("10,10,25,25", "0,5,2,50", "1,1,9,1,5,9"));
+    EXPECT_THAT(attributes(chart->getHTMLImageMap("u"), "coords"),
+                ElementsAre("10,10,25,25", "0,5,2,50", "1,1,9,1,5,9"));
     EXPECT_THAT(layer.getImageCoor(0, 3, 0, 0), HasSubstr("20,20,25,25"));
     EXPECT_THAT(layer.getImageCoor2(2, 0, 0), HasSubstr("0,5,2,50"));
     for (const int item : {kNotGiven, -1, 0, 5}) EXPECT_EQ(layer.getImageCoor(0, item, 0, 0), nullptr);
@@ -218,7 +224,8 @@ TEST(LayerModel, KeepsOneItemForEachPixelOfDenseDataInEitherOrientation) {
 
         const Values kept = xValuesInModel(layer);
         const int itemsPerPixel = swapped ? 20 : 15;
-        for (int x = 0; x <= 6000; x += itemsPerPixel) ASSERT_TRUE(std::binary_search(kept.begin(), kept.end(), x)) << x;
+        for (int x = 0; x <= 6000; x += itemsPerPixel)
+            ASSERT_TRUE(std::binary_search(kept.begin(), kept.end(), x)) << x;
         EXPECT_LE(countOf(kept), 6000 / itemsPerPixel + 2);
     }
 }

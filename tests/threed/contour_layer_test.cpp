@@ -27,7 +27,9 @@ protected:
     }
 
     /// z = x, red below 5 and blue above.
-    ContourLayer* addRamp() { return withBands(chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10})); }
+    ContourLayer* addRamp() {
+        return withBands(chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10}));
+    }
 
     static ContourLayer* withBands(ContourLayer* layer) {
         CContourLayer_colorAxis(layer)->setColorScale(Values{0, kRed, 5, kBlue, 10});
@@ -75,8 +77,12 @@ TEST_F(ContourLayerTest, BoundsClampTheValuesAndScaleTheColorAxis) {
     struct Case {
         double minZ, maxZ, scaleMin, scaleMax;
     };
-    for (const Case& c : {Case{8, 2, 2, 8}, {kDataBound, 4, 0, 4}, {12, 20, 12, 20}, {12, kNoValue, 12, 12},
-                          {kNoValue, -3, -3, -3}, {12, kDataBound, 12, 12}}) {
+    for (const Case& c : {Case{8, 2, 2, 8},
+                          {kDataBound, 4, 0, 4},
+                          {12, 20, 12, 20},
+                          {12, kNoValue, 12, 12},
+                          {kNoValue, -3, -3, -3},
+                          {12, kDataBound, 12, 12}}) {
         newChart();
         ContourLayer* layer = chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10});
         CContourLayer_setZBounds(layer, c.minZ, c.maxZ);

@@ -83,9 +83,8 @@ TEST_F(ContourTracerTest, TheModeDecidesWhichSideOfAPlateauIsOutlined) {
     const Values terrace{0, 1, 1, 1, 2, 0, 1, 1, 1, 2};
     const auto passes = [&](PlateauMode mode, double column) {
         return std::ranges::any_of(trace(terrace, 5, 1, mode), [column](const Curve& curve) {
-            return std::ranges::adjacent_find(curve, [column](PointF p, PointF q) {
-                       return p.x == column && q.x == column;
-                   }) != curve.end();
+            return std::ranges::adjacent_find(
+                       curve, [column](PointF p, PointF q) { return p.x == column && q.x == column; }) != curve.end();
         });
     };
     EXPECT_TRUE(passes(PlateauMode::kAbove, 1));

@@ -38,7 +38,8 @@ TEST_F(CurveTracerTest, JoinsSegmentsOfAnyOrderAndDirection) {
 }
 
 TEST_F(CurveTracerTest, LeadsIntoAClosedCurveWithItsLastSegment) {
-    EXPECT_THAT(trace({{0, 0, 9, 0}, {9, 0, 9, 9}, {9, 9, 0, 0}}), ElementsAre(EndsWith("[9, 0, 0, 0, 9, 9, 9, 0, 0, 0])")));
+    EXPECT_THAT(trace({{0, 0, 9, 0}, {9, 0, 9, 9}, {9, 9, 0, 0}}),
+                ElementsAre(EndsWith("[9, 0, 0, 0, 9, 9, 9, 0, 0, 0])")));
 }
 
 TEST_F(CurveTracerTest, JoinsOnlyOpenEndsInTheSameSixteenth) {
@@ -49,7 +50,8 @@ TEST_F(CurveTracerTest, JoinsOnlyOpenEndsInTheSameSixteenth) {
 
 TEST_F(CurveTracerTest, DrawsASinglePointOnlyOnceItHasGrown) {
     EXPECT_THAT(trace({{3, 3, 3.01, 3}}), IsEmpty());
-    EXPECT_THAT(trace({{3, 3, 3, 3}, {3, 3, 8, 3}, {3, 3, 3, 3}, {3, 3, 3, 9}}), ElementsAre(EndsWith("8, 3, 3, 3, 3, 9])")));
+    EXPECT_THAT(trace({{3, 3, 3, 3}, {3, 3, 8, 3}, {3, 3, 3, 3}, {3, 3, 3, 9}}),
+                ElementsAre(EndsWith("8, 3, 3, 3, 3, 9])")));
     EXPECT_THAT(trace({{3, 3, 3, 3}, {8, 3, 8, 3}, {3, 3, 8, 3}, {3, 3, 3, 9}, {8, 3, 8, 0}}),
                 ElementsAre(EndsWith("8, 0, 8, 3, 3, 3, 3, 9])")));
 }

@@ -62,9 +62,10 @@ TEST_F(ScatterChartTest, PaintsTheNearestPointLastAndMapsItFirst) {
     addPoint({2, 1, 3}, kRed);
     addPoint({2, 9, 3}, kBlue)->setSymbolOffset(2, -1);
     EXPECT_EQ(pixelOf({2, 0, 3}), kRed);
-    EXPECT_EQ(imageMap("{y}"), "<area shape=\"rect\" coords=\"186,286,195,295\" href=\"u?1\" />\n"
-                               "<area shape=\"rect\" coords=\"186,286,195,295\" href=\"u?5\" />\n"
-                               "<area shape=\"rect\" coords=\"188,285,197,294\" href=\"u?9\" />\n");
+    EXPECT_EQ(imageMap("{y}"),
+              "<area shape=\"rect\" coords=\"186,286,195,295\" href=\"u?1\" />\n"
+              "<area shape=\"rect\" coords=\"186,286,195,295\" href=\"u?5\" />\n"
+              "<area shape=\"rect\" coords=\"188,285,197,294\" href=\"u?9\" />\n");
 }
 
 TEST_F(ScatterChartTest, LeavesOutPointsBeyondTheScale) {
@@ -116,7 +117,8 @@ TEST_F(ScatterChartTest, ListsNamedGroupsInTheLegend) {
     addPoint({4, 4, 4}, kSameAsMainColor, "large")->setLegendIcon(21, -1, kBlue);
     chart->makeChart3();
     const std::string keys = legend->getHTMLImageMap("u", "{name}-{dataSet}");
-    EXPECT_THAT(keys, testing::AllOf(HasSubstr("plain-0"), HasSubstr("large-3"), Not(HasSubstr("-1")), Not(HasSubstr("-2"))));
+    EXPECT_THAT(keys,
+                testing::AllOf(HasSubstr("plain-0"), HasSubstr("large-3"), Not(HasSubstr("-1")), Not(HasSubstr("-2"))));
 
     std::map<int, int> colorCounts;
     for (int y = 0; y < legend->getHeight(); ++y) {

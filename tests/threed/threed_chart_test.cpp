@@ -13,7 +13,8 @@ namespace {
 class ThreeDChartTest : public ScatterFixture {
 protected:
     static Rect boundsOf(const Box& box) {
-        return {box.getLeftX(), box.getTopY(), box.getLeftX() + box.getWidth() - 1, box.getTopY() + box.getHeight() - 1};
+        return {box.getLeftX(), box.getTopY(), box.getLeftX() + box.getWidth() - 1,
+                box.getTopY() + box.getHeight() - 1};
     }
     static Rect labelOf(Axis* axis, double value) {
         const auto& box = axis->findLabel(value)->textBox;
@@ -28,8 +29,8 @@ TEST_F(ThreeDChartTest, ProjectsDataPoints) {
         double elevation, rotation, twist, perspective;
         Point expected;
     } cases[] = {
-        {0, 0, 0, 0, {350, 210}},   {0, 90, 0, 0, {150, 210}}, {90, 0, 0, 0, {350, 350}},
-        {0, 0, 90, 0, {210, 150}},  {0, 0, 0, 100, {405, 188}}, {kNoValue, kNoValue, kNoValue, kNoValue, {250, 286}},
+        {0, 0, 0, 0, {350, 210}},  {0, 90, 0, 0, {150, 210}},  {90, 0, 0, 0, {350, 350}},
+        {0, 0, 90, 0, {210, 150}}, {0, 0, 0, 100, {405, 188}}, {kNoValue, kNoValue, kNoValue, kNoValue, {250, 286}},
     };
     for (const auto& view : cases) {
         startOver();

@@ -52,11 +52,13 @@ protected:
     enum Face { kFront, kBack, kRightFace, kLeftFace, kTopFace, kBottomFace };
 
     void build(double elevation, double rotation, bool smooth = false) {
-        constexpr int kFaces[6][4] = {{4, 5, 7, 6}, {0, 2, 3, 1}, {1, 3, 7, 5}, {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}};
+        constexpr int kFaces[6][4] = {{4, 5, 7, 6}, {0, 2, 3, 1}, {1, 3, 7, 5},
+                                      {0, 4, 6, 2}, {2, 6, 7, 3}, {0, 1, 5, 4}};
         engine.setTranslate(-20, -20, -20);
         engine.setTransform(Matrix3D::view(elevation, rotation, 0));
         engine.setDisplayScale(1, -1, 100, 50);
-        for (int i = 0; i < 8; ++i) corners.push_back(engine.createPoint(i & 1 ? 40 : 0, i & 2 ? 40 : 0, i & 4 ? 40 : 0));
+        for (int i = 0; i < 8; ++i)
+            corners.push_back(engine.createPoint(i & 1 ? 40 : 0, i & 2 ? 40 : 0, i & 4 ? 40 : 0));
 
         const std::vector<Point3D*> normals(smooth ? 4 : 0, engine.createNormal(0, 0, 1));
         for (const auto& face : kFaces) {
@@ -95,7 +97,8 @@ TEST_F(CubeTest, HasAClosedSilhouetteOfSixEdges) {
         std::rotate(visible.begin(), visible.begin() + 1, visible.end());
         const std::vector<Edge3D*> outline = engine.getSilhouette(visible);
         std::set<const Point3D*> vertices;
-        for (int i = 0; i < countOf(outline); ++i) vertices.insert(outline[i]->sharedPoint(*outline[(i + 1) % outline.size()]));
+        for (int i = 0; i < countOf(outline); ++i)
+            vertices.insert(outline[i]->sharedPoint(*outline[(i + 1) % outline.size()]));
         EXPECT_THAT(outline, SizeIs(6));
         EXPECT_THAT(vertices, testing::UnorderedElementsAreArray(corners.begin() + 1, corners.end() - 1));
     }

@@ -44,7 +44,8 @@ void expectDelaunayOverTheHull(const Samples& samples) {
 TEST(Triangulation, IsDelaunayAndCoversTheHull) {
     std::mt19937 random(1);
     // Small ranges make for repeated, collinear and cocircular points.
-    for (const Size range : {Size{3, 3}, {8, 8}, {1, 40}, {40, 1}, {2, 30}, {1000, 1000}, {kMaxGridCoor, kMaxGridCoor}}) {
+    for (const Size range :
+         {Size{3, 3}, {8, 8}, {1, 40}, {40, 1}, {2, 30}, {1000, 1000}, {kMaxGridCoor, kMaxGridCoor}}) {
         for (const int count : {0, 1, 2, 3, 4, 5, 6, 7, 13, 40, 150}) {
             SCOPED_TRACE(testing::Message() << count << " points in " << range.width << " x " << range.height);
             Samples samples(count);
@@ -85,15 +86,17 @@ TEST(Triangulation, PointsOnALineFillNothing) {
 
 TEST(TrianglePatch, ReproducesAQuadraticFromItsGradients) {
     const auto f = [](double x, double y) { return x * x - 3 * x * y + 2 * y * y + x; };
-    const auto corner = [&](int x, int y) { return PatchCorner{{x, y}, f(x, y), {2.0 * x - 3 * y + 1, 4.0 * y - 3 * x}}; };
+    const auto corner = [&](int x, int y) {
+        return PatchCorner{{x, y}, f(x, y), {2.0 * x - 3 * y + 1, 4.0 * y - 3 * x}};
+    };
     const PatchCorner a = corner(-2, 1), b = corner(25, 4), c = corner(7, 19);
     std::vector<double> out(400, kNoValue);
     fillTrianglePatch(a, b, c, {out, 20, 1}, true);
 
     for (int i = 0; i < 400; ++i) {
         const Point p{i % 20, i / 20};
-        const bool inside = orientation(a.position, b.position, p) >= 0 && orientation(b.position, c.position, p) >= 0 &&
-                            orientation(c.position, a.position, p) >= 0;
+        const bool inside = orientation(a.position, b.position, p) >= 0 &&
+                            orientation(b.position, c.position, p) >= 0 && orientation(c.position, a.position, p) >= 0;
         EXPECT_NEAR(out[i], inside ? f(p.x, p.y) : kNoValue, 1e-9) << p.x << ", " << p.y;
     }
 }

@@ -92,7 +92,8 @@ void ColorAxisImpl::paint() {
     WidePoint start = {left + margins().left - extents().left, top + margins().top - extents().top};
 
     if (box_.enabled) {
-        const Rect bounds = {clampToInt(left), clampToInt(top), clampToInt(left + width - 1), clampToInt(top + height - 1)};
+        const Rect bounds = {clampToInt(left), clampToInt(top), clampToInt(left + width - 1),
+                             clampToInt(top + height - 1)};
         Box::paintBackground(drawArea_, nullptr, bounds, box_.radii, box_.border.color, box_.fillColor,
                              box_.border.raisedEffect);
     } else if (isVertical()) {

@@ -116,9 +116,9 @@ int ColorMapper::interpolateColor(IntArray palette, double fraction) {
     const int from = palette[index];
     const int to = palette[index + 1];
     const auto mix = [weight](uint32_t a, uint32_t b) { return a * (1 - weight) + b * weight + 0.5; };
-    return asBlendOf(from, to,
-                     mixChannels(isTransparent(from) ? to | kTransparent : from,
-                                 isTransparent(to) ? from | kTransparent : to, mix));
+    return asBlendOf(
+        from, to,
+        mixChannels(isTransparent(from) ? to | kTransparent : from, isTransparent(to) ? from | kTransparent : to, mix));
 }
 
 }  // namespace plotwerk

@@ -63,10 +63,11 @@ std::string AxisImpl::makeLabelText(double value, const char* format) const {
     } else if (pattern == kContextFormat) {
         text = formatter_->format(kContextFormat, value);
     } else {
-        text = expandTemplate(format, KVParser::kOldDelimiters, *formatter_, [&](KVParser& parser, std::string_view name) {
-            if (name == "value") parser.replaceNumber(*formatter_, value);
-            if (name == "tickInc") parser.replaceNumber(*formatter_, scale_.tickStep);
-        });
+        text =
+            expandTemplate(format, KVParser::kOldDelimiters, *formatter_, [&](KVParser& parser, std::string_view name) {
+                if (name == "value") parser.replaceNumber(*formatter_, value);
+                if (name == "tickInc") parser.replaceNumber(*formatter_, scale_.tickStep);
+            });
     }
     // The sign of a number must not be taken for the prefix of a minor tick.
     return text.starts_with('-') && !pattern.starts_with('-') ? '\\' + text : text;

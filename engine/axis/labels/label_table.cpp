@@ -58,7 +58,8 @@ KVMLTable* AxisImpl::makeLabelTable() {
     generateLabelTexts();
 
     std::vector<double> values = getTicks().toVector();
-    std::erase_if(values, [&](double value) { return !isInRange(value + labelOffset_) || !findLabel(value)->showsText(); });
+    std::erase_if(values,
+                  [&](double value) { return !isInRange(value + labelOffset_) || !findLabel(value)->showsText(); });
     const bool vertical = isVertical();
     if (vertical != isReversed()) std::reverse(values.begin(), values.end());
 

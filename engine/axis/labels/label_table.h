@@ -18,7 +18,9 @@ public:
     int trackCount() const { return vertical_ ? table_.getRowCount() : table_.getColCount(); }
     int trackSize(int track) const { return vertical_ ? table_.getRowHeight(track) : table_.getColWidth(track); }
     void setTrackSize(int track, int pixels) const;
-    TextBox& cell(int track, int line) const { return *(vertical_ ? table_.getCell(line, track) : table_.getCell(track, line)); }
+    TextBox& cell(int track, int line) const {
+        return *(vertical_ ? table_.getCell(line, track) : table_.getCell(track, line));
+    }
 
     void markTrack(int track, double value) const;
     /// None for a track that is not marked or lies beyond the table.

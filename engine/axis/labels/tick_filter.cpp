@@ -34,14 +34,16 @@ constexpr PeriodFilter kPeriodFilters[] = {
 
 std::vector<int> periodStarts(const PeriodFilter& filter, int step, double marginFraction, DoubleArray ticks) {
     const bool cyclic = step > 1 && filter.field && filter.periodsPerCycle % step == 0;
-    const double margin = filter.period == TimePeriod::kSecond ? marginFraction : nqv::round(marginFraction * filter.seconds);
+    const double margin =
+        filter.period == TimePeriod::kSecond ? marginFraction : nqv::round(marginFraction * filter.seconds);
     std::vector<double> times = ticks.toVector();
     selectPeriodStarts(times, filter.period, cyclic ? 1 : step, margin);
 
     std::vector<int> positions;
     for (int i = 0; i < ticks.size(); ++i) {
         if (isNoValue(times[i]) || times[i] == kMinorTickOnly) continue;
-        if (cyclic && ((nqv::DateTime(truncToInt64(times[i])).*filter.field)() - filter.firstOfCycle) % step != 0) continue;
+        if (cyclic && ((nqv::DateTime(truncToInt64(times[i])).*filter.field)() - filter.firstOfCycle) % step != 0)
+            continue;
         positions.push_back(i);
     }
     return positions;

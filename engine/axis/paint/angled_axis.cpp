@@ -15,7 +15,9 @@ LabelSide labelSideAt(double angle, int gap) {
     const bool pointsUp = angle <= 45 || angle >= 315;
     const bool pointsRight = angle > 45 && angle < 135;
     const bool pointsLeft = angle > 225 && angle < 315;
-    return {.horizontal = pointsRight || pointsLeft, .positive = (gap > 0) == (pointsUp || pointsRight), .centered = gap == 0};
+    return {.horizontal = pointsRight || pointsLeft,
+            .positive = (gap > 0) == (pointsUp || pointsRight),
+            .centered = gap == 0};
 }
 
 class AngledAxis {

@@ -25,8 +25,10 @@ public:
             discard(label);
             return;
         }
-        while (collide(label, next_[label]) && labels_[next_[label]].priority != RankedLabel::kFixed) discard(next_[label]);
-        while (collide(label, previous_[label]) && labels_[previous_[label]].priority < priority) discard(previous_[label]);
+        while (collide(label, next_[label]) && labels_[next_[label]].priority != RankedLabel::kFixed)
+            discard(next_[label]);
+        while (collide(label, previous_[label]) && labels_[previous_[label]].priority < priority)
+            discard(previous_[label]);
     }
 
     std::vector<bool> takeKept() { return std::move(kept_); }

@@ -22,8 +22,8 @@ struct LabelSide {
     /// How the text stands in its box: by its own alignment, or toward the axis.
     int textAlignmentOf(const TextBoxImpl2& label) const;
 
-    /// Hangs a label on a point of the screen. With a `shift`, in screen pixels along the axis, it does not straddle the
-    /// point but begins that far after it, or ends that far before it if the shift is negative.
+    /// Hangs a label on a point of the screen. With a `shift`, in screen pixels along the axis, it does not straddle
+    /// the point but begins that far after it, or ends that far before it if the shift is negative.
     void place(TextBoxImpl2& label, WidePoint point, int64_t shift = 0) const;
     /// Of a placed label. Slanted text counts with the thickness of one line, since it may reach over its neighbours.
     LabelExtent extentOf(const TextBoxImpl2& label) const;

@@ -44,12 +44,15 @@ int alignmentBesideTable(const AxisPlotFace& face, int side) {
 }
 
 /// The alignment names a point of the line, taken as a thin box. The label stands outside it, within its length.
-void paintMarkLabel(DrawArea& area, AxisPainter::MarkImpl& mark, const AxisPlotFace& face, WidePoint start, int alignment) {
+void paintMarkLabel(DrawArea& area, AxisPainter::MarkImpl& mark, const AxisPlotFace& face, WidePoint start,
+                    int alignment) {
     const int width = mark.getLineWidth();
     const int length = clampToInt(int64_t{face.breadth} - 1);
     const Size line = face.verticalAxis ? Size{length, width} : Size{width, length};
-    const WidePoint topLeft = start + (face.verticalAxis ? WidePoint{1, -(width / 2)} : WidePoint{-(width / 2), -int64_t{length}});
-    const WidePoint point = topLeft + WidePoint{DrawArea::alignX(line.width, alignment), DrawArea::alignY(line.height, alignment)};
+    const WidePoint topLeft =
+        start + (face.verticalAxis ? WidePoint{1, -(width / 2)} : WidePoint{-(width / 2), -int64_t{length}});
+    const WidePoint point =
+        topLeft + WidePoint{DrawArea::alignX(line.width, alignment), DrawArea::alignY(line.height, alignment)};
 
     const int anchor = face.verticalAxis ? vReflectAlignment(alignment) : hReflectAlignment(alignment);
     anchorBox(mark, mark.getDrawOnTop() ? point : point + towardBackWall(face), anchor);
@@ -78,7 +81,8 @@ const char* AxisPainter::MarkImpl::getImageCoor(int offsetX, int offsetY) {
     return isInRange() ? TextBoxImpl2::getImageCoor(offsetX, offsetY) : "";
 }
 
-void AxisPainter::paintMarkLines(const Axis& axis, DrawArea& area, const AxisPlotFace& face, bool onTop, bool frontFace) {
+void AxisPainter::paintMarkLines(const Axis& axis, DrawArea& area, const AxisPlotFace& face, bool onTop,
+                                 bool frontFace) {
     for (const auto& mark : marks) {
         if (mark->getDrawOnTop() != onTop || !mark->isInRange()) continue;
         const WidePoint start = edgePoint(face, axis.getCoor(mark->getValue()));

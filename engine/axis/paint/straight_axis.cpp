@@ -37,9 +37,13 @@ public:
     void paintMarks(DrawArea& area) const;
 
 private:
-    WidePoint pointAt(int64_t coor, int64_t across) const { return painter_.origin() + axisOffset(vertical_, coor, across); }
+    WidePoint pointAt(int64_t coor, int64_t across) const {
+        return painter_.origin() + axisOffset(vertical_, coor, across);
+    }
     /// A colour axis has no plot area, so all its marks show here.
-    bool showsMark(const MarkImpl& mark) const { return (mark.hasAutoLabel() || painter_.noAxisLine) && mark.isInRange(); }
+    bool showsMark(const MarkImpl& mark) const {
+        return (mark.hasAutoLabel() || painter_.noAxisLine) && mark.isInRange();
+    }
 
     int64_t distanceBeyondTicks() const;
     int64_t labelDistance() const;
@@ -171,7 +175,8 @@ void StraightAxis::paintTicks(DrawArea& area, const std::vector<double>& values)
         const AxisLabel& entry = *axis_.findLabel(value);
         if (entry.has(AxisLabel::NoTick)) continue;
         if (value == start) paintTick(area, value - offset, painter_.majorTick);
-        if (axis_.isInRange(value + offset)) paintTick(area, value + offset, painter_.tickStyle(entry.has(AxisLabel::MinorTick)));
+        if (axis_.isInRange(value + offset))
+            paintTick(area, value + offset, painter_.tickStyle(entry.has(AxisLabel::MinorTick)));
     }
 }
 

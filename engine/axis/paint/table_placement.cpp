@@ -46,7 +46,8 @@ void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& 
     const int64_t depth = vertical ? table.getWidth() : table.getHeight();
     const bool onPositiveSide = alignment == kRight || alignment == kBottom;
     const int64_t across = onPositiveSide ? (int64_t{lineWidth} - 1) / 2 : -(lineWidth / 2) - depth;
-    const Point topLeft = narrow(origin() + axisOffset(vertical, vertical ? axis.getLength() + overhang : -overhang, across));
+    const Point topLeft =
+        narrow(origin() + axisOffset(vertical, vertical ? axis.getLength() + overhang : -overhang, across));
     table.setPos(topLeft.x, topLeft.y, kTopLeft);
     if (area) table.paint(area);
     bounds.include(axisOffset(vertical, 0, onPositiveSide ? across + depth : across));

@@ -77,7 +77,8 @@ int titleAlignment(const AxisPainter& painter, const Axis& axis) {
     if (painter.title.getAlignment() != kAxisAutoAlignment) return painter.title.getAlignment();
 
     const bool vertical = painter.isVertical();
-    const bool runsThroughPlot = painter.hintCoors[0] != Axis::kNoLayoutHint || painter.hintCoors[1] != Axis::kNoLayoutHint;
+    const bool runsThroughPlot =
+        painter.hintCoors[0] != Axis::kNoLayoutHint || painter.hintCoors[1] != Axis::kNoLayoutHint;
     if (runsThroughPlot) {
         if (isZeroNearEnd(axis)) return vertical ? kBottom : kBottomLeft;
         return vertical ? kTop : kBottomRight;
@@ -94,8 +95,9 @@ void AxisPainter::placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bound
     title.setDefaultFontAngle(isVertical() && !isBeyondVerticalEnd(where) ? 90 : 0);
 
     const int overhang = truncToInt(0.75 * labelStyle.getFontHeight());
-    const TitlePlace place = isVertical() ? verticalTitlePlace(where, bounds.rect(), axis.getLength(), titleGap, overhang)
-                                          : horizontalTitlePlace(where, bounds.rect(), axis.getLength(), titleGap);
+    const TitlePlace place = isVertical()
+                                 ? verticalTitlePlace(where, bounds.rect(), axis.getLength(), titleGap, overhang)
+                                 : horizontalTitlePlace(where, bounds.rect(), axis.getLength(), titleGap);
     anchorBox(title, origin() + place.offset, place.anchor);
     if (area) title.paint(area, place.anchor);
     bounds.include(title);

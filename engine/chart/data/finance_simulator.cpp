@@ -66,7 +66,8 @@ std::vector<double> tradingTimes(int64_t start, int64_t end, int step) {
 std::vector<double> timeStamps(int64_t start, int64_t end, int resolution) {
     if (resolution >= kMonthStep) return monthlyTimes(start, end, resolution / kMonthStep);
     if (resolution >= kSecondsPerWeek) return weeklyTimes(start, end, resolution / kSecondsPerWeek);
-    if (resolution >= kSecondsPerDay) return tradingTimes(startOfDay(start), end, resolution - resolution % kSecondsPerDay);
+    if (resolution >= kSecondsPerDay)
+        return tradingTimes(startOfDay(start), end, resolution - resolution % kSecondsPerDay);
     if (resolution >= 1) return tradingTimes(start, end, resolution);
     return {};
 }

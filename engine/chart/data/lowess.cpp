@@ -23,7 +23,11 @@ class Lowess {
 public:
     /// For two points or more.
     Lowess(std::vector<double> x, std::vector<double> y, double smoothness)
-        : x_(std::move(x)), y_(std::move(y)), count_(countOf(x_)), fits_(count_), weights_(count_),
+        : x_(std::move(x)),
+          y_(std::move(y)),
+          count_(countOf(x_)),
+          fits_(count_),
+          weights_(count_),
           robustness_(count_, 1.0),
           windowSize_(std::clamp(truncToInt(count_ * std::clamp(smoothness, 0.0, 1.0) + 1e-7), 2, count_)) {}
 
@@ -102,7 +106,9 @@ private:
 
         for (int i = 0; i < count_; ++i) {
             const double residual = residualAt(i);
-            robustness_[i] = residual <= kNear * reach ? 1 : residual > kFar * reach ? 0 : square(1 - square(residual / reach));
+            robustness_[i] = residual <= kNear * reach ? 1
+                             : residual > kFar * reach ? 0
+                                                       : square(1 - square(residual / reach));
         }
     }
 

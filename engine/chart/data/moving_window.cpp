@@ -32,7 +32,8 @@ void slide(std::span<double> values, int64_t length, Enter enter, Leave leave) {
 
 template <class Statistic>
 void slide(std::span<double> values, int64_t length, Statistic statistic) {
-    slide(values, length, [](double) {}, statistic);
+    slide(
+        values, length, [](double) {}, statistic);
 }
 
 void slideMoments(std::span<double> values, int length, double (Moments::*statistic)() const) {

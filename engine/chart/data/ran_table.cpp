@@ -28,7 +28,8 @@ public:
 
     void setCol2(int colNo, double startValue, double minDelta, double maxDelta, double lowerLimit,
                  double upperLimit) override {
-        fillRandomWalk(column(colNo), random_, withOrderedDeltas({startValue, minDelta, maxDelta, lowerLimit, upperLimit}));
+        fillRandomWalk(column(colNo), random_,
+                       withOrderedDeltas({startValue, minDelta, maxDelta, lowerLimit, upperLimit}));
     }
 
     void setDateCol(int colNo, double startTime, double tickInc, bool weekDayOnly) override {

@@ -53,7 +53,8 @@ public:
     virtual void setLabelFormat(const char* mainLabelFormat) = 0;
     /// Negative lengths point into the meter. An unset length follows the one before it.
     virtual void setTickLength(int majorLen, int minorLen = kUnset, int microLen = kUnset) = 0;
-    virtual void setLineWidth(int axisWidth, int majorTickWidth = 1, int minorTickWidth = 1, int microTickWidth = 1) = 0;
+    virtual void setLineWidth(int axisWidth, int majorTickWidth = 1, int minorTickWidth = 1,
+                              int microTickWidth = 1) = 0;
     /// -1 keeps the colour of the labels or of the ticks.
     virtual void setMeterColors(int axisColor, int labelColor = -1, int tickColor = -1) = 0;
 };

@@ -28,8 +28,8 @@ MeterPointer* BaseMeterImpl::addPointer(double value, int fillColor, int edgeCol
 void BaseMeterImpl::addColorScale(DoubleArray colorStops, int startPos, int startWidth, int endPos, int endWidth,
                                   int edgeColor) {
     if (colorStops.size() <= 2) return;
-    addUnderScale(
-        createColorScale({MeterColorBand::toBlendedStops(colorStops), startPos, startWidth, endPos, endWidth, edgeColor}));
+    addUnderScale(createColorScale(
+        {MeterColorBand::toBlendedStops(colorStops), startPos, startWidth, endPos, endWidth, edgeColor}));
 }
 
 void BaseMeterImpl::addUnderScale(std::unique_ptr<DrawObj> part) {
@@ -52,7 +52,8 @@ void BaseMeterImpl::setScale2(double lowerLimit, double upperLimit, StringArray 
 
 void BaseMeterImpl::setScale3(double lowerLimit, double upperLimit, DoubleArray labels, const char* formatString) {
     if (!scale_.setLimits(lowerLimit, upperLimit)) return;
-    scale_.setEvenTicks(labels.size(), isCircular(), [&](int i) { return tickTextOf(labels[i], orPlainValue(formatString)); });
+    scale_.setEvenTicks(labels.size(), isCircular(),
+                        [&](int i) { return tickTextOf(labels[i], orPlainValue(formatString)); });
 }
 
 std::string BaseMeterImpl::tickTextOf(double label, const char* format) const {

@@ -27,7 +27,8 @@ void MeterPointerImpl::setShapeAndOffset(int pointerType, double startOffset, do
     setShape(pointerType, givenOr(endOffset, hasTail ? 1.0 : 0.95) - startOffset_, givenOr(widthRatio, 1.0));
 }
 
-void MeterPointerImpl::setShapeAndOffset2(IntArray pointerCoor, double startOffset, double endOffset, double widthRatio) {
+void MeterPointerImpl::setShapeAndOffset2(IntArray pointerCoor, double startOffset, double endOffset,
+                                          double widthRatio) {
     setShapeAndOffset(kTriangularPointer2, startOffset, endOffset, widthRatio);
     customOutline_ = pointerCoor.toVector();
 }

@@ -47,7 +47,9 @@ public:
     }
 
 private:
-    int64_t roomAbove(int index) const { return labels_[index].top - (index == 0 ? topBound_ : labels_[index - 1].bottom()); }
+    int64_t roomAbove(int index) const {
+        return labels_[index].top - (index == 0 ? topBound_ : labels_[index - 1].bottom());
+    }
     int64_t roomBelow(int index) const { return bottomBound_ - labels_[index].bottom(); }
 
     /// Moves a label up by as much of its share as it can, pushing those above it, and returns how far it went.

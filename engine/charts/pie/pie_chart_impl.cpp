@@ -101,7 +101,8 @@ void PieChartImpl::computeFractions() {
     const auto sizeOf = [](const SectorImpl& sector) { return sector.hasValue() ? std::abs(sector.value()) : 0; };
     double total = 0;
     for (const auto& sector : sectors_) total += sizeOf(*sector);
-    for (const auto& sector : sectors_) sector->setFraction(total != 0 ? sizeOf(*sector) / total : 1.0 / countOf(sectors_));
+    for (const auto& sector : sectors_)
+        sector->setFraction(total != 0 ? sizeOf(*sector) / total : 1.0 / countOf(sectors_));
 }
 
 void PieChartImpl::onLayoutChart() {

@@ -44,7 +44,9 @@ PieArc arcOf(const PieShape& shape, double from, double to) {
     return {PieArc::wrap(-to - origin), PieArc::wrap(-from - origin)};
 }
 
-int resolveDistance(const PieShape& shape, int distance) { return distance == kAutoDistance ? shape.radius / 4 : distance; }
+int resolveDistance(const PieShape& shape, int distance) {
+    return distance == kAutoDistance ? shape.radius / 4 : distance;
+}
 
 void explodeSector(SectorGeometry& sector, double distance) {
     const double direction = sector.midAngle();

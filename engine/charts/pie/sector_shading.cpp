@@ -17,7 +17,9 @@ constexpr double kRightwards = 90;
 constexpr double kLeftwards = 270;
 
 /// `kSameAsMainColor` for an edge that is not to stand out from the fill.
-int edgeColorOf(const SectorImpl& sector) { return sector.style().edgeWidth > 0 ? sector.style().edgeColor : kSameAsMainColor; }
+int edgeColorOf(const SectorImpl& sector) {
+    return sector.style().edgeWidth > 0 ? sector.style().edgeColor : kSameAsMainColor;
+}
 
 struct FaceColors {
     int edge;
@@ -40,8 +42,9 @@ FaceColors shadowColors(DrawArea& area, const SectorImpl& sector) {
 
 /// Across a cylinder that is lit from the front.
 constexpr auto kWallLighting = [] {
-    constexpr int kEdgeToMiddle[] = {205, 306, 347, 378, 403, 425, 444, 461, 476, 490, 503, 516, 528, 541, 553, 566, 580,
-                                     595, 611, 627, 645, 664, 684, 704, 724, 743, 761, 777, 792, 803, 812, 817, 819};
+    constexpr int kEdgeToMiddle[] = {205, 306, 347, 378, 403, 425, 444, 461, 476, 490, 503,
+                                     516, 528, 541, 553, 566, 580, 595, 611, 627, 645, 664,
+                                     684, 704, 724, 743, 761, 777, 792, 803, 812, 817, 819};
     constexpr int kSteps = 2 * (countOf(kEdgeToMiddle) - 1);
     std::array<int, 2 * (kSteps + 1)> table{};
     for (int step = 0; step <= kSteps; ++step) {
@@ -111,7 +114,8 @@ private:
     static constexpr int kRoundedEdgeLighting[] = {0, 1024, 216, 1024, kCrest, 1536, 256, 512};
 
     int verticalGradient(IntArray lighting, double top, double height) {
-        return area_.adjustedGradientColor(lighting, sector_.color(), kDownwards, height / kGradientLength, 0, truncToInt(top));
+        return area_.adjustedGradientColor(lighting, sector_.color(), kDownwards, height / kGradientLength, 0,
+                                           truncToInt(top));
     }
 
     int radialGradient(IntArray lighting) {
@@ -137,7 +141,8 @@ private:
     }
 
     void paintPlain(int fill) {
-        paintRingEx(geometry_.outer, geometry_.inner, RingEdges::all(edgeColorOf(sector_), sector_.style().edgeWidth), fill);
+        paintRingEx(geometry_.outer, geometry_.inner, RingEdges::all(edgeColorOf(sector_), sector_.style().edgeWidth),
+                    fill);
     }
 
     void paintConcave() {
@@ -147,7 +152,8 @@ private:
         const int color = sector_.color();
         if (dish.x <= inner.x) return paintPlain(color);
 
-        const int dishFill = verticalGradient(kDishLighting, static_cast<double>(geometry_.center.y) - dish.y, 2.0 * dish.y);
+        const int dishFill =
+            verticalGradient(kDishLighting, static_cast<double>(geometry_.center.y) - dish.y, 2.0 * dish.y);
         const int edge = edgeColorOf(sector_);
         if (edge == kSameAsMainColor || sector_.style().edgeWidth <= 1) {
             paintRingEx(dish, inner, {edge, dishFill, edge}, dishFill);
@@ -177,7 +183,9 @@ private:
     void paintRingEx(PieRadii outer, PieRadii inner, const RingEdges& edges, int fill) {
         using HiddenEdge = TopSectorSurface::HiddenEdge;
         const auto resolve = [&](int edge) { return edge == kSameAsMainColor ? fill : edge; };
-        const auto cut = [&](HiddenEdge which) { return face_.hiddenEdge == which ? kTransparent : resolve(edges.cuts); };
+        const auto cut = [&](HiddenEdge which) {
+            return face_.hiddenEdge == which ? kTransparent : resolve(edges.cuts);
+        };
         const Point center = geometry_.center;
         if (face_.arc.isFullTurn()) {
             area_.paintRing(center.x, center.y, outer.x, outer.y, inner.x, inner.y, resolve(edges.outer),
@@ -213,6 +221,8 @@ void CylinderSectorSurface::paint(DrawArea& area, const SectorImpl& sector) cons
                   geometry.depth.x, clampToInt(-int64_t{geometry.depth.y}), colors.edge, colors.fill);
 }
 
-void TopSectorSurface::paint(DrawArea& area, const SectorImpl& sector) const { TopFacePainter(area, sector, *this).paint(); }
+void TopSectorSurface::paint(DrawArea& area, const SectorImpl& sector) const {
+    TopFacePainter(area, sector, *this).paint();
+}
 
 }  // namespace plotwerk

@@ -22,9 +22,9 @@ struct SectorStyle {
 
     /// Takes over every setting that `changes` has.
     void update(const SectorStyle& changes) {
-        for (const auto setting : {&SectorStyle::shading, &SectorStyle::edgeColor, &SectorStyle::edgeWidth,
-                                   &SectorStyle::labelLayout, &SectorStyle::labelPos, &SectorStyle::joinLineColor,
-                                   &SectorStyle::joinLineWidth}) {
+        for (const auto setting :
+             {&SectorStyle::shading, &SectorStyle::edgeColor, &SectorStyle::edgeWidth, &SectorStyle::labelLayout,
+              &SectorStyle::labelPos, &SectorStyle::joinLineColor, &SectorStyle::joinLineWidth}) {
             if (changes.*setting != kNotSet) this->*setting = changes.*setting;
         }
     }

@@ -42,7 +42,10 @@ bool orderByZ(const SectorSurface& a, const SectorSurface& b) {
 class SectorCutter {
 public:
     SectorCutter(const SectorImpl& sector, DrawArea& area, std::vector<SectorSurface>& surfaces)
-        : sector_(sector), geometry_(sector.geometry()), opaque_(area.isOpaqueColor(sector.color())), surfaces_(surfaces) {}
+        : sector_(sector),
+          geometry_(sector.geometry()),
+          opaque_(area.isOpaqueColor(sector.color())),
+          surfaces_(surfaces) {}
 
     void addWholePie() {
         add(TopSectorSurface{PieArc::fullTurn()}, kFrontZ);
@@ -75,7 +78,9 @@ private:
         if (!opaque_) add(shape, kBackZ);
     }
     void addTop(const PieArc& arc, HiddenEdge hidden) { add(TopSectorSurface{arc, hidden}, getZOrder(geometry_, arc)); }
-    void addWall(PieRadii radii, const PieArc& arc) { add(CylinderSectorSurface{radii, arc}, getZOrder(geometry_, arc)); }
+    void addWall(PieRadii radii, const PieArc& arc) {
+        add(CylinderSectorSurface{radii, arc}, getZOrder(geometry_, arc));
+    }
 
     /// Among sectors of different heights, a face that is both in front of the others and behind them is split.
     void addTopFace() {
@@ -128,7 +133,8 @@ private:
 }  // namespace
 
 void paintSectors(std::span<const std::unique_ptr<SectorImpl>> sectors, DrawArea& area) {
-    const auto shownCount = std::count_if(sectors.begin(), sectors.end(), [](const auto& sector) { return sector->isShown(); });
+    const auto shownCount =
+        std::count_if(sectors.begin(), sectors.end(), [](const auto& sector) { return sector->isShown(); });
 
     std::vector<SectorSurface> surfaces;
     for (const auto& sector : sectors) {

@@ -108,7 +108,8 @@ LineBand::Section LineBand::endOf(int column, int outwards) const {
 /// Whether both lines are level on both sides of the boundary to the left of `rightColumn`.
 bool LineBand::isFlatAround(int rightColumn) const {
     const auto isLevel = [this](int left) {
-        return std::abs(a_[left + 1] - a_[left]) <= kFlatTolerance && std::abs(b_[left + 1] - b_[left]) <= kFlatTolerance;
+        return std::abs(a_[left + 1] - a_[left]) <= kFlatTolerance &&
+               std::abs(b_[left + 1] - b_[left]) <= kFlatTolerance;
     };
     return rightColumn >= 2 && rightColumn + 1 < countOf(a_) && isLevel(rightColumn - 2) && isLevel(rightColumn);
 }

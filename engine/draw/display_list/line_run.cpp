@@ -13,7 +13,8 @@ void LineRun::add(double x1, double y1, double x2, double y2, int color, int wid
     if (!continues) start(x1, y1, x1, y1, width);
     // A lead-in has no colour of its own.
     if (points_.size() == kLeadInValues) styles_.front().color = color;
-    if (color != styles_.back().color || width != styles_.back().width) styles_.push_back({points_.size(), color, width});
+    if (color != styles_.back().color || width != styles_.back().width)
+        styles_.push_back({points_.size(), color, width});
     points_.insert(points_.end(), {x2, y2});
 }
 

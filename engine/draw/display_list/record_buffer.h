@@ -52,10 +52,8 @@ private:
     static constexpr bool kIsWord = std::is_integral_v<T> || std::is_enum_v<T>;
 
     template <class T>
-        requires kIsWord<T>
-    static constexpr size_t wordCount(T) {
-        return 1;
-    }
+    requires kIsWord<T>
+    static constexpr size_t wordCount(T) { return 1; }
     static constexpr size_t wordCount(double) { return 2; }
     static constexpr size_t wordCount(const AffineMap&) { return 12; }
     static constexpr size_t wordCount(const CornerRadii&) { return 4; }
@@ -67,10 +65,8 @@ private:
     static size_t wordCount(const RecordBuffer& items) { return items.size_; }
 
     template <class T>
-        requires kIsWord<T>
-    static void put(int*& next, T value) {
-        *next++ = static_cast<int>(value);
-    }
+    requires kIsWord<T>
+    static void put(int*& next, T value) { *next++ = static_cast<int>(value); }
     static void put(int*& next, double value) {
         const auto bits = std::bit_cast<uint64_t>(value);
         put(next, static_cast<uint32_t>(bits >> 32));

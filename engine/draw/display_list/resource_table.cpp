@@ -65,7 +65,9 @@ int ResourceTable::addGlyphs(GlyphContainer& glyphs) {
     return add(nextId(), Glyphs(&glyphs));
 }
 
-int ResourceTable::addPixels(std::span<const int> pixels) { return add(nextId(), Pixels(pixels.begin(), pixels.end())); }
+int ResourceTable::addPixels(std::span<const int> pixels) {
+    return add(nextId(), Pixels(pixels.begin(), pixels.end()));
+}
 
 int ResourceTable::addImageBytes(std::span<const char> bytes) {
     return add(nextId(), ImageBytes(bytes.begin(), bytes.end()));

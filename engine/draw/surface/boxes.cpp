@@ -25,7 +25,8 @@ int cylinderFillColor(DrawAreaImpl& area, const RoundedBox& box, int effect, int
     const int radius = clampToInt((upright ? box.width() : box.height()) / 2 + 1);
     int table[kCylinderLightingTableSize];
     const IntArray lighting = getShearedCylinderLighting(table, effect, radius, 0);
-    if (upright) return area.adjustedLinearGradientColor(lighting, fill, clampToInt(box.left), 0, clampToInt(box.right), 0);
+    if (upright)
+        return area.adjustedLinearGradientColor(lighting, fill, clampToInt(box.left), 0, clampToInt(box.right), 0);
     return area.adjustedLinearGradientColor(lighting, fill, 0, clampToInt(box.top), 0, clampToInt(box.bottom));
 }
 
@@ -139,7 +140,8 @@ void DrawAreaImpl::roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, i
         const int squareEdge = isTransparent(edge) ? frame : kTransparent;
         const RoundedBox inner = outline.inset(thickness - 1);
         if (inner.hasInside()) {
-            paintFrame(*recorder_, outline.squared(), squareEdge, inner, isTransparent(innerEdge) ? frame : innerEdge, frame);
+            paintFrame(*recorder_, outline.squared(), squareEdge, inner, isTransparent(innerEdge) ? frame : innerEdge,
+                       frame);
         } else {
             outline.squared().record(*recorder_, squareEdge, frame);
         }

@@ -66,44 +66,63 @@ public:
 
     // boxes.cpp
     void rect(int x1, int y1, int x2, int y2, int edgeColor, int fillColor, int effect) override;
-    void box(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, int edgeColor, int fillColor, int effect) override;
-    void roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, int thickness, int frameColor, int edgeColor, int innerEdgeColor) override;
+    void box(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, int edgeColor, int fillColor,
+             int effect) override;
+    void roundedRect(int x1, int y1, int x2, int y2, int r1, int r2, int r3, int r4, int thickness, int frameColor,
+                     int edgeColor, int innerEdgeColor) override;
 
     // polygons.cpp
     void polygon(DoubleArray x, DoubleArray y, int edgeColor, int fillColor) override;
     void polygon2(IntArray x, IntArray y, int edgeColor, int fillColor) override;
     void polygon(const int* x, const int* y, int pointCount, int edgeColor, int fillColor) override;
     void polygon(int valueCount, const double* xy, int edgeColor, int fillColor) override;
-    void transformedPolygon(int valueCount, const int* xy, double x0, double y0, double angle, double scaleX, double scaleY, int edgeColor, int fillColor) override;
+    void transformedPolygon(int valueCount, const int* xy, double x0, double y0, double angle, double scaleX,
+                            double scaleY, int edgeColor, int fillColor) override;
     void exactPolygon(DoubleArray x, DoubleArray y, int color) override;
-    void gouraudShadedTriangle(double x1, double y1, double brightness1, double x2, double y2, double brightness2, double x3, double y3, double brightness3, int color) override;
+    void gouraudShadedTriangle(double x1, double y1, double brightness1, double x2, double y2, double brightness2,
+                               double x3, double y3, double brightness3, int color) override;
     void commitSuperPixels() override;
-    void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor, int fillColor) override;
-    void paintSurface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor, int fillColor, bool shearByDepth) override;
-    void shape(bool swapXY, LineObj* line1, LineObj* line2, int color12, int color21, int gapColor12, int gapColor21, int x, int y, int width, int height) override;
+    void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
+                 int fillColor) override;
+    void paintSurface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor, int fillColor,
+                      bool shearByDepth) override;
+    void shape(bool swapXY, LineObj* line1, LineObj* line2, int color12, int color21, int gapColor12, int gapColor21,
+               int x, int y, int width, int height) override;
     DoubleArray bezierToPolygon(int valueCount, const double* xy, bool reset) override;
 
     // round_shapes.cpp
     void arc(int cx, int cy, int rx, int ry, double a1, double a2, int color) override;
     void circle(int cx, int cy, int rx, int ry, int edgeColor, int fillColor) override;
     void sector(int cx, int cy, int rx, int ry, double a1, double a2, int edgeColor, int fillColor) override;
-    void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor, int fillColor) override;
+    void cylinder(int cx, int cy, int rx, int ry, double a1, double a2, int depthX, int depthY, int edgeColor,
+                  int fillColor) override;
     void ring(int cx, int cy, int rx, int ry, int rx2, int ry2, int edgeColor, int fillColor) override;
-    void paintRing(int cx, int cy, int rx, int ry, int rx2, int ry2, int outerEdgeColor, int innerEdgeColor, int edgeWidth, int fillColor, bool inset, bool trimEdge) override;
-    void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor, int fillColor) override;
-    void paintRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int startEdgeColor, int endEdgeColor, int outerEdgeColor, int innerEdgeColor, int edgeWidth, int fillColor) override;
-    void angularColorScale(int cx, int cy, int r, double a1, double a2, int fillColor, int edgeColor, int edgeWidth) override;
+    void paintRing(int cx, int cy, int rx, int ry, int rx2, int ry2, int outerEdgeColor, int innerEdgeColor,
+                   int edgeWidth, int fillColor, bool inset, bool trimEdge) override;
+    void ringSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int edgeColor,
+                    int fillColor) override;
+    void paintRingSector(int cx, int cy, int rx, int ry, int rx2, int ry2, double a1, double a2, int startEdgeColor,
+                         int endEdgeColor, int outerEdgeColor, int innerEdgeColor, int edgeWidth,
+                         int fillColor) override;
+    void angularColorScale(int cx, int cy, int r, double a1, double a2, int fillColor, int edgeColor,
+                           int edgeWidth) override;
 
     // text.cpp
-    TTFText* createText(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int widthLimit, int maxLines) override;
-    TTFText* createTextW(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int widthLimit, int maxLines) override;
-    TTFText* text4(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical) override;
-    TTFText* text4w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical) override;
+    TTFText* createText(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                        double angle, bool vertical, int widthLimit, int maxLines) override;
+    TTFText* createTextW(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                         double angle, bool vertical, int widthLimit, int maxLines) override;
+    TTFText* text4(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                   bool vertical) override;
+    TTFText* text4w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth,
+                    double angle, bool vertical) override;
     TTFText* text3(const char* text, const char* font, double fontSize) override;
     TTFText* text3w(const wchar_t* text, const char* font, double fontSize) override;
     void close(TTFText* text) override;
-    void text2(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int x, int y, int color, int alignment) override;
-    void text2w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle, bool vertical, int x, int y, int color, int alignment) override;
+    void text2(const char* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+               bool vertical, int x, int y, int color, int alignment) override;
+    void text2w(const wchar_t* text, const char* font, int fontIndex, double fontHeight, double fontWidth, double angle,
+                bool vertical, int x, int y, int color, int alignment) override;
     void text(const char* text, const char* font, double fontSize, int x, int y, int color) override;
     void textw(const wchar_t* text, const char* font, double fontSize, int x, int y, int color) override;
     void textBlock(GlyphContainer* glyphs, int first, int end, int x, int y, int color) override;
@@ -140,7 +159,8 @@ public:
     int radialGradientColor(int cx, int cy, int rx, int ry, int color1, int color2, bool periodic) override;
     int radialGradientColor2(int cx, int cy, int rx, int ry, IntArray table, bool periodic) override;
     int angleGradientColor(double cx, double cy, double a1, double a2, double r1, double r2, IntArray table) override;
-    int adjustedGradientColor(IntArray lighting, int color, double angle, double scale, int startX, int startY) override;
+    int adjustedGradientColor(IntArray lighting, int color, double angle, double scale, int startX,
+                              int startY) override;
     int adjustedLinearGradientColor(IntArray lighting, int color, int x1, int y1, int x2, int y2) override;
     int adjustedRadialGradientColor(IntArray lighting, int color, int cx, int cy, int rx, int ry) override;
     int zoneColor(SplitLine* splitLine, int belowColor, int aboveColor) override;
@@ -171,15 +191,18 @@ public:
     void rotate(double angle, int bgColor, double cx, double cy, int filter, double blur) override;
     void hFlip() override;
     void vFlip() override;
-    void affineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter, double blur) override;
-    void rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter, double blur) override;
+    void affineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
+                         double blur) override;
+    void rAffineTransform(double a, double b, double c, double d, double e, double f, int bgColor, int filter,
+                          double blur) override;
     void shearTransform(double xShear, double yShear, int bgColor, int filter, double blur) override;
     void sphereTransform(int xDiameter, int yDiameter, int bgColor, int filter, double blur) override;
     void hCylinderTransform(int yDiameter, int bgColor, int filter, double blur) override;
     void vCylinderTransform(int xDiameter, int bgColor, int filter, double blur) override;
     void vTriangleTransform(int triangleHeight, int bgColor, int filter, double blur) override;
     void hTriangleTransform(int triangleWidth, int bgColor, int filter, double blur) override;
-    void waveTransform(int period, double amplitude, double direction, double startAngle, bool longitudinal, int bgColor, int filter, double blur) override;
+    void waveTransform(int period, double amplitude, double direction, double startAngle, bool longitudinal,
+                       int bgColor, int filter, double blur) override;
 
     // outputs.cpp
     void setPaletteMode(int mode) override;
@@ -280,7 +303,8 @@ private:
     std::vector<double> curvePoints_;
     nqv::ostrstream output_;
 
-    // Sub-surfaces refer to the raster and the recorder, so those who hold sub-surfaces are declared later and go first.
+    // Sub-surfaces refer to the raster and the recorder, so those who hold sub-surfaces are declared later and go
+    // first.
     Owned<DrawBMP> raster_;
     int replayPosition_ = 0;  ///< How much of the display list the raster shows.
     Owned<MetaDraw> recorder_;

@@ -51,7 +51,8 @@ ImageSize jpegSize(const HeaderBytes& header) {
         const uint32_t marker = header.byteAt(at);
         if (marker == kStartOfScan || marker == kEndOfImage) return {};
         if (isJpegFrameMarker(marker)) {
-            return header.has(at + 8) ? ImageSize{header.bigEndian(at + 6, 2), header.bigEndian(at + 4, 2)} : ImageSize{};
+            return header.has(at + 8) ? ImageSize{header.bigEndian(at + 6, 2), header.bigEndian(at + 4, 2)}
+                                      : ImageSize{};
         }
         const int segmentLength = header.bigEndian(at + 1, 2);
         if (segmentLength < 2) return {};
@@ -64,8 +65,10 @@ ImageSize jpegSize(const HeaderBytes& header) {
 FileFormat fileFormatOf(const char* fileName) {
     using enum FileFormat;
     static constexpr std::pair<std::string_view, FileFormat> kEndings[] = {
-        {".gif", kGif}, {".jpg", kJpeg}, {".jpeg", kJpeg},          {".png", kPng},      {".wbmp", kWbmp}, {".wmp", kWbmp},
-        {".bmp", kBmp}, {".svg", kSvg},  {".svgz", kCompressedSvg}, {".agf", kTextDump}, {".pdf", kPdf},
+        {".gif", kGif},      {".jpg", kJpeg},  {".jpeg", kJpeg},
+        {".png", kPng},      {".wbmp", kWbmp}, {".wmp", kWbmp},
+        {".bmp", kBmp},      {".svg", kSvg},   {".svgz", kCompressedSvg},
+        {".agf", kTextDump}, {".pdf", kPdf},
     };
     for (const auto& [ending, format] : kEndings) {
         if (endsWithIgnoringCase(orEmpty(fileName), ending)) return format;

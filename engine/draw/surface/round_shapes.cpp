@@ -118,9 +118,11 @@ bool addSectorInterior(EdgeShape& shape, const RingSector& sector, int width, in
 
     const auto rim = arcBetweenRadialEdges(shrunk(ring.outer, width), sector, width);
     shape.addArc(rim, color);
-    const bool endsInApex = ring.inner.rx > 0 ? sweep < 180 && apex >= width + ring.inner.rx : sweep <= 300 && apex < ring.outer.rx;
+    const bool endsInApex =
+        ring.inner.rx > 0 ? sweep < 180 && apex >= width + ring.inner.rx : sweep <= 300 && apex < ring.outer.rx;
     if (endsInApex) {
-        const PointF tip = rim.ellipse.at({apex * std::sin(bisector), apex * aspectOf(rim.ellipse) * std::cos(bisector)});
+        const PointF tip =
+            rim.ellipse.at({apex * std::sin(bisector), apex * aspectOf(rim.ellipse) * std::cos(bisector)});
         shape.addLine(rim.end(), tip, color);
         shape.addLine(tip, rim.start(), color);
     } else {
@@ -210,9 +212,10 @@ void DrawAreaImpl::paintRingSector(int cx, int cy, int rx, int ry, int rx2, int 
                                    int startEdgeColor, int endEdgeColor, int outerEdgeColor, int innerEdgeColor,
                                    int edgeWidth, int fillColor) {
     const int fill = getARGBColor(fillColor);
-    const SectorEdgeColors edges = edgeWidth < 1 ? SectorEdgeColors::all(fill)
-                                                 : SectorEdgeColors{getARGBColor(startEdgeColor), getARGBColor(endEdgeColor),
-                                                                    getARGBColor(outerEdgeColor), getARGBColor(innerEdgeColor)};
+    const SectorEdgeColors edges = edgeWidth < 1
+                                       ? SectorEdgeColors::all(fill)
+                                       : SectorEdgeColors{getARGBColor(startEdgeColor), getARGBColor(endEdgeColor),
+                                                          getARGBColor(outerEdgeColor), getARGBColor(innerEdgeColor)};
     const RingSector part{Ring::sorted(pointAt(cx, cy), rx, ry, rx2, ry2), nqv::pmod(a1, 360), nqv::pmod(a2, 360)};
     if (part.ring.outer.misses(size_) || (edges.allTransparent() && isTransparent(fill))) return;
     if (edgeWidth <= 1) {

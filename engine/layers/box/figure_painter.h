@@ -22,7 +22,8 @@ struct FigureStyle {
 /// room that they take.
 class FigurePainter {
 public:
-    FigurePainter(DrawArea& area, bool swapXY, const FigureStyle& style) : area_(area), swapXY_(swapXY), style_(style) {}
+    FigurePainter(DrawArea& area, bool swapXY, const FigureStyle& style)
+        : area_(area), swapXY_(swapXY), style_(style) {}
 
     void line(Point from, Point to, int color);
     /// A box filled with the main colour. The first two radii round the end at `start`.

@@ -89,7 +89,8 @@ void addRanSeries(MethodTable& table) {
 void addFinanceSimulator(MethodTable& table) {
     const auto method = table.methodsOf<FinanceSimulator>();
     table.addFunction("FinanceSimulator.create", overload<int, double, double, int>(&FinanceSimulator::create));
-    table.addFunction("FinanceSimulator.create2", overload<const char*, double, double, int>(&FinanceSimulator::create));
+    table.addFunction("FinanceSimulator.create2",
+                      overload<const char*, double, double, int>(&FinanceSimulator::create));
     method("FinanceSimulator.destroy", &FinanceSimulator::destroy);
     method("FinanceSimulator.getTimeStamps", &FinanceSimulator::getTimeStamps);
     method("FinanceSimulator.getHighData", &FinanceSimulator::getHighData);

@@ -26,7 +26,8 @@ public:
 
     /// Resolves the parser's current field if `name` refers to one of the columns, and says whether it does. Beyond a
     /// column's end a text is empty, and a number leaves the placeholder as it is written.
-    bool formatAttr(KVParser& parser, const Formatter& formatter, int dataSet, int dataItem, std::string_view name) const;
+    bool formatAttr(KVParser& parser, const Formatter& formatter, int dataSet, int dataItem,
+                    std::string_view name) const;
 
 private:
     using Texts = std::vector<std::string>;

@@ -30,8 +30,8 @@ public:
         if (onLevel < 2) return traceCrossings();
 
         const int below = 4 - onLevel - above;
-        const bool mayBeInsidePlateau =
-            onLevel == 4 || (mode_ == PlateauMode::kBelow && above == 0) || (mode_ == PlateauMode::kAbove && below == 0);
+        const bool mayBeInsidePlateau = onLevel == 4 || (mode_ == PlateauMode::kBelow && above == 0) ||
+                                        (mode_ == PlateauMode::kAbove && below == 0);
         traceTopAndLeftEdges(mayBeInsidePlateau);
         if (above == 1 && below == 1) traceBetweenOpposites();
         traceBoundaryEdges();

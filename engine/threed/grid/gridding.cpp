@@ -61,7 +61,8 @@ std::vector<double> resampleToGrid(const XYZData& data, const GridAxis& xAxis, c
     }
 
     // Curves between values near the ends of the range of doubles overflow.
-    std::ranges::replace_if(values, [](double value) { return !std::isfinite(value); }, kNoValue);
+    std::ranges::replace_if(
+        values, [](double value) { return !std::isfinite(value); }, kNoValue);
     return values;
 }
 

@@ -26,7 +26,8 @@ Triangulation::Triangulation(std::vector<Sample> samples) {
 void Triangulation::fillGrid(NodeGrid out, bool smooth) const {
     const std::vector<PointF> gradients = smooth ? estimateGradients() : std::vector<PointF>(z_.size());
     const auto cornerAt = [&](int point) { return PatchCorner{mesh_.points()[point], z_[point], gradients[point]}; };
-    for (const auto& [a, b, c] : mesh_.triangles()) fillTrianglePatch(cornerAt(a), cornerAt(b), cornerAt(c), out, smooth);
+    for (const auto& [a, b, c] : mesh_.triangles())
+        fillTrianglePatch(cornerAt(a), cornerAt(b), cornerAt(c), out, smooth);
 }
 
 /// Gauss-Seidel passes toward the gradients that bend the edges of the mesh least.

@@ -59,7 +59,8 @@ bool IdBuffer::isClear(Point pixel, int id) const {
     const auto isCovered = [&](int column, int row) {
         return bounds.contains(column, row) && ids_[indexOf(column, row)] > id;
     };
-    return !(isCovered(x, y) || isCovered(x, y - 1) || isCovered(x, y + 1) || isCovered(x - 1, y) || isCovered(x + 1, y));
+    return !(isCovered(x, y) || isCovered(x, y - 1) || isCovered(x, y + 1) || isCovered(x - 1, y) ||
+             isCovered(x + 1, y));
 }
 
 void IdBuffer::findVisibleRuns(PointF from, PointF to, int id, std::vector<Run>& runs) const {

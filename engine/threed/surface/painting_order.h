@@ -23,7 +23,7 @@ private:
     double squaredDistance(PointF from, int i, int j) const;
 
     const SurfaceMesh& mesh_;
-    PointF eye_;        ///< Its model x and z.
+    PointF eye_;         ///< Its model x and z.
     PointF eyeOnFloor_;  ///< The point of the floor that is nearest to the eye.
 };
 

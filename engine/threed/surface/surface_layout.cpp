@@ -106,8 +106,10 @@ SurfaceGrid interpolateData(const XYZData& data, const SurfaceSampling& sampling
 
     const EvenSamples columns(xAxis, xSpan, columnCount);
     const EvenSamples rows(yAxis, ySpan, rowCount);
-    return {columns.coors(), rows.coors(),
-            resampleToGrid(data, columns.gridAxis(), rows.gridAxis(), kUnitsPerCell, sampling.smooth), {}};
+    return {columns.coors(),
+            rows.coors(),
+            resampleToGrid(data, columns.gridAxis(), rows.gridAxis(), kUnitsPerCell, sampling.smooth),
+            {}};
 }
 
 /// The grid in the coordinates of the x and y axes, without heights. Surplus values may follow its last row.

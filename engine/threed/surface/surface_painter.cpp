@@ -11,7 +11,9 @@
 namespace plotwerk {
 namespace {
 
-ValueColors::Vertex colorVertexOf(const SurfaceMesh& mesh, int vertex) { return {mesh.pixel(vertex), mesh.value(vertex)}; }
+ValueColors::Vertex colorVertexOf(const SurfaceMesh& mesh, int vertex) {
+    return {mesh.pixel(vertex), mesh.value(vertex)};
+}
 
 /// The data grid lines of one direction. A segment is drawn after the later of its two cells, so that it lies over
 /// both; at the outer boundary it is drawn after its only one.
@@ -100,7 +102,8 @@ private:
                     vertexBrightness(triangle[2], isBack)};
         }
         const bool shadesWholeCell = mode == kRectangularShading && !isFolded(cell);
-        const double flat = brightness(shadesWholeCell ? mesh_.cellNormal(cell) : mesh_.triangleNormal(triangle), isBack);
+        const double flat =
+            brightness(shadesWholeCell ? mesh_.cellNormal(cell) : mesh_.triangleNormal(triangle), isBack);
         return {flat, flat, flat};
     }
 

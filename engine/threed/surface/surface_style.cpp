@@ -6,7 +6,8 @@
 namespace plotwerk {
 
 void SurfaceLighting::update(Reflection& reflection, const Reflection& given) {
-    for (const auto field : {&Reflection::ambient, &Reflection::diffuse, &Reflection::specular, &Reflection::shininess}) {
+    for (const auto field :
+         {&Reflection::ambient, &Reflection::diffuse, &Reflection::specular, &Reflection::shininess}) {
         if (given.*field >= 0) reflection.*field = given.*field;
     }
 }

@@ -65,7 +65,10 @@ SVGElementWriter& SVGElementWriter::coordinate(std::string_view name, double val
 }
 
 SVGElementWriter& SVGElementWriter::box(double x, double y, double width, double height) {
-    return coordinate("x", x).coordinate("y", y).number("width", width > 0 ? width : 0).number("height", height > 0 ? height : 0);
+    return coordinate("x", x)
+        .coordinate("y", y)
+        .number("width", width > 0 ? width : 0)
+        .number("height", height > 0 ? height : 0);
 }
 
 SVGElementWriter& SVGElementWriter::rgb(std::string_view name, int color) {
@@ -85,7 +88,9 @@ SVGElementWriter& SVGElementWriter::url(std::string_view name, SVGId target) {
     return (beginValue(name) << "url(#" << target << ")").endValue();
 }
 
-SVGElementWriter& SVGElementWriter::href(SVGId target) { return (beginValue("xlink:href") << "#" << target).endValue(); }
+SVGElementWriter& SVGElementWriter::href(SVGId target) {
+    return (beginValue("xlink:href") << "#" << target).endValue();
+}
 
 SVGElementWriter& SVGElementWriter::beginValue(std::string_view name) { return *this << " " << name << "='"; }
 

@@ -20,7 +20,8 @@ std::vector<SVGStop> convertStops(std::span<const int> table, double positionSca
             continue;
         }
         if (i > 0 && table[i - 1] != clear) stops.push_back(faded(percent, table[i - 1]));
-        if (i + 3 < table.size() && table[i + 3] != clear) stops.push_back(faded(percent + kSplitPercent, table[i + 3]));
+        if (i + 3 < table.size() && table[i + 3] != clear)
+            stops.push_back(faded(percent + kSplitPercent, table[i + 3]));
     }
     return stops;
 }
@@ -48,8 +49,12 @@ std::vector<SVGStop> gradientStops(std::span<const int> table) {
     const int lastPosition = table.size() < 2 ? 0 : table[table.size() / 2 * 2 - 2];
     return convertStops(
         table, lastPosition >= 1 ? 256.0 / lastPosition : 1, kTransparent,
-        [](double percent, int color) { return SVGStop{percent, color, (255 - transparencyOf(color)) / 255.0}; },
-        [](double percent, int color) { return SVGStop{percent, color, 0}; });
+        [](double percent, int color) {
+            return SVGStop{percent, color, (255 - transparencyOf(color)) / 255.0};
+        },
+        [](double percent, int color) {
+            return SVGStop{percent, color, 0};
+        });
 }
 
 std::vector<SVGStop> lightingStops(std::span<const int> table) {
@@ -84,7 +89,8 @@ void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& elli
         .coordinate("cy", static_cast<double>(ellipse.cy) * ellipse.rx / ellipse.ry)
         .integer("r", ellipse.rx);
     writeSpread(gradient, periodic);
-    if (const std::string scaling = ellipse.scaling(); !scaling.empty()) gradient.attribute("gradientTransform", scaling);
+    if (const std::string scaling = ellipse.scaling(); !scaling.empty())
+        gradient.attribute("gradientTransform", scaling);
     gradient.open();
     writeStops(out, stops);
     out += "</radialGradient>";

@@ -14,7 +14,8 @@ Value draw(Host& host) {
     Numbers pressures;
     for (const double y : latitudes) {
         for (const double x : longitudes) {
-            pressures.push_back(1012 - 32 * cell(x + 22, y - 56, 14) + 22 * cell(x - 6, y - 51, 16) + 14 * cell(x + 30, y - 39, 12));
+            pressures.push_back(1012 - 32 * cell(x + 22, y - 56, 14) + 22 * cell(x - 6, y - 51, 16) +
+                                14 * cell(x + 30, y - 39, 12));
         }
     }
 

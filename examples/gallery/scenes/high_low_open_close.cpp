@@ -16,7 +16,8 @@ Value draw(Host& host) {
 
     chart.get("xAxis").call("setLabels", column(0), "{value|d mmm}");
     chart.get("xAxis").call("setLabelStep", 5);
-    const Value layer = chart.call("addHLOCLayer", column(1), column(2), column(3), column(4), kTeal, kRose, kOpenToClose);
+    const Value layer =
+        chart.call("addHLOCLayer", column(1), column(2), column(3), column(4), kTeal, kRose, kOpenToClose);
     layer.call("setLineWidth", 2);
     return chart;
 }

@@ -14,7 +14,8 @@ Value draw(Host& host) {
     lines.call("addDataSet", Numbers{560, 510, 450, 370, 320, 290, 300, 295, 340, 410, 490, 570}, kRose, "Used");
 
     // The fill takes the colour of whichever line is on top.
-    chart.call("addInterLineLayer", lines.call("getLine", 0), lines.call("getLine", 1), faded(kTeal, 78), faded(kRose, 78));
+    chart.call("addInterLineLayer", lines.call("getLine", 0), lines.call("getLine", 1), faded(kTeal, 78),
+               faded(kRose, 78));
     return chart;
 }
 

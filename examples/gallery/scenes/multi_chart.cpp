@@ -25,7 +25,8 @@ Value monthlyOrders(Host& host) {
     setPlotArea(panel, 52, 42, 594, 144);
     panel.get("xAxis").call("setLabels", kMonths);
     panel.get("xAxis").call("setTickLength", 0);
-    const Value bars = panel.call("addBarLayer", Numbers{310, 295, 360, 385, 420, 405, 380, 415, 490, 540, 690, 760}, kBlue);
+    const Value bars =
+        panel.call("addBarLayer", Numbers{310, 295, 360, 385, 420, 405, 380, 415, 490, 540, 690, 760}, kBlue);
     bars.call("setBorderColor", kTransparent);
     bars.call("setBarGap", 0.4);
     bars.call("setRoundedCorners", 4, 4, 0, 0);

@@ -116,9 +116,13 @@ RBPathArray CopyPathArray(_REALarrayFolderitem* array) {
     return paths;
 }
 
-_REALarrayDouble* newHostArray(DoubleArray values) { return filledWith(REALCreateArrayDouble(values.size() - 1), values); }
+_REALarrayDouble* newHostArray(DoubleArray values) {
+    return filledWith(REALCreateArrayDouble(values.size() - 1), values);
+}
 
-_REALarrayInteger* newHostArray(IntArray values) { return filledWith(REALCreateArrayInteger(values.size() - 1), values); }
+_REALarrayInteger* newHostArray(IntArray values) {
+    return filledWith(REALCreateArrayInteger(values.size() - 1), values);
+}
 
 REALstringStruct* newHostText(const char* utf8) { return CString2RBmax(utf8, kEncodingUTF8); }
 

@@ -8,7 +8,9 @@ namespace {
 
 constexpr HostError kOutOfMemory{kOutOfMemoryException, "Out of memory."};
 
-void raise(const HostError& error) { RaiseException(error.className, error.message, kEncodingASCII, error.errorNumber); }
+void raise(const HostError& error) {
+    RaiseException(error.className, error.message, kEncodingASCII, error.errorNumber);
+}
 
 }  // namespace
 

@@ -9,7 +9,8 @@ void Lifetime::keep(const std::shared_ptr<Lifetime>& other) {
 }
 
 bool Lifetime::keeps(const Lifetime* other) const {
-    return other == this || std::any_of(kept_.begin(), kept_.end(), [&](const auto& kept) { return kept->keeps(other); });
+    return other == this ||
+           std::any_of(kept_.begin(), kept_.end(), [&](const auto& kept) { return kept->keeps(other); });
 }
 
 }  // namespace plotwerk::plugin

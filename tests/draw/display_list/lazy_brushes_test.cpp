@@ -49,7 +49,8 @@ TEST_F(LazyBrushes, AreDefinedAtFirstUseAndAgainWhenTheirBaseChanges) {
     recorder->adjustBrightness(kB, kA, 1.5);
     EXPECT_EQ(dump(), Lines{});
 
-    EXPECT_EQ(use(kB), (Lines{"DashLineColor(0xfffe00a0, 0x000001, 5)", "AdjustBrightness(0xfffe00b0, 0xfffe00a0, 1.5)"}));
+    EXPECT_EQ(use(kB),
+              (Lines{"DashLineColor(0xfffe00a0, 0x000001, 5)", "AdjustBrightness(0xfffe00b0, 0xfffe00a0, 1.5)"}));
     EXPECT_EQ(use(kB), Lines{});
     setMainColor(2);
     EXPECT_EQ(use(kB), Lines{"DashLineColor(0xfffe00a0, 0x000002, 5)"});
@@ -128,7 +129,8 @@ TEST_F(LazyBrushes, RescalingFitsAValueScaleToAPlane) {
 
     recorder->transformableZColor(kA, new Scale({0, 4096}, true));
     recorder->rescaleColor(kA, 1, 2, 0, 1);
-    EXPECT_THAT(replay(), ElementsAre(StartsWith("linearGradientColor"), EndsWith("[ 4095.98 8191.97 33.5544 -2 1 0 ]")));
+    EXPECT_THAT(replay(),
+                ElementsAre(StartsWith("linearGradientColor"), EndsWith("[ 4095.98 8191.97 33.5544 -2 1 0 ]")));
     dump();
     for (int face = 0; face < 2; ++face) {
         recorder->rescaleColor(kA, 1, 2, 0, 0.5);

@@ -101,7 +101,8 @@ TEST_F(SurfaceColors, MakersCompleteTheirArguments) {
     area->adjustedLinearGradientColor(std::vector{0, 512, 256, 1024}, kRed, 0, 0, 9, 0);
     EXPECT_THAT(
         newRecords(),
-        ElementsAre("RadialGradientColor(0xfffe0000, 1, 2, 30, 30, false, [0x000000, 0xff0000, 0x000040, 0xff0000, 0x000100, 0x0000ff])",
+        ElementsAre("RadialGradientColor(0xfffe0000, 1, 2, 30, 30, false, [0x000000, 0xff0000, 0x000040, 0xff0000, "
+                    "0x000100, 0x0000ff])",
                     "LinearGradientColor(0xfffe0001, 5, 5, 5, 260, true, [0x000040, 0xff0000, 0x000100, 0x0000ff])",
                     "PatternColor(0xfffe0002, 0, 0, 1, 2, [0x000040, 0xff0000])",
                     EndsWith("[0x000000, 0x7f0000, 0x000100, 0xff0000])")));

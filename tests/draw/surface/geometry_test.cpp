@@ -94,8 +94,9 @@ TEST_F(SurfaceGeometry, GlareLiesAlongTheLitSide) {
     for (const auto& [side, band] : cases) {
         const int glass = 3 << BorderEffect::kGlareShift | static_cast<int>(side) << BorderEffect::kLightSideShift;
         area->rect(0, 0, 100, 50, kBlack, 0xEEEEEE, glass);
-        EXPECT_THAT(newRecords(), ElementsAre(StartsWith("LinearGradientColor"), StartsWith("RoundedRect(0, 0, 100, 50"),
-                                              HasSubstr("0x20ffffff"), StartsWith(band)));
+        EXPECT_THAT(newRecords(),
+                    ElementsAre(StartsWith("LinearGradientColor"), StartsWith("RoundedRect(0, 0, 100, 50"),
+                                HasSubstr("0x20ffffff"), StartsWith(band)));
     }
 }
 
@@ -147,19 +148,24 @@ TEST_F(SurfaceGeometry, RoundShapesKeepTheirEdgesAndFillsApart) {
         {"thick sector with a hub",
          [](DrawArea& a) { a.paintRingSector(50, 50, 45, 45, 12, 12, 270, 180, 0, 0, kRed, 0, 6, kBlue); },
          {{50, 50, kWhite}, {65, 50, kRed}, {78, 50, kBlue}, {53, 80, kRed}, {30, 70, kWhite}}},
-        {"lower wall", [](DrawArea& a) { a.cylinder(50, 30, 40, 20, 90, 270, 0, 20, kRed, kBlue); },
+        {"lower wall",
+         [](DrawArea& a) { a.cylinder(50, 30, 40, 20, 90, 270, 0, 20, kRed, kBlue); },
          {{50, 40, kWhite}, {50, 60, kBlue}, {10, 40, kRed}}},
-        {"segment, edge inside", [](DrawArea& a) { a.angularColorScale(50, 50, 40, -90, 90, kBlue, kRed, 5); },
+        {"segment, edge inside",
+         [](DrawArea& a) { a.angularColorScale(50, 50, 40, -90, 90, kBlue, kRed, 5); },
          {{50, 7, kWhite}, {50, 12, kRed}, {50, 30, kBlue}, {50, 48, kRed}, {50, 52, kWhite}}},
-        {"segment, edge outside", [](DrawArea& a) { a.angularColorScale(50, 50, 40, -90, 90, kBlue, kRed, -5); },
+        {"segment, edge outside",
+         [](DrawArea& a) { a.angularColorScale(50, 50, 40, -90, 90, kBlue, kRed, -5); },
          {{50, 8, kRed}, {50, 12, kBlue}, {50, 48, kBlue}, {50, 52, kRed}, {50, 56, kWhite}}},
-        {"whole turn", [](DrawArea& a) { a.angularColorScale(50, 50, 40, 10, 370, kBlue, kRed, 0); },
+        {"whole turn",
+         [](DrawArea& a) { a.angularColorScale(50, 50, 40, 10, 370, kBlue, kRed, 0); },
          {{50, 12, kBlue}, {50, 88, kBlue}}},
     };
     for (const auto& [name, draw, probes] : cases) {
         const Owned<DrawArea> canvas = makeSurface(100, 100, kWhite);
         draw(*canvas);
-        for (const auto& [x, y, color] : probes) EXPECT_EQ(canvas->getPixel(x, y), color) << name << ' ' << x << ',' << y;
+        for (const auto& [x, y, color] : probes)
+            EXPECT_EQ(canvas->getPixel(x, y), color) << name << ' ' << x << ',' << y;
     }
 }
 

@@ -19,7 +19,8 @@ struct PaintedRing {
     }
 
     void paintSector(DrawArea& area, Point center, double a1, double a2) const {
-        area.ringSector(center.x, center.y, startRadius, startRadius, endRadius, endRadius, a1, a2, edgeColor, fillColor);
+        area.ringSector(center.x, center.y, startRadius, startRadius, endRadius, endRadius, a1, a2, edgeColor,
+                        fillColor);
     }
 };
 
@@ -92,7 +93,8 @@ void AngularMeterImpl::addRing(int startRadius, int endRadius, int fillColor, in
     addUnderScale(std::make_unique<MeterRing>(dial_, ring));
 }
 
-void AngularMeterImpl::addRingSector(int startRadius, int endRadius, double a1, double a2, int fillColor, int edgeColor) {
+void AngularMeterImpl::addRingSector(int startRadius, int endRadius, double a1, double a2, int fillColor,
+                                     int edgeColor) {
     const PaintedRing ring{startRadius, endRadius, fillColor, edgeOrFill(edgeColor, fillColor)};
     addUnderScale(std::make_unique<MeterRingSector>(dial_, ring, a1, a2));
 }
@@ -104,7 +106,8 @@ void AngularMeterImpl::addZone(double startValue, double endValue, int startRadi
 }
 
 void AngularMeterImpl::addZone2(double startValue, double endValue, int fillColor, int edgeColor) {
-    addZone(startValue, endValue, dial_.radius, clampToInt(int64_t{dial_.radius} + majorTickLength()), fillColor, edgeColor);
+    addZone(startValue, endValue, dial_.radius, clampToInt(int64_t{dial_.radius} + majorTickLength()), fillColor,
+            edgeColor);
 }
 
 // ---- Scale backgrounds ----
@@ -152,14 +155,15 @@ public:
 
     void paint(DrawArea* area) override {
         const PointF center = meter_.dial_.exactCenter();
-        const MeterColorBand::Edges radii =
-            band_.edges(meter_.dial_.radius, meter_.majorTickLength()).clamped(0, radiusBeyond(meter_.chartSize(), center));
+        const MeterColorBand::Edges radii = band_.edges(meter_.dial_.radius, meter_.majorTickLength())
+                                                .clamped(0, radiusBeyond(meter_.chartSize(), center));
         const auto [minRadius, maxRadius] = std::minmax({radii.nearStart, radii.farStart, radii.nearEnd, radii.farEnd});
         const double from = meter_.getExactCoor(band_.firstValue());
         const double to = meter_.getExactCoor(band_.lastValue());
         if (!std::isfinite(to - from) || std::abs(to - from) < kMinSweep || maxRadius == 0) return;
 
-        const int fill = area->angleGradientColor(center.x, center.y, from, to, minRadius, maxRadius, band_.gradientTable());
+        const int fill =
+            area->angleGradientColor(center.x, center.y, from, to, minRadius, maxRadius, band_.gradientTable());
         const int steps = std::clamp(truncToInt(std::abs(std::ceil((to - from) / kStepDegrees))), 1, kMaxSteps);
         const SpiralArc nearEdge{center, from, to, radii.nearStart, radii.nearEnd};
         const SpiralArc farEdge{center, from, to, radii.farStart, radii.farEnd};

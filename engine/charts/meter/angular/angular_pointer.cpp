@@ -26,8 +26,8 @@ public:
         const PointF base = dial.at(angle, startOffset_ * dial.radius);
         const IntArray points = outline();
         area->transformedPolygon(points.size(), points.data, base.x, base.y, angle,
-                                 dial.radius * widthRatio_ / kOutlineLength, dial.radius * lengthRatio_ / kOutlineLength,
-                                 edgeColor_, fillColor_);
+                                 dial.radius * widthRatio_ / kOutlineLength,
+                                 dial.radius * lengthRatio_ / kOutlineLength, edgeColor_, fillColor_);
         if (meter_.lastPointer_ == this) meter_.drawCapFront(*area);
     }
 

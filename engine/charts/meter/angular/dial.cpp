@@ -15,8 +15,8 @@ std::vector<double> SpiralArc::knots(int steps, bool backwards) const {
     return xy;
 }
 
-void paintBetweenCurves(DrawArea& area, const std::vector<double>& there, const std::vector<double>& back, int edgeColor,
-                        int fillColor) {
+void paintBetweenCurves(DrawArea& area, const std::vector<double>& there, const std::vector<double>& back,
+                        int edgeColor, int fillColor) {
     area.bezierToPolygon(countOf(there), there.data(), true);
     const DoubleArray outline = area.bezierToPolygon(countOf(back), back.data(), false);
     area.polygon(outline.size(), outline.data, edgeColor, fillColor);

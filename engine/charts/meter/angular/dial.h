@@ -42,7 +42,7 @@ struct SpiralArc {
 };
 
 /// Paints the area between two smooth curves, given by their knots. The second leads back to the start of the first.
-void paintBetweenCurves(DrawArea& area, const std::vector<double>& there, const std::vector<double>& back, int edgeColor,
-                        int fillColor);
+void paintBetweenCurves(DrawArea& area, const std::vector<double>& there, const std::vector<double>& back,
+                        int edgeColor, int fillColor);
 
 }  // namespace plotwerk

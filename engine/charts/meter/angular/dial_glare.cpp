@@ -49,7 +49,8 @@ void DialGlare::paint(DrawArea& area, const MeterDial& dial) const {
 
     // A positive span makes a lens, a negative one a crescent.
     const bool isCrescent = span < 0;
-    const auto inner = arcBetween(isCrescent ? right : left, isCrescent ? left : right, radiusOr(innerArcRadius, radius * 1.5));
+    const auto inner =
+        arcBetween(isCrescent ? right : left, isCrescent ? left : right, radiusOr(innerArcRadius, radius * 1.5));
     if (!inner) return;
 
     const int edgeTransparency = kInvisible - (kInvisible - transparency) / 2;

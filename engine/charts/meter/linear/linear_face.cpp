@@ -44,7 +44,8 @@ public:
         const MeterTrack& track = meter_.track_;
         const auto [low, high] = std::minmax({meter_.getCoor(startValue_), meter_.getCoor(endValue_)});
         const Point corner = track.toScreen(low, track.acrossStart());
-        const Point extent = track.toScreen(clampToInt(int64_t{high} + 1 - low), clampToInt(int64_t{track.thickness()} + 1));
+        const Point extent =
+            track.toScreen(clampToInt(int64_t{high} + 1 - low), clampToInt(int64_t{track.thickness()} + 1));
         setOrigin(corner.x, corner.y, kTopLeft);
         setSize(extent.x, extent.y);
         TextBoxImpl2::paint(area);

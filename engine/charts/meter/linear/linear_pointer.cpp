@@ -34,7 +34,8 @@ public:
         const IntArray points = outline();
         std::vector<double> xy;
         for (int i = 0; i + 1 < points.size(); i += 2) {
-            const PointF point = track.toScreen(along + widthScale * points[i], base + points[i + 1] * length / kOutlineLength);
+            const PointF point =
+                track.toScreen(along + widthScale * points[i], base + points[i + 1] * length / kOutlineLength);
             xy.insert(xy.end(), {point.x, point.y});
         }
         area->polygon(countOf(xy), xy.data(), edgeColor_, fillColor_);
