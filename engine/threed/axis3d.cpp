@@ -7,6 +7,7 @@
 
 #include "axis/axis_impl.h"
 #include "axis/paint/label_placement.h"
+#include "base/plane_vectors.h"
 #include "threed/threed_engine.h"
 
 namespace plotwerk {
@@ -44,7 +45,7 @@ AxisFrame frameOf(const AxisPainter& painter) {
 
 /// An axis that is seen end-on counts as level.
 PointF screenDirection(PointF run) {
-    const double length = std::sqrt(run.x * run.x + run.y * run.y);
+    const double length = plane::length(run);
     return length > 0 ? PointF{run.x / length, run.y / length} : PointF{1, 0};
 }
 
@@ -182,7 +183,7 @@ void ProjectedAxis::makeRoomFor(const LabelBounds& label) {
     for (const int64_t x : {label.x.start, label.x.end}) {
         for (const int64_t y : {label.y.start, label.y.end}) {
             const PointF corner = PointF{static_cast<double>(x), static_cast<double>(y)} - start_;
-            const double distance = isUpright() ? corner.x : corner.x * direction_.y - corner.y * direction_.x;
+            const double distance = isUpright() ? corner.x : plane::cross(corner, direction_);
             thickness_ = std::max(thickness_, std::ceil(std::abs(distance)));
         }
     }

@@ -27,6 +27,12 @@ constexpr Point3D cross(const Point3D& a, const Point3D& b) {
     return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
 }
 
+/// What the side from p to q adds to the normal of a polygon in Newell's method. The sum over all sides points to where
+/// they run anticlockwise, even if vertices coincide, lie in line or stray from the plane.
+constexpr Point3D newellTerm(const Point3D& p, const Point3D& q) {
+    return {(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y)};
+}
+
 /// A vector without length stays as it is.
 inline Point3D normalized(const Point3D& vector) {
     const double length = std::sqrt(dot(vector, vector));

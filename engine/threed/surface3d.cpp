@@ -52,16 +52,11 @@ void Surface3D::setReflection(double ambient, double diffuse, double specular, d
     if (shininess >= 0) shininess_ = shininess;
 }
 
-/// Newell's method, which copes with vertices that coincide or lie in line.
 const Point3D* Surface3D::getNormal() {
     if (!normal_.isZero()) return &normal_;
     const int count = countOf(edges);
     Point3D sum;
-    for (int i = 0; i < count; ++i) {
-        const Point3D& p = loopVertex(edges, i);
-        const Point3D& q = loopVertex(edges, (i + 1) % count);
-        sum = sum + Point3D{(p.y - q.y) * (p.z + q.z), (p.z - q.z) * (p.x + q.x), (p.x - q.x) * (p.y + q.y)};
-    }
+    for (int i = 0; i < count; ++i) sum = sum + newellTerm(loopVertex(edges, i), loopVertex(edges, (i + 1) % count));
     normal_ = normalized(sum);
     return &normal_;
 }

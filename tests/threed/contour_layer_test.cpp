@@ -65,6 +65,31 @@ TEST_F(ContourLayerTest, ScatteredPointsCoverOnlyTheirHull) {
     EXPECT_EQ(pixel(100, 40), kWhite);
 }
 
+TEST_F(ContourLayerTest, CurvesBetweenTheDataUnlessToldOtherwise) {
+    // At x = 2.5 the line from 0 to 8 has reached 4, and the curve that turns at x = 5 has reached 5.5.
+    for (const bool smooth : {true, false}) {
+        newChart();
+        const Values zAndSurplus{0, 8, 0, 0, 8, 0, NAN};
+        ContourLayer* layer = withBands(chart->addContourLayer(Values{0, 5, 10}, Values{0, 10}, zAndSurplus));
+        CContourLayer_setSmoothInterpolation(layer, smooth);
+        CContourLayer_setContourWidth(layer, 0, -1);
+        for (const int y : {22, 70, 118}) EXPECT_EQ(pixel(45, y), smooth ? kBlue : kRed);
+    }
+}
+
+TEST_F(ContourLayerTest, OutlinesAPlateauTowardHigherGroundOnlyWhenExact) {
+    for (const bool exact : {false, true}) {
+        newChart();
+        const Values z{0, 5, 5, 10, 0, 5, 5, 10};
+        ContourLayer* layer = withBands(chart->addContourLayer(Values{0, 3, 7, 10}, Values{0, 10}, z));
+        CContourLayer_setContourColor(layer, kGreen, -1);
+        CContourLayer_setSmoothInterpolation(layer, false);
+        CContourLayer_setExactContour(layer, exact, false);
+        EXPECT_EQ(pixel(50, 70), kGreen);
+        EXPECT_EQ(pixel(90, 70), exact ? kGreen : kBlue);
+    }
+}
+
 TEST_F(ContourLayerTest, AMarkTakesOverTheContourAtItsValue) {
     ContourLayer* layer = addRamp();
     layer->colorAxis()->addMark(5, kTransparent);

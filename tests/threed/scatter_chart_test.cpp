@@ -40,8 +40,9 @@ TEST(ScatterData, IsAGridOnlyWithEnoughZValues) {
 TEST(ScatterData, IsBoundedByItsFiniteValuesAndItsIndexes) {
     ScatterBounds bounds;
     ScatterData({}, Values{3, 4}, Values{5, NAN, INFINITY, -2, kNoValue}).widen(bounds);
-    EXPECT_EQ(bounds.min, (ScatterValue{0, 3, -2}));
-    EXPECT_EQ(bounds.max, (ScatterValue{1.5, 4, 5}));
+    EXPECT_EQ(bounds.x, (ValueSpan{0, 1.5}));
+    EXPECT_EQ(bounds.y, (ValueSpan{3, 4}));
+    EXPECT_EQ(bounds.z, (ValueSpan{-2, 5}));
 }
 
 class ScatterChartTest : public ScatterFixture {
@@ -107,6 +108,24 @@ TEST_F(ScatterChartTest, DropsLinesToTheFarWallEvenWithoutASymbol) {
         EXPECT_EQ(pixelOf({2, 1, 8}) == kRed, elevation < 0);
         EXPECT_THAT(imageMap(), HasSubstr("190,"));
     }
+}
+
+TEST_F(ScatterChartTest, ShowsImagesAndPolygonsAsSymbols) {
+    chart->setViewAngle(0, 0);
+    chart->setWallColor(kWhite);
+    chart->setWallGrid(kTransparent);
+    chart->colorAxis()->setColorScale(Values{0, kRed, 5, kBlue, 10});
+    const Owned<DrawArea> image(DrawArea::create());
+    image->setSize(15, 6, kGreen);
+    CThreeDScatterGroup_setDataSymbol3(addPoint({2, 1, 3}, kRed), image.get());
+    const int diamond[] = {-500, 500, 0, 1000, 500, 500, 0, 0};
+    CThreeDScatterGroup_setDataSymbol4(addPoint({4, 1, 7}, kRed), diamond, 8, 11, kSameAsMainColor, -1);
+    CThreeDScatterGroup_setDataSymbol4(addPoint({8, 1, 3}, kRed), diamond, 8, 11, -1, -1);
+
+    EXPECT_EQ(pixelOf({2, 1, 3}), kGreen);
+    EXPECT_THAT(imageMap(), HasSubstr("183,287,198,293"));
+    EXPECT_EQ(pixelOf({4, 1, 7}), kBlue);
+    EXPECT_EQ(pixelOf({8, 1, 3}), kWhite) << "a polygon has no automatic fill";
 }
 
 TEST_F(ScatterChartTest, ListsNamedGroupsInTheLegend) {

@@ -104,6 +104,32 @@ TEST_F(SurfaceChartTest, TheBackFollowsTheLastOfItsSettings) {
     }
 }
 
+TEST_F(SurfaceChartTest, IsLitByItsAngleToTheViewerInEveryFilledMode) {
+    for (const int mode : {kSmoothShading, kTriangularShading, kRectangularShading}) {
+        newChart();
+        setFunction({0, 5, 10}, {0, 5, 10}, [](double, double) { return 2; });
+        chart->setPerspective(0);
+        CSurfaceChart_setShadingMode(chart.get(), mode, 1);
+        CSurfaceChart_setLighting(chart.get(), 0.2, 0.8, 0, 8);
+        EXPECT_NEAR(redOf(colorAt(1, 4, 2)), 255 * (0.2 + 0.8 * 0.5), 1.5) << mode;  // Seen from 30 degrees above.
+    }
+}
+
+TEST_F(SurfaceChartTest, LinesOnTheBackTakeItsShade) {
+    setFunction({0, 10}, {0, 10}, [](double, double) { return 2; });
+    chart->setViewAngle(-60, 0);
+    chart->setBackSideLighting(1, 0.2, 0, 8);
+    chart->xAxis()->addMark(5, kInk)->setLineWidth(5);
+    EXPECT_NEAR(greenOf(colorAt(5, 3, 2)), 255 * 1.7 * 0.2, 1);
+}
+
+TEST_F(SurfaceChartTest, ShowsItsColorAxisWhereItIsPlaced) {
+    setFunction({0, 10}, {0, 10}, ramp);
+    chart->setColorAxis(5, 5, kTopLeft, 40, kRight)->setAxisBorder(kTransparent, 0);
+    EXPECT_EQ(chart->makeChart3()->getPixel(12, 18), kBlue);
+    EXPECT_EQ(chart->makeChart3()->getPixel(12, 40), kRed);
+}
+
 TEST_F(SurfaceChartTest, NearerPartsHideFartherOnesAndTheirLines) {
     for (const double perspective : {0, 12}) {
         for (const bool fromBehind : {false, true}) {

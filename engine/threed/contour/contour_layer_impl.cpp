@@ -94,6 +94,7 @@ void ContourLayerImpl::fillRaster() {
     if (!hasDataSet(0) || dataSet(0).values().stored().empty() || zData_.empty()) return;
     XYZData data = takeDataAsGridIfComplete();
     if (data.x.empty()) data.x = ordinals(countOf(data.z) / countOf(data.y));
+    if (data.isGrid()) data.z.resize(data.x.size() * data.y.size());  // A gap among surplus values is no hole.
 
     const LayerFrame& area = frame();
     if (!isFeasibleGrid(int64_t{area.width} + 1, int64_t{area.height} + 1)) return;
@@ -165,7 +166,7 @@ std::vector<ContourLayerImpl::Contour> ContourLayerImpl::listContours() const {
     }
     for (const Mark* mark : marks) {
         const double level = mark->getValue();
-        if (!mark->isLineVisible() || !(level >= rasterSpan_.min && level <= rasterSpan_.max)) continue;
+        if (!mark->isLineVisible() || !rasterSpan_.contains(level)) continue;
         const PlateauMode mode = modeOf(exactMarkContours_, tickCount > 0 && level == ticks[tickCount - 1]);
         contours.push_back({level, {mark->getLineColor(), mark->getLineWidth()}, mode});
     }

@@ -7,10 +7,10 @@
 #include "layers/contour/contour_layer.h"
 #include "layers/layer_impl.h"
 #include "threed/grid/grid_data.h"
+#include "threed/value_span.h"
 
 namespace plotwerk {
 
-class ContourTracer;
 enum class PlateauMode;
 
 /// Layout resamples the data to one value for each pixel of the plot area. Painting colours that raster and traces it.
@@ -66,7 +66,7 @@ private:
 
     /// Rows of `frame().width + 1` values along the x axis, both edges of the plot area included. May be empty.
     std::vector<double> raster_;
-    ValueSpan rasterSpan_{kNoValue, -kNoValue};
+    ValueSpan rasterSpan_;
 };
 
 }  // namespace plotwerk

@@ -89,16 +89,16 @@ private:
 
     void traceTopAndLeftEdges(bool mayBeInsidePlateau) {
         if (!isOn(a_)) return;
-        if (isOn(c_) && (!mayBeInsidePlateau || row_ == 0 || endsPlateau(valueAt(0, -1), valueAt(1, -1)))) {
+        if (isOn(c_) && (!mayBeInsidePlateau || row_ == 0 || needDrawEdge(valueAt(0, -1), valueAt(1, -1)))) {
             add(pointAt(0, 0), pointAt(1, 0));
         }
-        if (isOn(b_) && (!mayBeInsidePlateau || column_ == 0 || endsPlateau(valueAt(-1, 0), valueAt(-1, 1)))) {
+        if (isOn(b_) && (!mayBeInsidePlateau || column_ == 0 || needDrawEdge(valueAt(-1, 0), valueAt(-1, 1)))) {
             add(pointAt(0, 0), pointAt(0, 1));
         }
     }
 
-    /// Whether the neighbouring cell, whose far corners are p and q, is not part of the plateau's ground.
-    bool endsPlateau(double p, double q) const {
+    /// An edge is drawn unless the cell beyond it, whose far corners are p and q, belongs to the plateau's ground.
+    bool needDrawEdge(double p, double q) const {
         if (isNoValue(p) || isNoValue(q)) return true;
         if (isOn(p) && isOn(q)) return false;
         if (mode_ == PlateauMode::kAbove) return std::max(p, q) <= level_;
@@ -134,10 +134,9 @@ ContourTracer::ContourTracer(DoubleArray values, int columns)
 
 ValueSpan ContourTracer::spanOfBlock(int column, int row) const {
     const int width = std::min(kBlockSize + 1, columns_ - column);
-    ValueSpan block{kNoValue, -kNoValue};
+    ValueSpan block;
     for (int j = row; j < std::min(rows_, row + kBlockSize + 1); ++j) {
-        const ValueSpan line = spanOf({rowAt(j) + column, width});
-        block = {std::min(block.min, line.min), std::max(block.max, line.max)};
+        block.widen(spanOf({rowAt(j) + column, width}));
     }
     return block;
 }
@@ -145,7 +144,7 @@ ValueSpan ContourTracer::spanOfBlock(int column, int row) const {
 void ContourTracer::traceContour(double level, PlateauMode mode) {
     reset();
     for (const Block& block : blocks_) {
-        if (level >= block.span.min && level <= block.span.max) traceBlock(block, level, mode);
+        if (block.span.contains(level)) traceBlock(block, level, mode);
     }
 }
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "threed/curve_tracer.h"
-#include "threed/grid/grid_data.h"
+#include "threed/value_span.h"
 
 namespace plotwerk {
 

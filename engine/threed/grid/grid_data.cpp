@@ -80,14 +80,4 @@ std::vector<double> ordinals(int count) {
     return values;
 }
 
-ValueSpan spanOf(DoubleArray values) {
-    ValueSpan span{kNoValue, -kNoValue};
-    for (const double value : values) {
-        if (!isUsableValue(value)) continue;
-        span.min = std::min(span.min, value);
-        span.max = std::max(span.max, value);
-    }
-    return span;
-}
-
 }  // namespace plotwerk

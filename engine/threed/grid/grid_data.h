@@ -31,15 +31,4 @@ std::vector<int> indexesByValue(DoubleArray values);
 /// 0, 1, 2 and so on, for columns or rows that were given no values.
 std::vector<double> ordinals(int count);
 
-/// The smallest and the largest of some values; `min` is above `max` when there are none.
-struct ValueSpan {
-    double min;
-    double max;
-
-    bool empty() const { return min > max; }
-};
-
-/// Leaves out missing and infinite values.
-ValueSpan spanOf(DoubleArray values);
-
 }  // namespace plotwerk

@@ -51,13 +51,12 @@ std::vector<double> resampleToGrid(const XYZData& data, const GridAxis& xAxis, c
 
     if (!data.isGrid()) {
         Triangulation(samplesOfPoints(x, y, data.z)).fillGrid(out, smooth);
-    } else if (const DoubleArray z(data.z.data(), countOf(x) * countOf(y));
-               !areOrderly(data.x, x) || !areOrderly(data.y, y) || !std::ranges::all_of(z, isUsableValue)) {
-        Triangulation(samplesOfGrid(x, y, z)).fillGrid(out, smooth);
+    } else if (!areOrderly(data.x, x) || !areOrderly(data.y, y) || !std::ranges::all_of(data.z, isUsableValue)) {
+        Triangulation(samplesOfGrid(x, y, data.z)).fillGrid(out, smooth);
     } else if (smooth) {
-        GridInterpolator::splineInterpolate(x, y, z, out);
+        GridInterpolator::splineInterpolate(x, y, data.z, out);
     } else {
-        GridInterpolator::linearInterpolate(x, y, z, out);
+        GridInterpolator::linearInterpolate(x, y, data.z, out);
     }
 
     // Curves between values near the ends of the range of doubles overflow.

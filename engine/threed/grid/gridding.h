@@ -15,8 +15,9 @@ struct GridAxis {
 };
 
 /// The values of the data at the nodes of a feasible grid whose nodes lie `step` gridding units apart, row after row,
-/// with `kNoValue` where the data does not reach. A complete and orderly grid is interpolated along its lines; all
-/// other data is triangulated from the points that it has. An infinite z value counts as missing.
+/// with `kNoValue` where the data does not reach. An orderly grid that misses no z value, not even a surplus one, is
+/// interpolated along its lines; all other data is triangulated from the points that it has. An infinite z value
+/// counts as missing.
 std::vector<double> resampleToGrid(const XYZData& data, const GridAxis& xAxis, const GridAxis& yAxis, int step,
                                    bool smooth);
 

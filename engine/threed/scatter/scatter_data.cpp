@@ -7,19 +7,10 @@
 namespace plotwerk {
 namespace {
 
-void widenToValues(double& min, double& max, DoubleArray values) {
-    for (const double value : values) {
-        if (!isUsableValue(value)) continue;
-        min = std::min(min, value);
-        max = std::max(max, value);
-    }
-}
-
 /// A direction of a grid that has no values of its own counts from 0, as far as the z values reach.
-void widenToIndexes(double& min, double& max, int zCount, int otherCount) {
-    if (otherCount == 0 || zCount < otherCount) return;
-    min = std::min(min, 0.0);
-    max = std::max(max, static_cast<double>(zCount) / otherCount - 1);
+ValueSpan spanOfIndexes(int zCount, int otherCount) {
+    if (otherCount == 0 || zCount < otherCount) return {};
+    return {0, static_cast<double>(zCount) / otherCount - 1};
 }
 
 }  // namespace
@@ -41,11 +32,9 @@ ScatterValue ScatterData::point(int index) const {
 }
 
 void ScatterData::widen(ScatterBounds& bounds) const {
-    widenToValues(bounds.min.x, bounds.max.x, x_);
-    widenToValues(bounds.min.y, bounds.max.y, y_);
-    widenToValues(bounds.min.z, bounds.max.z, z_);
-    if (x_.empty()) widenToIndexes(bounds.min.x, bounds.max.x, countOf(z_), countOf(y_));
-    if (y_.empty()) widenToIndexes(bounds.min.y, bounds.max.y, countOf(z_), countOf(x_));
+    bounds.x.widen(x_.empty() ? spanOfIndexes(countOf(z_), countOf(y_)) : spanOf(x_));
+    bounds.y.widen(y_.empty() ? spanOfIndexes(countOf(z_), countOf(x_)) : spanOf(y_));
+    bounds.z.widen(spanOf(z_));
 }
 
 }  // namespace plotwerk

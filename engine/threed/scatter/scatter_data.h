@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "base/array_view.h"
-#include "base/numeric.h"
+#include "threed/value_span.h"
 
 namespace plotwerk {
 
@@ -15,10 +15,11 @@ struct ScatterValue {
     friend constexpr bool operator==(const ScatterValue&, const ScatterValue&) = default;
 };
 
-/// The range that the data cover on each of the three axes; without data each minimum lies above its maximum.
+/// The range that the data cover on each of the three axes.
 struct ScatterBounds {
-    ScatterValue min{kNoValue, kNoValue, kNoValue};
-    ScatterValue max{-kNoValue, -kNoValue, -kNoValue};
+    ValueSpan x;
+    ValueSpan y;
+    ValueSpan z;
 };
 
 /// The three arrays of a scatter group, read as a grid if there are enough z values for one, else as a list.

@@ -15,22 +15,7 @@ namespace {
 
 constexpr char kDefaultQuery[] = "x={x}&y={y}&z={z}&dataSet={dataSet}&dataSetName={name}";
 
-/// The values that an axis shows: its scale, and a little beyond for those that rounding has pushed over an end.
-class ShownRange {
-public:
-    explicit ShownRange(const Axis& axis) {
-        constexpr double kTolerance = 0.0001;
-        const auto [low, high] = std::minmax({axis.getMinValue(), axis.getMaxValue()});
-        low_ = low - (high - low) * kTolerance;
-        high_ = high + (high - low) * kTolerance;
-    }
-
-    bool contains(double value) const { return !isNoValue(value) && value >= low_ && value <= high_; }
-
-private:
-    double low_;
-    double high_;
-};
+bool isShown(double value, ValueSpan shown) { return !isNoValue(value) && shown.contains(value); }
 
 /// A point that is shown, after the view transform.
 struct ViewedPoint {
@@ -85,10 +70,10 @@ void ThreeDScatterChartImpl::onLayoutLegend() {
 void ThreeDScatterChartImpl::layoutData() {
     ScatterBounds bounds;
     for (const auto& group : groups_) group->data().widen(bounds);
-    xAxis()->layout(bounds.min.x, bounds.max.x);
-    yAxis()->layout(bounds.min.y, bounds.max.y);
-    zAxis()->layout(bounds.min.z, bounds.max.z);
-    colorAxis()->layout(bounds.min.z, bounds.max.z);
+    xAxis()->layout(bounds.x.min, bounds.x.max);
+    yAxis()->layout(bounds.y.min, bounds.y.max);
+    zAxis()->layout(bounds.z.min, bounds.z.max);
+    colorAxis()->layout(bounds.z.min, bounds.z.max);
     for (Axis* axis : {xAxis(), yAxis(), zAxis()}) axis->computeScale();
     for (const auto& group : groups_) group->layoutSymbol();
 }
@@ -98,14 +83,14 @@ void ThreeDScatterChartImpl::collectPoints(double floorLevel) {
     for (const auto& group : groups_) capacity += group->data().pointCount();
     points_.reserve(capacity);
 
-    const ShownRange xRange(*xAxis());
-    const ShownRange yRange(*yAxis());
-    const ShownRange zRange(*zAxis());
+    const ValueSpan xSpan = shownSpanOf(*xAxis());
+    const ValueSpan ySpan = shownSpanOf(*yAxis());
+    const ValueSpan zSpan = shownSpanOf(*zAxis());
     for (int group = 0; group < countOf(groups_); ++group) {
         const ScatterData& data = groups_[group]->data();
         for (int item = 0; item < data.pointCount(); ++item) {
             const auto [x, y, z] = data.point(item);
-            if (!xRange.contains(x) || !yRange.contains(y) || !zRange.contains(z)) continue;
+            if (!isShown(x, xSpan) || !isShown(y, ySpan) || !isShown(z, zSpan)) continue;
             const Point3D model = toModel(x, y, z);
             const Point3D position = engine().transformPoint(model);
             // Without a depth a point has no place in the order, or in the picture.

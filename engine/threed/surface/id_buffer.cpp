@@ -28,7 +28,7 @@ private:
 
 IdBuffer::IdBuffer(Size size) : size_{std::max(size.width, 0), std::max(size.height, 0)} {}
 
-void IdBuffer::fillTriangle(std::array<PointF, 3> corners, int id) {
+void IdBuffer::fillTriangleId(std::array<PointF, 3> corners, int id) {
     if (ids_.empty()) ids_.resize(indexOf(0, size_.height));
 
     auto& [top, middle, bottom] = corners;

@@ -18,7 +18,7 @@ public:
 
     explicit IdBuffer(Size size);
 
-    void fillTriangle(std::array<PointF, 3> corners, int id);
+    void fillTriangleId(std::array<PointF, 3> corners, int id);
 
     /// Replaces `runs` by the parts of a line on triangle `id` that keep a pixel clear of all later triangles. Each
     /// part has the direction of the line.

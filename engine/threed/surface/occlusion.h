@@ -20,7 +20,7 @@ public:
     void addTriangle(SurfaceCell cell, CellHalf half, bool isBackFacing) {
         const auto [p, q, r] = mesh_.triangleOf(cell, half);
         ids_[indexOf(cell, half)] = ++lastId_;
-        (isBackFacing ? back_ : front_).fillTriangle({mesh_.pixel(p), mesh_.pixel(q), mesh_.pixel(r)}, lastId_);
+        (isBackFacing ? back_ : front_).fillTriangleId({mesh_.pixel(p), mesh_.pixel(q), mesh_.pixel(r)}, lastId_);
     }
 
     /// The visible parts of a line, in pixels, that lies on a triangle. They are valid until the next call.

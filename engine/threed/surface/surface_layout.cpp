@@ -7,6 +7,7 @@
 #include "threed/grid/gridding.h"
 #include "threed/grid/node_grid.h"
 #include "threed/threed_chart.h"
+#include "threed/value_span.h"
 
 namespace plotwerk {
 namespace {
@@ -15,18 +16,10 @@ constexpr int kUnitsPerCell = 256;  ///< Of gridding coordinates.
 constexpr int kPixelsPerAutoSample = 8;
 constexpr int kMaxAutoSamples = 100;
 
-ValueSpan scaleOf(const Axis& axis) {
-    const double start = axis.getMinValue();
-    const double end = axis.getMaxValue();
-    return {std::min(start, end), std::max(start, end)};
-}
-
 /// A test for values that lie outside the scale by more than rounding explains.
 auto isOffScale(const Axis& axis) {
-    const ValueSpan scale = scaleOf(axis);
-    const double margin = (scale.max - scale.min) * 0.0001;
-    return [low = scale.min - margin, high = scale.max + margin](double value) {
-        return std::isinf(value) || (!isNoValue(value) && (value < low || value > high));
+    return [shown = shownSpanOf(axis)](double value) {
+        return std::isinf(value) || (!isNoValue(value) && !shown.contains(value));
     };
 }
 

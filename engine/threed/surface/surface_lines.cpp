@@ -9,6 +9,7 @@
 #include "threed/curve_tracer.h"
 #include "threed/surface/occlusion.h"
 #include "threed/threed_engine.h"
+#include "threed/value_span.h"
 
 namespace plotwerk {
 namespace {
@@ -97,7 +98,7 @@ private:
         if (cells_.empty()) measureCells();
         tracer_.reset();
         for (const auto& [cell, values] : cells_) {
-            if (values.min <= level.value && level.value <= values.max) traceCell(cell, level);
+            if (values.contains(level.value)) traceCell(cell, level);
         }
         tracer_.renderContour(&scene_.area, pen.frontColor, pen.backColor, pen.width, kBackSideSplit, kBackSideShift);
     }

@@ -16,16 +16,11 @@ SurfaceMesh::SurfaceMesh(const SurfaceGrid& grid, const ThreeDEngine& engine)
     }
 }
 
-/// By Newell's method, since the four corners need not lie in one plane.
 Point3D SurfaceMesh::cellNormal(SurfaceCell cell) const {
     const auto [i, j] = cell;
     const int loop[] = {vertexAt(i, j), vertexAt(i + 1, j), vertexAt(i + 1, j + 1), vertexAt(i, j + 1)};
     Point3D sum;
-    for (int k = 0; k < 4; ++k) {
-        const Point3D& p = point(loop[k]);
-        const Point3D& q = point(loop[(k + 1) % 4]);
-        sum = sum + Point3D{(p.z + q.z) * (q.y - p.y), (p.x + q.x) * (q.z - p.z), (p.y + q.y) * (q.x - p.x)};
-    }
+    for (int k = 0; k < 4; ++k) sum = sum + newellTerm(point(loop[(k + 1) % 4]), point(loop[k]));
     return normalized(sum);
 }
 

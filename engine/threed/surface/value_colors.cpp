@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "axis/color/color_axis.h"
+#include "base/plane_vectors.h"
+#include "draw/brightness.h"
 #include "draw/draw_area.h"
 #include "draw/transformable_gradient.h"
 
@@ -21,8 +23,7 @@ private:
     const ColorAxis& axis_;
 };
 
-double determinantOf(PointF u, PointF v) { return u.x * v.y - u.y * v.x; }
-bool isEdgeOn(PointF u, PointF v) { return std::abs(determinantOf(u, v)) < 1e-9; }
+bool isEdgeOn(PointF u, PointF v) { return std::abs(plane::cross(u, v)) < 1e-9; }
 
 /// Spreads two sides that lie on one line a little, across that line.
 void widen(PointF& u, PointF& v) {
@@ -43,7 +44,8 @@ int ValueColors::alongLine(const Vertex& from, const Vertex& to, double brightne
     const int lowColor = axis_.getColor(std::min(from.value, to.value));
     const bool isDot = std::abs(way.x) < 0.01 && std::abs(way.y) < 0.01;
     if (isDot || lowColor == axis_.getColor(std::max(from.value, to.value))) {
-        return brightness == 1 ? lowColor : DrawArea::rawColorAdjustBrightness(lowColor, roundToInt(brightness * 1024));
+        return brightness == 1 ? lowColor
+                               : DrawArea::rawColorAdjustBrightness(lowColor, roundToInt(brightness * kUnitBrightness));
     }
 
     const double rise = to.value - from.value;
@@ -60,7 +62,7 @@ int ValueColors::acrossTriangle(const std::array<Vertex, 3>& corners) {
         if (isEdgeOn(u, v)) return axis_.getColor((p.value + q.value + r.value) / 3);
     }
 
-    const double determinant = determinantOf(u, v);
+    const double determinant = plane::cross(u, v);
     const double riseU = q.value - p.value;
     const double riseV = r.value - p.value;
     const PointF gradient{(v.y * riseU - u.y * riseV) / determinant, (riseV * u.x - riseU * v.x) / determinant};
