@@ -29,7 +29,7 @@ Value draw(Host& host) {
     chart.call("setInterpolation", 50);
     chart.call("setContourColor", faded(kWhite, 55));
     for (const char* axis : {"xAxis", "yAxis", "zAxis"}) styleAxis(chart.get(axis), kSilver);
-    chart.get("zAxis").call("setLinearScale", 0, 1200, 200);
+    for (const char* axis : {"xAxis", "yAxis"}) chart.get(axis).call("setLinearScale", 0, 10, 2);
     chart.get("xAxis").call("addLabel", 0, " ");  // The z axis has its zero in the same corner.
     setAxisTitle(chart.get("xAxis"), "km east");
     setAxisTitle(chart.get("yAxis"), "km north");
