@@ -1,14 +1,11 @@
 // Where the values of an axis lie, and the painting that it leaves to its painter.
-#include <algorithm>
 #include <cmath>
 
 #include "axis/axis_impl.h"
+#include "axis/pixel_coor.h"
 
 namespace plotwerk {
 namespace {
-
-/// Two coordinates of this size can still be added.
-constexpr double kCoorLimit = 1073741823;
 
 /// Calls `visit(value, isMinor)` for each tick, at the place to which the tick offset has moved it.
 template <class Visit>
@@ -27,7 +24,7 @@ void forEachTick(const Axis& axis, const AxisLabelMap& labels, Visit visit) {
 
 // ---- Coordinates ----
 
-int Axis::getCoor(double value) const { return roundToInt(std::clamp(getExactCoor(value), -kCoorLimit, kCoorLimit)); }
+int Axis::getCoor(double value) const { return clampRound(getExactCoor(value)); }
 
 double AxisImpl::getExactCoor(double value) const {
     if (link_ && !scale_.customMapping) {

@@ -213,6 +213,8 @@ public:
     virtual const char* resolveFontName(const char* font) const = 0;
     /// Sets a mode of draw/text_anti_alias.h.
     virtual void setAntiAliasText(int mode) = 0;
+    /// The mode, without gamma bits, that new texts are laid out for.
+    virtual int textModeForLayout() const = 0;
 
     /// The process-wide font folders. A result is never null, and valid until the calling thread asks again.
     static void setFontSearchPath(const char* path);

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "axis/pixel_coor.h"
 #include "base/array_view.h"
 #include "base/color.h"
 #include "base/numeric.h"
@@ -49,12 +50,6 @@ private:
     int first_ = 0;
     int size_ = 0;
 };
-
-/// The sum of two coordinates within this limit still fits an int.
-inline constexpr int kMaxLayerCoor = 1073741823;
-
-/// The pixel of an exact coordinate.
-constexpr int clampRound(double coor) { return roundToInt(std::clamp<double>(coor, -kMaxLayerCoor, kMaxLayerCoor)); }
 
 inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
 

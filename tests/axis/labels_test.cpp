@@ -171,6 +171,7 @@ TEST_F(AxisLabelsTest, TableTracksEndAtTheTicks) {
         for (const bool reversed : {false, true}) {
             Axis& axis = addAxis(side);
             axis.setReverse(reversed);
+            axis.setWidth(4);
             axis.setLabels(Texts{"A", "B", "C", "D"});
             KVMLTable& table = *axis.makeLabelTable();
             (side == kLeft ? table.insertRow(0) : table.insertCol(0))->setSize(30, 30);

@@ -2,6 +2,7 @@
 #include "axis/paint/label_overlap.h"
 #include "axis_fixture.h"
 #include "draw/line_obj.h"
+#include "draw/text_anti_alias.h"
 
 namespace plotwerk::test {
 namespace {
@@ -74,6 +75,43 @@ TEST_F(AxisPaintingTest, AutomaticZeroGivesWayToACrossingAxis) {
     axis.addLabel(0, "zero");
     axis.paint();
     EXPECT_FALSE(paintedLabel(axis, 0).isEmpty());
+}
+
+TEST_F(AxisPaintingTest, LabelTextsAreLaidOutAgainOnlyWhenTheyWouldDiffer) {
+    using Change = void (*)(TextBox& style, DrawArea& surface);
+    const Change changes[] = {
+        [](TextBox& style, DrawArea&) { style.setFontSize(12); },
+        [](TextBox& style, DrawArea&) { style.setFontSize(8, 12); },
+        [](TextBox& style, DrawArea&) { style.setFontStyle("italic"); },
+        [](TextBox& style, DrawArea&) { style.setFontAngle(45); },
+        [](TextBox& style, DrawArea&) { style.setFontAngle(0, true); },
+        [](TextBox& style, DrawArea&) { style.setTruncate(30, 2); },
+        [](TextBox& style, DrawArea&) { style.setTruncate(60, 1); },
+        [](TextBox& style, DrawArea&) { style.setMargin(10); },
+        [](TextBox&, DrawArea& surface) { surface.setFontTable(0, surface.resolveFontName("bold")); },
+        [](TextBox&, DrawArea& surface) { surface.setAntiAliasText(kNoAntiAlias); },
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(&change - changes);
+        Axis& axis = addAxis(kBottom);
+        TextBox& style = *axis.setLabels(Texts{"a label of several words", "<*font=bold*>tagged"});
+        style.setTruncate(60, 2);
+        // The copies keep the texts alive, so that no new one takes the address of an old one.
+        const auto paintedText = [&](double value) {
+            axis.getThickness();
+            axis.paint();
+            std::shared_ptr<TTFText> text;
+            axis.findLabel(value)->textBox->shareTextImpl(text);
+            return text;
+        };
+        const auto plain = paintedText(0);
+        const auto tagged = paintedText(1);
+        style.setFontColor(kRed);
+        EXPECT_EQ(paintedText(0), plain);
+        EXPECT_NE(paintedText(1), tagged);
+        change(style, *area);
+        EXPECT_NE(paintedText(0), plain);
+    }
 }
 
 TEST(LabelOverlap, HigherPriorityStaysAndThenTheEarlierLabel) {

@@ -179,7 +179,7 @@ TEST(XYCoordinates, ConvertBothWays) {
     EXPECT_THAT((Values{chart->getXValue(10), chart->getYValue(180, nullptr)}), ElementsAre(-10, 50));
     EXPECT_DOUBLE_EQ(chart->getYValue(180, chart->yAxis2()), std::sqrt(1000));
     EXPECT_EQ(chart->getXCoor(kNoValue), XYChart::kNoPosition);
-    EXPECT_EQ(chart->getYCoor(1e12, nullptr), -kMaxLayerCoor);
+    EXPECT_EQ(chart->getYCoor(1e12, nullptr), -kMaxPixelCoor);
     EXPECT_EQ(chart->getProperty(kDataAreaEdgeProperty + kRight), 450);
 
     chart->swapXY(true);

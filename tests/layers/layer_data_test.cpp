@@ -166,7 +166,7 @@ TEST(LayerCoordinates, FollowDepthAlignmentAndSwap) {
         EXPECT_EQ(front.getYCoor(100, true), swapped ? 450 : 30);
         EXPECT_EQ(back.getXCoor(100), (swapped ? 20 : 460) + 2);
         EXPECT_EQ(back.getYCoor(100, true), swapped ? 460 : 20);
-        EXPECT_EQ(std::abs(front.getXCoor(1e300)), kMaxLayerCoor);
+        EXPECT_EQ(std::abs(front.getXCoor(1e300)), kMaxPixelCoor);
     }
 }
 

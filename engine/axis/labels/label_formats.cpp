@@ -5,22 +5,18 @@
 #include <set>
 #include <string_view>
 
-#include "base/date_time.h"
+#include "base/calendar_step.h"
 
 namespace plotwerk {
 namespace {
 
 // ---- Conditions ----
 
-/// Whole months and years go by these lengths.
-constexpr double kMonthOperand = 30.0 * kSecondsPerDay;
-constexpr double kYearOperand = 360.0 * kSecondsPerDay;
-
 bool isAligned(double value, double unit) {
-    if (unit == kMonthOperand || unit == kYearOperand) {
+    if (unit == kMonthStep || unit == kYearStep) {
         if (std::fmod(value, kSecondsPerDay) != 0) return false;
         const nqv::DateTime date(truncToInt64(value));
-        return date.getDay() == 1 && (unit == kMonthOperand || date.getMonth() == 1);
+        return date.getDay() == 1 && (unit == kMonthStep || date.getMonth() == 1);
     }
     if (unit == std::floor(unit) && std::abs(unit) <= INT_MAX) return std::fmod(value, unit) == 0;
 

@@ -1,9 +1,16 @@
 #include "axis/paint/axis_geometry.h"
 
+#include <algorithm>
+
+#include "axis/axis.h"
 #include "draw/draw_area.h"
 #include "text/box/text_box_impl2.h"
 
 namespace plotwerk {
+
+int coorWithinAxis(const Axis& axis, double value) {
+    return std::clamp(axis.getCoor(value), std::min(axis.getLength(), 0), std::max(axis.getLength(), 0));
+}
 
 void drawAxisLine(DrawArea& area, WidePoint from, WidePoint to, int color, int width) {
     const Point start = narrow(from);

@@ -7,6 +7,7 @@
 
 namespace plotwerk {
 
+class Axis;
 class DrawArea;
 class TextBoxImpl2;
 
@@ -19,6 +20,9 @@ constexpr Point narrow(WidePoint point) { return {clampToInt(point.x), clampToIn
 constexpr WidePoint axisOffset(bool vertical, int64_t coor, int64_t across) {
     return vertical ? WidePoint{across, -coor} : WidePoint{coor, across};
 }
+
+/// The coordinate of a value, or of the nearer end of the axis if the value lies beyond it.
+int coorWithinAxis(const Axis& axis, double value);
 
 void drawAxisLine(DrawArea& area, WidePoint from, WidePoint to, int color, int width);
 

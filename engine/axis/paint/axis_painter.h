@@ -7,6 +7,7 @@
 #include "axis/mark.h"
 #include "axis/paint/axis_geometry.h"
 #include "axis/paint/axis_text_boxes.h"
+#include "axis/paint/label_layouts.h"
 #include "base/alignment.h"
 #include "draw/line_obj.h"
 
@@ -39,7 +40,7 @@ class AxisPainter {
 public:
     class MarkImpl;
 
-    explicit AxisPainter(DrawArea* surface) : labelStyle(surface), title(surface) {}
+    explicit AxisPainter(DrawArea* surface) : labelStyle(surface), title(surface), labelLayouts_(surface) {}
 
     /// Paints line, ticks, labels and title, or without a surface only lays them out. Returns the box that they take,
     /// relative to the origin; that of a free-standing axis is the origin alone.
@@ -87,6 +88,8 @@ private:
     void paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const;
     void placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintAngled(Axis& axis, DrawArea& area);
+
+    LabelLayouts labelLayouts_;
 };
 
 /// Makes the labels forget how they were last painted, and returns the values that are to be painted now.

@@ -1,6 +1,4 @@
 // What an axis draws across the plot area.
-#include <algorithm>
-
 #include "axis/paint/axis_painter.h"
 #include "draw/draw_area.h"
 
@@ -96,14 +94,9 @@ void AxisPainter::paintMarkLines(const Axis& axis, DrawArea& area, const AxisPlo
 }
 
 void AxisPainter::paintZones(const Axis& axis, DrawArea& area, const AxisPlotFace& face) const {
-    const int length = axis.getLength();
-    const auto borderOf = [&](double value) {
-        return edgePoint(face, std::clamp(axis.getCoor(value), std::min(length, 0), std::max(length, 0)));
-    };
-
     for (const AxisZone& zone : zones) {
-        const WidePoint start = borderOf(zone.start);
-        const WidePoint end = borderOf(zone.end);
+        const WidePoint start = edgePoint(face, coorWithinAxis(axis, zone.start));
+        const WidePoint end = edgePoint(face, coorWithinAxis(axis, zone.end));
         const Point corner = narrow(start + towardBackWall(face));
         const Point opposite = narrow(end + towardBackWall(face) + acrossFace(face));
         area.rect(corner.x, corner.y, opposite.x, opposite.y, zone.color, zone.color);

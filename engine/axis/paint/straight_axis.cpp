@@ -30,7 +30,7 @@ public:
 
     /// Comes before `placeLabels`, whose labels give way to these.
     void placeMarkLabels(AxisBounds& bounds);
-    std::vector<PlacedLabel> placeLabels(const std::vector<double>& values) const;
+    std::vector<PlacedLabel> placeLabels(const std::vector<double>& values, LabelLayouts& layouts) const;
     void includeLineAndTicks(AxisBounds& bounds) const;
 
     void paintTicks(DrawArea& area, const std::vector<double>& values) const;
@@ -122,7 +122,7 @@ bool StraightAxis::isOnCrossingAxis(int coor) const {
                        [&](int hint) { return std::abs(screenCoor - hint) <= 1; });
 }
 
-std::vector<PlacedLabel> StraightAxis::placeLabels(const std::vector<double>& values) const {
+std::vector<PlacedLabel> StraightAxis::placeLabels(const std::vector<double>& values, LabelLayouts& layouts) const {
     std::vector<PlacedLabel> labels;
     if (isTransparent(painter_.labelStyle.getTextColor())) return labels;
 
@@ -138,6 +138,7 @@ std::vector<PlacedLabel> StraightAxis::placeLabels(const std::vector<double>& va
         auto box = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
         box->setAlignment(side_.textAlignmentOf(*box));
         box->setText(entry.text.c_str());
+        layouts.supply(*box);
         side_.place(*box, pointAt(coor, distance), vertical_ ? -shift_ : shift_);
         const RankedLabel rank{side_.extentOf(*box), automatic ? entry.priority : RankedLabel::kFixed};
         if (!overlapsAny(rank.extent, markExtents_)) labels.push_back({&entry, std::move(box), rank});
@@ -197,7 +198,8 @@ void AxisPainter::paintStraight(Axis& axis, DrawArea* area, AxisBounds& bounds) 
     StraightAxis straight(*this, axis);
     straight.includeLineAndTicks(bounds);
     straight.placeMarkLabels(bounds);
-    std::vector<PlacedLabel> labels = straight.placeLabels(values);
+    labelLayouts_.adaptTo(labelStyle);
+    std::vector<PlacedLabel> labels = straight.placeLabels(values, labelLayouts_);
     if (!isVertical()) discardOverlapping(labels);
     for (const PlacedLabel& label : labels) bounds.include(*label.box);
     if (!area) return;

@@ -50,7 +50,7 @@ void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& 
         narrow(origin() + axisOffset(vertical, vertical ? axis.getLength() + overhang : -overhang, across));
     table.setPos(topLeft.x, topLeft.y, kTopLeft);
     if (area) table.paint(area);
-    bounds.include(axisOffset(vertical, 0, onPositiveSide ? across + depth : across));
+    bounds.include(axisOffset(vertical, 0, onPositiveSide ? depth : -depth));
 }
 
 }  // namespace plotwerk

@@ -1,7 +1,5 @@
 #include "axis/polar/radial_axis.h"
 
-#include <algorithm>
-
 #include "axis/axis_impl.h"
 #include "axis/polar/polar_grid.h"
 
@@ -36,11 +34,8 @@ Axis* createRadialAxis(BaseChart* chart, DrawArea* drawArea, const Formatter* fo
 }
 
 void AxisImpl::paintRadialZones(int centerX, int centerY, DoubleArray spokes) {
-    const auto radiusOf = [&](double value) {
-        return std::clamp(getCoor(value), std::min(length_, 0), std::max(length_, 0));
-    };
     for (const AxisZone& zone : painter_.zones) {
-        drawRadialZone(*drawArea_, {centerX, centerY}, radiusOf(zone.start), radiusOf(zone.end), spokes, zone.color);
+        drawRadialZone(*drawArea_, {centerX, centerY}, coorWithinAxis(*this, zone.start), coorWithinAxis(*this, zone.end), spokes, zone.color);
     }
 }
 

@@ -9,9 +9,13 @@
 #include "axis/scale/date_scale.h"
 #include "axis/scale/linear_scale.h"
 #include "axis/scale/log_scale.h"
+#include "base/strings.h"
 
 namespace plotwerk {
 namespace {
+
+/// A value this far beyond an end of the scale, as a fraction of its span, still lies within it.
+constexpr double kRangeTolerance = 0.0001;
 
 bool fixesScale(double lower, double upper, double majorStep) {
     return !isNoValue(lower) && !isNoValue(upper) && majorStep != 0;
@@ -66,7 +70,7 @@ void AxisImpl::setMinTickInc(double step) { scale_.request.minTickInc = step; }
 
 void AxisImpl::chooseGenerator(TickGeneratorType generator, const char* format) {
     scale_.request.generator = generator;
-    if (format && *format) setLabelFormat(format);
+    if (!isNullOrEmpty(format)) setLabelFormat(format);
 }
 
 void AxisImpl::setLinearScale3(const char* format) { chooseGenerator(kLinearTicks, format); }
@@ -186,7 +190,7 @@ bool AxisImpl::isInRange(double value) const {
     const auto [smaller, greater] = std::minmax({getMinValue(), getMaxValue()});
     const double indent = indent_ == kSwitchOn ? 0.5 : 0;
     const ScaleRange range = {smaller - indent, greater + indent};
-    const double tolerance = range.span() * 0.0001;
+    const double tolerance = range.span() * kRangeTolerance;
     return value >= range.lower - tolerance && value <= range.upper + tolerance;
 }
 

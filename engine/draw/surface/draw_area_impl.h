@@ -130,6 +130,7 @@ public:
     void setFontTable(int index, const char* font) override;
     const char* resolveFontName(const char* font) const override;
     void setAntiAliasText(int mode) override;
+    int textModeForLayout() const override;
 
     // colors.cpp
     void setColorTable(IntArray colors, int first) override;
@@ -273,7 +274,6 @@ private:
     /// Whether `color` is a dynamic id that has been handed out.
     bool isLiveDynamicColor(int color) const { return root_.dynamicColors_.contains(color); }
 
-    int textModeForLayout() const;
     bool loadImage(const char* fileName, ImageType type);
 
     Encoder rasterEncoder(bool (DrawBMP::*format)(nqv::ostream&));

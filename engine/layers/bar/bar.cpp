@@ -20,7 +20,7 @@ int Bar::pixelOf(double coor) const {
 }
 
 void Bar::addSegment(double coor, int fillColor, int edgeColor) {
-    coor = std::isnan(coor) ? base_.coor : std::clamp<double>(coor, -kMaxLayerCoor, kMaxLayerCoor);
+    coor = std::isnan(coor) ? base_.coor : std::clamp<double>(coor, -kMaxPixelCoor, kMaxPixelCoor);
     if (frame_.isAbove(coor, top_) || (coor == top_ && !base_.growsDown)) topSegment_ = countOf(segments_);
 
     double& end = frame_.isAbove((top_ + bottom_) / 2, coor) ? bottom_ : top_;

@@ -12,7 +12,7 @@ namespace {
 /// A touching bar reaches to the edge of the plot area rather than leave a sliver of this part of its width.
 constexpr int kSliverDivisor = 5;
 
-int64_t toWidth(double pixels) { return std::clamp(truncToInt(pixels), 1, kMaxLayerCoor); }
+int64_t toWidth(double pixels) { return std::clamp(truncToInt(pixels), 1, kMaxPixelCoor); }
 
 PixelRange rangeOf(int64_t first, int64_t width) { return {clampToInt(first), clampToInt(first + width - 1)}; }
 

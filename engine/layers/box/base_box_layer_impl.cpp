@@ -9,7 +9,7 @@
 namespace plotwerk {
 namespace {
 
-int limitCoor(int64_t coor) { return static_cast<int>(std::clamp<int64_t>(coor, -kMaxLayerCoor, kMaxLayerCoor)); }
+int limitCoor(int64_t coor) { return static_cast<int>(std::clamp<int64_t>(coor, -kMaxPixelCoor, kMaxPixelCoor)); }
 
 /// Where the `alignment` point of a label goes. `itemCoor` is the item's pixel along the x axis.
 Point labelAnchor(const Rect& figure, int itemCoor, bool swapXY, int alignment) {

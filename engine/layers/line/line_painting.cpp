@@ -102,7 +102,7 @@ private:
 
     void paintPlainFace(int j) {
         const auto pixel = [](double coor) {
-            return truncToInt(std::clamp<double>(coor, -kMaxLayerCoor, kMaxLayerCoor));
+            return truncToInt(std::clamp<double>(coor, -kMaxPixelCoor, kMaxPixelCoor));
         };
         painter_.surface(pixel(at(j).x), pixel(at(j).y), pixel(at(j + 1).x), pixel(at(j + 1).y),
                          showsUnderside(j) ? style_.shadowEdgeColor : style_.edgeColor, faceColor(j));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -76,6 +77,8 @@ public:
     bool isEmpty() const;
     /// The laid-out text, until the next `invalidate`; null without a surface.
     TTFText* getTextImpl() const;
+    /// Lets boxes whose texts would be laid out alike do the work once: fills `layout` if it is empty, else uses it.
+    void shareTextImpl(std::shared_ptr<TTFText>& layout);
 
     int getLeftX() const override;
     int getTopY() const override;
@@ -142,7 +145,7 @@ private:
     std::string text_;
     Origin origin_;
     Style style_;
-    mutable Owned<TTFText> laidOutText_;
+    mutable std::shared_ptr<TTFText> laidOutText_;
     std::string imageCoor_;
 };
 

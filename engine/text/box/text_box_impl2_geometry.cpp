@@ -42,6 +42,14 @@ TTFText* TextBoxImpl2::getTextImpl() const {
     return laidOutText_.get();
 }
 
+void TextBoxImpl2::shareTextImpl(std::shared_ptr<TTFText>& layout) {
+    if (layout) {
+        laidOutText_ = layout;
+    } else if (getTextImpl()) {
+        layout = laidOutText_;
+    }
+}
+
 int TextBoxImpl2::getWidth() const {
     if (const int given = getGivenWidth(); given > 0) return given;
     return isEmpty() ? 0 : clampToInt(getTextImpl()->getWidth() + getMargins().horizontal());
