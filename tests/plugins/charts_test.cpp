@@ -88,6 +88,25 @@ TEST_F(HostCharts, OtherKindsGiveTheBytesOfTheSameFlatCalls) {
     EXPECT_EQ(png(surface).toString(), png(ThreeDChart2BaseChart(SurfaceChart2ThreeDChart(flatSurface))));
 }
 
+TEST_F(HostCharts, NumberLabelsWithoutAFormatTakeTheDefaultOne) {
+    const Value polar = host_.create("KVPolarChartTQZ");
+    polar.call("addLineLayer", kData);
+    polar.get("angularAxis").call("setLabels", kData);
+    PolarChart* const flatPolar = CPolarChart_create(640, 480, kBackgroundColor, kTransparent, 0);
+    CPolarChart_addLineLayer(flatPolar, kData.data(), 3, -1, nullptr);
+    CAngularAxis_setLabels2(CPolarChart_angularAxis(flatPolar), kData.data(), 3, nullptr);
+    EXPECT_TRUE(png(polar).toString() == png(PolarChart2BaseChart(flatPolar)));
+
+    chart_.call("addBarLayer", kData);
+    chart_.get("xAxis").call("setLabels", kData);
+    chart_.call("layout");
+    EXPECT_EQ(chart_.get("xAxis").call("getFormattedLabel", 2).toString(), "179.5");
+
+    const Value meter = host_.create("KVLinearMeterTQZ", 200, 200);
+    meter.call("setScale", 0, 2, kData);
+    EXPECT_EQ(meter.call("getLabel", 2).toString(), "179.5");
+}
+
 TEST_F(HostCharts, LeaveAsPictureFileAndImageMap) {
     chart_.call("addBarLayer", kData, 0x3366CC);
     const Value picture = chart_.call("makeChartPicture");
@@ -109,6 +128,66 @@ TEST_F(HostCharts, AnAxisIsOneObjectThatKeepsItsChartButIsNotKeptByIt) {
     axis.call("setTitle", "still alive");
     axis = nullptr;
     EXPECT_EQ(host_.liveCount(), 0);
+}
+
+TEST_F(HostCharts, PlacingAColorAxisGivesANewObjectThatIsReadFromThenOn) {
+    for (const Value& owner :
+         {chart_.call("addContourLayer", kData, kData, kData), host_.create("KVSurfaceChartTQZ")}) {
+        const Value first = owner.call("colorAxis");
+        EXPECT_EQ(owner.call("colorAxis").handle(), first.handle());
+        const Value placed = owner.call("setColorAxis", 0, 0, 7, 100, 6);
+        EXPECT_NE(placed.handle(), first.handle());
+        EXPECT_EQ(owner.call("colorAxis").handle(), placed.handle());
+    }
+}
+
+TEST_F(HostCharts, ChartsThatFollowEachOthersAxesGoTogether) {
+    for (int survivor = 0; survivor < 3; ++survivor) {
+        Value::List ring = {newXYChart(), newXYChart(), newXYChart()};
+        for (int i = 0; i < 3; ++i) {
+            const Value dataSet = ring[i].call("addLineLayer", kData).call("getDataSet", 0);
+            ring[i].get("yAxis2").call("syncAxis", ring[(i + 1) % 3].get("yAxis"));
+            dataSet.call("setDataSymbol", host::picture({1, 1, {0x123456}}));
+        }
+        ring[0].call("addLineLayer", kData).call("getDataSet", 0).call("setDataSymbol", ring[2].call("getDrawArea"));
+        const Value chart = std::exchange(ring, {})[survivor];
+        EXPECT_FALSE(png(chart).toString().empty());
+    }
+}
+
+TEST_F(HostCharts, AChartKeepsTheSurfacesOfItsSymbols) {
+    const auto newSymbol = [&](int color) {
+        Value surface = host_.create("KVDrawAreaTQZ");
+        surface.call("setSize", 9, 9, color);
+        return surface;
+    };
+    chart_.call("addLineLayer", kData).call("getDataSet", 0).call("setDataSymbol", newSymbol(0x123456));
+    chart_.call("addLegend", 50, 0).call("addKey", "key", 0, -1, newSymbol(0x654321));
+    EXPECT_TRUE(shows(chart_, 0x123456));
+    EXPECT_TRUE(shows(chart_, 0x654321));
+
+    const Value polar = host_.create("KVPolarChartTQZ");
+    polar.call("setPlotArea", 100, 100, 80);
+    polar.call("addLineLayer", kData).call("setDataSymbol", newSymbol(0x123456));
+    EXPECT_TRUE(shows(polar, 0x123456));
+
+    const Value scatter = host_.create("KVThreeDScatterChartTQZ");
+    scatter.call("setPlotRegion", 300, 240, 200, 200, 150);
+    scatter.call("addScatterGroup", kData, kData, kData).call("setDataSymbol", newSymbol(0x123456));
+    EXPECT_TRUE(shows(scatter, 0x123456));
+}
+
+TEST_F(HostCharts, WhatAChartHasPutOnASurfaceOutlivesTheChart) {
+    const Value surface = host_.create("KVDrawAreaTQZ");
+    surface.call("enableVectorOutput");
+    surface.call("setSize", 300, 200);
+    chart_.call("enableVectorOutput");
+    chart_.call("addAreaLayer", kData, chart_.call("yZoneColor", 100, 0xFF0000, 0x0000FF));
+    surface.call("merge", chart_.call("makeChart as KVDrawAreaTQZ"), 0, 0, 7, 0);
+    chart_.call("addTitle", "Title").call("paint", surface);
+    chart_ = nullptr;
+    EXPECT_THAT(surface.call("outSVG").toString(), testing::HasSubstr("Title"));
+    EXPECT_EQ(surface.call("outPicture").toImage().at(160, 160), 0xFF0000u);
 }
 
 TEST_F(HostCharts, ADataSetTellsItsPresentAxis) {
@@ -212,6 +291,7 @@ TEST_F(HostCharts, ArraysAreIndependentCopies) {
     EXPECT_EQ(copy.call("getvalue", 2).toDouble(), 179.5);
     EXPECT_EQ(copy.call("getvalue", 3).toDouble(), 0);
     EXPECT_EQ(copy.call("result").className(), "MemoryBlock");
+    EXPECT_TRUE(host_.create("KVArrayTQZ").call("result").isNil());
     EXPECT_TRUE(host_.create("KVArrayTQZ").call("aggregate", nullptr, 0).isNil());
     EXPECT_THAT([&] { host_.instantiate("KVArrayTQZ").call("count"); }, Raises(kNotInitialised));
     EXPECT_EQ(host_.callShared("KVRanSeriesTQZ", "create", 7).call("getSeries", 5, 0, 1).toList().size(), 5u);

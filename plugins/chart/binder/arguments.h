@@ -4,7 +4,6 @@
 
 #include <type_traits>
 
-#include "base/numeric.h"
 #include "plugins/chart/binder/tags.h"
 #include "plugins/chart/frame/conversion.h"
 #include "plugins/chart/frame/instance.h"
@@ -29,7 +28,6 @@ struct Argument<kType, kRule, HostType::kBoolean> {
     Given value;
 
     bool as(To<bool>) const { return value != 0; }
-    int as(To<int>) const requires(kRule.isConverted) { return value != 0; }
 };
 
 template <HostType kType, Rule kRule>
@@ -38,8 +36,6 @@ struct Argument<kType, kRule, HostType::kInteger> {
     Given value;
 
     int as(To<int>) const { return value; }
-    double as(To<double>) const requires(kRule.isConverted) { return value; }
-    bool as(To<bool>) const requires(kRule.isConverted) { return value != 0; }
 };
 
 template <HostType kType, Rule kRule>
@@ -48,7 +44,6 @@ struct Argument<kType, kRule, HostType::kDouble> {
     Given value;
 
     double as(To<double>) const { return value; }
-    int as(To<int>) const requires(kRule.isConverted) { return truncToInt(value); }
 };
 
 template <HostType kType, Rule kRule>

@@ -13,8 +13,8 @@
 // alive.
 //
 // A member with logic of its own names an ordinary function in place of the flat one. That may also take array views,
-// `const RBIntArray&` for a picture and `Wrapped<Handle>` for the receiver or an object, may return an array view, a
-// `std::string` or a `HostObject`, and may throw a `HostError`.
+// `const RBIntArray&` for a picture and `Wrapped<Handle>` for the receiver or an object, may return an array view or
+// a `HostObject`, and may throw a `HostError`.
 #pragma once
 
 #include "plugins/chart/binder/thunk.h"

@@ -7,6 +7,7 @@
 #include "base/signature.h"
 #include "plugins/chart/binder/tags.h"
 #include "plugins/chart/frame/host_class.h"
+#include "plugins/chart/frame/instance.h"
 
 namespace plotwerk::plugin {
 
@@ -28,7 +29,7 @@ struct Plan {
     std::array<Rule, kMaxParameters> rules{};
     std::array<Source, kMaxParameters + 8> sources{};
     HostType result;
-    bool isResultCached = false;
+    Caching caching = Caching::kNone;
     bool isResultTopLevel = false;
     bool hasOutput = false;  ///< The result comes back through a pointer and a count.
 };
@@ -67,6 +68,11 @@ constexpr bool hasTag(std::span<const Tag> tags, Tag::Kind kind) {
         if (tag.kind == kind) return true;
     }
     return false;
+}
+
+constexpr Caching cachingOf(std::span<const Tag> tags) {
+    if (hasTag(tags, Tag::kCachedAnew)) return Caching::kReplace;
+    return hasTag(tags, Tag::kCached) ? Caching::kReuse : Caching::kNone;
 }
 
 constexpr Slot flagsOf(std::span<const Tag> tags) {
@@ -117,7 +123,7 @@ constexpr Plan makePlan(Member::Role role, const char* text, std::span<const Pas
               .argumentCount = declaration.count,
               .types = declaration.types,
               .result = declaration.result,
-              .isResultCached = hasTag(tags, Tag::kCached),
+              .caching = cachingOf(tags),
               .isResultTopLevel = hasTag(tags, Tag::kNewTopLevel)};
     for (int i = 0; i < declaration.count; ++i) plan.rules[i] = ruleFor(declaration.names[i], tags);
     assignSources(plan, parameters, tags);

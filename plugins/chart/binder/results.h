@@ -17,7 +17,7 @@ HostObject NewArrayMathTQZ(DoubleArray values);
 /// Where an engine object that a method returns belongs.
 struct ResultOrigin {
     Instance* receiver;
-    bool isCached;
+    Caching caching;
 };
 
 template <HostType kType, HostType::Kind = kType.kind>
@@ -49,7 +49,6 @@ template <HostType kType>
 struct Result<kType, HostType::kString> {
     using Type = REALstringStruct*;
     static Type from(const char* text, ResultOrigin) { return newHostText(text); }
-    static Type from(const std::string& text, ResultOrigin) { return newHostText(text.c_str()); }
     static Type from(MemBlock bytes, ResultOrigin) { return newHostBytes(bytes); }
 };
 
@@ -96,7 +95,7 @@ struct Result<kType, HostType::kObject> {
     static Type from(const Handle* handle, ResultOrigin origin) {
         if (!handle) return nullptr;
         const abc::Wrapper child = wrap(const_cast<Handle*>(handle));  // The host knows no constant objects.
-        return (origin.isCached ? origin.receiver->cachedChild(child) : origin.receiver->newChild(child)).release();
+        return origin.receiver->childObject(child, origin.caching).release();
     }
 
     static Type from(HostObject object, ResultOrigin) { return object.release(); }

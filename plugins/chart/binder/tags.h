@@ -27,7 +27,6 @@ struct Rule {
 
     IfMissing ifMissing = kUsual;  ///< For an empty string, a nil, or an object without an engine object.
     bool isKept = false;
-    bool isConverted = false;
     int errorNumber = 0;
     ShortText message;
 };
@@ -50,7 +49,7 @@ inline constexpr Constant kNothing;
 inline constexpr int kNotGiven = -2147483647;
 
 struct Tag {
-    enum Kind { kNoTag, kRule, kDefaults, kFixed, kCached, kNewTopLevel, kFlags };
+    enum Kind { kNoTag, kRule, kDefaults, kFixed, kCached, kCachedAnew, kNewTopLevel, kFlags };
 
     Kind kind = kNoTag;
     ShortText parameter;
@@ -76,9 +75,6 @@ constexpr Tag skipIfNil(const char* name) { return {Tag::kRule, name, {Rule::kDo
 /// The engine keeps a bare pointer to this argument, which therefore lives as long as the receiver's chart.
 constexpr Tag kept(const char* name) { return {Tag::kRule, name, {.isKept = true}}; }
 
-/// The declared number type differs from the engine's on purpose.
-constexpr Tag converted(const char* name) { return {Tag::kRule, name, {.isConverted = true}}; }
-
 /// Values for the function's last parameters, for declarations that end earlier. An array counts as one.
 template <class... Values>
 constexpr Tag defaults(Values... values) {
@@ -92,6 +88,9 @@ constexpr Tag fixed(int position, Constant value) {
 
 /// The result is the same host object for as long as the program holds it.
 inline constexpr Tag cached{Tag::kCached};
+
+/// The result is a new host object, which `cached` members give from then on.
+inline constexpr Tag cachedAnew{Tag::kCachedAnew};
 
 /// The result is a new top-level engine object, which its host object owns. Otherwise it is the receiver's child.
 inline constexpr Tag newTopLevel{Tag::kNewTopLevel};

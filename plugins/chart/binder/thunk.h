@@ -136,7 +136,7 @@ private:
 
     static HostResult call(REALobjectStruct* object, const auto& receiver, Converted& arguments) {
         [[maybe_unused]] Output output;
-        [[maybe_unused]] const ResultOrigin origin{receiver.instance, kPlan.isResultCached};
+        [[maybe_unused]] const ResultOrigin origin{receiver.instance, kPlan.caching};
         const auto run = [&] {
             return kFunction(supply<Parameters, kPlan.sources[kParameters]>(receiver, arguments, output)...);
         };

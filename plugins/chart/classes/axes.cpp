@@ -37,7 +37,9 @@ constexpr Row kAxis[] = {
 
     // Labels
     method<CAxis_setLabels, "setLabels(labels() as string) as KVTextBoxTQZ">,
-    method<CAxis_setLabels2, "setLabels(labels() as double, formatString as string = \"\") as KVTextBoxTQZ">,
+    method<CAxis_setLabels2,
+           "setLabels(labels() as double, formatString as string = \"\") as KVTextBoxTQZ",
+           nullIfEmpty("formatString")>,
     method<CAxis_addLabel, "addLabel(pos as double, label as string)">,
     method<CAxis_setLabelFormat, "setLabelFormat(formatString as string)">,
     method<CAxis_setMultiFormat2,
@@ -136,7 +138,9 @@ constexpr Row kAngularAxis[] = {
     method<CAngularAxis_setLinearScale2,
            "setLinearScale(lowerLimit as double, upperLimit as double, labels() as string)">,
     method<CAngularAxis_setLabels, "setLabels(labels() as string) as KVTextBoxTQZ">,
-    method<CAngularAxis_setLabels2, "setLabels(labels() as double, formatString as string = \"\") as KVTextBoxTQZ">,
+    method<CAngularAxis_setLabels2,
+           "setLabels(labels() as double, formatString as string = \"\") as KVTextBoxTQZ",
+           nullIfEmpty("formatString")>,
     method<CAngularAxis_addLabel, "addLabel(pos as double, label as string)">,
     method<CAngularAxis_setLabelGap, "setLabelGap(d as integer)">,
     method<CAngularAxis_setLabelStyle,

@@ -1,4 +1,5 @@
 // Array mathematics and the makers of sample data.
+#include "base/numeric.h"
 #include "plugins/chart/binder/binder.h"
 
 namespace plotwerk::plugin {

@@ -10,8 +10,8 @@ struct FinanceChart {
 };
 
 /// A new KVFinanceChartTQZ over a chart that belongs to `owner`; nil for none.
-inline HostObject NewFinanceChartTQZ(const FinanceChart* chart, const Instance& owner) {
-    return chart ? owner.newChild(abc::Wrapper(chart->panels, "KVFinanceChartTQZ")) : nullptr;
+inline HostObject NewFinanceChartTQZ(const FinanceChart* chart, Instance& owner) {
+    return chart ? owner.childObject(abc::Wrapper(chart->panels, "KVFinanceChartTQZ")) : nullptr;
 }
 
 }  // namespace plotwerk::plugin

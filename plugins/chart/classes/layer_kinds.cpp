@@ -1,4 +1,5 @@
 // The kinds of XY layer.
+#include "base/numeric.h"
 #include "plugins/chart/binder/binder.h"
 
 namespace plotwerk::plugin {
@@ -140,7 +141,7 @@ constexpr Row kContourLayer[] = {
     method<CContourLayer_setExactContour, "setExactContour(contour as boolean, markContour as boolean)">,
     method<CContourLayer_setColorAxis,
            "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as KVColorAxisTQZ",
-           cached>,
+           cachedAnew>,
     method<CContourLayer_colorAxis, "colorAxis as KVColorAxisTQZ", cached>,
 };
 

@@ -1,4 +1,5 @@
 // Angular and linear meters, and their pointers.
+#include "base/numeric.h"
 #include "plugins/chart/binder/binder.h"
 
 namespace plotwerk::plugin {
@@ -9,7 +10,8 @@ constexpr Row kBaseMeter[] = {
            "setScale(lowerLimit as double, upperLimit as double, majorTickInc as double = 0, minorTickInc as double = 0, microTickInc as double = 0)">,
     method<CBaseMeter_setScale2, "setScale(lowerLimit as double, upperLimit as double, labels() as string)">,
     method<CBaseMeter_setScale3,
-           "setScale(lowerLimit as double, upperLimit as double, labels() as double, formatstring as string = \"\")">,
+           "setScale(lowerLimit as double, upperLimit as double, labels() as double, formatstring as string = \"\")",
+           nullIfEmpty("formatstring")>,
     method<CBaseMeter_addLabel, "addLabel(v as double, label as string)", nullIfEmpty("label")>,
     method<CBaseMeter_getLabel, "getLabel(v as double) as string">,
     method<CBaseMeter_getCoor, "getCoor(v as double) as integer">,

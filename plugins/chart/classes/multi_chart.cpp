@@ -1,4 +1,4 @@
-// A chart of charts. It keeps the charts that it is given alive, unless they keep it alive in turn.
+// A chart of charts. It keeps the charts that it is given alive.
 #include <optional>
 
 #include "plugins/chart/binder/binder.h"

@@ -1,4 +1,5 @@
 // The polar chart and its layers.
+#include "base/numeric.h"
 #include "plugins/chart/classes/symbols.h"
 
 namespace plotwerk::plugin {
@@ -56,7 +57,8 @@ constexpr Row kPolarChart[] = {
 constexpr Row kPolarLayer[] = {
     method<CPolarLayer_setData,
            "setData(data() as double, colorvalue as integer = -1, name as string = \"\")",
-           "setData(data() as double, colorvalue as color, name as string = \"\")">,
+           "setData(data() as double, colorvalue as color, name as string = \"\")",
+           nullIfEmpty("name")>,
     method<CPolarLayer_setAngles, "setAngles(data() as double)">,
     method<CPolarLayer_setBorderColor, "setBorderColor(edgeColor as integer)", "setBorderColor(edgeColor as color)">,
     method<CPolarLayer_setLineWidth, "setLineWidth(w as integer)">,

@@ -14,7 +14,7 @@ constexpr Row kThreeDChart[] = {
     method<CThreeDChart_colorAxis, "colorAxis as KVColorAxisTQZ", cached>,
     method<CThreeDChart_setColorAxis,
            "setColorAxis(x as integer, y as integer, alignment as integer, length as integer, orientation as integer) as KVColorAxisTQZ",
-           cached>,
+           cachedAnew>,
     method<CThreeDChart_setPlotRegion,
            "setPlotRegion(cx as integer, cy as integer, xWidth as integer, yDepth as integer, zHeight as integer)">,
     method<CThreeDChart_setViewAngle, "setViewAngle(elevation as double, rotation as double = 0, twist as double = 0)">,

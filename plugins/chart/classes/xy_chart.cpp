@@ -13,8 +13,8 @@ constexpr Row kXYChart[] = {
     // Axes
     property<CXYChart_xAxis, "xAxis as KVAxisTQZ", cached>,
     property<CXYChart_yAxis, "yAxis as KVAxisTQZ", cached>,
-    property<CXYChart_xAxis2, "xAxis2 as KVAxisTQZ", cached>,
     property<CXYChart_yAxis2, "yAxis2 as KVAxisTQZ", cached>,
+    property<CXYChart_xAxis2, "xAxis2 as KVAxisTQZ", cached>,
     method<CXYChart_addAxis, "addAxis(align as integer, offset as integer) as KVAxisTQZ">,
     method<CXYChart_setXAxisOnTop, "setXAxisOnTop(value as boolean=true)">,
     method<CXYChart_setYAxisOnRight, "setYAxisOnRight(value as boolean=true)">,
@@ -76,12 +76,12 @@ constexpr Row kXYChart[] = {
            "addSplineLayer as KVSplineLayerTQZ",
            "addSplineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVSplineLayerTQZ",
            "addSplineLayer(data() as double, colorvalue as color, name as string = \"\") as KVSplineLayerTQZ",
-           defaults(kNothing, -1, kNothing), nullIfEmpty("name")>,
+           defaults(kNothing, kAutoColor, kNothing), nullIfEmpty("name")>,
     method<CXYChart_addStepLineLayer,
            "addStepLineLayer as KVStepLineLayerTQZ",
            "addStepLineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVStepLineLayerTQZ",
            "addStepLineLayer(data() as double, colorvalue as color, name as string = \"\") as KVStepLineLayerTQZ",
-           defaults(kNothing, -1, kNothing), nullIfEmpty("name")>,
+           defaults(kNothing, kAutoColor, kNothing), nullIfEmpty("name")>,
     method<CXYChart_addAreaLayer,
            "addAreaLayer(data() as double, colorvalue as integer = -1, name as string = \"\", depth as integer = 0) as KVAreaLayerTQZ",
            "addAreaLayer(data() as double, colorvalue as color, name as string = \"\", depth as integer = 0) as KVAreaLayerTQZ",
@@ -155,7 +155,7 @@ constexpr Row kXYChart[] = {
            "addHLOCLayer(highData() as double, lowData() as double, openData() as double) as KVHLOCLayerTQZ",
            "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, colorValue as integer = -1) as KVHLOCLayerTQZ",
            "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, colorValue as color) as KVHLOCLayerTQZ",
-           defaults(kNothing, kNothing, -1)>,
+           defaults(kNothing, kNothing, kAutoColor)>,
     method<CXYChart_addHLOCLayer3,
            "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as integer, downColor as integer, colorMode as integer = -1) as KVHLOCLayerTQZ",
            "addHLOCLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, upColor as color, downColor as color, colorMode as integer = -1) as KVHLOCLayerTQZ",
@@ -167,13 +167,16 @@ constexpr Row kXYChart[] = {
            "addCandleStickLayer(highData() as double, lowData() as double, openData() as double, closeData() as double, riseColor as color, fallColor as color, edgeColor as color) as KVCandleStickLayerTQZ">,
 };
 
+/// Every other nil argument raises with the number 0.
+constexpr int kNilBackgroundErrorNumber = 1536;
+
 constexpr Row kPlotArea[] = {
     method<CPlotArea_setBackground,
            "setBackground(colorvalue as integer, altBgColor as integer = -1, edgeColor as integer = -1)",
            "setBackground(colorvalue as color, altBgColor as color, edgeColor as color)">,
     method<CPlotArea_setBackground2,
            "setBackground(file as folderitem, align as integer = 5)",
-           required("file", "folderitem is nil", 1536)>,
+           required("file", "folderitem is nil", kNilBackgroundErrorNumber)>,
     method<CPlotArea_set4QBgColor,
            "set4QBgColor(Q1Color as integer, Q2Color as integer, Q3Color as integer, Q4Color as integer, edgeColor as integer = -1)",
            "set4QBgColor(Q1Color as color, Q2Color as color, Q3Color as color, Q4Color as color, edgeColor as color)">,

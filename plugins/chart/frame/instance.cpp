@@ -1,5 +1,6 @@
 #include "plugins/chart/frame/instance.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "plugins/chart/frame/host_class.h"
@@ -41,11 +42,17 @@ Instance::~Instance() {
     if (Instance* const owner = find(owner_.get(), ownerRoot_)) std::erase(owner->cachedChildren_, this);
 }
 
-HostObject Instance::cachedChild(const abc::Wrapper& child) {
-    for (const Instance* cached : cachedChildren_) {
-        if (cached->wrapper_.identity() == child.identity()) return locked(cached->object_);
+HostObject Instance::childObject(const abc::Wrapper& child, Caching caching) {
+    if (caching == Caching::kNone) return create(child, lifetime_, this);
+
+    const auto earlier = std::find_if(cachedChildren_.begin(), cachedChildren_.end(), [&](const Instance* cached) {
+        return cached->wrapper_.identity() == child.identity();
+    });
+    if (earlier != cachedChildren_.end()) {
+        if (caching == Caching::kReuse) return locked((*earlier)->object_);
+        cachedChildren_.erase(earlier);
     }
-    HostObject object = newChild(child);
+    HostObject object = create(child, lifetime_, this);
     if (object) cachedChildren_.push_back(find(object.get(), child.hostClass().root()));
     return object;
 }

@@ -14,6 +14,13 @@ namespace plotwerk::plugin {
 
 using HostObject = Locked<REALobjectStruct>;
 
+/// What becomes of the host object that was handed out for a child before, while the program still holds it.
+enum class Caching {
+    kNone,     ///< Every call makes a new one.
+    kReuse,    ///< It is handed out again.
+    kReplace,  ///< A new one takes its place.
+};
+
 class Instance {
 public:
     /// The instance behind an object of a class under `root`; null for nil and for an object without one.
@@ -35,10 +42,8 @@ public:
     const abc::Wrapper& wrapper() const { return wrapper_; }
     const std::shared_ptr<Lifetime>& lifetime() const { return lifetime_; }
 
-    /// A new host object for a child of this engine object. It keeps this host object alive.
-    HostObject newChild(const abc::Wrapper& child) const { return create(child, lifetime_, this); }
-    /// The same, but gives the earlier host object of that child for as long as the program holds it.
-    HostObject cachedChild(const abc::Wrapper& child);
+    /// The host object for a child of this engine object. It keeps this host object alive.
+    HostObject childObject(const abc::Wrapper& child, Caching caching = Caching::kNone);
 
 private:
     Instance(REALobjectStruct* object, const abc::Wrapper& wrapper, std::shared_ptr<Lifetime> lifetime,

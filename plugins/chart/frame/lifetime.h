@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <list>
 #include <memory>
 #include <vector>
 
@@ -11,13 +12,13 @@ namespace plotwerk::plugin {
 /// they can be dropped in any order.
 class Lifetime {
 public:
-    explicit Lifetime(std::function<void()> destroy) : destroy_(std::move(destroy)) {}
+    explicit Lifetime(std::function<void()> destroy) : destroyers_{std::move(destroy)} {}
     Lifetime(const Lifetime&) = delete;
     Lifetime& operator=(const Lifetime&) = delete;
-    ~Lifetime() { destroy_(); }
+    ~Lifetime();
 
     /// Keeps another object, to which the engine holds a bare pointer, until this one has been destroyed. Objects
-    /// that kept each other would never go, so a hold that would close a circle is not taken.
+    /// that keep each other are destroyed together, once nothing else holds any of them.
     void keep(const std::shared_ptr<Lifetime>& other);
 
     /// What a host class remembers about the engine object. Made on first use; one type per object.
@@ -28,10 +29,14 @@ public:
     }
 
 private:
+    /// Whether `other` is this one, or is kept by it at any remove.
     bool keeps(const Lifetime* other) const;
+    /// Takes over the engine objects and the holds of one that keeps this one, and therefore cannot outlast it.
+    void inherit(Lifetime& keeper);
 
-    std::function<void()> destroy_;
-    std::vector<std::shared_ptr<Lifetime>> kept_;
+    std::list<std::function<void()>> destroyers_;
+    std::vector<std::shared_ptr<Lifetime>> kept_;  ///< These never form a circle.
+    Lifetime* heir_ = nullptr;                     ///< Who has taken over from this one.
     std::any state_;
 };
 
