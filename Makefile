@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 README_SCENES = bar candlestick inter_line donut surface contour
 
-.PHONY: build gallery readme-images test test-asan test-tsan test-i386 format check-format clean packages packages-i386
+.PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 format check-format clean packages packages-i386
 
 # $(call build,PRESET) and $(call test,PRESET)
 build = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS)
@@ -11,6 +11,11 @@ sources = git ls-files -z '*.c' '*.cpp' '*.h'
 
 build: packages
 	$(call build,release)
+
+# CASES is a regular expression, as in: make bench CASES=growth/bar
+bench: packages
+	$(call build,release) --target bench
+	build/release/bench/bench --benchmark_filter='$(CASES)'
 
 gallery: packages
 	$(call build,release) --target gallery

@@ -1,0 +1,227 @@
+#include "workloads.h"
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <string>
+
+#include "base/color.h"
+
+namespace plotwerk::bench {
+namespace {
+
+constexpr int kWidth = 800;
+constexpr int kHeight = 600;
+constexpr int kWhite = 0xFFFFFF;
+constexpr int kCircleSymbol = 7;
+constexpr int kSideLayout = 0;
+enum Format { kPng = 0, kSvg = 5, kPdf = 7 };
+
+int countOf(const auto& values) { return static_cast<int>(values.size()); }
+
+double waveHeight(double x, double y) { return std::sin(x) * std::cos(y); }
+
+/// `valueAt(i)` over x = 0, 1, 2 and so on.
+Data series(int count, auto valueAt) {
+    Data data{std::vector<double>(count), std::vector<double>(count)};
+    for (int i = 0; i < count; ++i) {
+        data.x[i] = i;
+        data.y[i] = valueAt(i);
+    }
+    return data;
+}
+
+auto normalNumbers() {
+    return [random = std::mt19937(1), normal = std::normal_distribution<>()]() mutable { return normal(random); };
+}
+
+std::vector<double> shifted(std::vector<double> values, double offset) {
+    for (double& value : values) value += offset;
+    return values;
+}
+
+Chart titled(BaseChart* chart) {
+    CBaseChart_addTitle(chart, "Title", "", 12, kTextColor, kTransparent, kTransparent);
+    return Chart(chart);
+}
+
+void setAxisTitles(Axis* xAxis, Axis* yAxis) {
+    CAxis_setTitle(xAxis, "x", "", 8, kTextColor);
+    CAxis_setTitle(yAxis, "y", "", 8, kTextColor);
+}
+
+Chart xyChart(auto addLayer) {
+    XYChart* chart = CXYChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    CXYChart_setPlotArea(chart, 70, 50, 690, 490, kTransparent, kAutoColor, kAutoColor, 0xC0C0C0, kTransparent);
+    setAxisTitles(CXYChart_xAxis(chart), CXYChart_yAxis(chart));
+    addLayer(chart);
+    return titled(XYChart2BaseChart(chart));
+}
+
+LineLayer* addLine(XYChart* chart, const Data& data) {
+    LineLayer* line = CXYChart_addLineLayer(chart, data.y.data(), countOf(data.y), kAutoColor, "", 0);
+    CLayer_setXData(LineLayer2Layer(line), data.x.data(), countOf(data.x));
+    return line;
+}
+
+/// A text for each value, as the C interface takes them.
+class Labels {
+public:
+    explicit Labels(int count) {
+        for (int i = 0; i < count; ++i) texts_.push_back("Item " + std::to_string(i));
+        for (const std::string& text : texts_) pointers_.push_back(text.c_str());
+    }
+    Labels(const Labels&) = delete;
+
+    const char* const* data() const { return pointers_.data(); }
+
+private:
+    std::vector<std::string> texts_;
+    std::vector<const char*> pointers_;
+};
+
+int encode(BaseChart* chart, Format format) {
+    const char* bytes = nullptr;
+    int size = 0;
+    return CBaseChart_makeChart2(chart, format, &bytes, &size) ? size : 0;
+}
+
+}  // namespace
+
+// ---- Data ----
+
+Data positiveValues(int count) {
+    return series(count, [](int i) { return 10 + i * 7 % 30; });
+}
+
+Data signedValues(int count) {
+    return series(count, [](int i) { return i * 7 % 30 - 20; });
+}
+
+Data randomWalk(int count) {
+    return series(count, [step = normalNumbers(), level = 0.0](int) mutable { return level += step(); });
+}
+
+Data pointCloud(int count) {
+    auto normal = normalNumbers();
+    Data data;
+    for (int i = 0; i < count; ++i) {
+        data.x.push_back(normal());
+        data.y.push_back(normal());
+        data.z.push_back(waveHeight(data.x.back(), data.y.back()));
+    }
+    return data;
+}
+
+Data waveGrid(int side) {
+    Data data = series(side, [side](int i) { return -5 + 10.0 * i / (side - 1); });
+    data.x = data.y;
+    for (const double y : data.y) {
+        for (const double x : data.x) data.z.push_back(waveHeight(x, y));
+    }
+    return data;
+}
+
+// ---- Charts ----
+
+Chart barChart(const Data& data) {
+    return xyChart(
+        [&](XYChart* chart) { CXYChart_addBarLayer(chart, data.y.data(), countOf(data.y), kAutoColor, "", 0); });
+}
+
+Chart lineChart(const Data& data) {
+    return xyChart([&](XYChart* chart) { addLine(chart, data); });
+}
+
+Chart fastLineChart(const Data& data) {
+    return xyChart([&](XYChart* chart) { CLineLayer_setFastLineMode(addLine(chart, data), true); });
+}
+
+Chart areaChart(const Data& data) {
+    return xyChart(
+        [&](XYChart* chart) { CXYChart_addAreaLayer(chart, data.y.data(), countOf(data.y), kAutoColor, "", 0); });
+}
+
+Chart candlestickChart(const Data& data) {
+    const int count = countOf(data.y);
+    const std::vector<double> high = shifted(data.y, 2), low = shifted(data.y, -2), close = shifted(data.y, 1);
+    return xyChart([&](XYChart* chart) {
+        CXYChart_addCandleStickLayer(chart, high.data(), count, low.data(), count, data.y.data(), count, close.data(),
+                                     count, kWhite, 0x000000, kLineColor);
+    });
+}
+
+Chart scatterChart(const Data& data) {
+    return xyChart([&](XYChart* chart) {
+        CXYChart_addScatterLayer(chart, data.x.data(), countOf(data.x), data.y.data(), countOf(data.y), "",
+                                 kCircleSymbol, 5, kAutoColor, kAutoColor);
+    });
+}
+
+Chart contourChart(const Data& data) {
+    return xyChart([&](XYChart* chart) {
+        CXYChart_addContourLayer(chart, data.x.data(), countOf(data.x), data.y.data(), countOf(data.y), data.z.data(),
+                                 countOf(data.z));
+    });
+}
+
+Chart labelledChart(const Data& data) {
+    const int count = countOf(data.y);
+    return xyChart([&](XYChart* chart) {
+        CXYChart_addLineLayer(chart, data.y.data(), count, kAutoColor, "", 0);
+        CAxis_setLabels(CXYChart_xAxis(chart), Labels(count).data(), count);
+    });
+}
+
+Chart surfaceChart(const Data& data) {
+    SurfaceChart* surface = CSurfaceChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    ThreeDChart* chart = SurfaceChart2ThreeDChart(surface);
+    CThreeDChart_setPlotRegion(chart, 400, 290, 360, 360, 270);
+    setAxisTitles(CThreeDChart_xAxis(chart), CThreeDChart_yAxis(chart));
+    CSurfaceChart_setData(surface, data.x.data(), countOf(data.x), data.y.data(), countOf(data.y), data.z.data(),
+                          countOf(data.z));
+    return titled(ThreeDChart2BaseChart(chart));
+}
+
+Chart pieChart(const Data& data) {
+    const int count = countOf(data.y);
+    PieChart* chart = CPieChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    CPieChart_setPieSize(chart, 400, 300, 220);
+    CPieChart_set3D(chart, 30, -1, false);
+    CPieChart_setLabelLayout(chart, kSideLayout, -1, -1, -1);
+    CPieChart_setData(chart, data.y.data(), count, Labels(count).data(), count);
+    return titled(PieChart2BaseChart(chart));
+}
+
+Chart meterChart(const Data& data) {
+    AngularMeter* dial = CAngularMeter_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    BaseMeter* meter = AngularMeter2BaseMeter(dial);
+    CAngularMeter_setMeter(dial, 400, 320, 240, -135, 135);
+    CBaseMeter_setScale(meter, 0, 50, 10, 5, 1);
+    CAngularMeter_addZone(dial, 0, 35, 0, 240, 0x99FF99, kAutoColor);
+    CAngularMeter_addZone(dial, 35, 50, 0, 240, 0xFF9999, kAutoColor);
+    for (const double value : data.y) CBaseMeter_addPointer(meter, value, 0x40333399, kAutoColor);
+    return titled(BaseMeter2BaseChart(meter));
+}
+
+// ---- Outputs ----
+
+int png(BaseChart* chart) { return encode(chart, kPng); }
+int svg(BaseChart* chart) { return encode(chart, kSvg); }
+int pdf(BaseChart* chart) { return encode(chart, kPdf); }
+
+int imageMap(BaseChart* chart) {
+    if (png(chart) == 0) return 0;
+    const char* map = CBaseChart_getHTMLImageMap(chart, "details", "", "title='{x}: {value}'", 0, 0);
+    return map ? static_cast<int>(std::strlen(map)) : 0;
+}
+
+void draw(benchmark::State& state, Data (*makeData)(int), Chart (*makeChart)(const Data&), int (*output)(BaseChart*)) {
+    const Data data = makeData(static_cast<int>(state.range(0)));
+    int size = 0;
+    for (auto _ : state) size = output(makeChart(data).get());
+    state.counters["bytes"] = size;
+    if (size == 0) state.SkipWithError("no output");
+}
+
+}  // namespace plotwerk::bench
