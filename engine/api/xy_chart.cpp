@@ -1,7 +1,7 @@
 #include "plotwerk/xy_chart.h"
 
 #include "api/forward.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 
 using namespace plotwerk;
 

@@ -5,6 +5,7 @@
 #include "base/array_view.h"
 #include "base/color.h"
 #include "base/numeric.h"
+#include "chart/data/minor_tick.h"
 
 namespace plotwerk {
 
@@ -35,9 +36,6 @@ enum TickGeneratorType : int { kNoTickGenerator = 0, kLinearTicks = 1, kDateTick
 
 /// A switch that the engine decides until somebody sets it.
 enum AutoSwitch : int { kSwitchAuto = -1, kSwitchOff = 0, kSwitchOn = 1 };
-
-/// Among label values: a minor tick without a label.
-inline constexpr double kMinorTickOnly = -1.7e308;
 
 /// One scale of a chart with all that is drawn along it: line, ticks, labels, title, marks and zones.
 ///

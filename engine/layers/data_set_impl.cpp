@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/strings.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 #include "text/format/json_builder.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "axis/axis.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 
 namespace plotwerk {

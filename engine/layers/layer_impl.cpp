@@ -1,7 +1,7 @@
 // A layer's layout and its legend keys.
 #include "layers/layer_impl.h"
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/legend_icons.h"
 
 namespace plotwerk {

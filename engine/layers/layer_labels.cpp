@@ -4,7 +4,7 @@
 
 #include "axis/axis.h"
 #include "base/strings.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 #include "text/format/kv_parser.h"
 

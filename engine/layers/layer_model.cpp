@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 #include "text/format/json_builder.h"
 

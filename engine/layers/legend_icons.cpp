@@ -1,6 +1,6 @@
 #include "layers/legend_icons.h"
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 
 namespace plotwerk {

@@ -7,7 +7,7 @@
 #include "chart/legend_box.h"
 #include "chart/line.h"
 #include "chart/multi_chart.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/meter/base_meter.h"
 #include "charts/meter/linear_meter.h"

@@ -6,7 +6,7 @@
 #include <type_traits>
 
 #include "base/array_view.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/scale_type.h"
 #include "plotwerk/handles.h"
 

@@ -6,7 +6,7 @@
 
 #include "axis/axis.h"
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_impl.h"
 
 namespace plotwerk::test {

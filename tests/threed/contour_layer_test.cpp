@@ -5,7 +5,7 @@
 #include "axis/color/color_axis.h"
 #include "axis/mark.h"
 #include "base/geometry.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "draw/surface/surface_test.h"
 #include "layers/contour/contour_layer.h"
 

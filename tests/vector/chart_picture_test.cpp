@@ -6,7 +6,7 @@
 #include "axis/axis.h"
 #include "axis/color/color_axis.h"
 #include "chart/chart.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
 #include "layers/bar/bar_layer.h"

@@ -3,7 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/bar/bar_layer.h"
 
 namespace plotwerk {

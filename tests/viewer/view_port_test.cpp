@@ -2,7 +2,7 @@
 
 #include "axis/axis.h"
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "draw/draw_area.h"
 #include "viewer/view_port_control_base.h"
 #include "viewer/view_port_manager.h"

@@ -4,7 +4,7 @@
 
 #include "axis/axis.h"
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "support/system.h"
 
 namespace plotwerk {

@@ -7,8 +7,8 @@
 #include <numeric>
 #include <vector>
 
-#include "axis/axis.h"
 #include "chart/data/lowess.h"
+#include "chart/data/minor_tick.h"
 #include "chart/data/moving_window.h"
 #include "chart/data/period_starts.h"
 #include "chart/data/statistics.h"

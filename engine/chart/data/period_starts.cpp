@@ -2,8 +2,9 @@
 
 #include <optional>
 
-#include "axis/axis.h"
 #include "base/date_time.h"
+#include "base/numeric.h"
+#include "chart/data/minor_tick.h"
 
 namespace plotwerk {
 namespace {

@@ -1,5 +1,5 @@
 // The bar layer's legend keys and icons.
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "draw/shading_effect.h"
 #include "layers/bar/bar_layer_impl.h"
 #include "layers/legend_icons.h"

@@ -3,7 +3,7 @@
 #include <map>
 
 #include "base/strings.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/box/base_box_layer_impl.h"
 #include "layers/layer_factories.h"
 #include "layers/legend_icons.h"

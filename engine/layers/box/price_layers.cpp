@@ -1,5 +1,5 @@
 // The two ways of showing high, low, open and close prices: as strokes with ticks, and as candles.
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/box/base_box_layer_impl.h"
 #include "layers/box/candle_stick_layer.h"
 #include "layers/box/hloc_layer.h"

@@ -1,7 +1,7 @@
 // A line layer's hot spots. Each follows the line half way to the neighbouring points.
 #include <cmath>
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/line/line_layer_impl.h"
 
 namespace plotwerk {

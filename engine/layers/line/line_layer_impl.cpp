@@ -3,7 +3,7 @@
 
 #include "axis/axis.h"
 #include "chart/draw_area_shape.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "draw/shading_effect.h"
 #include "layers/layer_factories.h"
 #include "layers/legend_icons.h"

@@ -1,6 +1,6 @@
 #include "layers/line/spline_layer.h"
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_factories.h"
 #include "layers/line/cardinal_spline.h"
 #include "layers/line/line_layer_impl.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "axis/axis.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_factories.h"
 #include "layers/legend_icons.h"
 #include "layers/line/line_drawing.h"

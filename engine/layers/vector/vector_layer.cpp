@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "layers/layer_factories.h"
 #include "layers/layer_impl.h"
 #include "layers/legend_icons.h"

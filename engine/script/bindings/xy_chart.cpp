@@ -1,6 +1,6 @@
 // The XY chart and its plot area.
-#include "chart/xy/xy_chart.h"
-#include "chart/xy/plot_area.h"
+#include "chart/xy_chart.h"
+#include "chart/plot_area.h"
 #include "script/method_table.h"
 
 namespace plotwerk::script {

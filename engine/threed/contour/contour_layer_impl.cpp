@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "axis/mark.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "draw/draw_area.h"
 #include "layers/layer_factories.h"
 #include "threed/contour/contour_tracer.h"

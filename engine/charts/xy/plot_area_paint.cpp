@@ -1,9 +1,9 @@
 // The plot area's own parts: background, grid and border.
 #include <climits>
 
-#include "chart/xy/axis_set.h"
-#include "chart/xy/plot_area_impl.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
+#include "charts/xy/axis_set.h"
+#include "charts/xy/plot_area_impl.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {

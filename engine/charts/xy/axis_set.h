@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "axis/axis.h"
-#include "chart/xy/plot_box.h"
+#include "charts/xy/plot_box.h"
 
 namespace plotwerk {
 

@@ -2,7 +2,7 @@
 
 #include "base/array_view.h"
 #include "chart/base_chart.h"
-#include "chart/xy/plot_area.h"
+#include "chart/plot_area.h"
 
 namespace plotwerk {
 

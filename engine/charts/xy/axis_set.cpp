@@ -1,9 +1,9 @@
-#include "chart/xy/axis_set.h"
+#include "charts/xy/axis_set.h"
 
 #include <algorithm>
 
 #include "base/alignment.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 
 namespace plotwerk {
 namespace {

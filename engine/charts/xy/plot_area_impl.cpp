@@ -1,9 +1,9 @@
-#include "chart/xy/plot_area_impl.h"
+#include "charts/xy/plot_area_impl.h"
 
 #include "base/strings.h"
-#include "chart/xy/axis_set.h"
-#include "chart/xy/layer_stack.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
+#include "charts/xy/axis_set.h"
+#include "charts/xy/layer_stack.h"
 
 namespace plotwerk {
 

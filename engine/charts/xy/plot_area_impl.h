@@ -2,8 +2,8 @@
 
 #include "base/color.h"
 #include "chart/chart_frame.h"
-#include "chart/xy/plot_area.h"
-#include "chart/xy/plot_box.h"
+#include "chart/plot_area.h"
+#include "charts/xy/plot_box.h"
 
 namespace plotwerk {
 

@@ -1,4 +1,4 @@
-#include "chart/xy/layer_stack.h"
+#include "charts/xy/layer_stack.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The XY chart's conversions between values and pixels, and the zone colours that rest on them.
 #include <cmath>
 
-#include "chart/xy/xy_chart_impl.h"
+#include "charts/xy/xy_chart_impl.h"
 #include "draw/draw_area.h"
 #include "draw/split_line.h"
 #include "layers/data_values.h"

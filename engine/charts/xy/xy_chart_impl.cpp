@@ -1,4 +1,4 @@
-#include "chart/xy/xy_chart_impl.h"
+#include "charts/xy/xy_chart_impl.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -1,11 +1,11 @@
-#include "chart/xy/axis_scaling.h"
+#include "charts/xy/axis_scaling.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "base/strings.h"
-#include "chart/xy/axis_set.h"
-#include "chart/xy/layer_stack.h"
+#include "charts/xy/axis_set.h"
+#include "charts/xy/layer_stack.h"
 
 namespace plotwerk {
 namespace {

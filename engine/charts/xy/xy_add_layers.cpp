@@ -1,5 +1,5 @@
 // The ways of adding each type of layer, with the settings that it starts with.
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 
 #include <initializer_list>
 

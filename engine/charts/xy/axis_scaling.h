@@ -1,6 +1,6 @@
 #pragma once
 
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 
 namespace plotwerk {
 

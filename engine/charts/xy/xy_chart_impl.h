@@ -3,11 +3,11 @@
 #include <climits>
 
 #include "chart/base_chart_impl.h"
-#include "chart/xy/axis_scaling.h"
-#include "chart/xy/axis_set.h"
-#include "chart/xy/layer_stack.h"
-#include "chart/xy/plot_area_impl.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
+#include "charts/xy/axis_scaling.h"
+#include "charts/xy/axis_set.h"
+#include "charts/xy/layer_stack.h"
+#include "charts/xy/plot_area_impl.h"
 
 namespace plotwerk {
 
