@@ -92,8 +92,6 @@ protected:
     /// Paints the free objects that are still waiting, as far as their z-order is at most `maxZ`. With it `onPaint`
     /// puts them between the layers of its content.
     void paintObjectsUpTo(int maxZ);
-    /// The legend if anybody has asked for it, else null.
-    LegendBox* existingLegend() const { return legend_.get(); }
     /// The chart's buffer for image maps, emptied.
     nqv::ostrstream& startImageMap();
     /// The multi-chart that this chart was last added to; null if there is none or it is gone.

@@ -19,6 +19,15 @@ CosSin cosSinOfElevation(double degrees) {
     return cosSinOf(degrees);
 }
 
+Matrix3D viewMatrix(CosSin elevation, double rotation, double twist) {
+    const auto [cE, sE] = elevation;
+    const auto [cR, sR] = cosSinOf(rotation);
+    const auto [cT, sT] = cosSinOf(twist);
+    return {{cT * cR + sT * sE * sR, -sT * cE, sT * sE * cR - cT * sR,  //
+             sT * cR - cT * sE * sR, cT * cE, -cT * sE * cR - sT * sR,  //
+             cE * sR, sE, cE * cR}};
+}
+
 }  // namespace
 
 Matrix3D Matrix3D::inverse() const {
@@ -33,13 +42,12 @@ Matrix3D Matrix3D::inverse() const {
     return result;
 }
 
+Matrix3D Matrix3D::exactView(double elevation, double rotation, double twist) {
+    return viewMatrix(cosSinOf(elevation), rotation, twist);
+}
+
 Matrix3D Matrix3D::view(double elevation, double rotation, double twist) {
-    const auto [cE, sE] = cosSinOfElevation(elevation);
-    const auto [cR, sR] = cosSinOf(rotation);
-    const auto [cT, sT] = cosSinOf(twist);
-    return {{cT * cR + sT * sE * sR, -sT * cE, sT * sE * cR - cT * sR,  //
-             sT * cR - cT * sE * sR, cT * cE, -cT * sE * cR - sT * sR,  //
-             cE * sR, sE, cE * cR}};
+    return viewMatrix(cosSinOfElevation(elevation), rotation, twist);
 }
 
 }  // namespace plotwerk

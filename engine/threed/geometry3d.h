@@ -53,6 +53,8 @@ struct Matrix3D {
     Matrix3D inverse() const;
 
     /// Turns about y by minus `rotation`, then about x by `elevation`, then about z by `twist`; all in degrees.
+    static Matrix3D exactView(double elevation, double rotation, double twist);
+    /// The same, except that a view straight down or up stops just short of the vertical.
     static Matrix3D view(double elevation, double rotation, double twist);
 };
 

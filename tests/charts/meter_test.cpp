@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <optional>
 #include <random>
+#include <set>
 
 #include "axis/axis.h"
 #include "base/ownership.h"
@@ -96,6 +98,53 @@ TEST(AngularMeter, PaintsZonesUnderPointersAndTheCapOverThem) {
     EXPECT_EQ(pixel(*meter, 70, 70), kRed);
     EXPECT_EQ(pixel(*meter, 140, 88), kWhite);
     EXPECT_EQ(pixel(*meter, 102, 100), 0x00FF00);
+}
+
+TEST(Meters, EveryPointerShapeIsDifferentAndCoversItsValue) {
+    const int hook[] = {-80, 0, 80, 0, 80, 900, -200, 1000, -80, 800};
+    std::set<std::vector<int>> pictures;
+    const auto check = [&](BaseMeter& meter, std::optional<int> type) {
+        MeterPointer* pointer = CBaseMeter_addPointer(&meter, 0, kBlue, -1);
+        CMeterPointer_setPos(pointer, 50);
+        CMeterPointer_setShape2(pointer, hook, countOf(hook), kNoValue, 2);
+        if (type) CMeterPointer_setShape(pointer, *type, kNoValue, kNoValue);
+        EXPECT_EQ(pixel(meter, 100, 70), kBlue) << type.value_or(-1);
+        EXPECT_TRUE(pictures.insert(meter.makeChart3()->getPixels().toVector()).second) << type.value_or(-1);
+    };
+    for (int type = kDiamondPointer; type <= kLinePointer2; ++type) check(*makeDial(), type);
+    for (int type = kDiamondPointer; type <= kPencilPointer; ++type) check(*makeTrack(kBottom), type);
+    check(*makeDial(), std::nullopt);
+    check(*makeTrack(kBottom), std::nullopt);
+}
+
+TEST(AngularMeter, PaintsRingsTicksAndAShadedCap) {
+    const auto meter = makeDial();
+    CAngularMeter_addRing(meter.get(), 85, 95, kRed, -1);
+    CAngularMeter_addRingSector(meter.get(), 85, 95, 90, 180, kBlue, -1);
+    CAngularMeter_addPointer2(meter.get(), 0, kBlue, -1, kTriangularPointer2, kNoValue, kNoValue, kNoValue);
+    CBaseMeter_addLabel(meter.get(), 50, "-");
+    EXPECT_EQ(pixel(*meter, 36, 164), kRed);
+    EXPECT_EQ(pixel(*meter, 164, 164), kBlue);
+    EXPECT_EQ(pixel(*meter, 100, 24), kBlack);
+    EXPECT_EQ(pixel(*meter, 100, 28), kWhite);
+    EXPECT_EQ(pixel(*meter, 100, 100), kBlack);
+    EXPECT_GT(redOf(pixel(*meter, 93, 92)), redOf(pixel(*meter, 107, 108)));
+}
+
+TEST(Meters, LabelsStandOnTheirSideOfTheScaleLine) {
+    // Both meters have the middle of their scale at x = 100: the dial at y = 20, the track at y = 50.
+    for (const bool inside : {true, false}) {
+        const auto dial = makeDial();
+        const auto track = makeTrack(kTop);
+        for (const auto& [meter, scaleY] : {std::pair<BaseMeter*, int>{dial.get(), 20}, {track.get(), 50}}) {
+            CBaseMeter_setTickLength(meter, -8, BaseMeter::kUnset, BaseMeter::kUnset);
+            CBaseMeter_setLabelPos(meter, inside, 2);
+            CBaseMeter_setLabelStyle(meter, "", 10, kRed, 0)->setBackground(kRed);
+            CBaseMeter_addLabel(meter, 50, "~^");
+            EXPECT_EQ(pixel(*meter, 100, scaleY + 20), inside ? kRed : kWhite) << scaleY;
+            EXPECT_EQ(pixel(*meter, 100, scaleY - 12), inside ? kWhite : kRed) << scaleY;
+        }
+    }
 }
 
 TEST(AngularMeter, BackgroundKeepsItsMarginAlongTheChord) {

@@ -112,6 +112,32 @@ TEST(Pie, EveryShadingChangesThePicture) {
     }
 }
 
+TEST(Pie, TranslucentSectorsShowTheirHiddenWalls) {
+    const auto pie = makePie({7, 1});
+    const double depths[] = {20, 20};
+    CPieChart_set3D2(pie.get(), depths, 2, 60, false);
+    CSector_setColor(CPieChart_sector(pie.get(), 0), toColor(0x80FF0000), -1, -1);
+    DrawArea* area = pie->makeChart3();
+    // The top face begins at y = 90, and the back wall lies behind its first 20 rows.
+    EXPECT_LT(greenOf(area->getPixel(210, 100)), greenOf(area->getPixel(210, 120)));
+}
+
+TEST(Pie, CircleLabelsFaceAwayFromThePieAtTheEndOfTheirJoinLines) {
+    const auto pie = makePie({1, 1});
+    CPieChart_setLabelPos(pie.get(), 30, -1);
+    CPieChart_setJoinLine(pie.get(), kBlack, 1);
+    CSector_setLabelPos(CPieChart_sector(pie.get(), 1), -40, -1);
+    DrawArea* area = pie->makeChart3();
+
+    const std::vector<int> outside = numbersIn(CSector_getLabelCoor(pie->sector(0), 0, 0));
+    EXPECT_EQ(outside[0], 310);
+    EXPECT_NEAR((outside[1] + outside[3]) / 2, 150, 1);
+    EXPECT_EQ(area->getPixel(295, 150), kBlack);
+    const std::vector<int> inside = numbersIn(CSector_getLabelCoor(pie->sector(1), 0, 0));
+    EXPECT_NEAR((inside[0] + inside[2]) / 2, 160, 1);
+    EXPECT_EQ(area->getPixel(125, 150), kColors[1]);
+}
+
 TEST(Pie, SideLabelsKeepApartAndWithinTheirBounds) {
     for (const bool clockwise : {true, false}) {
         const auto pie = makePie({1, 1, 1, 1, 30, 1, 0, 1, 25, 1, 1, 1});
@@ -166,6 +192,13 @@ TEST(Pie, MapsSectorsLabelsAndLegendKeys) {
     EXPECT_EQ(std::count(map.begin(), map.end(), '<'), 3);
     EXPECT_TRUE(std::string(orEmpty(pie->getHTMLImageMap("{disable}"))).empty());
     EXPECT_THAT(legend->getHTMLImageMap("go", "n={sector}"), testing::AllOf(HasSubstr("n=2"), Not(HasSubstr("n=1"))));
+}
+
+TEST(Pie, HasLegendKeysReadyBeforeTheLegendIsPlaced) {
+    const auto pie = makePie({1, 2});
+    const LegendBox* legend = pie->layoutLegend();
+    ASSERT_NE(legend, nullptr);
+    EXPECT_THAT(pie->addLegend(0, 0)->getHTMLImageMap("go", "n={sector}"), HasSubstr("n=1"));
 }
 
 TEST(Pie, NewDataLeavesOldSectorsAndLegendKeysUsable) {

@@ -13,6 +13,7 @@
 #include "draw/draw_area.h"
 #include "plotwerk/chart.h"
 #include "plotwerk/polar_chart.h"
+#include "text/box/text_box.h"
 #include "viewer/image_map_handler.h"
 
 namespace plotwerk {
@@ -216,6 +217,24 @@ TEST(PolarLayer, SizesHotSpotsLikeSymbols) {
         EXPECT_EQ(chart->makeChart3()->getPixel(155, 100), size == 0 ? kWhite : kRed);
         EXPECT_THAT(layer->getImageCoor(0), HasSubstr(coords));
         for (const int missing : {-1, 1, 2}) EXPECT_EQ(layer->getImageCoor(missing), nullptr);
+    }
+}
+
+TEST(PolarLayer, DataLabelsTouchTheSymbolOnTheSideOfTheirAlignment) {
+    // The symbol reaches 15 pixels each way from (150, 100).
+    const Point above{150, 80}, below{150, 120}, right{170, 100}, left{130, 100};
+    for (const auto& [alignment, place] :
+         {std::pair<int, Point>{kBottomCenter, above}, {kTopCenter, below}, {kLeft, right}, {kRight, left}}) {
+        const auto chart = makePolar();
+        PolarLayer* const layer = chart->addSplineLineLayer(Values{50, 50}, kRed);
+        layer->setAngles(Values{0, 180});
+        layer->setDataSymbol(kSquareSymbol, 31);
+        TextBox* const label = CPolarLayer_addCustomDataLabel(layer, 0, "{value}", "", 8, kBlue, 0);
+        label->setBackground(kBlue);
+        label->setAlignment(alignment);
+        for (const Point point : {above, below, right, left}) {
+            EXPECT_EQ(chart->makeChart3()->getPixel(point.x, point.y), point == place ? kBlue : kWhite) << alignment;
+        }
     }
 }
 

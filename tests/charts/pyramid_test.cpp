@@ -98,6 +98,32 @@ TEST(Pyramid, FunnelStandsOnItsTube) {
     EXPECT_NEAR(label->getTopY() + label->getHeight() / 2, 210, 1);
 }
 
+TEST(Pyramid, BordersAndCenterLabelsLieOnTheirLayers) {
+    const auto chart = makePyramid({1, 1});
+    CPyramidChart_setLayerBorder(chart.get(), kWhite, 3);
+    CPyramidLayer_setLayerBorder(CPyramidChart_getLayer(chart.get(), 1), -1, 0);
+    const TextBox* label = CPyramidLayer_setCenterLabel(chart->getLayer(0), "{label}", kSkipText, -1, -1);
+    DrawArea* const picture = chart->makeChart3();
+    EXPECT_EQ(picture->getPixel(260, 210), kWhite);
+    EXPECT_EQ(picture->getPixel(200, 270), kWhite);
+    EXPECT_LT(redOf(picture->getPixel(220, 90)), 128);
+    EXPECT_NEAR(label->getLeftX() + label->getWidth() / 2, 200, 1);
+    EXPECT_NEAR(label->getTopY() + label->getHeight() / 2, 210, 1);
+}
+
+TEST(Pyramid, TranslucentLayersShowTheirBackUnlessSeenSideOn) {
+    const auto brightness = [](double elevation) {
+        const auto chart = makePyramid({1});
+        CPyramidChart_setConeSize(chart.get(), 200, 150, 80, 240);
+        CPyramidChart_setLighting(chart.get(), 1, 0, 0, -1);
+        CPyramidChart_setViewAngle(chart.get(), elevation, 0, 0);
+        chart->getLayer(0)->setColor(toColor(0x80C00000));
+        return redOf(chart->makeChart3()->getPixel(205, 150));
+    };
+    EXPECT_NEAR(brightness(0), 0xC0 / 2, 3);
+    EXPECT_NEAR(brightness(10), 0xC0 * 3 / 4, 3);
+}
+
 TEST(Pyramid, CrowdedLabelsGiveWayTowardTheTip) {
     for (const bool funnel : {false, true}) {
         const auto chart = makePyramid({50, 1, 1, 50});

@@ -94,7 +94,7 @@ void PieChartImpl::setData(DoubleArray data, StringArray labels) {
 
 void PieChartImpl::onLayoutLegend() {
     computeFractions();
-    if (LegendBox* legend = existingLegend()) addLegendKeys(*legend);
+    if (!sectors_.empty()) addLegendKeys(*getLegend());
 }
 
 void PieChartImpl::computeFractions() {

@@ -9,6 +9,8 @@ namespace plotwerk {
 namespace {
 
 constexpr double kModelHeight = 2;
+/// A front and a back.
+constexpr int kProfileSegments = 2;
 /// A neck this close to the border of a slice lies on it.
 constexpr double kNeckTolerance = 0.00001;
 constexpr double kTubeBrightness = 0.9;
@@ -76,7 +78,7 @@ SolidBuilder::SolidBuilder(PyramidModel& model, const PyramidShape& shape, const
         tubeRadius_ = shape.tubeRadius;
         taper_ = (1 - shape.tubeRadius) / (1 - shape.tubeHeight);
     }
-    if (shape.isCone() && model.segmentCount > 2) {
+    if (shape.isCone() && model.segmentCount > kProfileSegments) {
         for (int i = 0; i < model.segmentCount; ++i) {
             normals_.push_back(makeNormal({std::cos(angleOf(i)), 1 / kModelHeight, std::sin(angleOf(i))}));
         }
@@ -219,7 +221,7 @@ void SolidBuilder::raiseToTip(PyramidSlice& slice) {
 void applyView(PyramidModel& model, const PyramidShape& shape) {
     // A flat profile stands for a solid that looks the same after the rotation, and must itself face the viewer.
     const double rotation = shape.isCone() || model.isFlat ? 0 : shape.rotation;
-    Matrix3D view = Matrix3D::view(shape.elevation + (shape.isFunnel() ? 180 : 0), rotation, shape.twist);
+    Matrix3D view = Matrix3D::exactView(shape.elevation + (shape.isFunnel() ? 180 : 0), rotation, shape.twist);
 
     // The radius of a square is half its side.
     const double across = model.segmentCount == 4 ? std::sqrt(2.0) : 1;
@@ -266,8 +268,10 @@ std::unique_ptr<PyramidModel> buildPyramid(const PyramidShape& shape, const Pyra
 
     auto model = std::make_unique<PyramidModel>();
     model->slices = std::move(slices);
-    model->isFlat = shape.isSideOn() && (!shape.isCone() || shading.mode == PyramidShading::Mode::kGradient);
-    model->segmentCount = model->isFlat ? 2 : shape.segmentCount();
+    const bool profileSuffices =
+        shape.isSideOn() && (!shape.isCone() || shading.mode == PyramidShading::Mode::kGradient);
+    model->isFlat = profileSuffices && shape.segmentCount() > kProfileSegments;
+    model->segmentCount = model->isFlat ? kProfileSegments : shape.segmentCount();
     model->up = model->engine.createVector(0, 1, 0);
     model->neckOffset = model->engine.createVector(0, 0, 0);
     SolidBuilder(*model, shape, shading, area).build(amounts / (1 - gaps), layerCount);

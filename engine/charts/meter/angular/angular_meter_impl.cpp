@@ -11,6 +11,8 @@ namespace {
 
 constexpr int kDefaultTickLength = -10;
 constexpr double kDefaultFontSize = 10;
+/// The sides of the dial reach 30 degrees above and below the horizontal, both included.
+constexpr double kSideCosine = 0.501;
 
 /// How far the centre of a laid-out label must be from the circle that it stands on, given the usual distance.
 ///
@@ -20,7 +22,7 @@ double labelClearance(const TextBoxImpl& box, double angle, double fontSize, dou
     const double sine = std::abs(std::sin(toRadians(angle)));
     const double cosine = std::abs(std::cos(toRadians(angle)));
     const double width = box.getWidth();
-    if (cosine >= 0.501 || box.getHeight() * sine <= width * cosine) return usual;
+    if (cosine >= kSideCosine || box.getHeight() * sine <= width * cosine) return usual;
 
     const double gap = fontSize / 5;
     const double room = 2 * std::abs(usual * sine);
