@@ -47,8 +47,8 @@ SCRIPT_NAME(RanSeries) SCRIPT_NAME(FinanceSimulator) SCRIPT_NAME(ImageMapHandler
 
 #undef SCRIPT_NAME
 
-    /// A type as the parts of its code.
-    struct TypeName {
+/// A type as the parts of its code.
+struct TypeName {
     std::string_view name;
     bool isCounted = false;  ///< The name is preceded by its length.
     bool isConst = false;

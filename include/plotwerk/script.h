@@ -1,8 +1,9 @@
 /* The script interface: every operation of the engine by name, for bindings to other languages.
  *
  * Values stay in the binding's own representation; the engine reads and stores them through a VarConverter. Engine
- * objects travel as texts such as "$$pointer$$P7XYChart@55d0c8a2c2c0", and a null object as "$$pointer$$null". The
- * address in such a text is trusted, so a binding must not let untrusted code make one up.
+ * objects travel as texts such as "$$pointer$$P7XYChart@55d0c8a2c2c0", and a null argument as "$$pointer$$null". A null
+ * result has the address 0, and is not taken back. The address in such a text is trusted, so a binding must not let
+ * untrusted code make one up.
  */
 #ifndef PLOTWERK_SCRIPT_H
 #define PLOTWERK_SCRIPT_H

@@ -21,6 +21,16 @@ std::string failureOf(std::vector<Value> values) try {
     return error.what();
 }
 
+/// The message of a call through another value table; empty on success.
+std::string runThrough(VarConverter table, std::vector<Value> values, Value* place) {
+    std::vector<void*> handles;
+    for (Value& value : values) handles.push_back(&value);
+    char message[PLOTWERK_MESSAGE_SIZE] = "stale";
+    const bool isRun = runMethod(&table, countOf(handles), handles.data(), place, message);
+    EXPECT_EQ(isRun, message[0] == '\0');
+    return message;
+}
+
 class Script : public testing::Test {
 protected:
     ~Script() override { run({"BaseChart.destroy", chart_}); }
@@ -88,14 +98,53 @@ TEST_F(Script, RefusesWithAMessageAndLeavesTheEngineUntouched) {
 TEST_F(Script, ReportsAResultThatCannotBeStoredUnlessThereIsNoPlace) {
     VarConverter refusing = valueTable;
     refusing.storeText = [](const char*, void*) { return 0; };
-    Value name = "XYChart.xAxis";
-    Value receiver = chart_;
-    void* values[] = {&name, &receiver};
-    char message[PLOTWERK_MESSAGE_SIZE] = "stale";
-    EXPECT_TRUE(runMethod(&refusing, 2, values, nullptr, message));
-    EXPECT_STREQ(message, "");
-    EXPECT_FALSE(runMethod(&refusing, 2, values, &name, message));
-    EXPECT_STREQ(message, "Error converting return value to type PP4Axis");
+    Value place;
+    EXPECT_EQ(runThrough(refusing, {"XYChart.xAxis", chart_}, nullptr), "");
+    EXPECT_EQ(runThrough(refusing, {"XYChart.xAxis", chart_}, &place), "Error converting return value to type PP4Axis");
+}
+
+TEST_F(Script, LeavesThePlaceAloneOnlyWhenThereIsNoResult) {
+    Value place = 7;
+    const Value area = run({"XYChart.getDrawArea", chart_});
+    EXPECT_EQ(runThrough(valueTable, {"DrawArea.setTransparentColor", area, 0}, &place), "");
+    EXPECT_EQ(place, Value(7));
+    EXPECT_EQ(runThrough(valueTable, {"Axis.getLabel", run({"XYChart.xAxis", chart_}), 0.5}, &place), "");
+    EXPECT_EQ(place, Value());
+}
+
+TEST_F(Script, KnowsAnObjectOnlyByItsDeclaredType) {
+    const Value bars = run({"XYChart.addBarLayer", chart_, Reals{1}, -1, "", 0});
+    EXPECT_EQ(failureOf({"BarLayer.setBarGap", run({"XYChart.getLayer", chart_, 0}), 0.1, 0.1}),
+              "Error converting object pointer to type P8BarLayer");
+
+    const Value constAxis = run({"DataSet.getUseYAxis", run({"Layer.getDataSet", bars, 0})});
+    EXPECT_EQ(failureOf({"Axis.getLength", constAxis}), "Error converting object pointer to type P4Axis");
+    EXPECT_EQ(failureOf({"Layer.setUseYAxis", bars, constAxis}), "");
+    EXPECT_EQ(failureOf({"AngularMeter.destroy", bars}), "Error converting object pointer to type P9BaseChart");
+}
+
+TEST_F(Script, CopiesWhatIsLentAndGivesItBackUnlessItIsEmpty) {
+    static int releases;
+    releases = 0;
+    VarConverter wiping = valueTable;
+    wiping.releaseText = [](char* text) { return text[0] = '\0', 1; };
+    wiping.releaseReals = [](double* reals, int count) { return std::fill_n(reals, count, 0), ++releases; };
+    Value place;
+    EXPECT_EQ(runThrough(wiping, {"bSearch", Reals{10, 20}, 15}, &place), "");
+    EXPECT_EQ(place, Value(0.5));
+    EXPECT_EQ(runThrough(wiping, {"bSearch", Reals{}, 15}, &place), "");
+    EXPECT_EQ(releases, 1);
+    EXPECT_NE(runThrough(wiping, {"bSearch", Reals{10}, "not a number"}, &place), "");
+    EXPECT_EQ(releases, 2);
+}
+
+TEST_F(Script, TurnsAnExceptionIntoAMessage) {
+    VarConverter throwing = valueTable;
+    throwing.storeInteger = [](int, void*) -> int { throw std::bad_alloc(); };
+    throwing.storeReal = [](double, void*) -> int { throw 1; };
+    Value place;
+    EXPECT_EQ(runThrough(throwing, {"getVersion"}, &place), "out of memory");
+    EXPECT_EQ(runThrough(throwing, {"chartTime2", 0}, &place), "the operation failed");
 }
 
 TEST(ScriptCasts, LeadOnlyTowardsBases) {

@@ -1,5 +1,6 @@
 // The functions that belong to no object.
 #include "chart/chart.h"
+#include "draw/draw_area.h"
 #include "draw/shading_effect.h"
 #include "draw/text_anti_alias.h"
 #include "script/method_table.h"
@@ -9,7 +10,7 @@ namespace {
 
 /// The report of `Chart::testFont`, without its last line feed.
 std::string testFontString(const char* font, int fontIndex, double height, double width, double angle) {
-    char buffer[2048] = "";
+    char buffer[DrawArea::kFontReportSize] = "";
     Chart::testFont(font, fontIndex, height, width, angle, buffer);
     std::string report = buffer;
     if (report.ends_with('\n')) report.pop_back();
