@@ -5,6 +5,7 @@
 
 namespace plotwerk {
 
+/// The first four are in the order of the web viewer's attributes "0" to "3".
 enum class Metric { kPlotLeft, kPlotTop, kPlotWidth, kPlotHeight, kChartWidth, kChartHeight };
 
 /// Reports each known pair of a text from `BaseChart::getChartMetrics`, such as "w=600&h=400&vl=50". A key is judged

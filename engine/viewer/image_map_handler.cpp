@@ -132,8 +132,9 @@ public:
         std::vector<std::string_view> pieces = split(map_, '>');
         pieces.pop_back();  // What follows the last ">" is no area.
         areas_.reserve(pieces.size());
-        for (const std::string_view piece : pieces)
+        for (const std::string_view piece : pieces) {
             areas_.push_back({piece, parseCoordinates(attributeOf(piece, "coords"))});
+        }
     }
 
     int getHotSpot(int x, int y) override {

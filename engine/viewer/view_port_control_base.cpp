@@ -151,6 +151,7 @@ void ViewPortControlBase::handleMouseUp(double /*x*/, double /*y*/) {
     if (!driven_) return;
     drag_.state = kNoButton;
     if (drag_.isSelecting) {
+        drag_.isSelecting = false;
         if (drag_.isSelectionValid) applySelection();
     } else if (drag_.hasMoved) {
         properties_[needUpdateImageMap] = true;  // The chart has followed every move already.
@@ -244,7 +245,6 @@ void ViewPortControlBase::applySelection() {
         down = selectedSpan(vpYValue(drag_.down.y), vpYValue(drag_.last.y), driven_->getZoomInHeightLimit());
     }
     driven_->setViewPort({across, down});
-    drag_.isSelecting = false;
     properties_[needUpdateChart] = properties_[needUpdateImageMap] = true;
 }
 

@@ -119,8 +119,11 @@ void WebChartViewerImpl::putAttrS(const char* name, const char* value) {
 }
 
 void WebChartViewerImpl::readMetrics(std::string_view metrics) {
+    if (metrics.empty()) metrics = "vl=0&vt=0&vw=0&vh=0";
+    if (metrics.ends_with('=')) metrics.remove_suffix(1);  // A last pair without a value is no pair.
+
     // The plot area's attributes are named by the numbers of their metrics.
-    readChartMetrics(metrics.empty() ? "vl=0&vt=0&vw=0&vh=0" : metrics, [this](Metric metric, int value) {
+    readChartMetrics(metrics, [this](Metric metric, int value) {
         if (metric <= Metric::kPlotHeight) state_.setNumber(std::to_string(static_cast<int>(metric)), value);
     });
 }

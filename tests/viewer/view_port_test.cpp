@@ -175,6 +175,15 @@ TEST_F(ViewPortControl, MovesResizesSelectsAndCentres) {
     }
 }
 
+TEST_F(ViewPortControl, ARefusedSelectionEndsWithTheRelease) {
+    control_.setProperty(ViewPortExternalColor, kTransparent);
+    control_.setProperty(SelectionBorderColor, 0xFF0000);
+    drag({520, 70}, {560, 90});
+    control_.handleMouseMove(400, 200, false);
+    control_.paintViewPort();
+    EXPECT_EQ(chart_->getDrawArea()->getPixel(400, 151), kWhite);
+}
+
 TEST_F(ViewPortControl, PaintsOnTheDynamicLayer) {
     control_.setProperty(ViewPortExternalColor, 0x00FF00);
     control_.setProperty(ViewPortBorderColor, 0xFF0000);

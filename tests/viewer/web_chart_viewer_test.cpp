@@ -5,6 +5,7 @@
 #include "axis/axis.h"
 #include "base/ownership.h"
 #include "chart/xy_chart.h"
+#include "layers/bar/bar_layer.h"
 #include "support/system.h"
 
 namespace plotwerk {
@@ -12,6 +13,7 @@ namespace {
 
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::Not;
 
 class WebViewer : public testing::Test {
 protected:
@@ -109,6 +111,23 @@ TEST_F(WebViewer, NoTextBreaksOutOfItsPlace) {
     viewer_->putAttrS(":map", attack.c_str());
     const std::string update = viewer_->partialUpdateChart(attack.c_str(), 0);
     EXPECT_EQ(update.substr(update.find('>', sizeof "<body>")), "></body>");
+}
+
+TEST_F(WebViewer, NoLabelBreaksOutOfAChartsMap) {
+    const char* const labels[] = {"' evil='\"--></script><evil>"};
+    const double values[] = {1};
+    const Owned<XYChart> chart(XYChart::create(400, 300, kWhite, kTransparent, 0));
+    chart->setPlotArea(50, 20, 300, 240, kTransparent, -1, -1, kTransparent, kTransparent);
+    chart->addBarLayer(values, -1, labels[0], 0);
+    chart->xAxis()->setLabels(labels);
+    chart->makeChart3();
+    viewer_->putAttrS(":map", chart->getHTMLImageMap("click", "", "title='{xLabel} {dataSetName}'"));
+
+    const std::string update = viewer_->partialUpdateChart(nullptr, 0);
+    const std::string map = update.substr(update.find("<area"));
+    EXPECT_THAT(map, Not(HasSubstr("evil='")));
+    EXPECT_THAT(map, Not(HasSubstr("<evil>")));
+    EXPECT_EQ(map.substr(map.find("-->")), "--></body>");
 }
 
 TEST_F(WebViewer, CompressesAMapForGzip) {
