@@ -22,6 +22,9 @@ inline constexpr double kGeneratedModules = 2013.0;
 inline constexpr double kPlainGlobalsAgain = 3000.0;
 }  // namespace since
 
+/// Up to this host version a string that is marked as ASCII is read as UTF-8, whatever its bytes.
+inline constexpr double kLastVersionTrustingAscii = 2015.021;
+
 void* resolveHostEntry(const char* name);
 
 /// Calls one host entry, which is looked up on first use. Where the host lacks it, the call gives 0, null or false.

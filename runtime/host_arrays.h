@@ -58,11 +58,13 @@ inline int MyREALGetArrayUBound(REALarrayStruct* array) { return REALGetArrayUBo
 /// Whether the array has an element at `index`. If not, and the array is not nil, the exception has been raised.
 bool checkArrayIndex(REALarrayStruct* array, int index);
 
-/// A string or an object arrives locked, for the caller to unlock. An integer may be read with either sign.
-template <class Element, class Value>
-requires(sizeof(Element) == sizeof(Value) &&
-         std::is_integral_v<Element> == std::is_integral_v<Value>) void REALGetArrayValue(HostArray<Element>* array,
-                                                                                          int index, Value* value) {
+/// An integer element may be read with either sign.
+template <class Value, class Element>
+concept ReadableFrom = sizeof(Value) == sizeof(Element) && std::is_integral_v<Value> == std::is_integral_v<Element>;
+
+/// A string or an object arrives locked, for the caller to unlock.
+template <class Element, ReadableFrom<Element> Value>
+void REALGetArrayValue(HostArray<Element>* array, int index, Value* value) {
     if (!checkArrayIndex(array, index)) return;
     using Get = typename ArrayAccessors<StoredElement<Element>>::Get;
     if (const auto get = reinterpret_cast<Get>(theHost.getArrayGetter(array))) {

@@ -1,7 +1,5 @@
 #include "runtime/rb_path.h"
 
-#include <cstring>
-
 #include "base/file.h"
 #include "base/strings.h"
 #include "runtime/memory.h"
@@ -13,10 +11,16 @@ Locked<REALstringStruct> hostPathOf(REALfolderItemStruct* item) {
     return Locked<REALstringStruct>(item ? theHost.getFolderItemPath(item) : nullptr);
 }
 
-std::FILE* openBuffered(REALfolderItemStruct* item, const char* mode, int bufferSize) {
+BufferedFile openBuffered(REALfolderItemStruct* item, const char* mode, int bufferSize) {
     constexpr int kDefaultBufferSize = 1 << 20;
-    std::FILE* const file = nqv::fopenUTF8(rbPath(item).GetUnixPath(), mode);
-    if (file && bufferSize >= 0) std::setvbuf(file, nullptr, _IOFBF, bufferSize > 0 ? bufferSize : kDefaultBufferSize);
+    BufferedFile file(nqv::fopenUTF8(rbPath(item).GetUnixPath(), mode));
+    if (!file || bufferSize < 0) return file;
+
+    // The C library ignores the size unless it is given the buffer too.
+    const std::size_t size = bufferSize > 0 ? bufferSize : kDefaultBufferSize;
+    std::unique_ptr<char[]>& buffer = file.get_deleter().buffer;
+    buffer = std::make_unique_for_overwrite<char[]>(size);
+    std::setvbuf(file.get(), buffer.get(), _IOFBF, size);
     return file;
 }
 
@@ -41,8 +45,8 @@ char* UnixFilePath(REALfolderItemStruct* item) {
     return copy;
 }
 
-std::FILE* OpenCFILEread(REALfolderItemStruct* item, int bufferSize) { return openBuffered(item, "rb", bufferSize); }
+BufferedFile OpenCFILEread(REALfolderItemStruct* item, int bufferSize) { return openBuffered(item, "rb", bufferSize); }
 
-std::FILE* OpenCFILEwrite(REALfolderItemStruct* item, int bufferSize) { return openBuffered(item, "wb", bufferSize); }
+BufferedFile OpenCFILEwrite(REALfolderItemStruct* item, int bufferSize) { return openBuffered(item, "wb", bufferSize); }
 
 }  // namespace plotwerk

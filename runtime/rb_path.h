@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include "runtime/chain.h"
@@ -40,8 +41,16 @@ REALstringStruct* GetFolderItemPathWithSystemEncoding(REALfolderItemStruct* item
 /// A copy of the UTF-8 path, for the caller to release with `FreeMemoryNow`; null when there is none.
 char* UnixFilePath(REALfolderItemStruct* item);
 
-// A buffer size of 0 stands for 1 MiB, a negative one for the C library's default.
-std::FILE* OpenCFILEread(REALfolderItemStruct* item, int bufferSize);
-std::FILE* OpenCFILEwrite(REALfolderItemStruct* item, int bufferSize);
+/// Closes a stream, and only then frees its buffer.
+struct BufferedFileCloser {
+    std::unique_ptr<char[]> buffer;
+
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using BufferedFile = std::unique_ptr<std::FILE, BufferedFileCloser>;
+
+// Null on failure. A buffer size of 0 stands for 1 MiB, a negative one for the C library's default.
+BufferedFile OpenCFILEread(REALfolderItemStruct* item, int bufferSize);
+BufferedFile OpenCFILEwrite(REALfolderItemStruct* item, int bufferSize);
 
 }  // namespace plotwerk

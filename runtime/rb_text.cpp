@@ -31,6 +31,11 @@ void dropByteOrderMark(std::basic_string<Unit>& text) {
     if (text.starts_with(kSwappedByteOrderMark)) text.erase(0, 1);
 }
 
+bool isStoredAsUTF8(REALstringStruct* string) {
+    const Encoding encoding = theHost.getStringEncoding(string);
+    return encoding == kEncodingUTF8 || (encoding == kEncodingASCII && theHost.version <= kLastVersionTrustingAscii);
+}
+
 /// An unpaired surrogate is dropped, unless it ends the text.
 std::wstring decodeUTF16(std::u16string_view units) {
     std::wstring text;
@@ -58,8 +63,7 @@ const std::string& rbText::narrow(NarrowForm form) {
     constexpr Encoding kEncodings[kNarrowFormCount] = {kEncodingWindows, kEncodingMacRoman, kEncodingASCII,
                                                        kEncodingUTF8, kEncodingLatin1};
     if (!narrow_[form]) {
-        const bool isAsStored =
-            lacksEncoding_ || (form == kUTF8 && source_ && theHost.getStringEncoding(source_.get()) == kEncodingUTF8);
+        const bool isAsStored = lacksEncoding_ || (form == kUTF8 && source_ && isStoredAsUTF8(source_.get()));
         narrow_[form] = convert<char>(isAsStored ? kEncodingNone : kEncodings[form]);
     }
     return *narrow_[form];

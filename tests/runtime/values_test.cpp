@@ -1,7 +1,7 @@
 #include <dlfcn.h>
 #include <gmock/gmock.h>
+#include <stdio_ext.h>
 
-#include "base/file.h"
 #include "runtime/exceptions.h"
 #include "runtime/host_arrays.h"
 #include "runtime/host_strings.h"
@@ -64,6 +64,13 @@ TEST(RbText, GivesEveryFormOnEveryKindOfHost) {
         rbText nil(nullptr);
         EXPECT_STREQ(nil.GetUTF8(), "");
         EXPECT_EQ(nil.GetUTF8Nil(), nullptr);
+    }
+}
+
+TEST(RbText, TakesBytesMarkedAsAsciiAsTheyAreOnOlderHosts) {
+    for (const auto& [version, utf8] : {std::pair(2015.021, "café"), std::pair(2015.03, "caf")}) {
+        TestHost host({.version = version});
+        EXPECT_STREQ(rbText(hostString("café", kEncodingASCII).get()).GetUTF8(), utf8);
     }
 }
 
@@ -155,9 +162,10 @@ TEST(FolderItems, OpenTheFilesThatTheyName) {
     EXPECT_TRUE(IsFolderItem(handle));
     EXPECT_FALSE(IsFolderItem(host::date(2026, 1, 1).handle()));
 
-    std::fputs("text", File(OpenCFILEwrite(handle, 0)).get());
+    std::fputs("text", OpenCFILEwrite(handle, 0).get());
     EXPECT_EQ(readFile(path), "text");
-    EXPECT_EQ(std::fgetc(File(OpenCFILEread(handle, -1)).get()), 't');
+    EXPECT_EQ(std::fgetc(OpenCFILEread(handle, -1).get()), 't');
+    EXPECT_EQ(__fbufsize(OpenCFILEread(handle, 0).get()), 0x100000u);
     EXPECT_EQ(OpenCFILEread(nullptr, 0), nullptr);
     EXPECT_EQ(dlOpen(host::folderItem("").handle<REALfolderItemStruct>(), RTLD_NOW), nullptr);
 }
