@@ -27,18 +27,8 @@ void appendFixed(std::string& out, double value, int decimals) {
     appendFormatted(out, value, std::chars_format::fixed, decimals);
 }
 
-void appendScientific(std::string& out, double value, int decimals) {
-    appendFormatted(out, value, std::chars_format::scientific, decimals);
-}
-
 void appendGeneral(std::string& out, double value, int significantDigits) {
     appendFormatted(out, value, std::chars_format::general, significantDigits);
-}
-
-std::string toFixed(double value, int decimals) {
-    std::string text;
-    appendFixed(text, value, decimals);
-    return text;
 }
 
 std::string toGeneral(double value, int significantDigits) {

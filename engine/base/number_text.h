@@ -7,12 +7,9 @@ namespace plotwerk::nqv {
 
 /// As "%.*f" writes it in the C locale.
 void appendFixed(std::string& out, double value, int decimals);
-/// As "%.*e" writes it in the C locale.
-void appendScientific(std::string& out, double value, int decimals);
 /// As "%.*g" writes it in the C locale.
 void appendGeneral(std::string& out, double value, int significantDigits = 6);
 
-std::string toFixed(double value, int decimals);
 std::string toGeneral(double value, int significantDigits = 6);
 
 /// The number at the start of a text, as `strtod` reads it in the C locale; 0 for none or for a null text.

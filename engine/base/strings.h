@@ -19,14 +19,6 @@ constexpr bool isAsciiLetter(char32_t c) { return (c >= 'a' && c <= 'z') || (c >
 constexpr bool isAsciiSpace(char32_t c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char toAsciiLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
-/// The value of a hexadecimal digit, or -1.
-constexpr int hexDigitValue(char32_t c) {
-    if (isAsciiDigit(c)) return static_cast<int>(c - '0');
-    if (c >= 'a' && c <= 'f') return static_cast<int>(c - 'a') + 10;
-    if (c >= 'A' && c <= 'F') return static_cast<int>(c - 'A') + 10;
-    return -1;
-}
-
 constexpr bool equalsIgnoringCase(std::string_view a, std::string_view b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end(),
                       [](char x, char y) { return toAsciiLower(x) == toAsciiLower(y); });

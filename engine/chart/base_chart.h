@@ -36,6 +36,9 @@ enum OutputFormat : int {
     kScreenOutput = 9,  ///< Whatever is quickest to show: see `DrawArea::outQTIMG2`.
 };
 
+/// For `formatCustomAttr`, from charts whose items belong to no data set.
+inline constexpr int kNoDataSet = -1;
+
 /// Patterns for `dashLineColor`.
 inline constexpr int kDashLine = 0x0505;
 inline constexpr int kDotLine = 0x0202;

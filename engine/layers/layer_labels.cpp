@@ -15,8 +15,7 @@ namespace {
 using Share = std::optional<double>;
 
 void replaceShare(KVParser& parser, const Formatter& formatter, Share share) {
-    const char* format = parser.getFormatString();
-    parser.replaceAttr(share ? formatter.format(*format ? format : "2", *share) : "[undef]");
+    share ? parser.replacePercent(formatter, *share) : parser.replaceAttr("[undef]");
 }
 
 double shareOf(const LayerImpl& layer, double value, double total) {

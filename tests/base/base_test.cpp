@@ -97,8 +97,11 @@ TEST(Utf8, DecodesToUtf16UnitsAndFallsBackToLatin1) {
 TEST(NumberText, IgnoresTheLocale) {
     const test::DecimalCommaLocale locale;
     ASSERT_EQ(std::to_string(0.5), "0,500000");
-    EXPECT_EQ(nqv::toFixed(3.25, 1), "3.2");
-    EXPECT_EQ(nqv::toFixed(1e300, 2).size(), 304u);
+    std::string fixed;
+    nqv::appendFixed(fixed, 3.25, 1);
+    EXPECT_EQ(fixed, "3.2");
+    nqv::appendFixed(fixed, 1e300, 2);
+    EXPECT_EQ(fixed.size(), 3 + 304u);
     EXPECT_EQ(nqv::toGeneral(1234567.5), "1.23457e+06");
     EXPECT_EQ(nqv::atofCLocale(" 1.5px"), 1.5);
     EXPECT_EQ(nqv::atofCLocale("1,5"), 1);

@@ -10,8 +10,6 @@ namespace plotwerk {
 namespace {
 
 constexpr char kDefaultQuery[] = "sector={sector}&label={label}&value={value}&percent={percent}";
-constexpr char kDefaultPercentFormat[] = "2";
-constexpr int kNoDataSet = -1;
 
 class SectorLegend final : public LegendText {
 public:
@@ -39,9 +37,7 @@ const char* PieChartImpl::formatLabel(KVParser& parser, int sectorNo) const {
         } else if (name == "value") {
             parser.replaceNumber(formatter, sector.value());
         } else if (name == "percent") {
-            const char* format = parser.getFormatString();
-            parser.replaceAttr(
-                formatter.format(isNullOrEmpty(format) ? kDefaultPercentFormat : format, sector.getPercent()));
+            parser.replacePercent(formatter, sector.getPercent());
         } else if (name == "sector" || name == "dataSet") {
             parser.replaceNumber(formatter, sectorNo);
         } else {

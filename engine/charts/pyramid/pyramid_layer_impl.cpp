@@ -1,16 +1,9 @@
 #include "charts/pyramid/pyramid_layer_impl.h"
 
-#include "base/strings.h"
 #include "chart/base_chart.h"
 #include "text/format/kv_parser.h"
 
 namespace plotwerk {
-namespace {
-
-constexpr int kNoDataSet = -1;
-constexpr char kDefaultPercentFormat[] = "2";
-
-}  // namespace
 
 PyramidLayerImpl::PyramidLayerImpl(const BaseChart& chart, PyramidLabels<TextBoxPrototype>& prototypes, Item item)
     : chart_(chart),
@@ -44,11 +37,7 @@ std::string PyramidLayerImpl::formatText(const char* format, int flags) const {
         if (name == "value") return parser.replaceNumber(formatter, item_.value);
         if (name == "index" || name == "dataSet") return parser.replaceNumber(formatter, item_.index);
         if (name == "label" || name == "dataSetName") return parser.replaceAttr(item_.name);
-        if (name == "percent") {
-            const char* digits = parser.getFormatString();
-            return parser.replaceAttr(
-                formatter.format(isNullOrEmpty(digits) ? kDefaultPercentFormat : digits, item_.percent));
-        }
+        if (name == "percent") return parser.replacePercent(formatter, item_.percent);
         chart_.formatCustomAttr(parser, formatter, kNoDataSet, item_.index, name);
     });
 }

@@ -41,7 +41,6 @@ public:
     /// The shape and coords attributes of the box, moved by the offsets, for an image map. Valid until the next call.
     virtual const char* getImageCoor(int offsetX, int offsetY) = 0;
 
-    const BoxContainer* getContainer() const { return container_; }
     const BoxCornerRadii& getCornerRadii() const { return radii_; }
     /// Takes over the container and the corner radii of another box.
     void copy(const Box& other);

@@ -142,6 +142,10 @@ void KVParser::replaceNumber(const Formatter& formatter, double value) {
     replaceAttr(formatter.format(getFormatString(), value));
 }
 
+void KVParser::replacePercent(const Formatter& formatter, double percent) {
+    replaceAttr(formatter.format(format_.empty() ? "2" : getFormatString(), percent));
+}
+
 void KVParser::replaceNumberOrDate(const Formatter& formatter, double value) {
     const bool asDate = format_.empty() && lookLikeDate(value);
     replaceAttr(formatter.format(asDate ? defaultDateFormat(value) : getFormatString(), value));

@@ -39,6 +39,8 @@ public:
     void replaceAttr(const std::string& value) { replaceAttr(value.c_str()); }
     /// Replaces the current field by a number or date, written by the field's format.
     void replaceNumber(const Formatter& formatter, double value);
+    /// Like `replaceNumber`, but a field without a format has two decimals.
+    void replacePercent(const Formatter& formatter, double percent);
     /// Like `replaceNumber`, but a field without a format shows a value that looks like a date as a date.
     void replaceNumberOrDate(const Formatter& formatter, double value);
 
