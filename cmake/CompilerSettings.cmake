@@ -36,3 +36,11 @@ if(PLOTWERK_SANITIZE)
                         -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${PLOTWERK_SANITIZE})
 endif()
+
+if(PLOTWERK_FUZZ)
+    # Tracing comparisons would slow the pixel loops severalfold; dictionaries supply the keywords instead.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize-coverage=trace-cmp,stack-depth,indirect-calls)
+    # UBSAN_OPTIONS decides whether a run stops at the first undefined behaviour or lists all that it meets.
+    add_compile_options(-fsanitize-recover=undefined,float-cast-overflow)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+endif()

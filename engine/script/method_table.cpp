@@ -16,6 +16,12 @@ const MethodProxy* MethodTable::find(std::string_view name) const {
     return base.empty() ? nullptr : find(std::string(base).append(name.substr(dot)));
 }
 
+std::vector<std::string_view> MethodTable::names() const {
+    std::vector<std::string_view> names;
+    for (const auto& entry : proxies_) names.push_back(entry.first);
+    return names;
+}
+
 const MethodTable& scriptAPIDefinition() {
     static const MethodTable kTable = [] {
         MethodTable table;

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "script/proxies/method_proxy.h"
 
@@ -27,6 +28,8 @@ public:
     /// Null for an unknown name.
     const MethodProxy* find(std::string_view name) const;
     int size() const { return countOf(proxies_); }
+    /// The registered names, in no particular order.
+    std::vector<std::string_view> names() const;
 
 private:
     template <class Receiver, class Operation, class... Arguments>

@@ -1,0 +1,109 @@
+// Builds charts of every kind from a program of calls, then writes each as pixels, PDF, SVG and an image map.
+#include <algorithm>
+#include <cstdlib>
+
+#include "chart/base_chart.h"
+#include "fuzz/calls/program.h"
+#include "fuzz/support/target.h"
+#include "plotwerk/script.h"
+
+namespace plotwerk::fuzz {
+namespace {
+
+const std::string kNull = std::string(kPointerMark) + "null";
+
+struct Object {
+    std::string text;  ///< As the script interface writes it.
+
+    std::string typeCode() const { return text.substr(kPointerMark.size(), text.find('@') - kPointerMark.size()); }
+    bool isA(const std::string& wanted) const {
+        return typeCode() == wanted || canCast(wanted.c_str(), typeCode().c_str());
+    }
+};
+
+/// Large pictures are slow by right, so their sides are cut down. Sides too large to allocate are left as they are.
+void limitPictureSize(std::string_view name, std::vector<std::string>& arguments) {
+    constexpr int kLargestSide = 250;
+    constexpr int kHopelessSide = 1 << 30;
+    const bool isCreation = name.ends_with("Chart.create") || name.ends_with("Meter.create");
+    const bool isResizing = name == "BaseChart.setSize" || name == "DrawArea.setSize" || name == "DrawArea.resize";
+    if (!isCreation && !isResizing) return;
+    for (const int index : {0, 1}) {
+        std::string& text = arguments[isCreation ? index : index + 1];
+        const int side = static_cast<int>(std::strtoll(text.c_str(), nullptr, 0));
+        if (side > kLargestSide && side < kHopelessSide) text = std::to_string(kLargestSide);
+    }
+}
+
+class Interpreter {
+public:
+    ~Interpreter() {
+        for (auto each = owned_.rbegin(); each != owned_.rend(); ++each) {
+            call(each->className + ".destroy", {each->object.text});
+        }
+    }
+
+    void execute(Call line) {
+        const Operation& operation = *line.operation;
+        for (std::size_t i = 0; i < line.values.size(); ++i) {
+            const Parameter& parameter = operation.parameters[i];
+            std::string& value = line.values[i];
+            value = parameter.kind == Parameter::kObject ? findObject(parameter.typeCode, std::atoi(value.c_str()))
+                                                         : withImagePath(value);
+        }
+        limitPictureSize(operation.name, line.values);
+        keep(operation, {call(operation.name, std::move(line.values))});
+    }
+
+    void writeOutputs() const {
+        for (const auto& [className, object] : owned_) {
+            if (className == "DrawArea") {
+                call("DrawArea.outBMP2", {object.text});
+                call("DrawArea.outSVG2", {object.text, ""});
+            } else if (object.isA("P9BaseChart")) {
+                for (const int format : {kBmpOutput, kPdfOutput, kSvgOutput}) {
+                    call("BaseChart.makeChart2", {object.text, std::to_string(format)});
+                }
+                call("BaseChart.getHTMLImageMap", {object.text, "link", "", "title='{value}'", "0", "0"});
+                call("BaseChart.getVelkaroModel", {object.text, ""});
+            }
+        }
+    }
+
+private:
+    struct OwnedObject {
+        std::string className;
+        Object object;
+    };
+
+    const std::string& findObject(const std::string& typeCode, int age) const {
+        std::vector<const Object*> fitting;
+        for (auto each = objects_.rbegin(); each != objects_.rend(); ++each) {
+            if (each->isA(typeCode)) fitting.push_back(&*each);
+        }
+        return fitting.empty() || age < 0 ? kNull : fitting[age % fitting.size()]->text;
+    }
+
+    void keep(const Operation& operation, const Object& result) {
+        if (!result.text.starts_with(kPointerMark) || result.text.ends_with("@0")) return;
+        objects_.push_back(result);
+        if (operation.name.find(".create") != std::string::npos) {
+            owned_.push_back({std::string(operation.className()), result});
+        } else if (result.isA("P7TTFText")) {
+            owned_.push_back({"TTFText", result});
+        }
+    }
+
+    std::vector<Object> objects_;
+    std::vector<OwnedObject> owned_;
+};
+
+}  // namespace
+
+void run(std::string_view input) {
+    Interpreter interpreter;
+    for (Call& line : parseProgram(input)) interpreter.execute(std::move(line));
+    interpreter.writeOutputs();
+}
+
+}  // namespace plotwerk::fuzz
