@@ -1,8 +1,11 @@
 # The everyday commands. Each installs the Debian packages that it lacks, then drives the CMake presets.
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
 README_SCENES = bar candlestick inter_line donut surface contour
 
-.PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 format check-format clean packages packages-i386
+.PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 test-widths fuzz
+.PHONY: format check-format clean packages packages-i386 packages-fuzz
 
 # $(call build,PRESET) and $(call test,PRESET)
 build = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS)
@@ -34,6 +37,14 @@ test-asan test-tsan: test-%: packages
 test-i386: packages-i386
 	$(call test,i386)
 
+# The i386 tests leave their gallery behind.
+test-widths: gallery test-i386
+	scripts/compare-pictures build/gallery build/i386/gallery
+
+fuzz: packages-fuzz
+	$(call build,fuzz)
+	printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(JOBS) -I {} scripts/fuzz {} $(FUZZ_SECONDS) -verbosity=0
+
 format: packages
 	$(sources) | xargs -0 clang-format -i
 
@@ -48,3 +59,6 @@ packages:
 
 packages-i386:
 	@scripts/install-packages --i386
+
+packages-fuzz:
+	@scripts/install-packages --fuzz

@@ -32,8 +32,9 @@ class Mutator {
 public:
     explicit Mutator(unsigned seed) : random_(seed) {}
 
+    /// Several changes at once, since drawing the chart costs far more than a further call.
     void mutate(Program& program) {
-        do {
+        for (int changes = 1 + below(20); changes > 0; --changes) {
             const int choice = program.empty() ? 0 : below(10);
             if (choice < 5) {
                 insertCall(program);
@@ -44,13 +45,7 @@ public:
             } else {
                 program.erase(program.begin() + below(program.size()));
             }
-        } while (!oneIn(3));
-    }
-
-    /// Continues `program` with a stretch of `other`.
-    void cross(Program& program, const Program& other) {
-        const auto end = other.end() - below(other.size() + 1);
-        program.insert(program.end(), oneIn(2) ? other.begin() : other.begin() + below(end - other.begin() + 1), end);
+        }
     }
 
 private:
@@ -68,7 +63,7 @@ private:
 
     /// Mostly a call to a class that is in use at that place already, since others are likely to lack a receiver.
     void insertCall(Program& program) {
-        const bool isFree = program.empty() || oneIn(8);
+        const bool isFree = program.empty() || oneIn(16);
         const int after = isFree ? -1 : below(program.size());
         Call call{isFree ? &pick(operations()) : &operationOf(program[after].operation->className())};
         for (const Parameter& parameter : call.operation->parameters) call.values.push_back(valueFor(parameter.kind));
@@ -150,26 +145,13 @@ private:
     std::minstd_rand random_;
 };
 
-Program read(const uint8_t* data, std::size_t size) { return parseProgram({reinterpret_cast<const char*>(data), size}); }
-
-std::size_t write(const Program& program, uint8_t* data, std::size_t maxSize) {
-    return toText(program).copy(reinterpret_cast<char*>(data), maxSize);
-}
-
 }  // namespace
 
 extern "C" std::size_t LLVMFuzzerCustomMutator(uint8_t* data, std::size_t size, std::size_t maxSize, unsigned seed) {
-    Program program = read(data, size);
+    char* const text = reinterpret_cast<char*>(data);
+    Program program = parseProgram({text, size});
     Mutator(seed).mutate(program);
-    return write(program, data, maxSize);
-}
-
-extern "C" std::size_t LLVMFuzzerCustomCrossOver(const uint8_t* first, std::size_t firstSize, const uint8_t* second,
-                                                 std::size_t secondSize, uint8_t* out, std::size_t maxSize,
-                                                 unsigned seed) {
-    Program program = read(first, firstSize);
-    Mutator(seed).cross(program, read(second, secondSize));
-    return write(program, out, maxSize);
+    return toText(program).copy(text, maxSize);
 }
 
 }  // namespace plotwerk::fuzz

@@ -3,17 +3,21 @@
 #include <cstdlib>
 #include <new>
 
+#include "base/scoped_value.h"
 #include "fuzz/support/target.h"
 
 namespace {
 
 /// Asking for more is no fault, since a caller may order a huge picture; the engine must survive the refusal.
-constexpr std::size_t kLargestBlock = 64 << 20;
+constexpr std::size_t kLargestBlock = 4 << 20;
+
+/// libFuzzer takes larger blocks for itself, between the runs.
+constinit thread_local bool isRunning = false;
 
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-    return size <= kLargestBlock ? std::malloc(size) : nullptr;
+    return size <= kLargestBlock || !isRunning ? std::malloc(size) : nullptr;
 }
 
 void* operator new(std::size_t size) {
@@ -29,6 +33,7 @@ void operator delete[](void* block) noexcept { std::free(block); }
 void operator delete[](void* block, std::size_t) noexcept { std::free(block); }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) try {
+    const plotwerk::ScopedValue running(isRunning, true);
     plotwerk::fuzz::run({reinterpret_cast<const char*>(data), size});
     return 0;
 } catch (const std::bad_alloc&) {

@@ -21,17 +21,22 @@ struct Object {
     }
 };
 
-/// Large pictures are slow by right, so their sides are cut down. Sides too large to allocate are left as they are.
-void limitPictureSize(std::string_view name, std::vector<std::string>& arguments) {
+/// Large pictures and wide blurs are slow by right, so they are cut down. Hopeless ones must fail fast, and are left.
+void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     constexpr int kLargestSide = 250;
-    constexpr int kHopelessSide = 1 << 30;
-    const bool isCreation = name.ends_with("Chart.create") || name.ends_with("Meter.create");
-    const bool isResizing = name == "BaseChart.setSize" || name == "DrawArea.setSize" || name == "DrawArea.resize";
-    if (!isCreation && !isResizing) return;
-    for (const int index : {0, 1}) {
-        std::string& text = arguments[isCreation ? index : index + 1];
-        const int side = static_cast<int>(std::strtoll(text.c_str(), nullptr, 0));
-        if (side > kLargestSide && side < kHopelessSide) text = std::to_string(kLargestSide);
+    constexpr int kLargestBlur = 2;
+    constexpr double kHopeless = 1e9;
+    const auto limit = [](std::string& text, int largest) {
+        const double value = std::strtod(text.c_str(), nullptr);
+        if (value > largest && value < kHopeless) text = std::to_string(largest);
+    };
+
+    if (name.ends_with("Chart.create") || name.ends_with("Meter.create")) {
+        for (const int index : {0, 1}) limit(arguments[index], kLargestSide);
+    } else if (name == "BaseChart.setSize" || name == "DrawArea.setSize" || name == "DrawArea.resize") {
+        for (const int index : {1, 2}) limit(arguments[index], kLargestSide);
+    } else if (name.ends_with("Transform") || name == "DrawArea.move" || name == "DrawArea.rotate") {
+        limit(arguments.back(), kLargestBlur);
     }
 }
 
@@ -51,7 +56,7 @@ public:
             value = parameter.kind == Parameter::kObject ? findObject(parameter.typeCode, std::atoi(value.c_str()))
                                                          : withImagePath(value);
         }
-        limitPictureSize(operation.name, line.values);
+        limitWork(operation.name, line.values);
         keep(operation, {call(operation.name, std::move(line.values))});
     }
 
