@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <span>
+#include <vector>
 
 #include "base/geometry.h"
 #include "draw/backend.h"
@@ -44,6 +45,10 @@ public:
     virtual int getId() const = 0;
     /// True until something other than a colour definition is recorded.
     virtual bool isEmpty() const = 0;
+    /// The surfaces that merging has made this recorder hold, once for each reference.
+    virtual std::vector<DrawArea*> heldSurfaces() const = 0;
+    /// Lets go of those, and of all else that the records refer to.
+    virtual void releaseResources() = 0;
     /// Makes this the recorder of a sub-surface, which shares the dynamic colours of `parent`.
     virtual void setSubDrawMode(MetaDraw* parent) = 0;
 

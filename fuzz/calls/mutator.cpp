@@ -125,7 +125,10 @@ private:
 
     /// These give an odd value once in `rarity` times.
     std::string integer(int rarity) {
-        return oneIn(rarity) ? std::string(pick(kOddIntegers)) : std::to_string(below(oneIn(3) ? 200 : oneIn(2) ? 20 : 4));
+        return oneIn(rarity) ? std::string(pick(kOddIntegers))
+                             : std::to_string(below(oneIn(3)   ? 200
+                                                    : oneIn(2) ? 20
+                                                               : 4));
     }
 
     std::string real(int rarity) {

@@ -18,6 +18,8 @@ public:
 
     int getId() const override;
     bool isEmpty() const override;
+    std::vector<DrawArea*> heldSurfaces() const override { return resources_.surfaces(); }
+    void releaseResources() override { resources_.clear(); }
     void setSubDrawMode(MetaDraw* parent) override;
 
     FILE* openFile(const char* fileName, const char* mode) override;

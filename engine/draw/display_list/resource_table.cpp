@@ -93,10 +93,24 @@ std::span<const char> ResourceTable::imageBytes(int id) const {
     return found ? *found : std::span<const char>();
 }
 
+std::vector<DrawArea*> ResourceTable::surfaces() const {
+    std::vector<DrawArea*> surfaces;
+    for (const Entry& entry : entries_) {
+        const Symbol* const symbol = std::get_if<Symbol>(&entry.content);
+        if (symbol && symbol->surface) surfaces.push_back(symbol->surface.get());
+    }
+    return surfaces;
+}
+
 int ResourceTable::count() const { return countOf(entries_); }
 
 void ResourceTable::truncate(int count) {
-    std::erase_if(entries_, [count](const Entry& entry) { return entry.ordinal >= count; });
+    const auto end = std::stable_partition(entries_.begin(), entries_.end(),
+                                           [count](const Entry& entry) { return entry.ordinal < count; });
+    const std::vector<Entry> released(std::make_move_iterator(end), std::make_move_iterator(entries_.end()));
+    entries_.erase(end, entries_.end());
 }
+
+void ResourceTable::clear() { std::vector<Entry>().swap(entries_); }
 
 }  // namespace plotwerk

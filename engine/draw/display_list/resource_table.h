@@ -30,10 +30,16 @@ public:
     GlyphContainer* glyphs(int id) const;
     std::span<const int> pixels(int id) const;
     std::span<const char> imageBytes(int id) const;
+    /// The owners of symbols to which references are held.
+    std::vector<DrawArea*> surfaces() const;
 
     int count() const;
+
+    // These take resources out of the table before they release them, since releasing a surface may lead back here.
+
     /// Releases all but the `count` resources that were added first.
     void truncate(int count);
+    void clear();
 
 private:
     struct Entry;

@@ -33,15 +33,6 @@ DrawAreaImpl::DrawAreaImpl(DrawAreaImpl* parent)
 
 DrawAreaImpl::~DrawAreaImpl() = default;
 
-DrawArea* DrawAreaImpl::addRef() {
-    ++referenceCount_;
-    return this;
-}
-
-void DrawAreaImpl::destroy() {
-    if (--referenceCount_ == 0) delete this;
-}
-
 DrawArea* DrawAreaImpl::createSubDrawArea(int width, int height) {
     Owned<DrawAreaImpl> child(new DrawAreaImpl(this));
     child->recorder_->setSubDrawMode(recorder_.get());

@@ -268,6 +268,8 @@ private:
     int defineOnRaster(int color);
     /// Takes on a size that the display list has just been given, and lifts the clip.
     void adoptSize(int width, int height);
+    /// Whether, but for one reference that is being dropped, only surfaces that were merged into each other hold this.
+    bool isHeldOnlyByRing();
     void liftClip() { setClipRect(0, 0, size_.width - 1, size_.height - 1); }
 
     int resolveMetalColor(int code);

@@ -1,6 +1,7 @@
 // Where text enters the surface: text objects, the font table and the process-wide font folders.
+#include <algorithm>
 #include <climits>
-#include <optional>
+#include <list>
 
 #include "base/alignment.h"
 #include "base/mutex.h"
@@ -14,27 +15,42 @@ namespace {
 constexpr int kNoWidthLimit = 0;
 constexpr int kNoLineLimit = INT_MAX;
 
-/// A text that one thread may set while another reads it.
+/// A text that one thread may set while another reads it. Every value is kept, so that a reader's pointer stays good;
+/// a copy for each thread would keep the library from being unloaded.
 class SharedText {
 public:
     void set(const char* text) {
         const std::lock_guard lock(mutex_);
-        text_ = orEmpty(text);
+        keep(orEmpty(text));
     }
 
-    /// Nothing until it has been set.
-    std::optional<std::string> get() const {
+    /// `makeDefault` supplies the text if none has been set.
+    const char* get(std::string (*makeDefault)()) {
         const std::lock_guard lock(mutex_);
-        return text_;
+        if (values_.empty()) keep(makeDefault());
+        return values_.front().c_str();
     }
 
 private:
-    mutable nqv::Mutex mutex_;
-    std::optional<std::string> text_;
+    /// Puts the value first, moving an equal one there if there is one.
+    void keep(const std::string& text) {
+        const auto equal = std::find(values_.begin(), values_.end(), text);
+        values_.splice(values_.begin(), values_, equal != values_.end() ? equal : values_.insert(equal, text));
+    }
+
+    nqv::Mutex mutex_;
+    std::list<std::string> values_;
 };
 
-constinit SharedText fontSearchPath;
-constinit SharedText customFontSearchPath;
+SharedText& fontSearchPath() {
+    static SharedText path;
+    return path;
+}
+
+SharedText& customFontSearchPath() {
+    static SharedText path;
+    return path;
+}
 
 }  // namespace
 
@@ -119,21 +135,14 @@ const char* DrawAreaImpl::resolveFontName(const char* font) const { return fonts
 
 void DrawAreaImpl::setAntiAliasText(int mode) { settings_.textAntiAlias = mode; }
 
-void DrawArea::setFontSearchPath(const char* path) { fontSearchPath.set(path); }
+void DrawArea::setFontSearchPath(const char* path) { fontSearchPath().set(path); }
 
-const char* DrawArea::getFontSearchPath() {
-    thread_local std::string copy;
-    const std::optional<std::string> path = fontSearchPath.get();
-    copy = path ? *path : defaultFontFolder();
-    return copy.c_str();
-}
+const char* DrawArea::getFontSearchPath() { return fontSearchPath().get(defaultFontFolder); }
 
-void DrawArea::setCustomFontSearchPath(const char* path) { customFontSearchPath.set(path); }
+void DrawArea::setCustomFontSearchPath(const char* path) { customFontSearchPath().set(path); }
 
 const char* DrawArea::getCustomFontSearchPath() {
-    thread_local std::string copy;
-    copy = customFontSearchPath.get().value_or("");
-    return copy.c_str();
+    return customFontSearchPath().get([] { return std::string(); });
 }
 
 int DrawArea::getDefaultTextAA() { return kClearTypeColor; }
