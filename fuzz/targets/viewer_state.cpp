@@ -2,7 +2,7 @@
 #include "axis/axis.h"
 #include "base/color.h"
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "fuzz/support/target.h"
 #include "viewer/web_chart_viewer.h"
 

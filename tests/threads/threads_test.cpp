@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "base/ownership.h"
-#include "chart/xy/xy_chart.h"
+#include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/polar/polar_chart.h"
