@@ -9,6 +9,7 @@
 
 #include "base/numeric.h"
 #include "base/strings.h"
+#include "text/font/cubic_outline.h"
 #include "text/font/glyph_bitmap.h"
 
 namespace plotwerk {
@@ -70,7 +71,7 @@ std::optional<GlyphBitmap> renderCharacter(FT_GlyphSlot slot, SyntheticStyle sty
         constexpr FT_Matrix kQuarterSlant = {0x10000, 0x4000, 0, 0x10000};
         FT_Outline_Transform(&slot->outline, &kQuarterSlant);
     }
-    if (FT_Render_Glyph(slot, renderMode(rendering)) != 0) return std::nullopt;
+    if (renderPortably(slot, renderMode(rendering)) != 0) return std::nullopt;
 
     GlyphBitmap bitmap = copyBitmap(*slot);
     if (style.bold) bitmap = emboldened(bitmap);
