@@ -30,14 +30,19 @@ void ColorRecorder::letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Wr
     if (list_.size() != sizeBefore) layerUses_.push_back({id, brush, isRegisteredHere});
 }
 
+ColorRecorder& ColorRecorder::root() { return parent_ ? parent_->root() : *this; }
+
 int ColorRecorder::resolveSpecial(int color) {
     const int resolved = surface_.getARGBColor(color);
     if (isPlainColor(resolved) || depth_ > kMaxDepth) return resolved;
     if (const std::shared_ptr<MetaBrush> brush = findBrush(resolved)) {
-        ColorRecorder* root = this;
-        while (root->parent_) root = root->parent_;
+        ColorRecorder& top = root();
         const ScopedValue nested(depth_, depth_ + 1);
-        root->letWrite(resolved, brush, [&] { brush->emit(resolved, *root); });
+        top.letWrite(resolved, brush, [&] { brush->emit(resolved, top); });
+        if (parent_ && top.hasLayer_) {
+            atRisk_.root = &top;
+            atRisk_.ids.insert(resolved);
+        }
     }
     return resolved;
 }
@@ -74,6 +79,11 @@ void ColorRecorder::rollBackLayer() {
         use.brush->forgetRecords();
         if (use.wasRegisteredHere) setBrush(use.id, use.brush);
     }
+}
+
+void ColorRecorder::restoreColorsOf(const ColorRecorder& symbol) {
+    if (symbol.atRisk_.root != &root()) return;
+    for (const int id : symbol.atRisk_.ids) resolve(id);
 }
 
 std::shared_ptr<MetaBrush> ColorRecorder::findBrush(int id) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <set>
 #include <span>
 #include <unordered_map>
 #include <vector>
@@ -67,6 +68,8 @@ public:
     /// The list has been cut back to where the layer began. Brushes that had written beyond that point are put back
     /// as they were made, for their colours may be older than the layer and stay in use.
     void rollBackLayer();
+    /// Before `symbol` is merged here: records again those of its definitions that went with a dynamic layer.
+    void restoreColorsOf(const ColorRecorder& symbol);
 
     /// Records a definition that builds on no other colour.
     template <class... Fields>
@@ -89,6 +92,13 @@ private:
         bool wasRegisteredHere;
     };
 
+    /// The colours that a sub-surface has used since its root began a dynamic layer.
+    struct ColorsAtRisk {
+        const ColorRecorder* root = nullptr;  ///< Only compared: a merged sub-surface may outlive its root.
+        std::set<int> ids;
+    };
+
+    ColorRecorder& root();
     int resolveSpecial(int color);
     /// The brush of `id`, here or further up; null when there is none.
     std::shared_ptr<MetaBrush> findBrush(int id) const;
@@ -105,6 +115,7 @@ private:
     Size pendingSize_;
     bool hasLayer_ = false;
     std::vector<BrushUse> layerUses_;  ///< Oldest first.
+    ColorsAtRisk atRisk_;
 };
 
 }  // namespace plotwerk

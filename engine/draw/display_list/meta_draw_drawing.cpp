@@ -145,9 +145,11 @@ void MetaDrawImpl::mergeTiles(MetaDraw* source, Size tile, Size area, int transp
 int MetaDrawImpl::symbolFor(MetaDraw& source) {
     const int id = source.getId();
     if (!resources_.symbol(id)) {
+        const auto& symbol = static_cast<MetaDrawImpl&>(source);
+        colors_.restoreColorsOf(symbol.colors_);
         draw(OpCode::DefineSymbol, id);
         // A surface that held a reference to itself would never be deleted.
-        DrawArea& surface = static_cast<MetaDrawImpl&>(source).owner_;
+        DrawArea& surface = symbol.owner_;
         resources_.addSymbol(source, &surface != &owner_ ? &surface : nullptr);
     }
     return id;

@@ -1,0 +1,60 @@
+// A program of its own, because it replaces the global allocation functions to count their calls.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <new>
+
+#include "base/alignment.h"
+#include "base/ownership.h"
+#include "draw/draw_area.h"
+
+namespace {
+thread_local int allocationCount = 0;
+}
+
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
+    ++allocationCount;
+    return std::malloc(size ? size : 1);
+}
+
+void* operator new(std::size_t size) {
+    if (void* block = operator new(size, std::nothrow)) return block;
+    throw std::bad_alloc();
+}
+
+// Not inlined, or the compiler takes free() after new for a mismatch.
+[[gnu::noinline]] void operator delete(void* block) noexcept { std::free(block); }
+[[gnu::noinline]] void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+
+namespace plotwerk {
+namespace {
+
+TEST(Recording, AllocatesOnlyToGrowTheList) {
+    constexpr int kRounds = 5000;
+    constexpr int kMostDoublings = 40;
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(200, 100, 0xFFFFFF);
+    const Owned<DrawArea> symbol(area->createSubDrawArea(7, 7));
+    const int dashed = area->dashLineColor(0xFF0000, 0x505);
+    const int gradient = area->gradientColor(0, 0, 200, 0, 0xFF0000, 0x0000FF);
+    const double x[] = {10, 90, 50};
+    const double y[] = {10, 20, 80};
+
+    const std::pair<const char*, std::function<void(int)>> cases[] = {
+        {"line", [&](int at) { area->line(at, 0, 150, 90, dashed, 2); }},
+        {"joined line", [&](int at) { area->polyLine(at, at, at + 1, at + 1, 0, 2); }},
+        {"rectangle", [&](int at) { area->rect(at, 5, 150, 90, 0, gradient, 0); }},
+        {"polygon", [&](int) { area->exactPolygon(x, y, gradient); }},
+        {"circle", [&](int at) { area->circle(at, 50, 9, 9, 0, 0x00FF00); }},
+        {"merge", [&](int at) { area->merge(symbol.get(), at, 50, kTopLeft, 0); }}};
+    for (const auto& [name, record] : cases) {
+        const int before = allocationCount;
+        for (int round = 0; round < kRounds; ++round) record(round % 90);
+        EXPECT_LT(allocationCount - before, kMostDoublings) << name;
+    }
+    EXPECT_GT(allocationCount, 0);
+}
+
+}  // namespace
+}  // namespace plotwerk
