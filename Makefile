@@ -2,10 +2,11 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
+TIDY_FOLDERS ?= engine runtime plugins host
 README_SCENES = bar candlestick inter_line donut surface contour
 
 .PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 test-widths fuzz
-.PHONY: format check-format clean packages packages-i386 packages-fuzz
+.PHONY: format check-format tidy clean packages packages-i386 packages-fuzz
 
 # $(call build,PRESET) and $(call test,PRESET)
 build = cmake --preset $(1) && cmake --build --preset $(1) --parallel $(JOBS)
@@ -50,6 +51,11 @@ format: packages
 
 check-format: packages
 	$(sources) | xargs -0 clang-format --dry-run --Werror
+
+tidy: packages
+	@scripts/install-packages --tidy
+	cmake --preset release
+	git ls-files -z $(TIDY_FOLDERS:%='%/*.cpp') | xargs -0 -n 1 -P $(JOBS) clang-tidy -p build/release --quiet -extra-arg=-w
 
 clean:
 	rm -rf build
