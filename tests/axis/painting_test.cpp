@@ -78,7 +78,7 @@ TEST_F(AxisPaintingTest, AutomaticZeroGivesWayToACrossingAxis) {
 }
 
 TEST_F(AxisPaintingTest, LabelTextsAreLaidOutAgainOnlyWhenTheyWouldDiffer) {
-    using Change = void (*)(TextBox& style, DrawArea& surface);
+    using Change = void (*)(TextBox & style, DrawArea & surface);
     const Change changes[] = {
         [](TextBox& style, DrawArea&) { style.setFontSize(12); },
         [](TextBox& style, DrawArea&) { style.setFontSize(8, 12); },

@@ -35,7 +35,8 @@ Axis* createRadialAxis(BaseChart* chart, DrawArea* drawArea, const Formatter* fo
 
 void AxisImpl::paintRadialZones(int centerX, int centerY, DoubleArray spokes) {
     for (const AxisZone& zone : painter_.zones) {
-        drawRadialZone(*drawArea_, {centerX, centerY}, coorWithinAxis(*this, zone.start), coorWithinAxis(*this, zone.end), spokes, zone.color);
+        drawRadialZone(*drawArea_, {centerX, centerY}, coorWithinAxis(*this, zone.start),
+                       coorWithinAxis(*this, zone.end), spokes, zone.color);
     }
 }
 
