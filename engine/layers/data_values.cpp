@@ -3,6 +3,17 @@
 #include <cmath>
 
 namespace plotwerk {
+namespace {
+
+template <class Reduce>
+double fold(DoubleArray values, Reduce reduce, double start) {
+    for (const double value : values) {
+        if (!isNoValue(value)) start = reduce(start, value);
+    }
+    return start;
+}
+
+}  // namespace
 
 std::vector<double> copyValues(DoubleArray values) {
     std::vector<double> copy = values.toVector();
@@ -20,10 +31,14 @@ DataValues::DataValues(DoubleArray values, IndexRange kept) : size_(values.size(
 }
 
 double reduceValues(DoubleArray values, Reducer reduce, double start) {
-    for (const double value : values) {
-        if (!isNoValue(value)) start = reduce(start, value);
-    }
-    return start;
+    // Every axis asks for these two, so they are spared a call per value.
+    if (reduce == minOf)
+        return fold(
+            values, [](double a, double b) { return minOf(a, b); }, start);
+    if (reduce == maxOf)
+        return fold(
+            values, [](double a, double b) { return maxOf(a, b); }, start);
+    return fold(values, reduce, start);
 }
 
 }  // namespace plotwerk

@@ -198,6 +198,8 @@ public:
     LabelStyle& chooseLabelStyle(int dataSet, int item);
     /// The style of a value's label, with its alignment settled; null when it has none.
     const TextBoxImpl* getDataLabelStyle(int dataSet, int item);
+    /// False if `getDataLabelStyle` is null for every item of the data set.
+    bool mayHaveDataLabels(int dataSet);
     /// Draws a label with its `alignment` point at `anchor`, unless `style` is null or the text exceeds a limit that is
     /// not negative. The height may reach its limit; the width must stay below.
     void drawTextLabel(const DataPoint& point, const TextBoxImpl* style, Point anchor, int alignment,

@@ -95,6 +95,10 @@ const TextBoxImpl* LayerImpl::getDataLabelStyle(int dataSet, int item) {
     return style.isOn() ? &style : nullptr;
 }
 
+bool LayerImpl::mayHaveDataLabels(int dataSet) {
+    return !labels_.custom.empty() || chooseLabelStyle(dataSet, 0).isOn();
+}
+
 // ---- Drawing ----
 
 const char* LayerImpl::getDefaultDataLabel() const { return combineMethod_ == kPercentage ? "{percent}%" : "{value}"; }

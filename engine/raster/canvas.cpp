@@ -56,7 +56,13 @@ void Canvas::fillSpan(int left, int right, int y, const Paint& paint) {
 void Canvas::fillRect(int64_t left, int64_t top, int64_t right, int64_t bottom, const Paint& paint) {
     if (paint.isNone()) return;
     const Rect area = cutRect(clip_, left, top, right, bottom);
-    for (int y = area.top; y <= area.bottom; ++y) fillSpan(area.left, area.right, y, paint);
+    if (area.width() == 1 && paint.isPlain() && isOpaquePixel(paint.color())) {
+        // Dense bars and candlesticks are little else than such columns.
+        const Pixel color = paint.color();
+        for (int y = area.top; y <= area.bottom; ++y) bitmap_.at(area.left, y) = color;
+    } else {
+        for (int y = area.top; y <= area.bottom; ++y) fillSpan(area.left, area.right, y, paint);
+    }
 }
 
 void Canvas::merge(std::span<const Pixel> pixels, int width, int x, int y, int transparency) {

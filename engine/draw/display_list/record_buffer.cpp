@@ -15,7 +15,12 @@ constexpr size_t kMaxWords = std::numeric_limits<int>::max() / sizeof(int);
 
 void RecordBuffer::grow(size_t count) {
     if (count > kMaxWords - size_) throw std::bad_alloc();
-    storage_.resize(std::min(kMaxWords, std::max({kInitialWords, 2 * storage_.size(), size_ + count})));
+    const size_t capacity = std::min(kMaxWords, std::max({kInitialWords, 2 * capacity_, size_ + count}));
+    int* const old = storage_.release();
+    int* const moved = static_cast<int*>(std::realloc(old, capacity * sizeof(int)));
+    storage_.reset(moved ? moved : old);
+    if (!moved) throw std::bad_alloc();
+    capacity_ = capacity;
 }
 
 void RecordBuffer::put(int*& next, const AffineMap& map) {
@@ -58,7 +63,7 @@ void RecordBuffer::put(int*& next, std::string_view text) {
 }
 
 void RecordBuffer::put(int*& next, const RecordBuffer& items) {
-    next = std::copy_n(items.storage_.data(), items.size_, next);
+    next = std::copy_n(items.storage_.get(), items.size_, next);
 }
 
 }  // namespace plotwerk

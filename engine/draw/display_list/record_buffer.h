@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstdlib>
+#include <memory>
 #include <span>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "draw/backend.h"
 #include "draw/display_list/op_code.h"
@@ -22,6 +23,9 @@ class RecordBuffer {
 public:
     static constexpr int kHeaderWords = 2;
 
+    RecordBuffer() = default;
+    RecordBuffer(RecordBuffer&&) = delete;
+
     /// Appends a whole record, or nothing if memory runs out.
     template <class... Fields>
     void record(OpCode op, const Fields&... fields) {
@@ -36,15 +40,15 @@ public:
     }
 
     int size() const { return static_cast<int>(size_); }
-    std::span<const int> words() const { return {storage_.data(), size_}; }
+    std::span<const int> words() const { return {storage_.get(), size_}; }
     /// Drops the words from `size` on and keeps their memory.
     void truncate(int size) { size_ = std::min(size_, static_cast<size_t>(size)); }
 
 private:
     int* extend(size_t count) {
-        if (count > storage_.size() - size_) grow(count);
+        if (count > capacity_ - size_) grow(count);
         size_ += count;
-        return storage_.data() + (size_ - count);
+        return storage_.get() + (size_ - count);
     }
     void grow(size_t count);
 
@@ -81,7 +85,9 @@ private:
     static void put(int*& next, std::string_view text);
     static void put(int*& next, const RecordBuffer& items);
 
-    std::vector<int> storage_;
+    /// Not a vector: `realloc` moves a long list without copying it, and leaves the spare words untouched.
+    std::unique_ptr<int, decltype(&std::free)> storage_{nullptr, std::free};
+    size_t capacity_ = 0;
     size_t size_ = 0;  ///< Words of `storage_` in use.
 };
 

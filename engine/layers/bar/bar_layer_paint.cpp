@@ -260,10 +260,13 @@ void BarLayerImpl::paint() {
     if (dataLength() < 1) return;
     bars_.clear();
     segments_.clear();
+    int64_t valueCount = 0;
     for (const auto& set : dataSets()) {
         const DataValues& values = set->values();
         segments_.push_back({values.storedItems().begin, std::vector<SegmentRef>(values.stored().size())});
+        valueCount += values.stored().size();
     }
+    bars_.reserve(clampToInt(std::min(valueCount, int64_t{dataLength()} * barsPerGroup())));
     Painting(*this).run();
 }
 

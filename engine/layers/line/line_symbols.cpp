@@ -66,6 +66,7 @@ Size LineLayerImpl::getSymbolDimension(const DataSetImpl& set, int item) const {
 
 void LineLayerImpl::drawLabels(const DataSetImpl& set) {
     const bool hasSymbol = set.getSymbol() != nullptr;
+    if (!hasSymbol && !mayHaveDataLabels(set.index())) return;
     const PointF depth = depthOffset(set.index());
     const Point shift = set.style().symbolOffset;
     const bool reversed = isXAxisReversed();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -51,13 +54,21 @@ private:
     std::span<const uint8_t> rest_;
 };
 
+/// Red, green, blue and a spare byte.
+inline std::array<uint8_t, 4> rgbBytes(uint32_t pixel) {
+    static_assert(std::endian::native == std::endian::little);
+    return std::bit_cast<std::array<uint8_t, 4>>(__builtin_bswap32(pixel << 8));
+}
+
 /// Stores three bytes per pixel: red, green, blue.
 inline void packRgbRow(std::span<const uint32_t> pixels, uint8_t* out) {
-    for (const uint32_t pixel : pixels) {
-        *out++ = uint8_t(redOf(pixel));
-        *out++ = uint8_t(greenOf(pixel));
-        *out++ = uint8_t(blueOf(pixel));
+    if (pixels.empty()) return;
+    // One store of four bytes is quicker than three of one, and the next pixel overwrites the spare byte.
+    for (const uint32_t pixel : pixels.first(pixels.size() - 1)) {
+        std::memcpy(out, rgbBytes(pixel).data(), 4);
+        out += 3;
     }
+    std::memcpy(out, rgbBytes(pixels.back()).data(), 3);
 }
 
 }  // namespace plotwerk
