@@ -21,6 +21,11 @@ struct BasicPoint {
 using Point = BasicPoint<int>;
 using PointF = BasicPoint<double>;
 
+template <class T>
+constexpr PointF toPointF(BasicPoint<T> point) {
+    return {static_cast<double>(point.x), static_cast<double>(point.y)};
+}
+
 struct Size {
     int width = 0;
     int height = 0;

@@ -26,7 +26,7 @@ public:
         : painter_(painter),
           axis_(axis),
           area_(area),
-          origin_{static_cast<double>(painter.origin().x), static_cast<double>(painter.origin().y)},
+          origin_(toPointF(painter.origin())),
           along_{std::sin(toRadians(painter.angle)), -std::cos(toRadians(painter.angle))},
           across_{-along_.y, along_.x},
           side_(labelSideAt(painter.angle, painter.labelGap)) {}

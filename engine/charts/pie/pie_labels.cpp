@@ -71,12 +71,10 @@ void arrangeColumn(const std::vector<SectorImpl*>& sectors, const PieShape& shap
 
 // ---- Join lines ----
 
-PointF toPointF(Point point) { return {static_cast<double>(point.x), static_cast<double>(point.y)}; }
-
 PointF alignmentPointOf(const TextBoxImpl& label) {
     const TextBoxSettings& box = label.settings();
-    return toPointF({box.x, box.y}) +
-           toPointF({DrawArea::alignX(box.width, box.alignment), DrawArea::alignY(box.height, box.alignment)});
+    return toPointF(Point{box.x, box.y}) +
+           toPointF(Point{DrawArea::alignX(box.width, box.alignment), DrawArea::alignY(box.height, box.alignment)});
 }
 
 void paintSegment(const SectorImpl& sector, DrawArea& area, PointF from, PointF to) {

@@ -16,8 +16,6 @@ constexpr double kWeightTolerance = 0.000001;
 /// Rounds to a multiple of 2^-50, so that weights add up to exactly 1.
 double quantize(double value) { return nqv::round(value * 0x1p50) * 0x1p-50; }
 
-PointF toPointF(Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
-
 /// One number for each of the corners a, b and c.
 using PerCorner = std::array<double, 3>;
 

@@ -23,8 +23,6 @@ PDFPageLayout layoutFromOptions(const MetaDraw& source, Size drawing) {
             .scale = PointF{shown.x / drawing.width, shown.y / drawing.height} * pointsPerPixel};
 }
 
-PointF toPointF(int x, int y) { return {static_cast<double>(x), static_cast<double>(y)}; }
-
 PDFText scalingMatrix(Size from, int width, int height) {
     return PDFText().numbers(
         {static_cast<double>(width) / from.width, 0, 0, static_cast<double>(height) / from.height, 0, 0});
@@ -82,7 +80,7 @@ void DrawPDFImpl::setSize(int width, int height, int bgColor) {
     closeClip();
     storeSize(width, height);
     if (isTransparent(bgColor)) return;
-    writeRoundedRectPath(path_.clear(), {0, 0}, toPointF(width, height), {});
+    writeRoundedRectPath(path_.clear(), {0, 0}, toPointF(Point{width, height}), {});
     content_.front.emplace_back(paintShape(kTransparent, bgColor));
 }
 
@@ -129,14 +127,14 @@ void DrawPDFImpl::setClipRect(int left, int top, int right, int bottom) {
 void DrawPDFImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
     closeClip();
     PDFText clip("q");
-    writeRoundedRectPath(clip, {0, 0}, toPointF(getWidth(), getHeight()), radii);
+    writeRoundedRectPath(clip, {0, 0}, toPointF(Point{getWidth(), getHeight()}), radii);
     content_.front.emplace_back(clip.token("W n").str());
     appendContent("Q ");
 }
 
 void DrawPDFImpl::setBgDropShadow(int /*shadowColor*/, int offsetX, int offsetY, int blurRadius, int /*bgColor*/) {
     const Point shift = growForShadow(offsetX, offsetY, blurRadius);
-    if (shift != Point{}) transformContent(PDFText("1 0 0 1").point(toPointF(shift.x, shift.y)));
+    if (shift != Point{}) transformContent(PDFText("1 0 0 1").point(toPointF(shift)));
 }
 
 // Symbols
@@ -161,7 +159,7 @@ void DrawPDFImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
     if (transparency > 0) {
         placement.resource("/G", document().alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
     }
-    placement.token("1 0 0 1").point(toPointF(x, y)).token("cm");
+    placement.token("1 0 0 1").point(toPointF(Point{x, y})).token("cm");
     placement.raw(scalingMatrix(entry.writer->size(), width, height)).token("cm");
     appendContent(placement.resource("/X", form).token("Do Q"));
 }
