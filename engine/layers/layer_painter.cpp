@@ -1,9 +1,16 @@
 #include "layers/layer_painter.h"
 
+#include <algorithm>
+
 #include "base/numeric.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {
+
+int automaticCornerRadius(int64_t width) {
+    const int least = width >= 15 ? 3 : width >= 7 ? 2 : 0;
+    return std::max(least, clampToInt((width + 4) / 8));
+}
 
 bool LayerPainter::isDifferentColor(int a, int b) const {
     return a != b && area_->getARGBColor(a) != area_->getARGBColor(b);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "base/array_view.h"
 #include "base/geometry.h"
 
@@ -7,6 +9,10 @@ namespace plotwerk {
 
 class DrawArea;
 class LineObj;
+
+/// The radius that a rounded corner given as negative takes on a bar or box `width` pixels across: about an eighth of
+/// the width, and a little more for narrow ones.
+int automaticCornerRadius(int64_t width);
 
 /// Draws on a surface in a layer's own orientation: in a swapped chart it exchanges the coordinates of every point,
 /// so that layers can always draw as if the x axis were horizontal.

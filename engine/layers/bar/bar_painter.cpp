@@ -6,6 +6,7 @@
 #include "draw/draw_area.h"
 #include "draw/shading_effect.h"
 #include "layers/data_values.h"
+#include "layers/layer_painter.h"
 #include "layers/temporary_colors.h"
 
 namespace plotwerk {
@@ -14,11 +15,6 @@ namespace {
 constexpr double kEndFaceBrightness = 0.85;
 /// Under an effect whose light comes from below.
 constexpr double kGlaringEndFaceBrightness = 1.6;
-
-int automaticRadius(PixelRange across) {
-    const int width = across.last - across.first;
-    return std::max(clampToInt((int64_t{width} + 4) / 8), width >= 15 ? 3 : width >= 7 ? 2 : 0);
-}
 
 Point pixelAt(PointF point) { return {clampRound(point.x), clampRound(point.y)}; }
 
@@ -62,7 +58,7 @@ std::array<int, 4> BarPainter::radiiOf(const Bar& bar, const BarSegment& segment
         if (!isEndOfBar) return std::array<int, 2>{};
         std::array<int, 2> radii = isFarEnd ? corners_.farEnd : corners_.base;
         for (int& radius : radii) {
-            if (radius < 0) radius = automaticRadius(bar.across());
+            if (radius < 0) radius = automaticCornerRadius(int64_t{bar.across().last} - bar.across().first);
             if (radius > 0 && touching_) radius = clampToInt(int64_t{radius} + 1);
         }
         return radii;

@@ -5,18 +5,10 @@
 #include "base/color.h"
 #include "draw/draw_area.h"
 #include "draw/shading_effect.h"
+#include "layers/layer_painter.h"
 #include "layers/temporary_colors.h"
 
 namespace plotwerk {
-namespace {
-
-/// About an eighth of the width, and a little more for narrow boxes.
-int automaticRadius(int64_t width) {
-    const int least = width >= 15 ? 3 : width >= 7 ? 2 : 0;
-    return std::max(least, static_cast<int>((width + 4) / 8));
-}
-
-}  // namespace
 
 /// A box as the surface takes it.
 struct FigurePainter::Box {
@@ -44,7 +36,7 @@ FigurePainter::Box FigurePainter::placeBox(Point start, Point end) const {
     const Point b = toSurface(end);
     Box box{{std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)}, style_.radii};
 
-    const int automatic = automaticRadius(int64_t{box.rect.right} - box.rect.left + 1);
+    const int automatic = automaticCornerRadius(int64_t{box.rect.right} - box.rect.left + 1);
     for (int& radius : box.radii) radius = radius < 0 ? automatic : radius;
     if (swapXY_ != (start.y > end.y)) std::reverse(box.radii.begin(), box.radii.end());
     if (swapXY_) std::swap(box.radii[0], box.radii[2]);
