@@ -17,6 +17,9 @@ inline constexpr int kNeutralBrightness = 1024;
 
 /// The translucent black or white that gives what lies under it this brightness; `kTransparent` for none.
 int brightnessOverlay(double factor);
+/// The opacity, from 0 to 1, of the white (from a brightness of 1 up) or black overlay that gives what lies under it
+/// this brightness.
+constexpr double overlayOpacity(double factor) { return factor >= 1 ? 1 - 1 / factor : 1 - factor; }
 
 /// A gradient table of the overlays for brightness 0 to 8, to be laid from x = 0 to `kBrightnessRampLength`.
 inline constexpr int kBrightnessRamp[] = {0,   0x00000000, 32,  toColor(0xFF000000), 64,  toColor(0x80FFFFFF),

@@ -86,8 +86,7 @@ int packOverlay(int opacity, bool isWhite) { return toColor(packColor(0, 0, opac
 
 int overlayFor(int brightness) {
     const double factor = static_cast<double>(brightness) / kNeutralBrightness;
-    const double opacity = factor >= 1 ? 1 - 1 / factor : 1 - factor;
-    return packOverlay(std::min(roundToInt(opacity * 255), 255), factor >= 1);
+    return packOverlay(std::min(roundToInt(overlayOpacity(factor) * 255), 255), factor >= 1);
 }
 
 /// A neutral stop becomes two, one unit apart, that fade out its neighbours, so that black and white never blend.

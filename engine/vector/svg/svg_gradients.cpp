@@ -27,7 +27,7 @@ std::vector<SVGStop> convertStops(std::span<const int> table, double positionSca
 }
 
 SVGStop overlayStop(double percent, double brightness) {
-    return {percent, brightness > 1 ? kWhite : kBlack, brightness >= 1 ? 1 - 1 / brightness : 1 - brightness};
+    return {percent, brightness > 1 ? kWhite : kBlack, overlayOpacity(brightness)};
 }
 
 void writeSpread(SVGElementWriter& gradient, bool periodic) {
