@@ -15,6 +15,7 @@ constexpr int toColor(uint32_t bits) { return static_cast<int>(bits); }
 constexpr uint32_t colorBits(int color) { return static_cast<uint32_t>(color); }
 
 inline constexpr int kTransparent = toColor(0xFF000000);
+inline constexpr int kInvisible = 0xFF;  ///< The transparency of a colour that shows nothing.
 inline constexpr int kBlack = 0x000000;
 inline constexpr int kWhite = 0xFFFFFF;
 inline constexpr int kAutoColor = -1;  ///< Leaves the choice to the object that is given the colour.

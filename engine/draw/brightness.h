@@ -12,7 +12,7 @@ inline constexpr int kUnitBrightness = 1024;
 /// Darkens a plain colour towards black or lightens it towards white. The transparency is kept.
 constexpr uint32_t scaleBrightness(uint32_t color, int factor) {
     const auto transparency = static_cast<uint32_t>(transparencyOf(color));
-    if (transparency == 255) return colorBits(kTransparent);
+    if (transparency == kInvisible) return colorBits(kTransparent);
     if (factor < 0) return packColor(transparency, 0, 0, 0);
     if (factor <= kUnitBrightness) {
         const auto darken = [factor](int channel) { return static_cast<uint32_t>(channel * factor) >> 10; };

@@ -66,7 +66,7 @@ void Canvas::fillRect(int64_t left, int64_t top, int64_t right, int64_t bottom, 
 }
 
 void Canvas::merge(std::span<const Pixel> pixels, int width, int x, int y, int transparency) {
-    if (width <= 0 || transparency >= 255) return;
+    if (width <= 0 || transparency >= kInvisible) return;
     const auto rows = static_cast<int64_t>(pixels.size()) / width;
     const Rect area = cutRect(clip_, x, y, int64_t{x} + width - 1, y + rows - 1);
     if (area.isEmpty()) return;

@@ -5,7 +5,7 @@ namespace plotwerk {
 int brightnessOverlay(double factor) {
     const bool brightens = factor > 1;
     const int transparency = roundToInt(brightens ? 255 / factor : factor * 255);
-    if (transparency >= 255) return kTransparent;
+    if (transparency >= kInvisible) return kTransparent;
     return toColor(static_cast<uint32_t>(transparency) << 24 | (brightens ? kWhite : kBlack));
 }
 

@@ -12,7 +12,6 @@
 namespace plotwerk {
 namespace {
 
-constexpr int kInvisible = 0xFF;  ///< As a transparency.
 constexpr std::size_t kFileSizeLimit = 128 << 20;
 constexpr int64_t kMaxImagePixels = 125'000'000;
 

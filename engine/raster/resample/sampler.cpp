@@ -83,7 +83,7 @@ Pixel Sampler::weightedAverage() {
     }
     if (weightSum == 0 || opacitySum == 0) return kTransparentPixel;
     const int transparency = clampChannel(transparencySum / weightSum);
-    if (transparency == 255) return kTransparentPixel;
+    if (transparency == kInvisible) return kTransparentPixel;
     return packColor(transparency, clampChannel(red / opacitySum), clampChannel(green / opacitySum),
                      clampChannel(blue / opacitySum));
 }

@@ -152,7 +152,7 @@ void DrawPDFImpl::defineSymbol(MetaDraw& symbol) {
 
 void DrawPDFImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
     Symbol& entry = symbols_[symbol.getId()];
-    if (!entry.isVisible() || width <= 0 || height <= 0 || transparency >= 255) return;
+    if (!entry.isVisible() || width <= 0 || height <= 0 || transparency >= kInvisible) return;
     const int form = entry.finishedForm();
 
     PDFText placement("q");

@@ -5,7 +5,7 @@
 namespace plotwerk {
 namespace {
 
-bool isVisible(int color) { return transparencyOf(color) != 255; }
+bool isVisible(int color) { return transparencyOf(color) != kInvisible; }
 
 bool isTranslucent(int color) { return isVisible(color) && transparencyOf(color) != 0; }
 

@@ -79,7 +79,7 @@ SVGElementWriter& SVGElementWriter::rgb(std::string_view name, int color) {
 
 SVGElementWriter& SVGElementWriter::color(std::string_view name, int color) {
     const int transparency = transparencyOf(color);
-    if (transparency == 255) return *this;
+    if (transparency == kInvisible) return *this;
     rgb(name, color);
     return transparency == 0 ? *this : number(std::string(name) + "-opacity", (255 - transparency) / 255.0, 4);
 }

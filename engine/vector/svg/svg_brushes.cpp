@@ -73,7 +73,7 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.color("fill", color);
-    if (wanted_.stroke && transparencyOf(color) != 255) writeDashAttrs(use.color("stroke", color));
+    if (wanted_.stroke && transparencyOf(color) != kInvisible) writeDashAttrs(use.color("stroke", color));
     use.empty();
 }
 

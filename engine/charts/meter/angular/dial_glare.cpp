@@ -8,7 +8,6 @@
 namespace plotwerk {
 namespace {
 
-constexpr int kInvisible = 255;
 constexpr double kMaxStepDegrees = 5;
 
 double radiusOr(double radius, double fallback) { return isNoValue(radius) || radius < 0 ? fallback : radius; }
