@@ -119,7 +119,7 @@ public:
 
     // ---- Statistics ----
 
-    /// -1.7e308 when there is no value.
+    /// `-kNoValue` when there is no value.
     static double max(DoubleArray values);
     double max() const { return max(result()); }
     /// `kNoValue` when there is no value.

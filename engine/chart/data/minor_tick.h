@@ -1,8 +1,10 @@
 #pragma once
 
+#include "base/numeric.h"
+
 namespace plotwerk {
 
 /// Among label values: a minor tick without a label.
-inline constexpr double kMinorTickOnly = -1.7e308;
+inline constexpr double kMinorTickOnly = -kNoValue;
 
 }  // namespace plotwerk
