@@ -56,8 +56,6 @@ std::string Deflater::compress(std::string_view data) {
     return packed;
 }
 
-std::string zlibCompress(std::string_view data, int level) { return Deflater(level).compress(data); }
-
 std::string gzipCompress(std::string_view data, int level) {
     constexpr char kMagicDeflateNoFlags[] = {'\x1F', '\x8B', '\x08', '\x00'};
     constexpr char kBestCompressionUnknownSystem[] = {'\x02', '\xFF'};

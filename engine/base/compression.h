@@ -28,9 +28,6 @@ private:
     bool isReady_;
 };
 
-/// A zlib stream (RFC 1950), or the empty text on failure.
-std::string zlibCompress(std::string_view data, int level);
-
 /// A gzip file image (RFC 1952) stamped with the current time, or the empty text on failure.
 std::string gzipCompress(std::string_view data, int level);
 

@@ -96,7 +96,6 @@ protected:
     nqv::ostrstream& startImageMap();
     /// The multi-chart that this chart was last added to; null if there is none or it is gone.
     const MultiChart* container() const { return container_.lock().get(); }
-    bool isLaidOut() const { return progress_.laidOut; }
 
 private:
     /// The steps that happen only once, each marked as it begins.

@@ -133,8 +133,8 @@ bool ViewPortManager::setRange(int direction, ViewSpan horizontal, ViewSpan vert
 }
 
 void ViewPortManager::setFullRange(const char* id, double minValue, double maxValue) {
-    attributes_[minNameOf(id)] = minValue;
-    attributes_[maxNameOf(id)] = maxValue;
+    setCustomAttr(minNameOf(id).c_str(), minValue);
+    setCustomAttr(maxNameOf(id).c_str(), maxValue);
 }
 
 bool ViewPortManager::updateFullRangeHV(const char* id, double minValue, double maxValue, int updateType,

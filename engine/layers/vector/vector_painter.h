@@ -46,7 +46,6 @@ public:
     void setArrowStem(IntArray polygon);
     /// In pixels; 0 or less is automatic.
     void setIconSize(int height, int width) { iconSize_ = {width, height}; }
-    IntArray getArrowHead() const { return head_.outline; }
 
     void drawArrow(DrawArea* area, const Arrow& arrow, const ArrowStyle& style) const {
         drawScaledArrow(area, arrow, headSize_, style);
