@@ -27,7 +27,7 @@ public:
 
     /// Places the axes, and paints the slabs of the walls with the ticks and labels on their sides.
     void paintWalls(double elevation, int zAxisPos) const;
-    /// Then grids, marks, borders, axis lines and titles.
+    /// Paints grids, marks, borders, axis lines and titles, over the walls.
     void paintLines() const;
 
 private:

@@ -177,7 +177,7 @@ void DrawSVGImpl::Definitions::takeOver(Definitions& other) {
 
 void DrawSVGImpl::defineSymbol(MetaDraw& symbol) {
     Owned<DrawSVGImpl> writer(static_cast<DrawSVGImpl*>(symbol.replaySVG(this)));
-    // Now, while the colours that it shares with this drawing still mean what they meant to it.
+    // Flushed here, while the colours that it shares with this drawing still mean what they meant to it.
     if (writer) writer->flushPolyLine();
     symbols_[symbol.getId()] = {std::move(writer)};
 }
