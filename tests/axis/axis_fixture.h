@@ -9,10 +9,10 @@
 #include "axis/labels/axis_label.h"
 #include "axis/mark.h"
 #include "base/alignment.h"
-#include "base/date_time.h"
 #include "base/ownership.h"
 #include "chart/multi_chart.h"
 #include "draw/draw_area.h"
+#include "support/chart_time.h"
 #include "text/format/formatter.h"
 
 namespace plotwerk::test {
@@ -23,10 +23,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Texts = std::vector<const char*>;
 using Values = std::vector<double>;
-
-inline double timeOf(int year, int month, int day, int hour = 0, int minute = 0) {
-    return static_cast<double>(nqv::DateTime(year, month, day, hour, minute, 0).getTime());
-}
 
 /// Axes on the sides of a square from (100, 50) to (300, 250), on a white chart that paints nothing itself.
 class AxisFixture : public testing::Test {

@@ -6,9 +6,9 @@
 #include <cmath>
 #include <vector>
 
-#include "base/date_time.h"
 #include "base/ownership.h"
 #include "plotwerk/data_tools.h"
+#include "support/chart_time.h"
 
 namespace plotwerk {
 namespace {
@@ -28,7 +28,7 @@ protected:
     ArrayMath* of(const Values& values) { return made_.emplace_back(ArrayMath::create(values)).get(); }
 
     static double day(int month, int dayOfMonth, int hour = 0) {
-        return static_cast<double>(nqv::DateTime(2024, month, dayOfMonth, hour, 0, 0).getTime());
+        return test::timeOf(2024, month, dayOfMonth, hour);
     }
 
 private:

@@ -12,6 +12,7 @@
 #include "chart/data/ran_table.h"
 #include "chart/data/random_source.h"
 #include "plotwerk/data_tools.h"
+#include "support/chart_time.h"
 
 namespace plotwerk {
 namespace {
@@ -27,7 +28,7 @@ auto areNear(const Values& expected) { return testing::Pointwise(testing::Double
 
 /// A time in 2024, when 1 March was a Friday.
 double at(int month, int day, int hour = 0, int minute = 0) {
-    return static_cast<double>(nqv::DateTime(2024, month, day, hour, minute, 0).getTime());
+    return test::timeOf(2024, month, day, hour, minute);
 }
 
 TEST(RandomSource, GivesTheSameStreamEverywhere) {

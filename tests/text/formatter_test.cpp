@@ -5,8 +5,8 @@
 #include <cfloat>
 #include <cmath>
 
-#include "base/date_time.h"
 #include "base/numeric.h"
+#include "support/chart_time.h"
 #include "support/system.h"
 
 namespace plotwerk {
@@ -24,9 +24,7 @@ void expectTexts(const Formatter& formatter, std::initializer_list<FormatCase> c
     }
 }
 
-double timeOf(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-    return static_cast<double>(nqv::DateTime(year, month, day, hour, minute, second).getTime());
-}
+using test::timeOf;
 
 TEST(NumberFormat, WritesEveryNotationWhateverTheLocale) {
     const test::DecimalCommaLocale locale;

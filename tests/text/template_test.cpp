@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "base/date_time.h"
+#include "support/chart_time.h"
 #include "support/system.h"
 #include "text/format/expression.h"
 #include "text/format/extra_fields.h"
@@ -107,7 +107,7 @@ TEST(Template, ReadsTheIndexOfAFieldName) {
 }
 
 TEST(ExtraFields, AreAddressedByDataSetAndItem) {
-    const auto midnight = static_cast<double>(nqv::DateTime(2015, 3, 7, 0, 0, 0).getTime());
+    const double midnight = test::timeOf(2015, 3, 7);
     const char* texts[] = {"a", nullptr, "c"};
     const double numbers[] = {midnight, midnight + 50709, 2.5};
     ExtraFields fields;
