@@ -5,6 +5,7 @@
 #include <random>
 #include <string>
 
+#include "base/array_view.h"
 #include "base/color.h"
 
 namespace plotwerk::bench {
@@ -12,12 +13,9 @@ namespace {
 
 constexpr int kWidth = 800;
 constexpr int kHeight = 600;
-constexpr int kWhite = 0xFFFFFF;
 constexpr int kCircleSymbol = 7;
 constexpr int kSideLayout = 0;
 enum Format { kPng = 0, kSvg = 5, kPdf = 7 };
-
-int countOf(const auto& values) { return static_cast<int>(values.size()); }
 
 double waveHeight(double x, double y) { return std::sin(x) * std::cos(y); }
 
