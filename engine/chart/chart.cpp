@@ -7,6 +7,7 @@
 #include "base/color.h"
 #include "base/date_time.h"
 #include "draw/draw_area.h"
+#include "draw/metal_code.h"
 #include "draw/shading_effect.h"
 
 namespace plotwerk {
@@ -25,14 +26,9 @@ int limitedThickness(int64_t thickness) {
     return static_cast<int>(std::min<int64_t>(thickness, BorderEffect::kThicknessMask));
 }
 
-/// The low sixteen bits of a metal code: four for each channel, unless all four of the transparency are set.
-constexpr uint32_t kMetalOfDynamicColor = 0xF000;
-constexpr uint32_t kMetalOfPaletteColor = 0xF800;
-constexpr uint32_t kMetalIndexMask = 0x7FF;
-
 int packMetal(uint32_t baseColor, int angle) {
     const auto direction = static_cast<uint32_t>((floorMod(angle, 180) + 22) / 45);
-    return toColor(0xFF800000 | direction << 16 | baseColor);
+    return MetalCode::pack(baseColor, direction);
 }
 
 uint32_t toFourBits(int channel) { return static_cast<uint32_t>((channel + 8) / 17); }
@@ -72,12 +68,12 @@ int Chart::barLighting(double startBrightness, double endBrightness) {
 
 int Chart::metalColor(int color, int angle) {
     uint32_t bits = colorBits(color);
-    if (isDynamicColor(color)) return packMetal(kMetalOfDynamicColor | (bits & kMetalIndexMask), angle);
+    if (isDynamicColor(color)) return packMetal(MetalCode::kOfDynamicColor | (bits & MetalCode::kIndexMask), angle);
     if (color == kAutoColor) return kTransparent;
     if (isPaletteColor(color)) {
         // The upper half of the palette's range holds no entries: there the index is itself a plain colour.
         bits &= 0xFFFF;
-        if (bits < 0x8000) return packMetal(kMetalOfPaletteColor | (bits & kMetalIndexMask), angle);
+        if (bits < 0x8000) return packMetal(MetalCode::kOfPaletteColor | (bits & MetalCode::kIndexMask), angle);
     }
 
     const uint32_t transparency = toFourBits(transparencyOf(bits));

@@ -2,35 +2,13 @@
 #include <algorithm>
 
 #include "draw/brightness.h"
+#include "draw/metal_code.h"
 #include "draw/surface/draw_area_impl.h"
 
 namespace plotwerk {
 namespace {
 
 constexpr int kIndexMask = 0xFFFF;
-
-/// A colour code for a metallic sheen: 0xFF8 above two bits of texture, two of direction and sixteen of base colour.
-struct MetalCode {
-    static bool matches(int color) { return colorBits(color) >> 20 == 0xFF8; }
-
-    /// How strongly the metal is brushed; 0 for polished.
-    int textureStrength() const {
-        constexpr int kStrengths[] = {0, 24, 36, 48};
-        return kStrengths[bits >> 18 & 3];
-    }
-
-    double angle() const { return 45.0 * (bits >> 16 & 3); }
-
-    /// Four bits for each channel; but full transparency marks a palette reference or a dynamic id in the other 12.
-    int baseColor() const {
-        constexpr uint32_t kPaletteBit = 0x800;
-        const auto channel = [this](int shift) { return (bits >> shift & 0xF) * 0x11; };
-        if (channel(12) != 0xFF) return toColor(packColor(channel(12), channel(8), channel(4), channel(0)));
-        return (bits & kPaletteBit ? kPalette : kDynamicColorBase) + static_cast<int>(bits & (kPaletteBit - 1));
-    }
-
-    uint32_t bits;
-};
 
 }  // namespace
 
