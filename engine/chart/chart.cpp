@@ -84,8 +84,7 @@ int Chart::metalColor(int color, int angle) {
 }
 
 int Chart::encodeFilter(int tag, int step, double margin) {
-    // Shifting a signed value wraps, which the tags from 8 up rely on.
-    return tag << 28 | roundToInt(std::clamp(margin, 0.0, 1.0) * kFilterMarginScale) << 16 | (step & 0xFFFF);
+    return packFilter(tag, roundToInt(std::clamp(margin, 0.0, 1.0) * kFilterMarginScale), step);
 }
 
 // ---- Times and searching ----

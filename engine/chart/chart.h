@@ -52,6 +52,8 @@ enum FilterTag : int {
 
 /// The fields of a code made by `Chart::encodeFilter`. The margin counts in 1/`kFilterMarginScale`.
 inline constexpr int kFilterMarginScale = 4095;
+/// Shifting a signed value wraps, which the tags from 8 up rely on.
+constexpr int packFilter(int tag, int margin, int step) { return tag << 28 | margin << 16 | (step & 0xFFFF); }
 constexpr int filterTagOf(int code) { return code >> 28 & 0xF; }
 constexpr int filterMarginOf(int code) { return code >> 16 & 0xFFF; }
 constexpr int filterStepOf(int code) { return code & 0xFFFF; }
