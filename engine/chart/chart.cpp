@@ -6,8 +6,8 @@
 
 #include "base/color.h"
 #include "base/date_time.h"
+#include "base/metal_code.h"
 #include "draw/draw_area.h"
-#include "draw/metal_code.h"
 #include "draw/shading_effect.h"
 
 namespace plotwerk {

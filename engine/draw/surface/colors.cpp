@@ -1,8 +1,8 @@
 // From the colour values that callers pass to plain colours and dynamic ids.
 #include <algorithm>
 
+#include "base/metal_code.h"
 #include "draw/brightness.h"
-#include "draw/metal_code.h"
 #include "draw/surface/draw_area_impl.h"
 
 namespace plotwerk {

@@ -4,6 +4,7 @@
 
 #include "base/color.h"
 #include "base/date_time.h"
+#include "base/metal_code.h"
 #include "plugins/chart/binder/binder.h"
 #include "plugins/chart/classes/palettes.h"
 
@@ -50,8 +51,7 @@ int rgb(int red, int green, int blue, int alpha) { return toColor(packColor(alph
 int colorToInteger(int color, int alpha) { return color | rgb(0, 0, 0, alpha); }
 
 int brushedMetalColor(int color, int texture, int angle) {
-    constexpr int kTextureShift = 18;
-    return CChart_metalColor(color, angle) | (texture & 3) << kTextureShift;
+    return MetalCode::withTexture(CChart_metalColor(color, angle), texture);
 }
 
 int crossShape(int kind, double armWidth) {

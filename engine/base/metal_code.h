@@ -28,6 +28,10 @@ struct MetalCode {
     static constexpr int pack(uint32_t baseColor, uint32_t direction) {
         return toColor(kTag | direction << kDirectionShift | baseColor);
     }
+    /// Brushes a polished code; `texture` runs from 0 to 3.
+    static constexpr int withTexture(int code, int texture) {
+        return toColor(colorBits(code) | (static_cast<uint32_t>(texture) & kTwoBits) << kTextureShift);
+    }
 
     /// How strongly the metal is brushed; 0 for polished.
     constexpr int textureStrength() const {
