@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/palettes.h"
 #include "base/strings.h"
 #include "chart/legend_box.h"
 #include "chart/multi_chart.h"
@@ -10,17 +11,6 @@
 
 namespace plotwerk {
 namespace {
-
-// clang-format off
-/// Background, lines, text and five spare entries, then the data colours.
-constexpr int kDefaultPalette[] = {
-    0xFFFFFF, 0x000000, 0x000000, 0x808080, 0x808080, 0x808080, 0x808080, 0x808080,
-    0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF, 0xFFCC33, 0xCCCCCC,
-    0xCC9999, 0x339966, 0x999900, 0xCC3300, 0x669999, 0x993333, 0x006600, 0x990099,
-    0xFF9966, 0x99FF99, 0x9999FF, 0xCC6600, 0x33CC33, 0xCC99FF, 0xFF6666, 0x99CC66,
-    0x009999, 0xCC3333, 0x9933FF, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFCC99, 0x999999,
-};
-// clang-format on
 
 constexpr int valueOr(int value, int fallback) { return value == -1 ? fallback : value; }
 

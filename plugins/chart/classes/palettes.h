@@ -1,40 +1,32 @@
 // The ready-made palettes and gradients of KVBaseChartTQZ.
 #pragma once
 
+#include <algorithm>
 #include <array>
 
 #include "base/color.h"
+#include "base/palettes.h"
 
 namespace plotwerk::plugin {
 
-/// Background, line and text colour, five more fixed colours, 32 data colours and the end mark.
-using Palette = std::array<int, 41>;
+/// A palette as host programs see it: its colours and an end mark.
+using Palette = std::array<int, std::tuple_size_v<PaletteColors> + 1>;
 inline constexpr int kPaletteEnd = -1;
 
-// clang-format off
-inline constexpr Palette kDefaultPalette = {
-    0xFFFFFF, 0x000000, 0x000000, 0x808080, 0x808080, 0x808080, 0x808080, 0x808080,
-    0xFF3333, 0x33FF33, 0x6666FF, 0xFFFF00, 0xFF66FF, 0x99FFFF, 0xFFCC33, 0xCCCCCC,
-    0xCC9999, 0x339966, 0x999900, 0xCC3300, 0x669999, 0x993333, 0x006600, 0x990099,
-    0xFF9966, 0x99FF99, 0x9999FF, 0xCC6600, 0x33CC33, 0xCC99FF, 0xFF6666, 0x99CC66,
-    0x009999, 0xCC3333, 0x9933FF, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFCC99, 0x999999,
-    kPaletteEnd,
-};
+constexpr Palette withEndMark(const PaletteColors& colors) {
+    Palette palette{};
+    std::copy(colors.begin(), colors.end(), palette.begin());
+    palette.back() = kPaletteEnd;
+    return palette;
+}
 
-inline constexpr Palette kWhiteOnBlackPalette = {
-    0x000000, 0xFFFFFF, 0xFFFFFF, 0x808080, 0x808080, 0x808080, 0x808080, 0x808080,
-    0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x66FFFF, 0xFFCC33, 0xCCCCCC,
-    0x9966FF, 0x339966, 0x999900, 0xCC3300, 0x99CCCC, 0x006600, 0x660066, 0xCC9999,
-    0xFF9966, 0x99FF99, 0x9999FF, 0xCC6600, 0x33CC33, 0xCC99FF, 0xFF6666, 0x99CC66,
-    0x009999, 0xCC3333, 0x9933FF, 0xFF0000, 0x0000FF, 0x00FF00, 0xFFCC99, 0x999999,
-    kPaletteEnd,
-};
-// clang-format on
+inline constexpr Palette kDefaultColors = withEndMark(kDefaultPalette);
+inline constexpr Palette kWhiteOnBlackColors = withEndMark(kWhiteOnBlackPalette);
 
 /// The strong data colours of the dark palette, half transparent on white.
-inline constexpr Palette kTransparentPalette = [] {
+inline constexpr Palette kTransparentColors = [] {
     constexpr int kHalfTransparent = toColor(0x80000000);
-    Palette palette = kDefaultPalette;
+    Palette palette = kDefaultColors;
     for (int i = kDataColor - kPalette; palette[i] != kPaletteEnd; ++i) {
         palette[i] = kWhiteOnBlackPalette[i] | kHalfTransparent;
     }
