@@ -27,9 +27,7 @@ class ArrayMathTest : public testing::Test {
 protected:
     ArrayMath* of(const Values& values) { return made_.emplace_back(ArrayMath::create(values)).get(); }
 
-    static double day(int month, int dayOfMonth, int hour = 0) {
-        return test::timeOf(2024, month, dayOfMonth, hour);
-    }
+    static double day(int month, int dayOfMonth, int hour = 0) { return test::timeOf(2024, month, dayOfMonth, hour); }
 
 private:
     std::vector<Owned<ArrayMath>> made_;

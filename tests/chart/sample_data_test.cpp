@@ -27,9 +27,7 @@ constexpr int kDay = kSecondsPerDay;
 auto areNear(const Values& expected) { return testing::Pointwise(testing::DoubleNear(1e-8), expected); }
 
 /// A time in 2024, when 1 March was a Friday.
-double at(int month, int day, int hour = 0, int minute = 0) {
-    return test::timeOf(2024, month, day, hour, minute);
-}
+double at(int month, int day, int hour = 0, int minute = 0) { return test::timeOf(2024, month, day, hour, minute); }
 
 TEST(RandomSource, GivesTheSameStreamEverywhere) {
     const auto sample = [](int seed) {
