@@ -273,21 +273,28 @@ Owned<DrawArea> Scene::draw() const {
 }
 
 double pictureDistance(DrawArea& area, const std::string& pngPath) {
-    const int width = area.getWidth();
-    const int height = area.getHeight();
-    const Owned<DrawArea> other(DrawArea::create());
-    if (!other->loadPNG(pngPath.c_str()) || other->getWidth() != width || other->getHeight() != height) return 255;
+    const Owned<DrawArea> other = loadPicture(pngPath);
+    if (!other || other->getWidth() != area.getWidth() || other->getHeight() != area.getHeight()) return 255;
+    return pictureDistance(area, *other, {0, 0, area.getWidth() - 1, area.getHeight() - 1});
+}
 
+double pictureDistance(DrawArea& area, DrawArea& other, const Rect& region) {
     const Picture ours(area);
-    const Picture theirs(*other);
+    const Picture theirs(other);
     double distance = 0;
-    for (int y = 0; y < height; y += kBlock) {
-        for (int x = 0; x < width; x += kBlock) {
+    for (int y = region.top; y <= region.bottom; y += kBlock) {
+        for (int x = region.left; x <= region.right; x += kBlock) {
             distance = ours.blockDistance({x, y}, theirs, distance);
             distance = theirs.blockDistance({x, y}, ours, distance);
         }
     }
     return distance;
+}
+
+Owned<DrawArea> loadPicture(const std::string& pngPath) {
+    Owned<DrawArea> picture(DrawArea::create());
+    if (!picture->loadPNG(pngPath.c_str())) return nullptr;
+    return picture;
 }
 
 }  // namespace plotwerk::test

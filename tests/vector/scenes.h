@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 
+#include "base/geometry.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
 
@@ -30,6 +31,11 @@ extern const Scene kHostileScene;
 /// colour channel over any block of 8 × 8 pixels, from 0 to 255. Averaging forgives differences in anti-aliasing,
 /// and each block may be displaced by one pixel.
 double pictureDistance(DrawArea& area, const std::string& pngPath);
+/// The same between two pictures of one size, over the blocks that start in `region`.
+double pictureDistance(DrawArea& area, DrawArea& other, const Rect& region);
+
+/// Null when the file is no PNG image.
+Owned<DrawArea> loadPicture(const std::string& pngPath);
 
 /// What two renderers of one drawing stay within. A missing line one pixel wide, in a strong colour, gives about 32.
 inline constexpr double kSamePicture = 24;
