@@ -9,9 +9,6 @@
 #include "base/ownership.h"
 #include "draw/display_list/op_code.h"
 #include "draw/draw_area.h"
-#include "draw/line_obj.h"
-#include "draw/split_line.h"
-#include "draw/transformable_gradient.h"
 #include "pdf_reading.h"
 #include "scenes.h"
 
@@ -24,53 +21,12 @@ constexpr int kRows = 5;
 constexpr int kInset = 6;  ///< Of what a cell draws; the rest stays white, so that neighbours cannot bleed in.
 constexpr int kInner = kCell - 2 * kInset;
 
-constexpr int kRed = 0xD02020;
-constexpr int kGreen = 0x20A040;
-constexpr int kBlue = 0x2040D0;
-constexpr int kYellow = 0xF0D030;
-constexpr int kGlassBlue = 0x602040D0;
-constexpr int kTopLeftCorner = 7;
-constexpr int kLinearFilter = 1;
 constexpr int kRaisedEffect = 3;
 constexpr int kPolishedMetal = toColor(0xFF840C84);  // A metal colour with a brushed texture.
-
-constexpr int kRainbow[] = {0, kRed, 128, kYellow, 256, kBlue};
-constexpr int kHighlight[] = {0, 400, 80, 1024, 160, 2400, 256, 700};
 
 /// The top-left corner of what a cell draws.
 struct Origin {
     int x, y;
-};
-
-class Split final : public SplitLine {
-public:
-    Split(bool byY, double at) : byY_(byY), at_(at) {}
-    bool isVertical() const override { return byY_; }
-    bool isInverted() const override { return false; }
-    double getCoor() const override { return at_; }
-
-private:
-    bool byY_;
-    double at_;
-};
-
-class Wave final : public LineObj {
-public:
-    explicit Wave(double amplitude) : amplitude_(amplitude) {}
-    double getY(double x) override { return 26 + amplitude_ * std::sin(x / 8); }
-
-private:
-    double amplitude_;
-};
-
-class Steps final : public TransformableGradient {
-public:
-    DoubleArray getThresholds() override { return kThresholds; }
-    int getColor(double value) override { return value < 25 ? kBlue : value < 75 ? kYellow : kRed; }
-    bool isSmooth() override { return true; }
-
-private:
-    static constexpr double kThresholds[] = {0, 50, 100};
 };
 
 void fillCell(DrawArea& area, Origin at, int color) {
@@ -181,8 +137,8 @@ constexpr Cell kCells[] = {
      }},
     {OpCode::Polygon, Surface::Shared,
      [](DrawArea& area, Origin at) {
-         Wave high(20);
-         Wave low(-10);
+         Wave high(26, 20, 8);
+         Wave low(26, -10, 8);
          area.shape(false, &high, &low, kGreen, kRed, kBlack, kBlack, at.x, at.y, kInner, kInner);
      }},
     {OpCode::ExactPolygon, Surface::Shared,
@@ -265,7 +221,7 @@ constexpr Cell kCells[] = {
      }},
     {OpCode::TransformedColor, Surface::Shared,
      [](DrawArea& area, Origin at) {
-         const int scale = area.transformableZColor(new Steps);
+         const int scale = area.transformableZColor(new HeatScale);
          area.rescaleColor(scale, 2, 0, -2.0 * at.x, 1);
          fillCell(area, at, scale);
      }},
