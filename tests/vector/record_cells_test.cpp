@@ -101,7 +101,7 @@ constexpr Cell kCells[] = {
     {OpCode::SetBgRoundedClip, Surface::Own,
      [](DrawArea& own, Origin) {
          own.setSize(kInner, kInner, kGreen);
-         own.setBgRoundedClip(20, 4, 12, 0, kTransparent);
+         own.setBgRoundedClip(20, 4, 12, 0, kTransparent);  // Documents leave the corners empty in any colour.
      }},
     {OpCode::SetBgDropShadow, Surface::Own,
      [](DrawArea& own, Origin) {
