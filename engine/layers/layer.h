@@ -62,7 +62,7 @@ public:
 
     // ---- Data ----
 
-    /// Takes a `DataCombineMethod`.
+    /// Takes a `DataCombineMethod`. Line layers always overlay their data sets and ignore it.
     virtual void setDataCombineMethod(int method) = 0;
     /// Copies the values within the chart's trim window into a new set of the latest data group. A colour of -1 is the
     /// chart's next automatic one; a set without a name has no legend key.

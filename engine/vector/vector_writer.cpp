@@ -31,6 +31,11 @@ void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
     brushes_[id] = std::move(brush);
 }
 
+void VectorWriter::storeSize(int width, int height) {
+    size_ = {width, height};
+    largestSize_ = largerOf(largestSize_, size_);
+}
+
 bool VectorWriter::coversDrawing(int left, int top, int right, int bottom) const {
     return left <= 0 && top <= 0 && int64_t{right} + 1 >= size_.width && int64_t{bottom} + 1 >= size_.height;
 }
@@ -39,7 +44,7 @@ Point VectorWriter::growForShadow(int offsetX, int offsetY, int blurRadius) {
     const auto margin = [blurRadius](int64_t offset) { return std::max<int64_t>(blurRadius + offset, 0); };
     const int64_t left = margin(-int64_t{offsetX});
     const int64_t top = margin(-int64_t{offsetY});
-    size_ = {clampToInt(left + size_.width + margin(offsetX)), clampToInt(top + size_.height + margin(offsetY))};
+    storeSize(clampToInt(left + size_.width + margin(offsetX)), clampToInt(top + size_.height + margin(offsetY)));
     return {clampToInt(left), clampToInt(top)};
 }
 

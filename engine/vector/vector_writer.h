@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -10,6 +11,9 @@
 namespace plotwerk {
 
 struct VectorGlyphRun;
+
+/// The width of the wider and the height of the higher.
+inline Size largerOf(Size a, Size b) { return {std::max(a.width, b.width), std::max(a.height, b.height)}; }
 
 /// What a dynamic colour stands for in a document. Each format derives its own kinds.
 class VectorBrush {
@@ -49,7 +53,9 @@ protected:
     explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
 
     Size size() const { return size_; }
-    void storeSize(int width, int height) { size_ = {width, height}; }
+    /// The largest width and height that the drawing has had. What was drawn keeps the coordinates of its time.
+    Size largestSize() const { return largestSize_; }
+    void storeSize(int width, int height);
     /// Whether a clip rectangle with these inclusive bounds cuts nothing off.
     bool coversDrawing(int left, int top, int right, int bottom) const;
     /// Enlarges the drawing to hold a drop shadow; returns how far its content has to move.
@@ -97,6 +103,7 @@ private:
     const VectorWriter* parent_;
     bool sharesParentColors_ = false;
     Size size_{1, 1};
+    Size largestSize_ = size_;
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;

@@ -48,6 +48,7 @@ public:
     // In the pixels of the attached chart.
     virtual void handleMouseDown(double x, double y);
     virtual void handleMouseMove(double x, double y, bool isDragging);
+    /// Acts at the last point that the press or a move gave; the point of the release is not used.
     virtual void handleMouseUp(double x, double y);
     virtual bool isOnPlotArea(double x, double y) const;
 

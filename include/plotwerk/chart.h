@@ -104,7 +104,7 @@ PLOTWERK_API bool CBaseChart_makeChart(BaseChart* chart, const char* fileName);
 PLOTWERK_API bool CBaseChart_makeChart2(BaseChart* chart, int format, const char** data, int* length);
 PLOTWERK_API DrawArea* CBaseChart_makeChart3(BaseChart* chart);
 
-/* Descriptions of the finished picture, each valid until it is asked for again. */
+/* Descriptions of the finished picture, each valid until it is asked for again. The model takes no options. */
 PLOTWERK_API const char* CBaseChart_getHTMLImageMap(BaseChart* chart, const char* url, const char* queryFormat,
                                                     const char* extraAttr, int offsetX, int offsetY);
 PLOTWERK_API const char* CBaseChart_getChartMetrics(BaseChart* chart);

@@ -9,7 +9,8 @@
 PLOTWERK_API DrawArea* CDrawArea_create(void);
 PLOTWERK_API void CDrawArea_destroy(DrawArea* area);
 
-/* Size, clip and background. setSize fills only a new surface; resize scales the content. */
+/* Size, clip and background. setSize fills only a new surface; resize scales the content, always with the same
+ * smooth filter, so that its filter and blur have no effect (nor have those of clone). */
 PLOTWERK_API void CDrawArea_setSize(DrawArea* area, int width, int height, int bgColor);
 PLOTWERK_API void CDrawArea_resize(DrawArea* area, int width, int height, int filter, double blur);
 PLOTWERK_API int CDrawArea_getWidth(DrawArea* area);

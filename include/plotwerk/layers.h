@@ -16,7 +16,8 @@ PLOTWERK_API void CLayer_setLegend(Layer* layer, int mode);
 PLOTWERK_API void CLayer_setLegendOrder(Layer* layer, int dataSetOrder, int layerOrder);
 PLOTWERK_API const char* CLayer_getLegendIcon(Layer* layer, int dataSet);
 
-/* Data. A data set joins the latest group; an index out of range gives null. */
+/* Data. A data set joins the latest group; an index out of range gives null. Line layers always overlay their data
+ * sets, whatever the combine method. */
 PLOTWERK_API void CLayer_setDataCombineMethod(Layer* layer, int method);
 PLOTWERK_API DataSet* CLayer_addDataSet(Layer* layer, const double* data, int dataCount, int color, const char* name);
 PLOTWERK_API void CLayer_addDataGroup(Layer* layer, const char* name);

@@ -83,6 +83,7 @@ PLOTWERK_API void CViewPortControlBase_setViewPortManager(ViewPortControlBase* c
 PLOTWERK_API void CViewPortControlBase_handleMouseDown(ViewPortControlBase* control, double x, double y);
 PLOTWERK_API void CViewPortControlBase_handleMouseMove(ViewPortControlBase* control, double x, double y,
                                                        bool isDragging);
+/* Acts at the last point that the press or a move gave; the point of the release is not used. */
 PLOTWERK_API void CViewPortControlBase_handleMouseUp(ViewPortControlBase* control, double x, double y);
 PLOTWERK_API bool CViewPortControlBase_isOnPlotArea(ViewPortControlBase* control, double x, double y);
 PLOTWERK_API void CViewPortControlBase_paintViewPort(ViewPortControlBase* control);

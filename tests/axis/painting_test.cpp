@@ -67,6 +67,18 @@ TEST_F(AxisPaintingTest, FreeStandingAxisTurnsItsLabelsAlong) {
     EXPECT_EQ(axis.getThickness(), 0);
 }
 
+TEST_F(AxisPaintingTest, FreeStandingAxisHidesLabelsWithTransparentTextButKeepsItsTicks) {
+    Axis& axis = addScaledAxis(kCenter);
+    axis.setLabelGap(0);
+    axis.setTickLength(5);
+    axis.setTickColor(kBlue);
+    axis.setLabelStyle("", 8, kTransparent)->setBackground(kRed, kRed);
+    axis.paint();
+    // The label at 50 would be a red box centred on (100, 150), over the tick that runs right from there.
+    EXPECT_TRUE(paintedLabel(axis, 50).isEmpty());
+    EXPECT_THAT((std::vector{pixel(104, 150), pixel(97, 150), pixel(100, 147)}), ElementsAre(kBlue, kWhite, kBlack));
+}
+
 TEST_F(AxisPaintingTest, AutomaticZeroGivesWayToACrossingAxis) {
     Axis& axis = addScaledAxis(kLeft);
     axis.setLayoutHint(Axis::kNoLayoutHint, 251);

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "base/color.h"
+#include "base/geometry.h"
+#include "draw/backend.h"
 #include "pdf_reading.h"
 #include "scenes.h"
 
@@ -33,6 +35,36 @@ TEST(PdfPicture, ToleranceNoticesAMissingLine) {
     const std::string picture = renderPdf(writePdf(*area));
     area->line(240, 180, 300, 180, kBlack);
     EXPECT_GT(pictureDistance(*area, picture), kSamePicture);
+}
+
+/// The centre of the ink of a picture: its pixels weighted by how much darker than white they are.
+PointF centreOfInk(DrawArea& picture) {
+    const IntArray pixels = picture.getPixels();
+    double sum = 0;
+    PointF weighted{0, 0};
+    for (int i = 0; i < countOf(pixels); ++i) {
+        const double ink = 255 - redOf(pixels[i]);
+        sum += ink;
+        weighted = weighted + PointF{ink * (i % picture.getWidth()), ink * (i / picture.getWidth())};
+    }
+    return weighted * (1 / sum);
+}
+
+TEST(PdfPicture, ShearsAndTurnsAboutPixelCentresAsTheRasterDoes) {
+    constexpr AffineMap kMaps[] = {{1, 2, 0, 0, 1, 0}, {1, 0, 0, 1.5, 1, -40}, {0, 1, 0, -1, 0, 159}};
+    for (const auto& [a, b, c, d, e, f] : kMaps) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(160, 160, kWhite);
+        area->rect(8, 40, 47, 79, 0x2040D0, 0x2040D0);
+        area->rect(48, 8, 63, 23, kBlack, kBlack);
+        area->affineTransform(a, b, c, d, e, f, kWhite, 1, 1);
+        const Owned<DrawArea> shown(DrawArea::create());
+        ASSERT_TRUE(shown->loadPNG(renderPdf(writePdf(*area)).c_str()));
+        const PointF drawn = centreOfInk(*area);
+        const PointF rendered = centreOfInk(*shown);
+        EXPECT_NEAR(rendered.x, drawn.x, 0.25) << b << ", " << d;
+        EXPECT_NEAR(rendered.y, drawn.y, 0.25) << b << ", " << d;
+    }
 }
 
 TEST(PdfPicture, EmbedsSubsetsAndGivesTheLabelsBack) {

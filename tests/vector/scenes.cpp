@@ -4,55 +4,10 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
-#include "draw/line_obj.h"
-#include "draw/split_line.h"
-#include "draw/transformable_gradient.h"
 #include "support/system.h"
 
 namespace plotwerk::test {
 namespace {
-
-constexpr int kRed = 0xD02020;
-constexpr int kGreen = 0x20A040;
-constexpr int kBlue = 0x2040D0;
-constexpr int kYellow = 0xF0D030;
-constexpr int kGlassBlue = 0x602040D0;
-constexpr int kTopLeftCorner = 7;
-constexpr int kLinearFilter = 1;
-
-constexpr int kRainbow[] = {0, kRed, 100, kYellow, 256, kBlue};
-constexpr int kHighlight[] = {0, 400, 80, 1024, 160, 2400, 256, 700};
-
-class Split final : public SplitLine {
-public:
-    Split(bool byY, double at) : byY_(byY), at_(at) {}
-    bool isVertical() const override { return byY_; }
-    bool isInverted() const override { return false; }
-    double getCoor() const override { return at_; }
-
-private:
-    bool byY_;
-    double at_;
-};
-
-class Wave final : public LineObj {
-public:
-    explicit Wave(double amplitude) : amplitude_(amplitude) {}
-    double getY(double x) override { return 25 + amplitude_ * std::sin(x / 20); }
-
-private:
-    double amplitude_;
-};
-
-class HeatScale final : public TransformableGradient {
-public:
-    DoubleArray getThresholds() override { return kThresholds; }
-    int getColor(double value) override { return value < 25 ? kBlue : value < 75 ? kYellow : kRed; }
-    bool isSmooth() override { return true; }
-
-private:
-    static constexpr double kThresholds[] = {0, 50, 100};
-};
 
 /// Fills one of 4 × 3 cells, which are 80 × 64 pixels apart.
 void swatch(DrawArea& area, int cell, int color) {
@@ -132,8 +87,8 @@ void gradients(DrawArea& area) {
     area.rescaleColor(scale, 0, 2, -270, 0.7);
     swatch(area, 10, scale);
 
-    Wave high(22);
-    Wave low(-8);
+    Wave high(25, 22, 20);
+    Wave low(25, -8, 20);
     area.shape(false, &high, &low, kGreen, area.gradientColor(0, 135, 0, 185, kRed, kBlue), kBlack, kBlack, 240, 135,
                76, 50);
 }
@@ -273,21 +228,28 @@ Owned<DrawArea> Scene::draw() const {
 }
 
 double pictureDistance(DrawArea& area, const std::string& pngPath) {
-    const int width = area.getWidth();
-    const int height = area.getHeight();
-    const Owned<DrawArea> other(DrawArea::create());
-    if (!other->loadPNG(pngPath.c_str()) || other->getWidth() != width || other->getHeight() != height) return 255;
+    const Owned<DrawArea> other = loadPicture(pngPath);
+    if (!other || other->getWidth() != area.getWidth() || other->getHeight() != area.getHeight()) return 255;
+    return pictureDistance(area, *other, {0, 0, area.getWidth() - 1, area.getHeight() - 1});
+}
 
+double pictureDistance(DrawArea& area, DrawArea& other, const Rect& region) {
     const Picture ours(area);
-    const Picture theirs(*other);
+    const Picture theirs(other);
     double distance = 0;
-    for (int y = 0; y < height; y += kBlock) {
-        for (int x = 0; x < width; x += kBlock) {
+    for (int y = region.top; y <= region.bottom; y += kBlock) {
+        for (int x = region.left; x <= region.right; x += kBlock) {
             distance = ours.blockDistance({x, y}, theirs, distance);
             distance = theirs.blockDistance({x, y}, ours, distance);
         }
     }
     return distance;
+}
+
+Owned<DrawArea> loadPicture(const std::string& pngPath) {
+    Owned<DrawArea> picture(DrawArea::create());
+    if (!picture->loadPNG(pngPath.c_str())) return nullptr;
+    return picture;
 }
 
 }  // namespace plotwerk::test

@@ -1,15 +1,69 @@
-// Drawings that between them use every kind of dynamic colour and every record but the drop shadow, and the
-// yardstick that holds a rendered document against the raster.
+// Drawings that between them use every kind of dynamic colour and every record but the drop shadow, what they are
+// drawn with, and the yardstick that holds a rendered document against the raster.
 #pragma once
 
+#include <cmath>
 #include <ostream>
 #include <span>
 #include <string>
 
+#include "base/geometry.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
+#include "draw/line_obj.h"
+#include "draw/split_line.h"
+#include "draw/transformable_gradient.h"
 
 namespace plotwerk::test {
+
+inline constexpr int kRed = 0xD02020;
+inline constexpr int kGreen = 0x20A040;
+inline constexpr int kBlue = 0x2040D0;
+inline constexpr int kYellow = 0xF0D030;
+inline constexpr int kGlassBlue = 0x602040D0;
+inline constexpr int kTopLeftCorner = 7;
+inline constexpr int kLinearFilter = 1;
+
+inline constexpr int kRainbow[] = {0, kRed, 100, kYellow, 256, kBlue};
+/// Brightness in 1/1024 along a lighting gradient.
+inline constexpr int kHighlight[] = {0, 400, 80, 1024, 160, 2400, 256, 700};
+
+/// The split of a zone colour, at a fixed coordinate.
+class Split final : public SplitLine {
+public:
+    Split(bool byY, double at) : byY_(byY), at_(at) {}
+    bool isVertical() const override { return byY_; }
+    bool isInverted() const override { return false; }
+    double getCoor() const override { return at_; }
+
+private:
+    bool byY_;
+    double at_;
+};
+
+/// A sine about the height `middle`, which turns by a radian every `pixelsPerRadian`.
+class Wave final : public LineObj {
+public:
+    Wave(double middle, double amplitude, double pixelsPerRadian)
+        : middle_(middle), amplitude_(amplitude), pixelsPerRadian_(pixelsPerRadian) {}
+    double getY(double x) override { return middle_ + amplitude_ * std::sin(x / pixelsPerRadian_); }
+
+private:
+    double middle_;
+    double amplitude_;
+    double pixelsPerRadian_;
+};
+
+/// Blue, yellow and red for the values up to 25, up to 75 and beyond.
+class HeatScale final : public TransformableGradient {
+public:
+    DoubleArray getThresholds() override { return kThresholds; }
+    int getColor(double value) override { return value < 25 ? kBlue : value < 75 ? kYellow : kRed; }
+    bool isSmooth() override { return true; }
+
+private:
+    static constexpr double kThresholds[] = {0, 50, 100};
+};
 
 struct Scene {
     const char* name;
@@ -30,6 +84,11 @@ extern const Scene kHostileScene;
 /// colour channel over any block of 8 × 8 pixels, from 0 to 255. Averaging forgives differences in anti-aliasing,
 /// and each block may be displaced by one pixel.
 double pictureDistance(DrawArea& area, const std::string& pngPath);
+/// The same between two pictures of one size, over the blocks that start in `region`.
+double pictureDistance(DrawArea& area, DrawArea& other, const Rect& region);
+
+/// Null when the file is no PNG image.
+Owned<DrawArea> loadPicture(const std::string& pngPath);
 
 /// What two renderers of one drawing stay within. A missing line one pixel wide, in a strong colour, gives about 32.
 inline constexpr double kSamePicture = 24;

@@ -43,6 +43,26 @@ TEST(SvgPicture, ShowsRepeatingGradientsAndDropShadows) {
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 
+TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
+    const auto zoned = [](DrawArea& area, int width, int height) {
+        const int color = area.zoneColor(new Split(false, width * 0.6), kRed,
+                                         area.zoneColor(new Split(true, height * 0.7), kGreen, kBlue));
+        area.rect(0, 0, width - 1, height - 1, color, color);
+    };
+    const Owned<DrawArea> shrunk(DrawArea::create());
+    shrunk->setSize(200, 100, kWhite);
+    zoned(*shrunk, 200, 100);
+    shrunk->resize(100, 50, kLinearFilter, 1);
+    EXPECT_LE(pictureDistance(*shrunk, render(*shrunk)), kSamePicture);
+
+    const Owned<DrawArea> withLargePart(DrawArea::create());
+    withLargePart->setSize(100, 100, kWhite);
+    const Owned<DrawArea> part(withLargePart->createSubDrawArea(300, 300));
+    zoned(*part, 300, 300);
+    part->clone(withLargePart.get(), 0, 0, kTopLeftCorner, 100, 100, kLinearFilter, 1);
+    EXPECT_LE(pictureDistance(*withLargePart, render(*withLargePart)), kSamePicture);
+}
+
 TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {
     const Owned<DrawArea> area = allScenes().front().draw();
     EXPECT_LE(pictureDistance(*area, render(*area, "bitmap; compress", "scene.svgz")), 1);

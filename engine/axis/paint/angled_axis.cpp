@@ -29,7 +29,8 @@ public:
           origin_(toPointF(painter.origin())),
           along_{std::sin(toRadians(painter.angle)), -std::cos(toRadians(painter.angle))},
           across_{-along_.y, along_.x},
-          side_(labelSideAt(painter.angle, painter.labelGap)) {}
+          side_(labelSideAt(painter.angle, painter.labelGap)),
+          showsLabels_(!isTransparent(painter.labelStyle.getTextColor())) {}
 
     void paintLine() const { drawLine(origin_, along_ * axis_.getLength(), painter_.lineColor, painter_.lineWidth); }
 
@@ -44,7 +45,7 @@ public:
 
     void paintEntry(double value, AxisLabel& entry) const {
         if (!entry.has(AxisLabel::NoTick)) paintTick(value, painter_.tickStyle(entry.has(AxisLabel::MinorTick)));
-        if (!entry.showsText()) return;
+        if (!showsLabels_ || !entry.showsText()) return;
 
         auto box = std::make_unique<AxisLabelPrototype>(painter_.labelStyle);
         box->setText(entry.text.c_str());
@@ -91,6 +92,8 @@ private:
     const PointF along_;
     const PointF across_;
     const LabelSide side_;
+    /// A label style with transparent text hides the tick labels, boxes and all, as on a straight axis.
+    const bool showsLabels_;
     std::vector<LabelExtent> markExtents_;
 };
 

@@ -111,7 +111,7 @@ void DrawPDFImpl::resize(int width, int height) {
 void DrawPDFImpl::affineTransform(const AffineMap& map, int bgColor, int /*filter*/, double /*blur*/) {
     // The map is about pixel centres, and its y axis points the other way.
     const auto [a, b, c, d, e, f] = map;
-    transformContent(PDFText().numbers({a, -d, -b, e}).coords({c - (a - b - 1) / 2, (e - d - 1) / 2 - f}));
+    transformContent(PDFText().numbers({a, -d, -b, e}).coords({c - (a + b - 1) / 2, (d + e - 1) / 2 - f}));
     setSize(getWidth(), getHeight(), bgColor);
 }
 

@@ -51,6 +51,8 @@ private:
     struct Definitions {
         std::string elements;
         std::vector<ZoneSplit> zones;
+        /// The largest size of the symbols placed, and of theirs. Zones may have to split their drawings too.
+        Size symbolExtent;
         bool hasBrushes = false;
 
         void takeOver(Definitions& other);

@@ -52,7 +52,9 @@ bool DrawSVGImpl::outSVG(nqv::ostream& out) {
     out << rootStartTag();
     if (defs_.hasBrushes || !defs_.elements.empty()) {
         std::string clipPaths;
-        for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(clipPaths, size());
+        // What was drawn before the drawing was resized keeps its old coordinates.
+        const Size extent = largerOf(largestSize(), defs_.symbolExtent);
+        for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(clipPaths, extent);
         out << "<defs>" << clipPaths << defs_.elements << "</defs>";
     }
     writeBody([&out](std::string_view text) { out << text; });
@@ -171,6 +173,7 @@ void DrawSVGImpl::setBgDropShadow(int shadowColor, int offsetX, int offsetY, int
 void DrawSVGImpl::Definitions::takeOver(Definitions& other) {
     elements += other.elements;
     zones.insert(zones.end(), other.zones.begin(), other.zones.end());
+    symbolExtent = largerOf(symbolExtent, other.symbolExtent);
     hasBrushes |= other.hasBrushes;
     other = {};
 }
@@ -187,6 +190,7 @@ const DrawSVGImpl* DrawSVGImpl::placeSymbol(const MetaDraw& symbol) {
     if (!writer || std::exchange(isInBody, true)) return writer.get();
 
     std::string& out = bodyEnd();
+    writer->defs_.symbolExtent = largerOf(writer->defs_.symbolExtent, writer->largestSize());
     defs_.takeOver(writer->defs_);
     out += "<defs>";
     SVGElementWriter element(out, "symbol", writer->symbolId_);
