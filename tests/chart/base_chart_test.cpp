@@ -1,6 +1,7 @@
 #include "chart/chart.h"
 #include "chart/line.h"
 #include "plain_chart.h"
+#include "support/outputs.h"
 #include "support/system.h"
 #include "text/box/kvml_table.h"
 #include "text/box/text_box.h"
@@ -100,8 +101,7 @@ TEST(BaseChart, CornerRadiiAreLimitedByTheSizeAndTheirNeighbours) {
         const auto chart = PlainChart::create(size.width, size.height, kRed, kBlack);
         chart->setRoundedFrame(kBlue, r.topLeft, r.topRight, r.bottomRight, r.bottomLeft);
         EXPECT_EQ(chart->pixelAt(0, 0), kBlue);
-        const MemBlock records = chart->makeChart(kDisplayListOutput);
-        return std::string(records.begin(), records.end());
+        return textOf(chart->makeChart(kDisplayListOutput));
     };
     EXPECT_EQ(picture({15, 15}, {10, -1, -1, -1}), picture({15, 15}, {7, 7, 7, 7}));
     EXPECT_EQ(picture({40, 20}, {30, 0, 0, -5}), picture({40, 20}, {20, 0, 0, 0}));

@@ -14,6 +14,7 @@
 #include "draw/shape.h"
 #include "draw/text_anti_alias.h"
 #include "draw/ttf_text.h"
+#include "support/outputs.h"
 #include "support/system.h"
 
 namespace plotwerk {
@@ -74,8 +75,7 @@ Rect inkOn(DrawArea& surface) {
 
 /// The arguments of each record of one kind in a surface's display list.
 std::vector<std::string> recordsOn(DrawArea& surface, const std::string& name) {
-    const MemBlock block = surface.outAGF2();
-    const std::string dump = "\n" + std::string(block.begin(), block.end());
+    const std::string dump = "\n" + test::textOf(surface.outAGF2());
     const std::string start = "\n" + name + "(";
     std::vector<std::string> records;
     for (size_t at = dump.find(start); at != dump.npos; at = dump.find(start, at)) {

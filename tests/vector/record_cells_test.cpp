@@ -11,6 +11,7 @@
 #include "draw/draw_area.h"
 #include "pdf_reading.h"
 #include "scenes.h"
+#include "support/outputs.h"
 
 namespace plotwerk::test {
 namespace {
@@ -312,8 +313,6 @@ std::string nameOf(OpCode op) { return op == OpCode::Tiles ? "Tiles" : opCodeInf
 
 /// How a record shows in the text dump, which writes tiles as the merges that they stand for.
 std::string dumpName(OpCode op) { return op == OpCode::Tiles ? "MergeWithScaling" : nameOf(op); }
-
-std::string textOf(MemBlock block) { return {block.begin(), block.end()}; }
 
 Rect cellAt(int index) {
     const int left = index % kColumns * kCell;

@@ -4,6 +4,7 @@
 #include "base/color.h"
 #include "pdf_reading.h"
 #include "scenes.h"
+#include "support/outputs.h"
 
 namespace plotwerk::test {
 namespace {
@@ -13,8 +14,6 @@ using testing::Not;
 using testing::StartsWith;
 
 constexpr std::string_view kGzipMagic = "\x1F\x8B";
-
-std::string textOf(MemBlock block) { return {block.begin(), block.end()}; }
 
 class VectorOutputs : public testing::Test {
 protected:

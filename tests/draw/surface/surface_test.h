@@ -9,6 +9,7 @@
 #include "base/color.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
+#include "support/outputs.h"
 
 namespace plotwerk::test {
 
@@ -29,8 +30,6 @@ inline Owned<DrawArea> makeSurface(int width, int height, int bgColor) {
     area->setSize(width, height, bgColor);
     return area;
 }
-
-inline std::string textOf(MemBlock block) { return {block.begin(), block.end()}; }
 
 /// A white surface of 200 x 100 pixels, whose display list can be followed line by line.
 class SurfaceTest : public testing::Test {
