@@ -14,10 +14,10 @@ struct MetalCode {
     static constexpr int kTagShift = 20;
     static constexpr int kTextureShift = 18;
     static constexpr int kDirectionShift = 16;
-    static constexpr uint32_t kTwoBits = 3;
+    static constexpr uint32_t kFieldMask = 3;  ///< Of the texture and the direction, once shifted down.
     static constexpr double kDegreesPerDirection = 45;
 
-    /// The base colours that stand for a dynamic id and for a palette entry, whose number fills `kIndexMask`.
+    /// The base colours that stand for a dynamic id and for a palette entry, with the id or entry in `kIndexMask`.
     static constexpr uint32_t kOfDynamicColor = 0xF000;
     static constexpr uint32_t kPaletteBit = 0x800;
     static constexpr uint32_t kOfPaletteColor = kOfDynamicColor | kPaletteBit;
@@ -30,16 +30,16 @@ struct MetalCode {
     }
     /// Brushes a polished code; `texture` runs from 0 to 3.
     static constexpr int withTexture(int code, int texture) {
-        return toColor(colorBits(code) | (static_cast<uint32_t>(texture) & kTwoBits) << kTextureShift);
+        return toColor(colorBits(code) | (static_cast<uint32_t>(texture) & kFieldMask) << kTextureShift);
     }
 
     /// How strongly the metal is brushed; 0 for polished.
     constexpr int textureStrength() const {
         constexpr int kStrengths[] = {0, 24, 36, 48};
-        return kStrengths[bits >> kTextureShift & kTwoBits];
+        return kStrengths[bits >> kTextureShift & kFieldMask];
     }
 
-    constexpr double angle() const { return kDegreesPerDirection * (bits >> kDirectionShift & kTwoBits); }
+    constexpr double angle() const { return kDegreesPerDirection * (bits >> kDirectionShift & kFieldMask); }
 
     constexpr int baseColor() const {
         const auto channel = [this](int shift) { return (bits >> shift & 0xF) * 0x11; };
