@@ -20,6 +20,8 @@ inline constexpr double kTwoPi = 6.28318530717958;
 constexpr double toRadians(double degrees) { return degrees * kPi / 180; }
 constexpr double toDegrees(double radians) { return radians * 180 / kPi; }
 
+constexpr double square(double value) { return value * value; }
+
 /// Truncates toward zero. Values beyond the range of `Integer` saturate, and NaN gives 0.
 template <class Integer>
 constexpr Integer saturatingCast(double value) {

@@ -16,7 +16,6 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
-double square(double x) { return x * x; }
 double cube(double x) { return x * x * x; }
 
 class Lowess {

@@ -12,11 +12,9 @@ constexpr double kMaxFlatDeviation = 4;
 /// Even a wide line shows nothing of what lies this far outside the chart.
 constexpr double kChartMargin = 20;
 
-double squared(double value) { return value * value; }
-
 double deviation(const HermiteSpan& span) {
     const double chord = span.to - span.from;
-    return std::max(squared(chord - span.fromTangent), squared(chord - span.toTangent));
+    return std::max(square(chord - span.fromTangent), square(chord - span.toTangent));
 }
 
 /// A curve stays within its Bézier control values.
