@@ -22,6 +22,7 @@ inline constexpr int kAutoColor = -1;  ///< Leaves the choice to the object that
 
 inline constexpr int kDynamicColorBase = toColor(0xFFFE0000);  ///< Plus n: dynamic colour n of a surface.
 inline constexpr int kPalette = toColor(0xFFFF0000);           ///< Plus n: entry n of the palette.
+inline constexpr int kColorIndexMask = 0xFFFF;                 ///< The n of a dynamic colour or palette entry.
 inline constexpr int kBackgroundColor = kPalette;
 inline constexpr int kLineColor = kPalette + 1;
 inline constexpr int kTextColor = kPalette + 2;

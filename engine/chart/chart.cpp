@@ -72,7 +72,7 @@ int Chart::metalColor(int color, int angle) {
     if (color == kAutoColor) return kTransparent;
     if (isPaletteColor(color)) {
         // The upper half of the palette's range holds no entries: there the index is itself a plain colour.
-        bits &= 0xFFFF;
+        bits &= kColorIndexMask;
         if (bits < 0x8000) return packMetal(MetalCode::kOfPaletteColor | (bits & MetalCode::kIndexMask), angle);
     }
 

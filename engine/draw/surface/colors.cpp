@@ -6,14 +6,9 @@
 #include "draw/surface/draw_area_impl.h"
 
 namespace plotwerk {
-namespace {
-
-constexpr int kIndexMask = 0xFFFF;
-
-}  // namespace
 
 void DrawAreaImpl::setColorTable(IntArray colors, int first) {
-    first &= kIndexMask;
+    first &= kColorIndexMask;
     const int count = std::min(colors.size(), Palette::kCapacity - first);
     if (count < 1) return;
     palette_.growTo(first + count);
@@ -26,7 +21,7 @@ void DrawAreaImpl::setColorTable(const int* colors, int count, int first) {
 
 int DrawAreaImpl::getARGBColor(int color) {
     if (isPlainColor(color)) return color;
-    if (isPaletteColor(color)) return root_.palette_.lookUp(color & kIndexMask);
+    if (isPaletteColor(color)) return root_.palette_.lookUp(color & kColorIndexMask);
     return MetalCode::matches(color) ? root_.resolveMetalColor(color) : color;
 }
 

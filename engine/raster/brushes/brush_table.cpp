@@ -5,7 +5,7 @@
 namespace plotwerk {
 namespace {
 
-size_t brushIndex(Pixel color) { return color & 0xFFFF; }
+size_t brushIndex(Pixel color) { return color & kColorIndexMask; }
 
 }  // namespace
 
