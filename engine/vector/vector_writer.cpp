@@ -114,8 +114,17 @@ void VectorWriter::polygon(std::span<const double> x, std::span<const double> y,
     paint(fillColor, false, false);
 }
 
+namespace {
+
+// Exact polygons and shaded triangles come in meshes whose pieces share their edges (cones, surfaces). A viewer smooths
+// each edge on its own, which lets the page show through every seam; an outline in the fill colour closes the seams.
+// A translucent piece keeps a bare edge, as its outline would paint the border twice.
+bool closesSeams(int color) { return isPlainColor(color) && transparencyOf(colorBits(color)) == 0; }
+
+}  // namespace
+
 void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
-    polygon(x, y, kTransparent, color);
+    polygon(x, y, closesSeams(color) ? color : kTransparent, color);
 }
 
 // Rectangles
@@ -185,13 +194,14 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
                                          int color) {
     const std::optional<BrightnessPlane> plane = BrightnessPlane::through(p0, p1, p2);
     if (!plane) return;
+    const bool isOutlined = closesSeams(color);
     if (plane->isLevel() && p0.brightness != 1) {
         adjustBrightness(kTriangleColor, color, p0.brightness);
         color = kTriangleColor;
     }
     const double x[] = {p0.x, p1.x, p2.x};
     const double y[] = {p0.y, p1.y, p2.y};
-    polygon(x, y, kTransparent, color);
+    polygon(x, y, isOutlined ? color : kTransparent, color);
     if (plane->isLevel()) return;
 
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
