@@ -1,6 +1,7 @@
 #include "vector/vector_writer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/color.h"
 #include "vector/glyph_runs.h"
@@ -71,15 +72,39 @@ void VectorWriter::addLine(double x0, double y0, double x1, double y1, int color
     edges_.push_back({toPage(x0, y0), toPage(x1, y1), color});
 }
 
+namespace {
+
+// An elliptic edge is drawn through the bearings of its ends taken as positions on the ellipse, where bearing a lies at
+// the offset (rx sin a, ry cos a). Some outlines give the direction of an end instead (the inner edge of a thick
+// outline), which on a flattened ellipse is another point; the end itself is what the edge must reach.
+double bearingOnEllipse(int rx, int ry, double bearing, PointF offset) {
+    constexpr double kTolerance = 0.05;  // Pixels; ends near an axis are snapped to it by up to 0.01.
+    if (rx <= 0 || ry <= 0) return bearing;
+    const double radians = toRadians(bearing);
+    const PointF atBearing{rx * std::sin(radians), ry * std::cos(radians)};
+    if (std::hypot(atBearing.x - offset.x, atBearing.y - offset.y) <= kTolerance) return bearing;
+    return nqv::atan(offset.x / rx, offset.y / ry);
+}
+
+}  // namespace
+
 void VectorWriter::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
                           int color) {
-    const PathArc arc{toPage(cx, cy), double(rx), double(ry), nqv::atan(dx0, dy0), nqv::atan(dx1, dy1), false, false};
+    const double a0 = bearingOnEllipse(rx, ry, nqv::atan(dx0, dy0), {dx0, dy0});
+    const double a1 = bearingOnEllipse(rx, ry, nqv::atan(dx1, dy1), {dx1, dy1});
+    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, false, false};
     addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
 }
 
 void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0,
                            double dx1, double dy1, int color, bool flip) {
-    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, nqv::pmod(a1 - a0, 360) > 180, flip};
+    const PathArc arc{toPage(cx, cy),
+                      double(rx),
+                      double(ry),
+                      bearingOnEllipse(rx, ry, a0, {dx0, dy0}),
+                      bearingOnEllipse(rx, ry, a1, {dx1, dy1}),
+                      nqv::pmod(a1 - a0, 360) > 180,
+                      flip};
     addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
 }
 

@@ -67,6 +67,17 @@ BaseChart* deepPie() {
     return chart;
 }
 
+// Thick edges of a flattened pie have inner arcs that start off the points where their angles would put them.
+BaseChart* edgedPie() {
+    PieChart* chart = PieChart::create(400, 300);
+    chart->setPieSize(200, 140, 120);
+    chart->set3D(25, 60);
+    chart->setSectorStyle(1, kBlack, 3);
+    chart->setData(Values{30, 5, 42, 8, 61, 3});
+    chart->setLabelFormat(" ");
+    return chart;
+}
+
 BaseChart* meter() {
     AngularMeter* chart = AngularMeter::create(400, 300);
     chart->setMeter(200, 150, 125, -135, 135);
@@ -87,11 +98,9 @@ BaseChart* smoothSurface() {
 }
 
 TEST(ChartPicture, DocumentsLookLikeTheRaster) {
-    const std::pair<std::string, BaseChart* (*)()> cases[] = {{"bars", barsAndSymbols},
-                                                              {"contours", contours},
-                                                              {"pie", deepPie},
-                                                              {"meter", meter},
-                                                              {"surface", smoothSurface}};
+    const std::pair<std::string, BaseChart* (*)()> cases[] = {{"bars", barsAndSymbols}, {"contours", contours},
+                                                              {"pie", deepPie},         {"edgedPie", edgedPie},
+                                                              {"meter", meter},         {"surface", smoothSurface}};
     for (const auto& [name, make] : cases) {
         const Owned<BaseChart> chart(make());
         const std::string pdf = scratchPath(name + ".pdf");
