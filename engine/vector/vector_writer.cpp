@@ -1,6 +1,7 @@
 #include "vector/vector_writer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/color.h"
 #include "vector/glyph_runs.h"
@@ -76,15 +77,39 @@ void VectorWriter::addLine(double x0, double y0, double x1, double y1, int color
     edges_.push_back({toPage(x0, y0), toPage(x1, y1), color});
 }
 
+namespace {
+
+// An elliptic edge is drawn through the bearings of its ends taken as positions on the ellipse, where bearing a lies at
+// the offset (rx sin a, ry cos a). Some outlines give the direction of an end instead (the inner edge of a thick
+// outline), which on a flattened ellipse is another point; the end itself is what the edge must reach.
+double bearingOnEllipse(int rx, int ry, double bearing, PointF offset) {
+    constexpr double kTolerance = 0.05;  // Pixels; ends near an axis are snapped to it by up to 0.01.
+    if (rx <= 0 || ry <= 0) return bearing;
+    const double radians = toRadians(bearing);
+    const PointF atBearing{rx * std::sin(radians), ry * std::cos(radians)};
+    if (std::hypot(atBearing.x - offset.x, atBearing.y - offset.y) <= kTolerance) return bearing;
+    return nqv::atan(offset.x / rx, offset.y / ry);
+}
+
+}  // namespace
+
 void VectorWriter::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
                           int color) {
-    const PathArc arc{toPage(cx, cy), double(rx), double(ry), nqv::atan(dx0, dy0), nqv::atan(dx1, dy1), false, false};
+    const double a0 = bearingOnEllipse(rx, ry, nqv::atan(dx0, dy0), {dx0, dy0});
+    const double a1 = bearingOnEllipse(rx, ry, nqv::atan(dx1, dy1), {dx1, dy1});
+    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, false, false};
     addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
 }
 
 void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0,
                            double dx1, double dy1, int color, bool flip) {
-    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, nqv::pmod(a1 - a0, 360) > 180, flip};
+    const PathArc arc{toPage(cx, cy),
+                      double(rx),
+                      double(ry),
+                      bearingOnEllipse(rx, ry, a0, {dx0, dy0}),
+                      bearingOnEllipse(rx, ry, a1, {dx1, dy1}),
+                      nqv::pmod(a1 - a0, 360) > 180,
+                      flip};
     addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
 }
 
@@ -119,8 +144,17 @@ void VectorWriter::polygon(std::span<const double> x, std::span<const double> y,
     paint(fillColor, false, false);
 }
 
+namespace {
+
+// Exact polygons and shaded triangles come in meshes whose pieces share their edges (cones, surfaces). A viewer smooths
+// each edge on its own, which lets the page show through every seam; an outline in the fill colour closes the seams.
+// A translucent piece keeps a bare edge, as its outline would paint the border twice.
+bool closesSeams(int color) { return isPlainColor(color) && transparencyOf(colorBits(color)) == 0; }
+
+}  // namespace
+
 void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
-    polygon(x, y, kTransparent, color);
+    polygon(x, y, closesSeams(color) ? color : kTransparent, color);
 }
 
 // Rectangles
@@ -190,13 +224,14 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
                                          int color) {
     const std::optional<BrightnessPlane> plane = BrightnessPlane::through(p0, p1, p2);
     if (!plane) return;
+    const bool isOutlined = closesSeams(color);
     if (plane->isLevel() && p0.brightness != 1) {
         adjustBrightness(kTriangleColor, color, p0.brightness);
         color = kTriangleColor;
     }
     const double x[] = {p0.x, p1.x, p2.x};
     const double y[] = {p0.y, p1.y, p2.y};
-    polygon(x, y, kTransparent, color);
+    polygon(x, y, isOutlined ? color : kTransparent, color);
     if (plane->isLevel()) return;
 
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);

@@ -105,6 +105,26 @@ TEST(BoxLayers, LabelsStandAtTheEdgeOfTheFigure) {
     }
 }
 
+// Swapped, the item at x 25 lies along the pixel row 255 and runs from 90 (low) to 410 (high).
+TEST(BoxLayers, LabelsOfSwappedChartsStandBesideTheFigure) {
+    const struct {
+        int alignment;  ///< -1 is the default.
+        int labelX, clearX;
+    } cases[] = {{-1, 418, 100}, {kLeft, 418, 100}, {kRight, 82, 400}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const BoxChart chart;
+        chart->swapXY(true);
+        Layer* layer = BoxChart::spaced(chart->addHLOCLayer(Values{90}, Values{10}, {}, {}, kRedFill));
+        layer->setDataLabelFormat("{high}");
+        TextBox* label = layer->setDataLabelStyle("", 8, kBlueFill, 0);
+        label->setBackground(kBlueFill);
+        if (c.alignment != -1) label->setAlignment(c.alignment);
+        EXPECT_EQ(chart.pixel(c.labelX, 255), kBlueFill);
+        EXPECT_NE(chart.pixel(c.clearX, 255), kBlueFill);
+    }
+}
+
 TEST(BoxLayers, LitBoxesGiveTheirColorIdsBack) {
     const BoxChart chart;
     Layer* layer = BoxChart::spaced(chart->addBoxLayer(kHighs, kLows, 0x808080, ""));

@@ -67,6 +67,17 @@ BaseChart* deepPie() {
     return chart;
 }
 
+// Thick edges of a flattened pie have inner arcs that start off the points where their angles would put them.
+BaseChart* edgedPie() {
+    PieChart* chart = PieChart::create(400, 300);
+    chart->setPieSize(200, 140, 120);
+    chart->set3D(25, 60);
+    chart->setSectorStyle(1, kBlack, 3);
+    chart->setData(Values{30, 5, 42, 8, 61, 3});
+    chart->setLabelFormat(" ");
+    return chart;
+}
+
 BaseChart* meter() {
     AngularMeter* chart = AngularMeter::create(400, 300);
     chart->setMeter(200, 150, 125, -135, 135);
@@ -87,11 +98,9 @@ BaseChart* smoothSurface() {
 }
 
 TEST(ChartPicture, DocumentsLookLikeTheRaster) {
-    const std::pair<std::string, BaseChart* (*)()> cases[] = {{"bars", barsAndSymbols},
-                                                              {"contours", contours},
-                                                              {"pie", deepPie},
-                                                              {"meter", meter},
-                                                              {"surface", smoothSurface}};
+    const std::pair<std::string, BaseChart* (*)()> cases[] = {{"bars", barsAndSymbols}, {"contours", contours},
+                                                              {"pie", deepPie},         {"edgedPie", edgedPie},
+                                                              {"meter", meter},         {"surface", smoothSurface}};
     for (const auto& [name, make] : cases) {
         const Owned<BaseChart> chart(make());
         const std::string pdf = scratchPath(name + ".pdf");
@@ -100,6 +109,50 @@ TEST(ChartPicture, DocumentsLookLikeTheRaster) {
         DrawArea& raster = *chart->makeChart3();
         EXPECT_LE(pictureDistance(raster, renderPdf(pdf)), kSamePicture) << name;
         EXPECT_LE(pictureDistance(raster, renderSvg(svg)), kSamePicture) << name;
+    }
+}
+
+/// The lightest red channel over the pixels of a document's picture that lie well inside a disc.
+int lightestInside(const std::string& pngPath, double cx, double cy, double inner, double outer) {
+    const Owned<DrawArea> picture(DrawArea::create());
+    EXPECT_TRUE(picture->loadPNG(pngPath.c_str())) << pngPath;
+    int lightest = 0;
+    for (int y = 0; y < picture->getHeight(); ++y) {
+        for (int x = 0; x < picture->getWidth(); ++x) {
+            const double distance = std::hypot(x + 0.5 - cx, y + 0.5 - cy);
+            if (distance > inner && distance < outer)
+                lightest = std::max(lightest, (picture->getPixel(x, y) >> 16) & 0xFF);
+        }
+    }
+    return lightest;
+}
+
+// A cone or a surface is a mesh of slivers that share their edges. Viewers smooth each edge on its own, so without
+// help the white page shows through every seam.
+TEST(ChartPicture, OpaqueMeshesHaveNoSeams) {
+    constexpr double kCx = 100, kCy = 80, kRadius = 70;
+    constexpr int kSlivers = 90;
+    using Piece = void (*)(DrawArea&, const std::vector<double>&, const std::vector<double>&);
+    const std::pair<const char*, Piece> cases[] = {
+        {"exact", [](DrawArea& area, const std::vector<double>& x,
+                     const std::vector<double>& y) { area.exactPolygon(x, y, 0x0000C0); }},
+        {"shaded", [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+             area.gouraudShadedTriangle(x[0], y[0], 1, x[1], y[1], 0.7, x[2], y[2], 0.9, 0x0000C0);
+         }}};
+    for (const auto& [name, paint] : cases) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(200, 160, kWhite);
+        for (int i = 0; i < kSlivers; ++i) {
+            const double a0 = 2 * M_PI * i / kSlivers, a1 = 2 * M_PI * (i + 1) / kSlivers;
+            paint(*area, {kCx, kCx + kRadius * std::sin(a0), kCx + kRadius * std::sin(a1)},
+                  {kCy, kCy - kRadius * std::cos(a0), kCy - kRadius * std::cos(a1)});
+        }
+        area->commitSuperPixels();
+        const std::string pdf = scratchPath(std::string(name) + "_mesh.pdf");
+        const std::string svg = scratchPath(std::string(name) + "_mesh.svg");
+        ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr)) << name;
+        EXPECT_LT(lightestInside(renderPdf(pdf), kCx, kCy, 3, kRadius - 3), 40) << name;
+        EXPECT_LT(lightestInside(renderSvg(svg), kCx, kCy, 3, kRadius - 3), 40) << name;
     }
 }
 

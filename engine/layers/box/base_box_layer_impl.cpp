@@ -11,15 +11,17 @@ namespace {
 
 int limitCoor(int64_t coor) { return static_cast<int>(std::clamp<int64_t>(coor, -kMaxPixelCoor, kMaxPixelCoor)); }
 
-/// Where the `alignment` point of a label goes. `itemCoor` is the item's pixel along the x axis.
+/// Where the `alignment` point of a label goes. `itemCoor` is the item's pixel along the x axis. A label aligned at
+/// a side stands outside the figure, against the opposite edge: a bottom-aligned one above it, a left-aligned one
+/// (the default of a swapped chart) to its right, so that no line of the figure runs through the text.
 Point labelAnchor(const Rect& figure, int itemCoor, bool swapXY, int alignment) {
     const auto middle = [](int a, int b) { return static_cast<int>((int64_t{a} + b) / 2); };
     Point anchor = swapXY ? Point{middle(figure.left, figure.right), itemCoor}
                           : Point{itemCoor, middle(figure.top, figure.bottom)};
     if (isInBottomRow(alignment)) anchor.y = figure.top;
     if (isInTopRow(alignment)) anchor.y = figure.bottom;
-    if (alignment == kLeft) anchor.x = figure.left;
-    if (alignment == kRight) anchor.x = figure.right;
+    if (alignment == kLeft) anchor.x = figure.right;
+    if (alignment == kRight) anchor.x = figure.left;
     return anchor;
 }
 
