@@ -2,7 +2,6 @@
 #include <optional>
 
 #include "plugins/chart/binder/binder.h"
-#include "plugins/chart/classes/finance_chart.h"
 
 namespace plotwerk::plugin {
 namespace {
