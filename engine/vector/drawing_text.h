@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <deque>
+#include <list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -20,11 +20,11 @@ public:
     bool isClipOpen = false;  ///< The end lies inside a clip.
 
     /// The end of the text, for a writer that is still adding to what it started there.
-    std::string& end() { return rest_.back(); }
+    std::string& end() { return later_.empty() ? first_ : later_.back(); }
     /// The end of the text, for something new: a fresh piece once the last one is full.
     std::string& endForNew() {
-        if (rest_.back().size() >= kPieceFill) rest_.emplace_back().reserve(kPieceBytes);
-        return rest_.back();
+        if (end().size() >= kPieceFill) later_.emplace_back().reserve(kPieceBytes);
+        return end();
     }
     void append(std::string_view text) { endForNew() += text; }
 
@@ -39,7 +39,8 @@ public:
     template <class Write>
     void forEachPiece(const Write& write) const {
         std::for_each(front.rbegin(), front.rend(), write);
-        std::for_each(rest_.begin(), rest_.end(), write);
+        write(first_);
+        std::for_each(later_.begin(), later_.end(), write);
     }
 
 private:
@@ -48,7 +49,9 @@ private:
     static constexpr std::size_t kPieceBytes = 64 * 1024;
     static constexpr std::size_t kPieceFill = kPieceBytes - 4 * 1024;
 
-    std::deque<std::string> rest_ = std::deque<std::string>(1);
+    // A small drawing, such as a symbol, needs no more than the first piece.
+    std::string first_;
+    std::list<std::string> later_;
 };
 
 }  // namespace plotwerk
