@@ -1,11 +1,13 @@
 // A program of its own, because it replaces the global allocation functions to count their calls.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <new>
 
 #include "base/alignment.h"
+#include "base/color.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
 
@@ -54,6 +56,28 @@ TEST(Recording, AllocatesOnlyToGrowTheList) {
         EXPECT_LT(allocationCount - before, kMostDoublings) << name;
     }
     EXPECT_GT(allocationCount, 0);
+}
+
+TEST(ColorLists, ReuseTheirBuffersAndMayResolveTheirOwnResult) {
+    constexpr int kRounds = 1000;
+    constexpr int kFirstGrowths = 4;
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(20, 20, 0xFFFFFF);
+    const int palette[] = {0x112233, 0x445566};
+    area->setColorTable(palette, 2, kPalette + 8);
+    const int references[] = {kPalette + 8, kPalette + 9, 0x778899};
+    const int resolved[] = {0x112233, 0x445566, 0x778899};
+    const int gradient[] = {0, kPalette + 8, 256, kPalette + 9};
+    const int resolvedGradient[] = {0, 0x112233, 256, 0x445566};
+
+    const int before = allocationCount;
+    for (int round = 0; round < kRounds; ++round) {
+        const IntArray colors = area->getARGBColors(3, references);
+        // The previous result as the next input.
+        EXPECT_TRUE(std::ranges::equal(area->getARGBColors(colors.size(), colors.begin()), resolved));
+        EXPECT_TRUE(std::ranges::equal(area->getARGBGradient(4, gradient), resolvedGradient));
+    }
+    EXPECT_LT(allocationCount - before, kFirstGrowths);
 }
 
 }  // namespace

@@ -136,7 +136,10 @@ void paintSectors(std::span<const std::unique_ptr<SectorImpl>> sectors, DrawArea
     const auto shownCount =
         std::count_if(sectors.begin(), sectors.end(), [](const auto& sector) { return sector->isShown(); });
 
+    // A top, a bottom, two sides and a wall; split and translucent pieces add more.
+    constexpr std::size_t kUsualSurfacesPerSector = 5;
     std::vector<SectorSurface> surfaces;
+    surfaces.reserve(kUsualSurfacesPerSector * static_cast<std::size_t>(shownCount));
     for (const auto& sector : sectors) {
         if (!sector->isShown()) continue;
         SectorCutter cutter(*sector, area, surfaces);

@@ -27,7 +27,12 @@ void LineRun::recordAndClear() {
         }
         hasRecorded_ = true;
     }
-    points_.clear();
+    // The list now holds a copy, and replaying it will want as much again for decoding.
+    if (points_.capacity() > kMostKeptValues) {
+        points_ = std::vector<double>();
+    } else {
+        points_.clear();
+    }
 }
 
 void LineRun::recordStyled() {

@@ -26,6 +26,8 @@ public:
 
 private:
     static constexpr size_t kLeadInValues = 4;
+    /// The room for points that outlives a recorded run: 512 KiB.
+    static constexpr size_t kMostKeptValues = 64 * 1024;
 
     struct Style {
         size_t firstValue;  ///< Index into `points_` of the first point that it applies to.

@@ -1,5 +1,6 @@
 // From the colour values that callers pass to plain colours and dynamic ids.
 #include <algorithm>
+#include <utility>
 
 #include "base/metal_code.h"
 #include "draw/brightness.h"
@@ -46,18 +47,32 @@ int DrawAreaImpl::getARGBColor2(int color, int x, int y) {
     return root_.getBMP()->getARGBColor(paint, x, y);
 }
 
-// Both build a new list: resolving a metal code comes back here, and `colors` may be the previous result.
+// Resolving a metal code comes back to these, and `colors` may be the previous result, so each list is built in the
+// buffer of the one before.
+
+std::vector<int> DrawAreaImpl::takeColorBuffer(IntArray values) {
+    constexpr std::size_t kMinColorBuffer = 1024;
+    std::vector<int> buffer = std::exchange(spareColors_, {});
+    buffer.reserve(kMinColorBuffer);
+    buffer.assign(values.begin(), values.end());
+    return buffer;
+}
+
+IntArray DrawAreaImpl::keepResolved(std::vector<int> resolved) {
+    spareColors_ = std::exchange(resolvedColors_, std::move(resolved));
+    return resolvedColors_;
+}
 
 IntArray DrawAreaImpl::getARGBColors(int count, const int* colors) {
-    std::vector<int> resolved = IntArray(colors, count).toVector();
+    std::vector<int> resolved = takeColorBuffer(IntArray(colors, count));
     for (int& color : resolved) color = getARGBColor(color);
-    return resolvedColors_ = std::move(resolved);
+    return keepResolved(std::move(resolved));
 }
 
 IntArray DrawAreaImpl::getARGBGradient(int count, const int* table) {
-    std::vector<int> resolved = IntArray(table, count).toVector();
+    std::vector<int> resolved = takeColorBuffer(IntArray(table, count));
     for (std::size_t i = 1; i < resolved.size(); i += 2) resolved[i] = getARGBColor(resolved[i]);
-    return resolvedColors_ = std::move(resolved);
+    return keepResolved(std::move(resolved));
 }
 
 bool DrawAreaImpl::isOpaqueColor(int color) { return transparencyOf(colorBits(getARGBColor(color))) == 0; }

@@ -261,6 +261,11 @@ private:
 
     ~DrawAreaImpl() override;
 
+    /// A buffer holding `values`, for a colour list that is resolved in place.
+    std::vector<int> takeColorBuffer(IntArray values);
+    /// Lends `resolved` out until the next colour list.
+    IntArray keepResolved(std::vector<int> resolved);
+
     /// The raster as it stands, made on first use.
     DrawBMP* getRawBMP();
     /// Resolves a colour for an operation that goes straight to the raster. No drawing record will use the colour, so
@@ -302,6 +307,7 @@ private:
 
     // Results that callers borrow.
     std::vector<int> resolvedColors_;
+    std::vector<int> spareColors_;  ///< The memory of the result before.
     std::vector<double> curvePoints_;
     nqv::ostrstream output_;
 

@@ -175,8 +175,8 @@ void BarPainter::paintEndFace(const Bar& bar, int level, const BarSegment& color
 }
 
 void BarPainter::paintPolygon(const BarSolid::Points& points, int edgeColor, int fillColor) const {
-    std::vector<double> xy;
-    xy.reserve(2 * points.size());
+    std::vector<double>& xy = polygonCoordinates_;
+    xy.clear();
     for (const PointF point : points) xy.insert(xy.end(), {point.x, point.y});
     area_.polygon(countOf(xy), xy.data(), edgeColor, fillColor);
 }

@@ -43,7 +43,8 @@ private:
     BarShading shading_;
     BarCorners corners_;
     bool touching_;
-    std::vector<BarSegment> segments_;  ///< Those of the current bar that show, from the bottom up.
+    std::vector<BarSegment> segments_;                ///< Those of the current bar that show, from the bottom up.
+    mutable std::vector<double> polygonCoordinates_;  ///< x and y in turn; kept from one face to the next.
 };
 
 }  // namespace plotwerk

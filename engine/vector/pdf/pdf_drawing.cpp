@@ -19,27 +19,27 @@ std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool is
 
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
     startShape().point(toPage(x1, y1)).token("m").point(toPage(x2, y2)).token("l").integer(width).token("w");
-    content_.rest += paintShape(color, kTransparent);
+    content_.append(paintShape(color, kTransparent));
 }
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     path_.clear().integer(width).token("w").point(points.front()).token("m");
     for (const PointF point : points.subspan(1)) path_.point(point).token("l");
     if (isClosed) path_.token("h");
-    content_.rest += paintShape(color, kTransparent);
+    content_.append(paintShape(color, kTransparent));
 }
 
 void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) {
     writeShapePath(startShape(), edges, isClosed);
-    content_.rest += paintShape(strokeColor, fillColor);
+    content_.append(paintShape(strokeColor, fillColor));
 }
 
-void DrawPDFImpl::paintOver(int fillColor) { content_.rest += paintShape(kTransparent, fillColor); }
+void DrawPDFImpl::paintOver(int fillColor) { content_.append(paintShape(kTransparent, fillColor)); }
 
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
-    content_.rest += paintShape(strokeColor, fillColor);
+    content_.append(paintShape(strokeColor, fillColor));
 }
 
 void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
@@ -55,7 +55,7 @@ void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
         if (glyph.image) font.writeCode(text, static_cast<char32_t>(glyph.displayedCharacter()));
     }
     text.token("> Tj ET");
-    content_.rest += paintShape(isOutlined ? run.color : kTransparent, run.color, true);
+    content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, true));
 }
 
 void DrawPDFImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {

@@ -48,7 +48,7 @@ bool DrawPDFImpl::outPDF(nqv::ostream& out) {
 
 void DrawPDFImpl::appendContent(std::string_view operators) {
     flushPolyLine();
-    content_.rest += operators;
+    content_.append(operators);
 }
 
 void DrawPDFImpl::closeClip() {
@@ -62,9 +62,13 @@ void DrawPDFImpl::discardContent() {
 
 int DrawPDFImpl::finishForm() {
     flushPolyLine();
-    std::string operators = "2 J 1 w ";  // Square caps and a width of one pixel.
+    constexpr std::string_view kStart = "2 J 1 w ";  // Square caps and a width of one pixel.
+    constexpr std::string_view kCloseClip = "Q ";
+    std::string operators;
+    operators.reserve(kStart.size() + content_.size() + kCloseClip.size());
+    operators += kStart;
     content_.forEachPiece([&operators](std::string_view piece) { operators += piece; });
-    if (content_.isClipOpen) operators += "Q ";
+    if (content_.isClipOpen) operators += kCloseClip;
     return document().addForm(size(), operators);
 }
 

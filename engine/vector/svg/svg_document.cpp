@@ -18,6 +18,9 @@ constexpr std::string_view kDocumentType =
 constexpr std::string_view kDefaultStyleGroup =
     "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
 
+/// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>".
+constexpr std::size_t kMaxClosingBytes = 32;
+
 SVGElementWriter& writeViewBox(SVGElementWriter& element, Size size) {
     return (element.beginValue("viewBox") << "0 0 " << size.width << " " << size.height).endValue();
 }
@@ -47,16 +50,21 @@ void DrawSVGImpl::writeBody(const Write& write) {
 bool DrawSVGImpl::outSVG(nqv::ostream& out) {
     // Painting the pending line may add a definition.
     flushPolyLine();
-    if (!source_.getOutputOption("noxmldecl")) out << kXmlDeclaration;
-    if (!source_.getOutputOption("nodoctype")) out << kDocumentType;
-    out << rootStartTag();
-    if (defs_.hasBrushes || !defs_.elements.empty()) {
-        std::string clipPaths;
+    std::string head;
+    if (!source_.getOutputOption("noxmldecl")) head += kXmlDeclaration;
+    if (!source_.getOutputOption("nodoctype")) head += kDocumentType;
+    head += rootStartTag();
+    const bool hasDefinitions = defs_.hasBrushes || !defs_.elements.empty();
+    if (hasDefinitions) {
+        head += "<defs>";
         // What was drawn before the drawing was resized keeps its old coordinates.
         const Size extent = largerOf(largestSize(), defs_.symbolExtent);
-        for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(clipPaths, extent);
-        out << "<defs>" << clipPaths << defs_.elements << "</defs>";
+        for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(head, extent);
     }
+    // One block of the final size: a document of many megabytes is then copied once.
+    out.ensureSize(head.size() + defs_.elements.size() + kDefaultStyleGroup.size() + body_.size() + kMaxClosingBytes);
+    out << head;
+    if (hasDefinitions) out << defs_.elements << "</defs>";
     writeBody([&out](std::string_view text) { out << text; });
     out << "</svg>";
     return true;
@@ -82,7 +90,7 @@ std::string DrawSVGImpl::rootStartTag() const {
 
 std::string& DrawSVGImpl::bodyEnd() {
     flushPolyLine();
-    return body_.rest;
+    return body_.endForNew();
 }
 
 void DrawSVGImpl::closeClip() {

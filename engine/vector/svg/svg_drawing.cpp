@@ -23,7 +23,7 @@ SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
 }
 
 void DrawSVGImpl::paintShape(int strokeColor, int fillColor) {
-    SVGPainter(*this, body_.rest, defs_.elements, lastShape_).paintDefinition(strokeColor, fillColor);
+    SVGPainter(*this, body_.end(), defs_.elements, lastShape_).paintDefinition(strokeColor, fillColor);
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
@@ -37,7 +37,7 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
 
 void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     lastShape_ = nextSVGId();
-    SVGElementWriter shape(body_.rest, isClosed ? "polygon" : "polyline", lastShape_);
+    SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeStrokeWidth(shape, width).beginValue("points");
     const char* separator = "";
     for (const PointF point : points) {
@@ -77,8 +77,8 @@ void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
     if (run.face.isItalic()) shape << "font-style:italic;";
     if (run.face.isBold()) shape << "font-weight:bold;";
     (shape << "\"").integer("x", run.origin.x).integer("y", run.origin.y).open();
-    appendTextContent(body_.rest, run.glyphs);
-    body_.rest += "</text>";
+    appendTextContent(body_.end(), run.glyphs);
+    body_.end() += "</text>";
     paintShape(kTransparent, run.color);
 }
 
