@@ -2,7 +2,7 @@
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 600
 FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
-TIDY_FOLDERS ?= engine runtime plugins host
+TIDY_FOLDERS ?= engine runtime plugins host examples bench tests fuzz
 README_SCENES = bar candlestick inter_line donut surface contour
 
 .PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 test-widths fuzz
@@ -52,10 +52,13 @@ format: packages
 check-format: packages
 	$(sources) | xargs -0 clang-format --dry-run --Werror
 
+# Any finding fails. clang-tidy reads the release build's commands, less the tuning options that only GCC knows.
 tidy: packages
 	@scripts/install-packages --tidy
 	cmake --preset release
-	git ls-files -z $(TIDY_FOLDERS:%='%/*.cpp') | xargs -0 -n 1 -P $(JOBS) clang-tidy -p build/release --quiet -extra-arg=-w
+	mkdir -p build/tidy
+	sed -E 's/ -fvect-cost-model=[a-z]+//g' build/release/compile_commands.json >build/tidy/compile_commands.json
+	git ls-files -z $(TIDY_FOLDERS:%='%/*.cpp') | xargs -0 -n 1 -P $(JOBS) clang-tidy-16 -p build/tidy --quiet -extra-arg=-w
 
 clean:
 	rm -rf build

@@ -95,7 +95,7 @@ TEST_F(RasterCanvas, BorderFillPaintsEachPixelOfAMazeOnce) {
 class RasterText : public RasterTest {
 protected:
     /// Paints one row of coverage at the top left.
-    void paint(GlyphMode mode, std::vector<uint8_t> coverage, int color, int gamma = 0) {
+    void paint(GlyphMode mode, const std::vector<uint8_t>& coverage, int color, int gamma = 0) {
         GlyphContainer* glyphs = GlyphContainer::create();
         Glyph& glyph = glyphs->glyphs().emplace_back();
         glyph.image = std::make_shared<FontGlyph>(FontGlyph{

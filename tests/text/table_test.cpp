@@ -30,7 +30,7 @@ std::string sketch(KVMLTable& table) {
 }
 
 TEST(TrackSizes, SpanningCellsStretchTheFreeTracks) {
-    const auto fit = [](std::vector<int> fixed, std::vector<TrackSpan> spans, std::vector<int> needs) {
+    const auto fit = [](const std::vector<int>& fixed, const std::vector<TrackSpan>& spans, std::vector<int> needs) {
         return fitTracks(fixed, spans, [&](int cell) { return needs[cell]; });
     };
     EXPECT_THAT(fit({0, 30, -1}, {{0}, {0}, {1}}, {10, 25, 99}), ElementsAre(25, 30, 0));

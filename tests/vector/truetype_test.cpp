@@ -28,7 +28,7 @@ std::string words(std::initializer_list<int> values) {
 std::string longWord(size_t value) { return words({static_cast<int>(value >> 16), static_cast<int>(value & 0xFFFF)}); }
 
 /// Zeros, but for some 16-bit fields by their offset.
-std::string table(size_t size, std::map<int, int> fields) {
+std::string table(size_t size, const std::map<int, int>& fields) {
     std::string bytes(size, '\0');
     for (const auto& [offset, value] : fields) bytes.replace(offset, 2, words({value}));
     return bytes;

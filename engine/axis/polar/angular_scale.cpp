@@ -1,5 +1,6 @@
 #include "axis/polar/angular_scale.h"
 
+#include <limits>
 #include <optional>
 
 #include "axis/polar/polar_grid.h"
@@ -68,8 +69,9 @@ std::vector<PointF> polygonArc(const AngularScale& scale, DoubleArray corners, d
     if (start < end || (start == end && !spansWholeTurn)) {
         addCornersBetween(start, end);
     } else {
-        addCornersBetween(start, INFINITY);
-        addCornersBetween(-INFINITY, end);
+        constexpr double kInfinity = std::numeric_limits<double>::infinity();
+        addCornersBetween(start, kInfinity);
+        addCornersBetween(-kInfinity, end);
     }
     addEnd(end);
     return arc;

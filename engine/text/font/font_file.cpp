@@ -50,7 +50,8 @@ GlyphBitmap copyBitmap(const FT_GlyphSlotRec& slot) {
 
 FT_Int32 loadFlags(GlyphRendering rendering) {
     const FT_Int32 target = rendering == GlyphRendering::Gray ? FT_LOAD_TARGET_NORMAL : FT_LOAD_TARGET_LCD;
-    return target | FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH;
+    // FreeType takes its load flags as FT_Int32 but writes some of them as long constants.
+    return target | static_cast<FT_Int32>(FT_LOAD_IGNORE_GLOBAL_ADVANCE_WIDTH);
 }
 
 FT_Render_Mode renderMode(GlyphRendering rendering) {

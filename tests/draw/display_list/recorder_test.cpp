@@ -59,6 +59,7 @@ TEST_F(Recorder, DrawingsComeBackWithTheirArguments) {
                      "MultiRoundedRect(1, 2, 3, 4, 5, 6, 7, 8, 0x000009, 0x00000a, 0x00000b, 0x00000c, 0x00000d)",
                      "Polygon(0x000007, 0x000008, [1, 2.5, 3], [4, 5, 6])", "ExactPolygon(0x000007, [1, 2.5, 3], [])",
                      "GouraudShadedTriangle(1, 2, 3, 4, 5, 6, 7, 8, 9, 0x00000a)", "CommitSuperPixels()",
+                     // NOLINTNEXTLINE(bugprone-suspicious-missing-comma): one record, split for width
                      "Shape(0x00000c, true, false, Line, 1, 2, 3, 4, 0x000005, true, Arc, 1, 2, 3, 4, 5, 6, 7, 8, "
                      "0x000009, Arc2, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 0x00000b, true)"}));
 

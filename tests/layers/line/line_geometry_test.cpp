@@ -51,8 +51,8 @@ bool encloses(const Points& polygon, PointF point) {
 }
 
 TEST(MultiLine, InterpolatesFromItsOriginInEitherDirection) {
-    for (Points points : {Points{kMissing, {15, 102}, {25, 52}, kMissing, {35, 102}},
-                          Points{{35, 102}, kMissing, {25, 52}, {15, 102}}}) {
+    for (const Points& points : {Points{kMissing, {15, 102}, {25, 52}, kMissing, {35, 102}},
+                                 Points{{35, 102}, kMissing, {25, 52}, {15, 102}}}) {
         MultiLine line;
         EXPECT_EQ(line.getY(0), kNoValue);
         feed(line, points);
