@@ -28,6 +28,10 @@ struct PathArc {
     bool isReversed;
 };
 
+/// How the stroke of a path turns its corners. A bevel is the same in every viewer, while each has its own limit to
+/// a miter.
+enum class LineJoin { Miter, Bevel };
+
 struct PathEdge {
     PointF from;
     PointF to;

@@ -1,6 +1,25 @@
 #include "vector/shading.h"
 
+#include <algorithm>
+
 namespace plotwerk {
+
+namespace {
+
+bool isOpaque(int color) { return isPlainColor(color) && transparencyOf(colorBits(color)) == 0; }
+
+}  // namespace
+
+bool isOpaqueGradient(std::span<const int> table) {
+    constexpr size_t kStopSize = 2;  // A position and a colour.
+    if (table.size() < kStopSize) return false;
+    for (size_t i = 1; i < table.size(); i += kStopSize) {
+        if (!isOpaque(table[i])) return false;
+    }
+    return true;
+}
+
+bool areOpaque(std::span<const int> pixels) { return std::all_of(pixels.begin(), pixels.end(), isOpaque); }
 
 int brightnessOverlay(double factor) {
     const bool brightens = factor > 1;

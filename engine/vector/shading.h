@@ -15,6 +15,11 @@ namespace plotwerk {
 /// The brightness in a lighting table that leaves a colour as it is.
 inline constexpr int kNeutralBrightness = 1024;
 
+/// Whether a gradient table has stops and all of them are opaque plain colours.
+bool isOpaqueGradient(std::span<const int> table);
+/// Whether every pixel is opaque.
+bool areOpaque(std::span<const int> pixels);
+
 /// The translucent black or white that gives what lies under it this brightness; `kTransparent` for none.
 int brightnessOverlay(double factor);
 /// The opacity, from 0 to 1, of the white (from a brightness of 1 up) or black overlay that gives what lies under it

@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "vector/glyph_runs.h"
+#include "vector/outset.h"
 #include "vector/shading.h"
 
 namespace plotwerk {
@@ -24,6 +25,14 @@ VectorBrush* VectorWriter::findBrush(int color) const {
     if (!isDynamicColor(color)) return nullptr;
     if (const auto found = brushes_.find(color); found != brushes_.end()) return found->second.get();
     return sharesParentColors_ && parent_ ? parent_->findBrush(color) : nullptr;
+}
+
+bool VectorWriter::isSolid(int color) const {
+    if (isPlainColor(color)) return transparencyOf(colorBits(color)) == 0;
+    const VectorBrush* brush = findBrush(color);
+    bool isSolid = false;
+    if (brush) solidityChain_.descend(color, [&] { isSolid = brush->isSolid(*this); });
+    return isSolid;
 }
 
 void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
@@ -146,15 +155,58 @@ void VectorWriter::polygon(std::span<const double> x, std::span<const double> y,
 
 namespace {
 
-// Exact polygons and shaded triangles come in meshes whose pieces share their edges (cones, surfaces). A viewer smooths
-// each edge on its own, which lets the page show through every seam; an outline in the fill colour closes the seams.
-// A translucent piece keeps a bare edge, as its outline would paint the border twice.
-bool closesSeams(int color) { return isPlainColor(color) && transparencyOf(colorBits(color)) == 0; }
+/// The colour under a brightness overlay, and the overlay; a colour without one has a transparent overlay.
+ColorOverlay layersOf(const VectorWriter& writer, int color) {
+    if (const VectorBrush* brush = writer.findBrush(color)) {
+        if (const std::optional<ColorOverlay> layers = brush->overlay()) return *layers;
+    }
+    return {color, kTransparent};
+}
+
+std::vector<PointF> cornersOf(std::span<const double> x, std::span<const double> y) {
+    std::vector<PointF> corners;
+    for (size_t i = 0; i < std::min(x.size(), y.size()); ++i) corners.push_back(toPage(x[i], y[i]));
+    return corners;
+}
 
 }  // namespace
 
+/// Whether a mesh piece gets an outline in its own paint. The outline of a brush that varies shows the brush as it goes
+/// on beyond the piece, which on a sliver seen almost edge-on is far along a colour scale.
+bool VectorWriter::outlinesMeshPiece(std::span<const double> x, std::span<const double> y, int color) const {
+    constexpr double kThinnestVaried = 1.5;  // Pixels; the outline adds at most a third of the change across it.
+    constexpr double kLongestVaried = 6;     // Times its thickness.
+    if (isPlainColor(color)) return isSolid(color);
+    const std::vector<PointF> corners = cornersOf(x, y);
+    const double thickness = thicknessOf(corners);
+    return isSolid(color) && thickness >= kThinnestVaried && longestSideOf(corners) <= kLongestVaried * thickness;
+}
+
+// Exact polygons and shaded triangles come in meshes whose pieces share their edges (cones, surfaces). A viewer smooths
+// each edge on its own, which lets the page show through every seam; an outline in the piece's own paint closes the
+// seams. A translucent overlay goes once over the piece and its outline, since any part of it that an outline took
+// from a neighbour is hidden again by the neighbour's opaque paint, and the neighbour's own overlay. A translucent
+// piece keeps a bare edge, as its outline would paint the border twice. The outline is bevelled, as viewers do not
+// agree on which corners get a miter, and the overlay has to cover exactly what the outline does.
+void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay) {
+    const std::vector<PointF> corners = cornersOf(x, y);
+    const auto paintPolygon = [this](std::span<const PointF> points, int strokeColor, int fillColor) {
+        edges_.clear();
+        for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
+            edges_.push_back({points[previous], points[i], strokeColor});
+        }
+        if (!edges_.empty()) paintPath(edges_, true, strokeColor, fillColor, LineJoin::Bevel);
+    };
+    paintPolygon(corners, color, color);
+    if (isTransparent(overlay)) return;
+    constexpr double kHalfStroke = 0.5;
+    paintPolygon(outsetPolygon(corners, kHalfStroke), kTransparent, overlay);
+}
+
 void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
-    polygon(x, y, closesSeams(color) ? color : kTransparent, color);
+    const ColorOverlay layers = layersOf(*this, color);
+    if (outlinesMeshPiece(x, y, layers.base)) return solidMeshPiece(x, y, layers.base, layers.overlay);
+    polygon(x, y, kTransparent, color);
 }
 
 // Rectangles
@@ -224,18 +276,22 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
                                          int color) {
     const std::optional<BrightnessPlane> plane = BrightnessPlane::through(p0, p1, p2);
     if (!plane) return;
-    const bool isOutlined = closesSeams(color);
-    if (plane->isLevel() && p0.brightness != 1) {
-        adjustBrightness(kTriangleColor, color, p0.brightness);
-        color = kTriangleColor;
-    }
     const double x[] = {p0.x, p1.x, p2.x};
     const double y[] = {p0.y, p1.y, p2.y};
-    polygon(x, y, isOutlined ? color : kTransparent, color);
-    if (plane->isLevel()) return;
+    const bool isOutlined = outlinesMeshPiece(x, y, color);
+    if (plane->isLevel()) {
+        if (isOutlined) return solidMeshPiece(x, y, color, brightnessOverlay(p0.brightness));
+        if (p0.brightness != 1) {
+            adjustBrightness(kTriangleColor, color, p0.brightness);
+            color = kTriangleColor;
+        }
+        return polygon(x, y, kTransparent, color);
+    }
 
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
     transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
+    if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
+    polygon(x, y, kTransparent, color);
     paintOver(kTriangleColor);
 }
 

@@ -2,15 +2,24 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "draw/backend.h"
+#include "vector/paint_passes.h"
 #include "vector/path.h"
 
 namespace plotwerk {
 
 struct VectorGlyphRun;
+class VectorWriter;
+
+/// A translucent plain colour laid over another colour, which is how documents adjust brightness.
+struct ColorOverlay {
+    int base;
+    int overlay;
+};
 
 /// The width of the wider and the height of the higher.
 inline Size largerOf(Size a, Size b) { return {std::max(a.width, b.width), std::max(a.height, b.height)}; }
@@ -19,6 +28,12 @@ inline Size largerOf(Size a, Size b) { return {std::max(a.width, b.width), std::
 class VectorBrush {
 public:
     virtual ~VectorBrush() = default;
+
+    /// Whether the brush covers every point of a shape opaquely in one layer, so that a shape outlined in it paints no
+    /// point twice with a translucent layer. `writer` answers this for the colours that the brush builds on.
+    virtual bool isSolid(const VectorWriter& /*writer*/) const { return false; }
+    /// The colour under the overlay, for a brush that is no more than a plain overlay on another colour.
+    virtual std::optional<ColorOverlay> overlay() const { return std::nullopt; }
 };
 
 /// The part of a back-end that does not depend on the document format: it keeps the size and the dynamic colours, and
@@ -48,6 +63,8 @@ public:
 
     /// The brush of a dynamic colour of this writer or, in a sub-drawing, of one above it; null when there is none.
     VectorBrush* findBrush(int color) const;
+    /// Whether `color` covers every point opaquely in one layer: a plain opaque colour or a solid brush.
+    bool isSolid(int color) const;
 
 protected:
     explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
@@ -73,7 +90,8 @@ protected:
     /// The last point of a closed line is not repeated. This must not call `flushPolyLine`.
     virtual void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) = 0;
     /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
-    virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) = 0;
+    virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+                           LineJoin join = LineJoin::Miter) = 0;
     /// Fills the closed path that was painted last once more.
     virtual void paintOver(int fillColor) = 0;
     virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
@@ -99,12 +117,15 @@ private:
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
                       int fillColor);
     int cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor);
+    bool outlinesMeshPiece(std::span<const double> x, std::span<const double> y, int color) const;
+    void solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay);
 
     const VectorWriter* parent_;
     bool sharesParentColors_ = false;
     Size size_{1, 1};
     Size largestSize_ = size_;
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
+    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` is looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
 };

@@ -127,23 +127,47 @@ int lightestInside(const std::string& pngPath, double cx, double cy, double inne
     return lightest;
 }
 
+/// A blue that darkens from left to right across the drawing of `OpaqueMeshesHaveNoSeams`, with no red in it.
+int blueGradient(DrawArea& area) { return area.linearGradientColor(30, 0, 170, 0, 0x0000F0, 0x000050, false); }
+
 // A cone or a surface is a mesh of slivers that share their edges. Viewers smooth each edge on its own, so without
-// help the white page shows through every seam.
+// help the white page shows through every seam, and brightness overlays leave stripes on them. Slivers in a colour
+// that varies are kept stouter: their outline would show the colour beyond them.
 TEST(ChartPicture, OpaqueMeshesHaveNoSeams) {
     constexpr double kCx = 100, kCy = 80, kRadius = 70;
-    constexpr int kSlivers = 90;
+    constexpr int kSlivers = 90, kStoutSlivers = 24;
     using Piece = void (*)(DrawArea&, const std::vector<double>&, const std::vector<double>&);
-    const std::pair<const char*, Piece> cases[] = {
-        {"exact", [](DrawArea& area, const std::vector<double>& x,
-                     const std::vector<double>& y) { area.exactPolygon(x, y, 0x0000C0); }},
-        {"shaded", [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
-             area.gouraudShadedTriangle(x[0], y[0], 1, x[1], y[1], 0.7, x[2], y[2], 0.9, 0x0000C0);
-         }}};
-    for (const auto& [name, paint] : cases) {
+    struct Case {
+        const char* name;
+        int slivers;
+        Piece paint;
+    };
+    const Case cases[] = {{"exact", kSlivers,
+                           [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+                               area.exactPolygon(x, y, 0x0000C0);
+                           }},
+                          {"shaded", kSlivers,
+                           [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+                               area.gouraudShadedTriangle(x[0], y[0], 1, x[1], y[1], 0.7, x[2], y[2], 0.9, 0x0000C0);
+                           }},
+                          {"darkened", kSlivers,
+                           [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+                               area.exactPolygon(x, y, area.adjustBrightness(0x0000C0, 0.6));
+                           }},
+                          {"gradient", kStoutSlivers,
+                           [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+                               area.exactPolygon(x, y, blueGradient(area));
+                           }},
+                          {"shadedGradient", kStoutSlivers,
+                           [](DrawArea& area, const std::vector<double>& x, const std::vector<double>& y) {
+                               area.gouraudShadedTriangle(x[0], y[0], 1, x[1], y[1], 0.7, x[2], y[2], 0.9,
+                                                          blueGradient(area));
+                           }}};
+    for (const auto& [name, slivers, paint] : cases) {
         const Owned<DrawArea> area(DrawArea::create());
         area->setSize(200, 160, kWhite);
-        for (int i = 0; i < kSlivers; ++i) {
-            const double a0 = 2 * M_PI * i / kSlivers, a1 = 2 * M_PI * (i + 1) / kSlivers;
+        for (int i = 0; i < slivers; ++i) {
+            const double a0 = 2 * M_PI * i / slivers, a1 = 2 * M_PI * (i + 1) / slivers;
             paint(*area, {kCx, kCx + kRadius * std::sin(a0), kCx + kRadius * std::sin(a1)},
                   {kCy, kCy - kRadius * std::cos(a0), kCy - kRadius * std::cos(a1)});
         }

@@ -67,7 +67,8 @@ private:
     };
 
     void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
-    void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) override;
+    void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+                   LineJoin join) override;
     void paintOver(int fillColor) override;
     void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                    int fillColor) override;

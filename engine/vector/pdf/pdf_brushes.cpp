@@ -40,6 +40,15 @@ void PDFOverlayBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     painter.paintWithColor(shape, overlay_);
 }
 
+bool PDFOverlayBrush::isSolid(const VectorWriter& writer) const {
+    return isTransparent(overlay_) && writer.isSolid(color_);
+}
+
+std::optional<ColorOverlay> PDFOverlayBrush::overlay() const {
+    if (isTransparent(overlay_) || !isPlainColor(overlay_)) return std::nullopt;
+    return ColorOverlay{color_, overlay_};
+}
+
 PDFTransformedBrush::PDFTransformedBrush(int color, const AffineMap& colorMap) : color_(color) {
     // The signs turn the y axis upwards on both sides of the map.
     if (const auto m = paintToDrawing(colorMap)) matrix_ = {m->a, -m->b, m->c, -m->d, m->e, -m->f};

@@ -21,6 +21,8 @@ class PDFOverlayBrush final : public PDFBrush {
 public:
     PDFOverlayBrush(int color, int overlay) : color_(color), overlay_(overlay) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    bool isSolid(const VectorWriter& writer) const override;
+    std::optional<ColorOverlay> overlay() const override;
 
 private:
     int color_;
@@ -32,6 +34,7 @@ public:
     /// `colorMap` is as `Backend::transformedColor` has it.
     PDFTransformedBrush(int color, const AffineMap& colorMap);
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    bool isSolid(const VectorWriter& writer) const override { return writer.isSolid(color_); }
 
 private:
     int color_;
@@ -43,6 +46,9 @@ public:
     PDFXYZoneBrush(bool byY, int position, int colorBeyond, int colorUpTo)
         : byY_(byY), position_(position), colorBeyond_(colorBeyond), colorUpTo_(colorUpTo) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    bool isSolid(const VectorWriter& writer) const override {
+        return writer.isSolid(colorBeyond_) && writer.isSolid(colorUpTo_);
+    }
 
 private:
     bool byY_;
@@ -66,6 +72,11 @@ public:
     PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, int baseColor = kTransparent)
         : geometry_(std::move(geometry)), functions_(std::move(functions)), baseColor_(baseColor) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    /// The shading covers the base and extends its end colours over the whole plane.
+    bool isSolid(const VectorWriter& /*writer*/) const override {
+        return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
+               functions_.transparency == 0;
+    }
 
 private:
     struct Shading {
@@ -86,8 +97,11 @@ private:
 /// Repeats an image object. Without one it paints nothing.
 class PDFPatternBrush final : public PDFBrush {
 public:
-    PDFPatternBrush(std::optional<int> image, Size tile, Point origin) : image_(image), tile_(tile), origin_(origin) {}
+    /// `isOpaque` tells whether every pixel of the image is.
+    PDFPatternBrush(std::optional<int> image, Size tile, Point origin, bool isOpaque)
+        : image_(image), tile_(tile), origin_(origin), isOpaque_(isOpaque) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    bool isSolid(const VectorWriter& /*writer*/) const override { return image_ && isOpaque_; }
 
 private:
     int addPattern(PDFDocument& document, const AffineMap& matrix) const;
@@ -95,6 +109,7 @@ private:
     std::optional<int> image_;
     Size tile_;
     Point origin_;
+    bool isOpaque_;
     std::optional<int> pattern_;  ///< For shapes without a transform, which share it.
 };
 

@@ -29,8 +29,11 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     content_.append(paintShape(color, kTransparent));
 }
 
-void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) {
-    writeShapePath(startShape(), edges, isClosed);
+void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+                            LineJoin join) {
+    PDFText& path = startShape();
+    if (join == LineJoin::Bevel) path.token("2 j");
+    writeShapePath(path, edges, isClosed);
     content_.append(paintShape(strokeColor, fillColor));
 }
 

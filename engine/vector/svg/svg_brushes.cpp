@@ -1,5 +1,7 @@
 #include "vector/svg/svg_brushes.h"
 
+#include <functional>
+
 #include "base/color.h"
 #include "vector/dash_pattern.h"
 #include "vector/shading.h"
@@ -8,18 +10,29 @@
 namespace plotwerk {
 namespace {
 
+/// Whether a brush is solid, asked of the writer that knows the colours that it builds on.
+using Solidity = std::function<bool(const VectorWriter&)>;
+
+bool neverSolid(const VectorWriter& /*writer*/) { return false; }
+
 /// Makes a brush of a function (painter, transform).
 template <class Paint>
-std::unique_ptr<SVGBrush> makeBrush(Paint paint) {
+std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity = neverSolid,
+                                    std::optional<ColorOverlay> overlay = std::nullopt) {
     class Brush final : public SVGBrush {
     public:
-        explicit Brush(Paint function) : paint_(std::move(function)) {}
+        Brush(Paint function, Solidity solidity, std::optional<ColorOverlay> overlay)
+            : paint_(std::move(function)), solidity_(std::move(solidity)), overlay_(overlay) {}
         void paint(SVGPainter& painter, const PaintTransform& transform) const override { paint_(painter, transform); }
+        bool isSolid(const VectorWriter& writer) const override { return solidity_(writer); }
+        std::optional<ColorOverlay> overlay() const override { return overlay_; }
 
     private:
         Paint paint_;
+        Solidity solidity_;
+        std::optional<ColorOverlay> overlay_;
     };
-    return std::make_unique<Brush>(std::move(paint));
+    return std::make_unique<Brush>(std::move(paint), std::move(solidity), overlay);
 }
 
 /// Viewers turn a paint's map into fixed-point numbers of 16 whole bits, and refuse the entire document when one of
@@ -134,34 +147,45 @@ std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode) {
 }
 
 std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay) {
-    return makeBrush([=](SVGPainter& painter, const PaintTransform& transform) {
-        painter.writeUse(color, transform);
-        if (!isTransparent(overlay)) painter.writeUse(overlay, transform);
-    });
+    const bool hasOverlay = !isTransparent(overlay);
+    return makeBrush(
+        [=](SVGPainter& painter, const PaintTransform& transform) {
+            painter.writeUse(color, transform);
+            if (hasOverlay) painter.writeUse(overlay, transform);
+        },
+        [=](const VectorWriter& writer) { return !hasOverlay && writer.isSolid(color); },
+        hasOverlay && isPlainColor(overlay) ? std::optional(ColorOverlay{color, overlay}) : std::nullopt);
 }
 
 std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base) {
-    return makeBrush([server = std::move(server), base](SVGPainter& painter, const PaintTransform& transform) {
-        if (base) painter.writeUse(*base, transform);
-        painter.paintReference(server, transform);
-    });
+    const bool isOpaque = server.isOpaque;
+    return makeBrush(
+        [server = std::move(server), base](SVGPainter& painter, const PaintTransform& transform) {
+            if (base) painter.writeUse(*base, transform);
+            painter.paintReference(server, transform);
+        },
+        [isOpaque](const VectorWriter& /*writer*/) { return isOpaque; });
 }
 
 std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& map) {
-    return makeBrush([color, inverse = paintToDrawing(map)](SVGPainter& painter, const PaintTransform& transform) {
-        std::vector<AffineMap> maps = transform.value_or(std::vector<AffineMap>());
-        if (inverse) maps.insert(maps.begin(), *inverse);
-        painter.writeUse(color, std::move(maps));
-    });
+    return makeBrush(
+        [color, inverse = paintToDrawing(map)](SVGPainter& painter, const PaintTransform& transform) {
+            std::vector<AffineMap> maps = transform.value_or(std::vector<AffineMap>());
+            if (inverse) maps.insert(maps.begin(), *inverse);
+            painter.writeUse(color, std::move(maps));
+        },
+        [color](const VectorWriter& writer) { return writer.isSolid(color); });
 }
 
 std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyond, int colorUpTo) {
-    return makeBrush([=](SVGPainter& painter, const PaintTransform& transform) {
-        const int outerDash = painter.dash();
-        painter.writeClippedUse(split.clipBeyond(), colorBeyond, transform);
-        painter.setDash(outerDash);
-        painter.writeClippedUse(split.clipUpTo(), colorUpTo, transform);
-    });
+    return makeBrush(
+        [=](SVGPainter& painter, const PaintTransform& transform) {
+            const int outerDash = painter.dash();
+            painter.writeClippedUse(split.clipBeyond(), colorBeyond, transform);
+            painter.setDash(outerDash);
+            painter.writeClippedUse(split.clipUpTo(), colorUpTo, transform);
+        },
+        [=](const VectorWriter& writer) { return writer.isSolid(colorBeyond) && writer.isSolid(colorUpTo); });
 }
 
 }  // namespace plotwerk

@@ -23,6 +23,7 @@ struct PaintServer {
     SVGId id = nextSVGId();
     std::string ownTransform;
     bool variesOnlyInX = false;
+    bool isOpaque = false;  ///< Written, and covering every point of the plane opaquely.
 };
 
 /// Writes the elements that paint one shape.

@@ -14,8 +14,9 @@ constexpr int kMaxPatternSide = 65536;
 
 PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table,
                          std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
-    const PaintServer server{.kind = PaintServer::Kind::LinearGradient, .variesOnlyInX = start.y == end.y};
+    PaintServer server{.kind = PaintServer::Kind::LinearGradient, .variesOnlyInX = start.y == end.y};
     if (!table.empty()) writeLinearGradient(defs, server.id, start, end, toStops(table), periodic);
+    server.isOpaque = toStops == gradientStops && isOpaqueGradient(table);
     return server;
 }
 
@@ -25,17 +26,20 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
     if (ellipse.rx >= 1 && ellipse.ry >= 1 && !table.empty()) {
         writeRadialGradient(defs, server.id, ellipse, toStops(table), periodic);
         server.ownTransform = ellipse.scaling();
+        server.isOpaque = toStops == gradientStops && isOpaqueGradient(table);
     }
     return server;
 }
 
-/// The tile has the size and type that the header of the image `file` states.
-PaintServer definePattern(std::string& defs, Point origin, MemBlock file) {
-    const PaintServer server{PaintServer::Kind::Pattern};
+/// The tile has the size and type that the header of the image `file` states. `isOpaque` tells whether every pixel of
+/// the image is.
+PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool isOpaque = false) {
+    PaintServer server{PaintServer::Kind::Pattern};
     const auto [width, height] = DrawArea::getImageSize(file);
     if (width != 0 && height != 0) {
         const char* mediaType = DrawArea::getMediaType(DrawArea::getImageType(file));
         writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}});
+        server.isOpaque = isOpaque;
     }
     return server;
 }
@@ -104,7 +108,9 @@ void DrawSVGImpl::radialLightingColor(int id, std::span<const int> table, int co
 void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,
                                      double r2, std::span<const int> table) {
     const auto [surface, topLeft] = renderAngleGradient(cx, cy, startAngle, endAngle, r1, r2, table);
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, surface ? surface->outPNG() : MemBlock())));
+    if (!surface) return addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, MemBlock())));
+    const IntArray pixels = surface->getPixels();
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, surface->outPNG(), areOpaque(pixels))));
 }
 
 void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
@@ -112,7 +118,8 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
                           int64_t{width} * height <= countOf(pixels);
     nqv::ostrstream png;
     if (isUsable && !DrawArea::encodePNG(png, pixels.data(), width, height)) png.clear();
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, png.block())));
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, png.block(),
+                                                  areOpaque(pixels.first(isUsable ? size_t(width) * height : 0)))));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {

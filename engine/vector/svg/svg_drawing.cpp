@@ -48,9 +48,12 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     paintShape(color, kTransparent);
 }
 
-void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor) {
+void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+                            LineJoin join) {
     SVGElementWriter shape = startShape("path");
-    writePathData(shape.attribute("stroke-linecap", "butt"), edges, isClosed);
+    shape.attribute("stroke-linecap", "butt");
+    if (join == LineJoin::Bevel) shape.attribute("stroke-linejoin", "bevel");
+    writePathData(shape, edges, isClosed);
     shape.empty();
     paintShape(strokeColor, fillColor);
 }
