@@ -1,8 +1,18 @@
 #include "script/method_table.h"
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "script/casts.h"
 
 namespace plotwerk::script {
+namespace {
+
+/// Longer names are still found, through a string of their own.
+constexpr std::size_t kShortNameLength = 128;
+
+}  // namespace
 
 void MethodTable::add(std::string_view name, const MethodProxy* proxy) {
     proxies_.emplace(name, std::unique_ptr<const MethodProxy>(proxy));
@@ -13,7 +23,14 @@ const MethodProxy* MethodTable::find(std::string_view name) const {
     const std::size_t dot = name.find('.');
     if (dot == std::string_view::npos) return nullptr;
     const std::string_view base = baseClassOf(name.substr(0, dot));
-    return base.empty() ? nullptr : find(std::string(base).append(name.substr(dot)));
+    if (base.empty()) return nullptr;
+
+    // Script names are short: the base's name is put together on the stack, so that a call allocates nothing.
+    const std::string_view method = name.substr(dot);
+    std::array<char, kShortNameLength> buffer;
+    if (base.size() + method.size() > buffer.size()) return find(std::string(base).append(method));
+    char* const end = std::copy(method.begin(), method.end(), std::copy(base.begin(), base.end(), buffer.data()));
+    return find(std::string_view(buffer.data(), static_cast<std::size_t>(end - buffer.data())));
 }
 
 std::vector<std::string_view> MethodTable::names() const {

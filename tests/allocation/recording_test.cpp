@@ -10,6 +10,7 @@
 #include "base/color.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
+#include "script/method_table.h"
 
 namespace {
 thread_local int allocationCount = 0;
@@ -78,6 +79,17 @@ TEST(ColorLists, ReuseTheirBuffersAndMayResolveTheirOwnResult) {
         EXPECT_TRUE(std::ranges::equal(area->getARGBGradient(4, gradient), resolvedGradient));
     }
     EXPECT_LT(allocationCount - before, kFirstGrowths);
+}
+
+TEST(ScriptNames, AreFoundThroughTheBaseClassesWithoutAllocating) {
+    const script::MethodTable& table = script::scriptAPIDefinition();
+    // One level up, and two (a surface chart is a 3-D chart, which is a chart).
+    for (const char* name : {"XYChart.setSize", "SurfaceChart.setSize"}) {
+        const int before = allocationCount;
+        EXPECT_EQ(table.find(name), table.find("BaseChart.setSize")) << name;
+        EXPECT_EQ(allocationCount, before) << name;
+    }
+    EXPECT_EQ(table.find("SurfaceChart.noSuchMethod"), nullptr);
 }
 
 }  // namespace
