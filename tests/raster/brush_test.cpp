@@ -1,3 +1,4 @@
+#include <array>
 #include <climits>
 #include <cmath>
 
@@ -24,6 +25,23 @@ TEST_F(RasterBrush, LinearGradientStopsShortOfItsEndAndMayRepeat) {
     EXPECT_EQ(colorAt(kId, 300, 0), grey(44));
     raster->linearGradientColor(kId, 0, 0, 255, 0, std::vector{0, kRed, 256, kTransparent}, false);
     EXPECT_EQ(colorAt(kId, 128, 0), toColor(0x80FF0000));
+}
+
+TEST_F(RasterBrush, AFilledRowTakesTheColourOfEachPixelsOwnPlaceOnTheGradient) {
+    const std::vector<double> xs{-1, 121, 121, -1};
+    const std::vector<double> ys{-1, -1, 4, 4};
+    // Slanted both ways, starting off the picture, once repeating and once not.
+    for (const bool periodic : {true, false}) {
+        for (const auto [x0, y0, x1, y1] : {std::array{-7, 0, 40, 13}, std::array{90, 1, 75, -30}}) {
+            reset(120, 3, kRed);
+            raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic);
+            raster->polygon(xs, ys, kTransparent, kId);
+            ASSERT_EQ(count(kRed), 0);
+            for (int y = 0; y < 3; ++y) {
+                for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
+            }
+        }
+    }
 }
 
 TEST_F(RasterBrush, FineStopsGetAnEntryForEachPixelAndExactEnds) {

@@ -1,4 +1,5 @@
 #include <array>
+#include <type_traits>
 #include <vector>
 
 #include "raster/brushes/brushes.h"
@@ -72,7 +73,16 @@ public:
 
     void fillSpan(int x, int y, std::span<Pixel> out, int depth) override {
         if (ramp_.isFlatAlongRows()) return std::fill(out.begin(), out.end(), getColor(x, y, depth));
-        for (Pixel& pixel : out) pixel = getColor(x++, y, depth);
+        if constexpr (std::is_same_v<Ramp, LinearRamp>) {
+            // Along a row the unshifted position grows by the same step at every pixel.
+            int64_t position = ramp_.unshiftedAt(x, y);
+            for (Pixel& pixel : out) {
+                pixel = table_[rampEntry(position >> kRampFractionBits, periodic_)];
+                position += ramp_.step.x;
+            }
+        } else {
+            for (Pixel& pixel : out) pixel = getColor(x++, y, depth);
+        }
     }
 
 private:

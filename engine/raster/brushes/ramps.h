@@ -50,9 +50,11 @@ struct LinearRamp {
                 stepsAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kRampLength)};
     }
 
-    int64_t positionAt(int x, int y) const {
-        return ((int64_t{x} - origin.x) * step.x + (int64_t{y} - origin.y) * step.y) >> kRampFractionBits;
+    /// The position in fixed point, before the fraction is dropped.
+    int64_t unshiftedAt(int x, int y) const {
+        return (int64_t{x} - origin.x) * step.x + (int64_t{y} - origin.y) * step.y;
     }
+    int64_t positionAt(int x, int y) const { return unshiftedAt(x, y) >> kRampFractionBits; }
     bool isFlatAlongRows() const { return step.x == 0; }
 };
 
