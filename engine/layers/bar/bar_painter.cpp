@@ -140,7 +140,8 @@ void BarPainter::paintSide(const Bar& bar, const BarSolid::Side& side, const Bar
         const Point opposite = pixelAt(bottomTo);
         area_.rect(from.x, from.y, opposite.x, opposite.y, edge, fill);
     } else if (shading_.hasBarLighting()) {
-        paintPolygon({topFrom, topTo, bottomTo, bottomFrom}, edge, fill);
+        facePoints_.assign({topFrom, topTo, bottomTo, bottomFrom});
+        paintPolygon(facePoints_, edge, fill);
     } else {
         // A pattern or gradient of the program's slants with the side.
         area_.paintSurface(topFrom.x, topFrom.y, bottomFrom.x, bottomFrom.y, to.x - from.x, from.y - to.y, edge, fill,
@@ -157,7 +158,8 @@ void BarPainter::paintWall(const Bar& bar, const BarSegment& segment) const {
         fill = shading_.cylinderLighting(fill, bar.across().last - bar.across().first + 1, frame.depthAcross,
                                          frame.toSurface(extent.first, 0), frame.toSurface(extent.last, 0));
     }
-    paintPolygon(solid.wall(segment), faceEdgeColor(bar, segment, fill), fill);
+    solid.wall(segment, facePoints_);
+    paintPolygon(facePoints_, faceEdgeColor(bar, segment, fill), fill);
 }
 
 void BarPainter::paintEndFace(const Bar& bar, int level, const BarSegment& colors) const {
@@ -171,7 +173,8 @@ void BarPainter::paintEndFace(const Bar& bar, int level, const BarSegment& color
         const bool glares = isPrism && BorderEffect(shading_.effect()).lightSide() == LightSide::kBottom;
         fill = area_.adjustBrightness(fill, glares ? kGlaringEndFaceBrightness : kEndFaceBrightness);
     }
-    paintPolygon(BarSolid(bar).endFace(level), faceEdgeColor(bar, colors, fill), fill);
+    BarSolid(bar).endFace(level, facePoints_);
+    paintPolygon(facePoints_, faceEdgeColor(bar, colors, fill), fill);
 }
 
 void BarPainter::paintPolygon(const BarSolid::Points& points, int edgeColor, int fillColor) const {

@@ -44,6 +44,7 @@ private:
     BarCorners corners_;
     bool touching_;
     std::vector<BarSegment> segments_;                ///< Those of the current bar that show, from the bottom up.
+    mutable BarSolid::Points facePoints_;             ///< The outline of the face being painted; kept like the next.
     mutable std::vector<double> polygonCoordinates_;  ///< x and y in turn; kept from one face to the next.
 };
 

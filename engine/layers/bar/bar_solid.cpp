@@ -29,20 +29,21 @@ PointF BarSolid::atLevel(PointF point, int level) const {
     return point;
 }
 
-BarSolid::Points BarSolid::endFace(int level) const {
-    Points face;
+void BarSolid::endFace(int level, Points& face) const {
+    face.clear();
     if (bar_.shape().isPolygon()) {
         for (const CrossSection::Corner& corner : section().corners) face.push_back(atLevel(project(corner), level));
     } else {
         const int count = 2 * stepsPerHalfTurn();
         for (int i = 0; i < count; ++i) face.push_back(atLevel(onEllipse(i * kTwoPi / count), level));
     }
-    return face;
 }
 
 BarSolid::Points BarSolid::silhouette(const BarSegment& segment, bool withEndFace) const {
     if (bar_.shape().isPolygon()) return prismSilhouette(segment, withEndFace);
-    return cylinderOutline(segment, std::clamp(radius() / 2, 1, kMaxHotSpotSteps), withEndFace);
+    Points outline;
+    cylinderOutline(segment, std::clamp(radius() / 2, 1, kMaxHotSpotSteps), withEndFace, outline);
+    return outline;
 }
 
 // ---- Prisms ----
@@ -132,20 +133,19 @@ PixelRange BarSolid::wallExtent() const {
     return {std::min(one, other), std::max(one, other)};
 }
 
-BarSolid::Points BarSolid::wall(const BarSegment& segment) const {
-    return cylinderOutline(segment, stepsPerHalfTurn(), false);
+void BarSolid::wall(const BarSegment& segment, Points& out) const {
+    cylinderOutline(segment, stepsPerHalfTurn(), false, out);
 }
 
-BarSolid::Points BarSolid::cylinderOutline(const BarSegment& segment, int steps, bool withEndFace) const {
+void BarSolid::cylinderOutline(const BarSegment& segment, int steps, bool withEndFace, Points& outline) const {
     const double start = outermostAngle();
     const double stepAngle = kPi / steps;
-    Points outline;
+    outline.clear();
     outline.reserve(2 * steps + 2);
     for (int i = 0; i <= steps; ++i) outline.push_back(atLevel(onEllipse(start - i * stepAngle), segment.bottom));
     for (int i = steps; i >= 0; --i) {
         outline.push_back(atLevel(onEllipse(start + (withEndFace ? i : -i) * stepAngle), segment.top));
     }
-    return outline;
 }
 
 }  // namespace plotwerk

@@ -24,12 +24,12 @@ public:
 
     /// The sides of a prism that face the viewer, in painting order.
     std::vector<Side> visibleSides() const;
-    /// The visible wall of a cylinder along a segment.
-    Points wall(const BarSegment& segment) const;
+    /// The visible wall of a cylinder along a segment, into `out`.
+    void wall(const BarSegment& segment, Points& out) const;
     /// The pixels that a cylinder covers across the bar.
     PixelRange wallExtent() const;
-    /// A cut through the bar.
-    Points endFace(int level) const;
+    /// A cut through the bar, into `out`.
+    void endFace(int level, Points& out) const;
     /// The outline of a segment, with few points.
     Points silhouette(const BarSegment& segment, bool withEndFace) const;
     /// Moves a point from level 0.
@@ -47,7 +47,7 @@ private:
     int stepsPerHalfTurn() const;
     PointF onEllipse(double angle) const;
     double outermostAngle() const;
-    Points cylinderOutline(const BarSegment& segment, int steps, bool withEndFace) const;
+    void cylinderOutline(const BarSegment& segment, int steps, bool withEndFace, Points& out) const;
 
     const Bar& bar_;
     const BarFrame& frame_;
