@@ -50,8 +50,8 @@ NormalPair drawNormalPair(RandomSource& random) {
     }
 }
 
-void stretchTo(std::span<double> values, double minValue, double maxValue) {
-    const auto [least, greatest] = std::ranges::minmax(values);
+/// `least` and `greatest` are the extremes of `values`.
+void stretchTo(std::span<double> values, double least, double greatest, double minValue, double maxValue) {
     if (least == greatest) {
         std::ranges::fill(values, (minValue + maxValue) * 0.5);
         return;
@@ -92,6 +92,9 @@ void fillRandomWalk(std::span<double> values, RandomSource& random, const Random
 void fillSmoothField(std::span<double> values, RandomSource& random, int rowLength, double minValue, double maxValue) {
     if (values.empty()) return;
     fillUniform(values, random, -1, 1);
+    // The extremes are followed as the field is summed, which spares the rescaling a pass of its own.
+    double least = values[0];
+    double greatest = values[0];
     for (int i = 1; i < countOf(values); ++i) {
         if (i < rowLength) {
             values[i] += values[i - 1];
@@ -100,8 +103,10 @@ void fillSmoothField(std::span<double> values, RandomSource& random, int rowLeng
         } else {
             values[i] += (values[i - 1] + values[i - rowLength]) * 0.5;
         }
+        least = std::min(least, values[i]);
+        greatest = std::max(greatest, values[i]);
     }
-    stretchTo(values, minValue, maxValue);
+    stretchTo(values, least, greatest, minValue, maxValue);
 }
 
 void fillPrices(const PriceColumns& columns, RandomSource& random, const RandomWalk& walk) {
