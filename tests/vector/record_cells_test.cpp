@@ -68,7 +68,7 @@ struct Cell {
         if (surface == Surface::Shared) return paint(area, at);
         const Owned<DrawArea> own(DrawArea::create());
         paint(*own, {0, 0});
-        area.merge(own.get(), at.x, at.y, kTopLeftCorner, 0);
+        area.merge(own.get(), at.x, at.y, kTopLeft, 0);
     }
 };
 
@@ -177,15 +177,15 @@ constexpr Cell kCells[] = {
      [](DrawArea& area, Origin at) {
          const Owned<DrawArea> badge(area.createSubDrawArea(kInner, kInner / 2));
          paintBadge(*badge);
-         area.merge(badge.get(), at.x, at.y, kTopLeftCorner, 0);
-         area.merge(badge.get(), at.x, at.y + kInner / 2, kTopLeftCorner, 0);
+         area.merge(badge.get(), at.x, at.y, kTopLeft, 0);
+         area.merge(badge.get(), at.x, at.y + kInner / 2, kTopLeft, 0);
      }},
     {OpCode::MergeWithScaling, Surface::Shared,
      [](DrawArea& area, Origin at) {
          const Owned<DrawArea> badge(area.createSubDrawArea(24, 24));
          paintBadge(*badge);
-         badge->clone(&area, at.x, at.y, kTopLeftCorner, kInner, kInner / 2, kLinearFilter, 1);
-         area.merge(badge.get(), at.x + 14, at.y + 28, kTopLeftCorner, 128);
+         badge->clone(&area, at.x, at.y, kTopLeft, kInner, kInner / 2, kLinearFilter, 1);
+         area.merge(badge.get(), at.x + 14, at.y + 28, kTopLeft, 128);
      }},
     {OpCode::MergeWithRotation, Surface::Shared,
      [](DrawArea& area, Origin at) {

@@ -118,9 +118,9 @@ void symbols(DrawArea& area) {
     const Owned<DrawArea> badge(area.createSubDrawArea(60, 40));
     paintBadge(*badge);
     badge->rect(30, 20, 55, 35, kTransparent, area.gradientColor(30, 0, 55, 0, kBlack, kWhite));
-    area.merge(badge.get(), 8, 8, kTopLeftCorner, 0);
-    area.merge(badge.get(), 80, 8, kTopLeftCorner, 128);
-    badge->clone(&area, 160, 8, kTopLeftCorner, 120, 60, kLinearFilter, 1);
+    area.merge(badge.get(), 8, 8, kTopLeft, 0);
+    area.merge(badge.get(), 80, 8, kTopLeft, 128);
+    badge->clone(&area, 160, 8, kTopLeft, 120, 60, kLinearFilter, 1);
     badge->mergeIntoParent(16, 100, 90);
     badge->mergeIntoParent(100, 100, 30);
 }
@@ -130,7 +130,7 @@ void texts(DrawArea& area) {
     area.text("Two\nlines", "arialbd.ttf", 12, 10, 50, kBlue);
     area.text("<*font,color=d02020*>Red<*/font*> x<*super*>2", "ariali.ttf", 12, 120, 50, kBlack);
     area.text("\xCE\xA9\xCE\xBC \xD0\x96\xD1\x83\xD0\xBA", "arial.ttf", 12, 10, 120, kGreen);
-    area.text2("Turned", "arial.ttf", 0, 12, 12, 40, false, 220, 100, kBlack, kTopLeftCorner);
+    area.text2("Turned", "arial.ttf", 0, 12, 12, 40, false, 220, 100, kBlack, kTopLeft);
 }
 
 void loaded(DrawArea& area) {
@@ -162,7 +162,7 @@ void hostile(DrawArea& area) {
         area.affineTransform(1, 0, bad, 0, 1, 0, kRed, kLinearFilter, 1);
     }
     swatch(area, 2, area.dashLineColor(area.newDynamicColor() + 1, 0x0101));
-    area.merge(&area, 0, 0, kTopLeftCorner, 0);
+    area.merge(&area, 0, 0, kTopLeft, 0);
     area.text("\x01\x1B\xEF\xBF\xBE\xED\xA0\x80]]> \xFF", "arial.ttf", 9, 0, 0, kBlack);
 }
 

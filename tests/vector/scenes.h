@@ -7,12 +7,14 @@
 #include <span>
 #include <string>
 
+#include "base/alignment.h"
 #include "base/geometry.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
 #include "draw/line_obj.h"
 #include "draw/split_line.h"
 #include "draw/transformable_gradient.h"
+#include "raster/resample/filters.h"
 
 namespace plotwerk::test {
 
@@ -21,8 +23,6 @@ inline constexpr int kGreen = 0x20A040;
 inline constexpr int kBlue = 0x2040D0;
 inline constexpr int kYellow = 0xF0D030;
 inline constexpr int kGlassBlue = 0x602040D0;
-inline constexpr int kTopLeftCorner = 7;
-inline constexpr int kLinearFilter = 1;
 
 inline constexpr int kRainbow[] = {0, kRed, 100, kYellow, 256, kBlue};
 /// Brightness in 1/1024 along a lighting gradient.

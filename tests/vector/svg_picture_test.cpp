@@ -59,7 +59,7 @@ TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
     withLargePart->setSize(100, 100, kWhite);
     const Owned<DrawArea> part(withLargePart->createSubDrawArea(300, 300));
     zoned(*part, 300, 300);
-    part->clone(withLargePart.get(), 0, 0, kTopLeftCorner, 100, 100, kLinearFilter, 1);
+    part->clone(withLargePart.get(), 0, 0, kTopLeft, 100, 100, kLinearFilter, 1);
     EXPECT_LE(pictureDistance(*withLargePart, render(*withLargePart)), kSamePicture);
 }
 
