@@ -27,10 +27,15 @@ struct Bitmap {
     int height = 0;
     std::vector<Pixel> pixels;
 
+    /// Whether a bitmap may have this size. Neither side may be negative.
+    static constexpr bool fits(int64_t columns, int64_t rows) {
+        return columns <= kMaxPixels && rows <= kMaxPixels && columns * rows <= kMaxPixels;
+    }
+
     Bitmap() = default;
     /// Neither side may be negative. Throws std::bad_alloc when there are too many pixels.
     Bitmap(int64_t columns, int64_t rows, Pixel color = kTransparentPixel) {
-        if (columns > kMaxPixels || rows > kMaxPixels || columns * rows > kMaxPixels) throw std::bad_alloc();
+        if (!fits(columns, rows)) throw std::bad_alloc();
         width = static_cast<int>(columns);
         height = static_cast<int>(rows);
         pixels.assign(static_cast<size_t>(columns * rows), color);

@@ -13,6 +13,8 @@
 #include "draw/draw_area.h"
 #include "plotwerk/chart.h"
 #include "plotwerk/polar_chart.h"
+#include "support/outputs.h"
+#include "support/system.h"
 #include "text/box/text_box.h"
 #include "viewer/image_map_handler.h"
 
@@ -298,6 +300,37 @@ TEST(Polar, WorksThroughTheFlatFunctions) {
     EXPECT_THAT(CPolarLayer_getHTMLImageMap(PolarVectorLayer2PolarLayer(arrows), "u", "", "", 0, 0),
                 HasSubstr("dir=2&len=5"));
     CBaseChart_destroy(PolarChart2BaseChart(chart));
+}
+
+TEST(Polar, TilesItsBackgroundOnlyOnAPageThatARasterCanHold) {
+    const Owned<DrawArea> image(DrawArea::create());
+    image->setSize(4, 4, kRed);
+    const std::string file = test::writeScratchFile("wallpaper.png", test::textOf(image->outPNG()));
+    enum Background { kPlain, kWallpaper, kTiledImage };
+    const auto output = [&](int width, Background background, int format) {
+        const Owned<PolarChart> chart(PolarChart::create(width, 19, kWhite));
+        if (background == kWallpaper) chart->setWallpaper(file.c_str());
+        if (background == kTiledImage) chart->setBgImage(file.c_str(), 0);
+        return test::textOf(chart->makeChart(format));
+    };
+    const auto useCount = [](const std::string& svg) {
+        int count = 0;
+        for (std::size_t at = 0; (at = svg.find("<use", at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    for (const Background background : {kWallpaper, kTiledImage}) {
+        SCOPED_TRACE(background);
+        EXPECT_EQ(useCount(output(40, background, kSvgOutput)) - useCount(output(40, kPlain, kSvgOutput)), 10 * 5);
+        for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
+            SCOPED_TRACE(format);
+            const std::string vast = output(INT_MAX - 1, background, format);
+            EXPECT_GT(vast.size(), 0u);
+            EXPECT_LT(vast.size(), 65'536u);
+        }
+        EXPECT_EQ(useCount(output(INT_MAX - 1, background, kSvgOutput)),
+                  useCount(output(INT_MAX - 1, kPlain, kSvgOutput)));
+        EXPECT_EQ(output(INT_MAX - 1, background, kPngOutput), "");
+    }
 }
 
 TEST(Polar, SurvivesHostileInput) {

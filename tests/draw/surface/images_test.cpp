@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <climits>
+
 #include "draw/surface/mem_cache.h"
 #include "support/system.h"
 #include "surface_test.h"
@@ -118,6 +121,22 @@ TEST_F(SurfaceImages, MergesAreAlignedTiledAndScaled) {
     ASSERT_THAT(tiles, SizeIs(7 * 5));
     EXPECT_THAT(tiles[9], testing::AllOf(StartsWith("MergeWithScaling("), EndsWith(", 62, 21, 31, 21, 0)")));
     EXPECT_EQ(area->getPixel(199, 99), kRed);
+}
+
+TEST_F(SurfaceImages, OnlyASurfaceThatARasterCanHoldIsTiled) {
+    // 256,999 x 2,089 is the largest raster, 536,870,911 pixels. One tile covers it, or one column more than it.
+    const Owned<DrawArea> source = makeSurface(256'999, 2'089, kRed);
+    const auto tileCount = [&](int width, int height) {
+        area->setSize(width, height, kWhite);
+        area->tile(source.get(), 0);
+        const std::vector<std::string> records = newRecords();
+        return std::ranges::count_if(records, [](const std::string& line) { return line.starts_with("MergeWith"); });
+    };
+    EXPECT_EQ(tileCount(256'999, 2'089), 1);
+    EXPECT_EQ(tileCount(257'000, 2'089), 0);
+    EXPECT_EQ(tileCount(256'999, 2'090), 0);
+    EXPECT_EQ(tileCount(INT_MAX - 1, 19), 0);
+    EXPECT_EQ(tileCount(300'000, 1), 2);
 }
 
 TEST_F(SurfaceImages, ASourceThatChangedSinceItsFirstMergeShowsItsNewPicture) {
