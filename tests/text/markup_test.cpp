@@ -38,6 +38,22 @@ TEST(Markup, SegmentsEndAtLineBlockAndImageTags) {
     }
 }
 
+TEST(Markup, TakesSurrogatePairsAsOneCharacter) {
+    const std::pair<const wchar_t*, std::u32string> cases[] = {
+        {L"\xD834\xDD1Ez", U"\U0001D11Ez"},
+        {L"\U0001D11E", U"\U0001D11E"},
+        {L"\xD834<<*", U"\xD834<*"},
+        {L"\xDD1E\xD834", U"\xDD1E\xD834"},
+    };
+    for (const auto& [markup, characters] : cases) {
+        std::u32string taken;
+        for (std::wstring_view rest = markup; !rest.empty();) taken += takeCharacter(rest);
+        EXPECT_EQ(taken, characters);
+    }
+    std::wstring_view markup = L"<*font=\xD834\xDD1E*>";
+    EXPECT_EQ(takeTag(markup), "font=\U0001D11E");
+}
+
 TEST(Markup, ReadsBlockAttributesInAnyLocale) {
     const test::DecimalCommaLocale locale;
     const BlockStyle style = BlockStyle::parse(

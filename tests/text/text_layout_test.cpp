@@ -210,6 +210,36 @@ TEST_F(TextLayout, DotsBeyondTheEndOfRightToLeftTextAreReorderedWithIt) {
                 ElementsAre("...\u05D1\u05D0"));
 }
 
+std::vector<int> pixelsOf(DrawArea& surface) {
+    const IntArray pixels = surface.getPixels();
+    return {pixels.begin(), pixels.end()};
+}
+
+TEST_F(TextLayout, CharactersAboveTheBasicPlaneAreOneGlyphInUtf8AsInWideText) {
+    // U+1D670, the monospaced capital A of the mathematical letters, is one cell of this font.
+    const std::pair<const char*, const wchar_t*> cases[] = {
+        {"A\U0001D670B", L"A\U0001D670B"},
+        {"\u05D0\U0001D670\u05D1 1", L"\u05D0\U0001D670\u05D1 1"},
+        {"<*color=FF0000*>\U0001D670<*/font*>\U0001D670", L"<*color=FF0000*>\U0001D670<*/font*>\U0001D670"},
+        {"\U0001D670\U0001D670 \U0001D670", L"\U0001D670\U0001D670 \U0001D670"},
+    };
+    for (const auto& [utf8, wide] : cases) {
+        const Owned<DrawArea> fromUtf8 = whiteSurface(), fromWide = whiteSurface();
+        fromUtf8->text(utf8, kMonospaced, 10, 10, 10, kBlack);
+        fromWide->textw(wide, kMonospaced, 10, 10, 10, kBlack);
+        EXPECT_TRUE(pixelsOf(*fromUtf8) == pixelsOf(*fromWide)) << utf8;
+    }
+
+    EXPECT_EQ(sizeOf("A\U0001D670B").width, 3 * kCell);
+    EXPECT_THAT(linesOf("ab\U0001D670cd", {.widthLimit = 3 * kCell}), ElementsAre("ab\U0001D670", "cd"));
+    EXPECT_THAT(linesOf("\u05D0\U0001D670\u05D1\U0001D670"), ElementsAre("\U0001D670\u05D1\U0001D670\u05D0"));
+
+    const Owned<DrawArea> missing = whiteSurface();
+    missing->text("\U0001F600", kMonospaced, 10, 10, 10, kBlack);
+    draw("\U0001D670");
+    EXPECT_TRUE(pixelsOf(*surface_) != pixelsOf(*missing)) << "the font has the character";
+}
+
 TEST_F(TextLayout, PaintsBoxesBackgroundsAndUnderlines) {
     draw("<*block,bgcolor=00FF00,edgecolor=0000FF,margin=2*> <*bgcolor=FF0000*> ");
     EXPECT_EQ(inkOn(*surface_), (Rect{0, 0, 2 * kCell + 3, kHeight + 3}));

@@ -87,6 +87,17 @@ TEST(PdfPicture, EmbedsSubsetsAndGivesTheLabelsBack) {
     EXPECT_LE(pictureDistance(*area, renderPdf(path)), 2 * kSamePicture);  // Hinting moves the edges of large letters.
 }
 
+TEST(PdfPicture, ShowsAndGivesBackCharactersAboveTheBasicPlane) {
+    constexpr const char* kLabel = "A\U00010300\U0001D306B";  // An Old Italic letter and a tetragram.
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(320, 100, kWhite);
+    area->text(kLabel, kDejaVuSans, 48, 10, 10, kBlack);
+    const std::string path = writePdf(*area);
+
+    EXPECT_THAT(runCommand("pdftotext " + path + " -").output, HasSubstr(kLabel));
+    EXPECT_LE(pictureDistance(*area, renderPdf(path)), 2 * kSamePicture);  // Hinting moves the edges of large letters.
+}
+
 TEST(PdfPicture, HostileInputStillGivesAWellFormedDocument) {
     const Owned<DrawArea> area = kHostileScene.draw();
     area->affineTransform(1e30, 0, 0, 0, 1, 0, kWhite, 1, 1);

@@ -91,6 +91,30 @@ TEST(TrueType, ReadsEachKindOfCharacterMapUpToTheEndOfTheFile) {
     EXPECT_EQ(TTFFile::parse(fontFile({{"cmap", cmapWith(words({6, 0, 0, 'A', 1, 5}), 3, 0)}}), 0), nullptr);
 }
 
+/// A subtable of format 12 with groups of first code, last code and first glyph.
+std::string groupTable(std::initializer_list<std::array<size_t, 3>> groups) {
+    std::string table = words({12, 0, 0, 0, 0, 0}) + longWord(groups.size());
+    for (const auto& group : groups) table += longWord(group[0]) + longWord(group[1]) + longWord(group[2]);
+    return table;
+}
+
+TEST(TrueType, MapsCharactersAboveTheBasicPlaneAndGivesThemBackAsSurrogatePairs) {
+    const std::string basic = words({6, 0, 0, 'A', 1, 5});
+    const std::string whole =
+        groupTable({{0x10041, 0x10042, 7}, {0x10042, 0x10042, 9}, {0x10FFFF, 0x110005, 11}, {'A', 'B', 3}});
+    const TTFFile file(fontFile({{"cmap", words({0, 2, 3, 1, 0, 20, 3, 10, 0, 20 + 12}) + basic + whole}}), 0);
+    EXPECT_THAT((std::array{file.glyphOf('A'), file.glyphOf('B'), file.glyphOf(0x10041), file.glyphOf(0x10042),
+                            file.glyphOf(0x10043), file.glyphOf(0x10FFFF), file.glyphOf(0x110000)}),
+                testing::ElementsAre(5, 0, 7, 9, 0, 11, 0));
+
+    const TTFFile crossing(fontFile({{"cmap", cmapWith(groupTable({{0xFFF0, 0x10001, 20}}))}}), 0);
+    EXPECT_THAT((std::array{crossing.glyphOf(0xFFFE), crossing.glyphOf(0xFFFF), crossing.glyphOf(0x10001)}),
+                testing::ElementsAre(34, 0, 37));
+
+    EXPECT_THAT(expandPdf(documentWith(TTFFile(fontFile(smallFont()), 0), {{1, 'A'}, {2, 0x1D11E}})),
+                HasSubstr("<0001> <0041>\n<0002> <D834DD1E>\n"));
+}
+
 TEST(TrueType, GivesUpOnEndlesslyOverlappingGroups) {
     std::string groups = words({12, 0, 0, 0, 0, 0}) + longWord(100'000);
     for (int i = 1; i < 100'000; ++i) groups += words({0, 0, 0, 0xFFFF, 0, 1});

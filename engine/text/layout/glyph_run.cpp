@@ -79,7 +79,7 @@ GlyphRun GlyphRun::build(const DrawArea& surface, std::wstring_view text, FontSt
             styles.applyTag(takeTag(text));
             continue;
         }
-        const int character = takeCharacter(text);
+        const auto character = static_cast<int>(takeCharacter(text));
         hasRightToLeft |= isInRightToLeftScript(character);
         appendPendingAdvance(glyphs, surface, styles.current());
         appendCharacter(glyphs, surface, styles.current(), character);

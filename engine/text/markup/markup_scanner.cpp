@@ -10,15 +10,20 @@ namespace {
 
 using End = MarkupSegment::End;
 
+/// Takes both halves of a surrogate pair, else one unit.
+char32_t takeCodePoint(std::wstring_view& text) {
+    auto character = static_cast<char32_t>(text.front());
+    text.remove_prefix(1);
+    if (isHighSurrogate(character) && !text.empty() && isLowSurrogate(text.front())) {
+        character = joinSurrogates(character, text.front());
+        text.remove_prefix(1);
+    }
+    return character;
+}
+
 std::string toUtf8(std::wstring_view text) {
     std::string utf8;
-    for (size_t i = 0; i < text.size(); ++i) {
-        auto character = static_cast<char32_t>(text[i]);
-        if (isHighSurrogate(character) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            character = joinSurrogates(character, text[++i]);
-        }
-        appendUtf8(utf8, character);
-    }
+    while (!text.empty()) appendUtf8(utf8, takeCodePoint(text));
     return utf8;
 }
 
@@ -47,7 +52,7 @@ MarkupSegment takeSegment(std::wstring_view& markup) {
         if (startsWithTag(markup)) {
             std::string content = takeTag(markup);
             if (const std::optional<End> end = segmentEndOf(content)) return {text, *end, std::move(content)};
-        } else if (takeCharacter(markup) == L'\n') {
+        } else if (takeCharacter(markup) == U'\n') {
             return {text, End::LineBreak, {}};
         }
     }
@@ -62,10 +67,12 @@ std::string takeTag(std::wstring_view& markup) {
     return content;
 }
 
-wchar_t takeCharacter(std::wstring_view& markup) {
-    const wchar_t character = markup.front();
-    markup.remove_prefix(markup.starts_with(L"<<*") ? 2 : 1);
-    return character;
+char32_t takeCharacter(std::wstring_view& markup) {
+    if (markup.starts_with(L"<<*")) {
+        markup.remove_prefix(2);
+        return '<';
+    }
+    return takeCodePoint(markup);
 }
 
 }  // namespace plotwerk

@@ -24,7 +24,8 @@ inline bool startsWithTag(std::wstring_view markup) { return markup.starts_with(
 /// Takes the tag that `markup` begins with and returns its content in UTF-8. An unclosed tag takes all the text.
 std::string takeTag(std::wstring_view& markup);
 
-/// Takes the character that `markup` begins with; of "<<*" it takes both "<", so that no tag is left behind.
-wchar_t takeCharacter(std::wstring_view& markup);
+/// Takes the character that `markup` begins with, both halves of a surrogate pair, or of "<<*" both "<", so that no
+/// tag is left behind.
+char32_t takeCharacter(std::wstring_view& markup);
 
 }  // namespace plotwerk

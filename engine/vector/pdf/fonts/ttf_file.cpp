@@ -2,18 +2,23 @@
 
 #include <algorithm>
 #include <ctime>
+#include <functional>
 
 #include "base/file.h"
+#include "base/utf8.h"
 
 namespace plotwerk {
 namespace {
 
 constexpr int kCodeCount = 0x10000;
 
-/// Enters one subtable of "cmap" into a table of glyphs by character.
+/// Enters the codes of one subtable of "cmap" that lie in one range into a table of glyphs by character.
 class CmapReader {
 public:
-    CmapReader(TTFBytes subtable, std::vector<uint16_t>& glyphs) : table_(subtable), glyphs_(glyphs) {}
+    using Store = std::function<void(char32_t code, uint16_t glyph)>;
+
+    CmapReader(TTFBytes subtable, char32_t firstCode, char32_t lastCode, Store store)
+        : table_(subtable), firstCode_(firstCode), lastCode_(lastCode), store_(std::move(store)) {}
 
     void read() {
         switch (table_.u16(0).value_or(-1)) {
@@ -30,9 +35,11 @@ private:
 
     template <class GlyphOf>
     void enter(int64_t first, int64_t last, const GlyphOf& glyphOf) {
+        first = std::max<int64_t>(first, firstCode_);
+        last = std::min<int64_t>(last, lastCode_);
         for (int64_t code = first; code <= last && budget_ > 0; ++code, --budget_) {
             const int64_t glyph = glyphOf(code);
-            glyphs_[static_cast<size_t>(code)] = glyph < kCodeCount ? static_cast<uint16_t>(glyph) : 0;
+            store_(static_cast<char32_t>(code), glyph < kCodeCount ? static_cast<uint16_t>(glyph) : 0);
         }
     }
 
@@ -73,13 +80,17 @@ private:
             const std::optional<int64_t> firstGlyph = group.u32(8);
             if (!firstGlyph) return;
             const int64_t first = *group.u32(0);
-            enter(first, std::min<int64_t>(*group.u32(4), kLastRangeCode),
-                  [&](int64_t code) { return *firstGlyph + code - first; });
+            const int64_t last = *group.u32(4);
+            const auto glyphOf = [&](int64_t code) { return *firstGlyph + code - first; };
+            enter(first, std::min<int64_t>(last, kLastRangeCode), glyphOf);
+            enter(std::max<int64_t>(first, kCodeCount), last, glyphOf);
         }
     }
 
     TTFBytes table_;
-    std::vector<uint16_t>& glyphs_;
+    char32_t firstCode_;
+    char32_t lastCode_;
+    Store store_;
     /// A sound font enters each code once at most; a damaged one could repeat them all a million times.
     int budget_ = 4 * kCodeCount;
 };
@@ -152,17 +163,45 @@ void TTFFile::readCmap(TTFBytes cmap) {
     if (count > kMaxSubtables) return;
     std::optional<int64_t> unicode;
     std::optional<int64_t> roman;
+    std::optional<int64_t> windowsFullUnicode;
+    std::optional<int64_t> fullUnicode;
     for (int i = 0; i < count; ++i) {
         const TTFBytes record = cmap.from(4 + 8 * i);
         switch (record.s32(0).value_or(0)) {
             case kTTFWindowsSymbol: isSymbolic_ = true; break;
             case kTTFWindowsUnicode: unicode = record.u32(4); break;
+            case kTTFWindowsFullUnicode: windowsFullUnicode = record.u32(4); break;
+            case kTTFFullUnicode: fullUnicode = record.u32(4); break;
             case kTTFMacRoman: roman = record.u32(4); break;
         }
     }
     if (!unicode && !roman) return;
     cmap_.resize(kCodeCount);
-    CmapReader(cmap.from(unicode ? *unicode : *roman), cmap_).read();
+    CmapReader(cmap.from(unicode ? *unicode : *roman), 0, kCodeCount - 1, [&](char32_t code, uint16_t glyph) {
+        cmap_[code] = glyph;
+    }).read();
+    // Only a table of the whole of Unicode holds them, but a font may give its (3, 1) table that form.
+    const std::optional<int64_t> whole = windowsFullUnicode ? windowsFullUnicode : fullUnicode;
+    if (const std::optional<int64_t> table = whole ? whole : unicode) readSupplementaryCmap(cmap.from(*table));
+}
+
+void TTFFile::readSupplementaryCmap(TTFBytes subtable) {
+    CmapReader(subtable, kFirstSupplementary, kMaxCodePoint, [&](char32_t code, uint16_t glyph) {
+        supplementaryCmap_.emplace_back(code, glyph);
+    }).read();
+    // Of a code entered twice the later entry counts, as in the basic plane.
+    std::stable_sort(supplementaryCmap_.begin(), supplementaryCmap_.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    const auto kept = std::unique(supplementaryCmap_.rbegin(), supplementaryCmap_.rend(),
+                                  [](const auto& a, const auto& b) { return a.first == b.first; });
+    supplementaryCmap_.erase(supplementaryCmap_.begin(), kept.base());
+}
+
+uint16_t TTFFile::glyphOf(char32_t character) const {
+    if (character < cmap_.size()) return cmap_[character];
+    const auto found = std::lower_bound(supplementaryCmap_.begin(), supplementaryCmap_.end(), character,
+                                        [](const auto& entry, char32_t code) { return entry.first < code; });
+    return found != supplementaryCmap_.end() && found->first == character ? found->second : 0;
 }
 
 std::shared_ptr<const TTFFile> TTFFileCache::load(const std::string& path, int faceIndex, int64_t now) {

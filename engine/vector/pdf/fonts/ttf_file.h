@@ -17,6 +17,8 @@ namespace plotwerk {
 inline constexpr int kTTFMacRoman = 0x0001'0000;
 inline constexpr int kTTFWindowsSymbol = 0x0003'0000;
 inline constexpr int kTTFWindowsUnicode = 0x0003'0001;
+inline constexpr int kTTFWindowsFullUnicode = 0x0003'000A;
+inline constexpr int kTTFFullUnicode = 0x0000'0004;
 
 /// Big-endian fields at any offset of some bytes. A field that does not lie within them is unavailable.
 class TTFBytes {
@@ -70,18 +72,21 @@ public:
     int64_t size() const { return std::ssize(data_); }
     /// Null when the font has none with this tag.
     const TTFTable* table(std::string_view tag) const;
-    /// 0 for a character that the font lacks, and for all above U+FFFF.
-    uint16_t glyphOf(char32_t character) const { return character < cmap_.size() ? cmap_[character] : 0; }
+    /// 0 for a character that the font lacks.
+    uint16_t glyphOf(char32_t character) const;
     /// Whether it has a character map for symbols as well.
     bool isSymbolic() const { return isSymbolic_; }
 
 private:
     void readDirectory(TTFBytes directory);
     void readCmap(TTFBytes cmap);
+    void readSupplementaryCmap(TTFBytes subtable);
 
     std::string data_;
     std::map<std::string_view, TTFTable> tables_;  ///< Views of `data_`.
-    std::vector<uint16_t> cmap_;
+    std::vector<uint16_t> cmap_;                   ///< By character of the basic plane.
+    /// The characters above U+FFFF that the font has, in order.
+    std::vector<std::pair<char32_t, uint16_t>> supplementaryCmap_;
     bool isSymbolic_ = false;
 };
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 
+#include "base/utf8.h"
 #include "vector/pdf/pdf_document.h"
 
 namespace plotwerk {
@@ -149,6 +150,15 @@ std::string nextSubsetTag() {
     return tag + '+';
 }
 
+/// The hexadecimal UTF-16 form of a character, which is what a ToUnicode map gives for a code.
+void writeUtf16(PDFText& out, char32_t character) {
+    if (character < kFirstSupplementary) {
+        out.hex(character, 4);
+    } else {
+        out.hex(highSurrogateOf(character), 4).hex(lowSurrogateOf(character), 4);
+    }
+}
+
 /// The CMap by which viewers copy and search text; empty when no glyph stands for a character.
 PDFText toUnicodeMap(const GlyphChars& used) {
     constexpr std::ptrdiff_t kMaxBlock = 100;
@@ -165,7 +175,9 @@ PDFText toUnicodeMap(const GlyphChars& used) {
         const std::ptrdiff_t count = std::min(left, kMaxBlock);
         map.integer(count).raw("beginbfchar\n");
         for (const auto end = std::next(entry, count); entry != end; ++entry) {
-            map.raw("<").hex(entry->first, 4).raw("> <").hex(entry->second, 4).raw(">\n");
+            map.raw("<").hex(entry->first, 4).raw("> <");
+            writeUtf16(map, entry->second);
+            map.raw(">\n");
         }
         map.raw("endbfchar\n");
     }
