@@ -113,6 +113,28 @@ TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
     area.reset();
 }
 
+TEST_F(SurfaceLife, AColourMadeOnASubSurfaceIsCopiedToTheParentAtItsFirstUseThere) {
+    const Owned<DrawArea> child(area->createSubDrawArea(20, 10));
+    const int gradient = child->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false);
+    child->hline(0, 19, 2, gradient);
+    child->hline(0, 19, 4, child->dashLineColor(gradient, 0x505));
+    EXPECT_THAT(newRecords(), Contains(StartsWith("LinearGradientColor(")).Times(0));
+
+    for (const int copies : {1, 0}) {
+        area->hline(0, 19, 20, gradient);
+        EXPECT_THAT(newRecords(), Contains(StartsWith("LinearGradientColor(")).Times(copies));
+    }
+}
+
+TEST_F(SurfaceLife, ALazyColourMadeOnASubSurfacePaintsOnItsParent) {
+    const Owned<DrawArea> child(area->createSubDrawArea(20, 10));
+    const int dashed = child->dashLineColor(kRed, 0x0A0A);
+    area->hline(0, 39, 50, dashed);
+    int red = 0;
+    for (int x = 0; x < 40; ++x) red += area->getPixel(x, 50) == kRed;
+    EXPECT_EQ(red, 20);
+}
+
 TEST_F(SurfaceLife, ATurnedSubSurfaceIsPlacedByItsBoundingBox) {
     const Owned<DrawArea> child(area->createSubDrawArea(30, 40));
     const std::pair<double, const char*> cases[] = {{0, ", 10, 20, 0)"},
