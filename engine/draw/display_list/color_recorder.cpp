@@ -129,6 +129,7 @@ void ColorRecorder::rollBackLayer() {
 
 void ColorRecorder::restoreColorsOf(const ColorRecorder& symbol) {
     if (symbol.atRisk_.root != &root()) return;
+    const ScopedValue onBehalf(user_, &symbol);
     for (const int id : symbol.atRisk_.ids) resolve(id);
 }
 

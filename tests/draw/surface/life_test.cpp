@@ -97,6 +97,18 @@ TEST_F(SurfaceLife, ASubSurfaceDrawnInADynamicLayerKeepsItsColoursAfterIt) {
     EXPECT_EQ(area->getPixel(2, 2), kRed);
 }
 
+TEST_F(SurfaceLife, AColourMadeOnASubSurfaceInADynamicLayerIsDefinedAgainAfterIt) {
+    const Owned<DrawArea> symbol(area->createSubDrawArea(20, 5));
+    const int dashed = symbol->dashLineColor(kRed, 0x505);
+    area->initDynamicLayer();
+    symbol->hline(0, 19, 2, dashed);
+    area->removeDynamicLayer(false);
+
+    area->merge(symbol.get(), 0, 0, kTopLeft, 0);
+    EXPECT_THAT(textOf(area->outSVG2("")), HasSubstr("stroke-dasharray"));
+    EXPECT_EQ(area->getPixel(2, 2), kRed);
+}
+
 TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
     int alive = 0;
     area->setColorTable(std::vector{kGreen}, 0);
