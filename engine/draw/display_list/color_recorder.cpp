@@ -18,6 +18,28 @@ private:
     int base_;
 };
 
+/// A definition that a sub-drawing keeps in its own list, for the drawings of the family that do not see that list.
+/// Their first use copies it into the root's list.
+class SharedDefinitionBrush final : public MetaBrush {
+public:
+    SharedDefinitionBrush(int origin, std::span<const int> record, int base)
+        : origin_(origin), record_(record.begin(), record.end()), base_(base) {}
+
+    void emit(int id, ColorRecorder& root) override {
+        root.resolve(base_);
+        root.list().appendWords(record_);
+        // Once copied, the definition only needs what it builds on to stay defined.
+        root.setDependency(id, base_);
+    }
+
+    std::optional<int> copiedFrom() const override { return origin_; }
+
+private:
+    int origin_;
+    std::vector<int> record_;
+    int base_;
+};
+
 }  // namespace
 
 template <class Write>
@@ -32,12 +54,35 @@ void ColorRecorder::letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Wr
 
 ColorRecorder& ColorRecorder::root() { return parent_ ? parent_->root() : *this; }
 
+std::vector<const RecordBuffer*> ColorRecorder::listsAbove() const {
+    std::vector<const RecordBuffer*> lists;
+    for (const ColorRecorder* recorder = parent_; recorder; recorder = recorder->parent_) {
+        lists.insert(lists.begin(), &recorder->list_);
+    }
+    return lists;
+}
+
+void ColorRecorder::shareDefinition(int id, int start, int base) {
+    if (!parent_ || list_.size() == start) return;
+    const std::span<const int> record = list_.words().subspan(static_cast<size_t>(start));
+    root().brushes_[id] = std::make_shared<SharedDefinitionBrush>(recorderId_, record, base);
+}
+
+bool ColorRecorder::isWithin(int recorderId) const {
+    for (const ColorRecorder* recorder = this; recorder; recorder = recorder->parent_) {
+        if (recorder->recorderId_ == recorderId) return true;
+    }
+    return false;
+}
+
 int ColorRecorder::resolveSpecial(int color) {
     const int resolved = surface_.getARGBColor(color);
     if (isPlainColor(resolved) || depth_ > kMaxDepth) return resolved;
-    if (const std::shared_ptr<MetaBrush> brush = findBrush(resolved)) {
+    const ColorRecorder& user = user_ ? *user_ : *this;
+    if (const std::shared_ptr<MetaBrush> brush = findBrush(resolved, user)) {
         ColorRecorder& top = root();
         const ScopedValue nested(depth_, depth_ + 1);
+        const ScopedValue onBehalf(top.user_, &user);
         top.letWrite(resolved, brush, [&] { brush->emit(resolved, top); });
         if (parent_ && top.hasLayer_) {
             atRisk_.root = &top;
@@ -65,7 +110,8 @@ void ColorRecorder::setDependency(int id, int base) {
 }
 
 void ColorRecorder::rescale(int id, const ValuePlane& plane, double brightness) {
-    if (const auto brush = findBrush(id)) letWrite(id, brush, [&] { brush->rescale(id, plane, brightness, *this); });
+    const auto brush = findBrush(id, *this);
+    if (brush) letWrite(id, brush, [&] { brush->rescale(id, plane, brightness, *this); });
 }
 
 void ColorRecorder::beginLayer() {
@@ -83,12 +129,17 @@ void ColorRecorder::rollBackLayer() {
 
 void ColorRecorder::restoreColorsOf(const ColorRecorder& symbol) {
     if (symbol.atRisk_.root != &root()) return;
+    const ScopedValue onBehalf(user_, &symbol);
     for (const int id : symbol.atRisk_.ids) resolve(id);
 }
 
-std::shared_ptr<MetaBrush> ColorRecorder::findBrush(int id) const {
+std::shared_ptr<MetaBrush> ColorRecorder::findBrush(int id, const ColorRecorder& user) const {
     for (const ColorRecorder* recorder = this; recorder; recorder = recorder->parent_) {
-        if (const auto found = recorder->brushes_.find(id); found != recorder->brushes_.end()) return found->second;
+        const auto found = recorder->brushes_.find(id);
+        if (found == recorder->brushes_.end()) continue;
+        // Where the original lies in this drawing's list or in one above it, the back-ends know it already.
+        const std::optional<int> origin = found->second->copiedFrom();
+        return origin && user.isWithin(*origin) ? nullptr : found->second;
     }
     return nullptr;
 }

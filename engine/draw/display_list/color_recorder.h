@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <set>
 #include <span>
 #include <unordered_map>
@@ -31,19 +32,27 @@ public:
     virtual void forgetRecords() {}
     /// Only brushes that show a value scale can be fitted to a plane.
     virtual void rescale(int /*id*/, const ValuePlane& /*plane*/, double /*brightness*/, ColorRecorder& /*target*/) {}
+    /// The recorder whose own list holds the definition that this brush copies for the rest of the family, if any.
+    virtual std::optional<int> copiedFrom() const { return std::nullopt; }
 };
 
 /// The colour side of a recorder: resolves the colours that go into records and keeps the brushes.
 ///
 /// The recorders of a surface and its sub-surfaces form a tree. Brushes are found up that tree and always write to
-/// its root, where every back-end of the family can look them up.
+/// its root, where every back-end of the family can look them up. A colour made in a sub-drawing is shared with the
+/// whole family through the root: its brush, or a copy of its definition that reaches the root's list when a drawing
+/// other than the sub-drawing and those below it first uses the colour.
 class ColorRecorder {
 public:
-    ColorRecorder(DrawArea& surface, RecordBuffer& list) : surface_(surface), list_(list) {}
+    /// `recorderId` is unique in the process.
+    ColorRecorder(DrawArea& surface, RecordBuffer& list, int recorderId)
+        : surface_(surface), list_(list), recorderId_(recorderId) {}
 
     DrawArea& surface() const { return surface_; }
     RecordBuffer& list() const { return list_; }
     void setParent(ColorRecorder* parent) { parent_ = parent; }
+    /// The lists of the recorders above this one, the root's first.
+    std::vector<const RecordBuffer*> listsAbove() const;
 
     /// The value to record for `color`: a plain colour, or a dynamic id whose definition is now in the list.
     int resolve(int color) { return isPlainColor(color) ? color : resolveSpecial(color); }
@@ -55,7 +64,10 @@ public:
     std::span<const int> resolveGradient(std::span<const int> table) const;
 
     /// Each of these replaces the brush of `id`.
-    void setBrush(int id, std::shared_ptr<MetaBrush> brush) { brushes_[id] = std::move(brush); }
+    void setBrush(int id, std::shared_ptr<MetaBrush> brush) {
+        if (parent_) root().brushes_[id] = brush;
+        brushes_[id] = std::move(brush);
+    }
     void removeBrush(int id) { brushes_.erase(id); }
     /// Sees to it that `base` is defined whenever `id` is used.
     void setDependency(int id, int base);
@@ -74,15 +86,19 @@ public:
     /// Records a definition that builds on no other colour.
     template <class... Fields>
     void define(OpCode op, int id, const Fields&... fields) {
+        const int start = list_.size();
         list_.record(op, id, fields...);
         removeBrush(id);
+        shareDefinition(id, start, kTransparent);
     }
 
     /// Records a definition that builds on `base`.
     template <class... Fields>
     void defineOn(OpCode op, int id, int base, const Fields&... fields) {
         setDependency(id, base);
+        const int start = list_.size();
         list_.record(op, id, base, fields...);
+        shareDefinition(id, start, base);
     }
 
 private:
@@ -100,18 +116,25 @@ private:
 
     ColorRecorder& root();
     int resolveSpecial(int color);
-    /// The brush of `id`, here or further up; null when there is none.
-    std::shared_ptr<MetaBrush> findBrush(int id) const;
+    /// In a sub-drawing, leaves the rest of the family a copy of the definition recorded from `start` on.
+    void shareDefinition(int id, int start, int base);
+    /// Whether this recorder is `recorderId` or lies below it.
+    bool isWithin(int recorderId) const;
+    /// The brush of `id`, here or further up, that the back-ends of `user` need; null when there is none.
+    std::shared_ptr<MetaBrush> findBrush(int id, const ColorRecorder& user) const;
     /// Calls `write`, in which `brush` may add to this recorder's list.
     template <class Write>
     void letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Write write);
 
     DrawArea& surface_;
     RecordBuffer& list_;
+    const int recorderId_;
     ColorRecorder* parent_ = nullptr;
     /// Shared, because a brush may replace itself while it emits.
     std::unordered_map<int, std::shared_ptr<MetaBrush>> brushes_;
     int depth_ = 0;  ///< Of nested resolutions.
+    /// The recorder for whose drawing the brushes are writing here, while they do. Its back-ends see what it defines.
+    const ColorRecorder* user_ = nullptr;
     Size pendingSize_;
     bool hasLayer_ = false;
     std::vector<BrushUse> layerUses_;  ///< Oldest first.

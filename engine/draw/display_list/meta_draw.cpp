@@ -46,8 +46,17 @@ template <class Writer>
 Writer* MetaDrawImpl::replayOntoNew(Writer* parent) {
     if (isBusy_) return nullptr;
     Owned<Writer> writer(Writer::create(this, parent));
+    // A writer with a parent finds the family's colours there.
+    if (!parent) defineColorsFromAbove(*writer);
     replay(*writer, 0);
     return writer.release();
+}
+
+void MetaDrawImpl::defineColorsFromAbove(Backend& target) {
+    for (const RecordBuffer* list : colors_.listsAbove()) {
+        RecordReader reader(*list, 0, scratch_);
+        replayColorDefinitions(reader, target);
+    }
 }
 
 DrawSVG* MetaDrawImpl::replaySVG(DrawSVG* parent) { return replayOntoNew(parent); }

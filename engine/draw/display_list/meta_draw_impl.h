@@ -143,12 +143,14 @@ private:
     int symbolFor(MetaDraw& source);
     template <class Writer>
     Writer* replayOntoNew(Writer* parent);
+    /// Gives a sub-drawing that is written on its own the colours that the recorders above it define.
+    void defineColorsFromAbove(Backend& target);
 
     const int id_ = nextId();
     DrawArea& owner_;
     RecordBuffer list_;
     ResourceTable resources_;
-    ColorRecorder colors_{owner_, list_};
+    ColorRecorder colors_{owner_, list_, id_};
     LineRun lines_{list_};
     MetaShapeImpl outline_{*this};
     bool hasDrawn_ = false;

@@ -39,6 +39,9 @@ public:
         (put(next, fields), ...);
     }
 
+    /// Appends words that make whole records, as another list holds them.
+    void appendWords(std::span<const int> words) { std::copy(words.begin(), words.end(), extend(words.size())); }
+
     int size() const { return static_cast<int>(size_); }
     std::span<const int> words() const { return {storage_.get(), size_}; }
     /// Drops the words from `size` on and keeps their memory.

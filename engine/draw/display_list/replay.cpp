@@ -1,5 +1,7 @@
 #include "draw/display_list/replay.h"
 
+#include <optional>
+
 #include "draw/display_list/tile_grid.h"
 
 namespace plotwerk {
@@ -49,6 +51,23 @@ public:
         }
     }
 
+    /// Passes over the drawing, but follows its size, against which relative colours are measured.
+    void runDefinitions() {
+        listSize_ = Size{1, 1};
+        while (in_.nextRecord()) {
+            switch (in_.opCode()) {
+                case OpCode::SetSize:
+                case OpCode::Resize: {
+                    const auto [width, height] = in_.readAll<int, int>();
+                    listSize_ = Size{width, height};
+                    break;
+                }
+                case OpCode::SetSubDrawMode: break;
+                default: define();
+            }
+        }
+    }
+
 private:
     /// False when the record is not of this group.
     bool draw() {
@@ -92,11 +111,11 @@ private:
             case OpCode::LinearGradientColor: linearGradient(1, 1); break;
             case OpCode::RadialGradientColor: radialGradient(); break;
             case OpCode::AngleGradientColor: call(target_, &Backend::angleGradientColor); break;
-            case OpCode::RelativeLinearGradientColor: linearGradient(target_.getWidth(), target_.getHeight()); break;
+            case OpCode::RelativeLinearGradientColor: linearGradient(width(), height()); break;
             case OpCode::LightingColor: lighting(); break;
             case OpCode::LinearLightingColor: linearLighting(1, 1); break;
             case OpCode::RadialLightingColor: radialLighting(); break;
-            case OpCode::RelativeLinearLightingColor: linearLighting(target_.getWidth(), target_.getHeight()); break;
+            case OpCode::RelativeLinearLightingColor: linearLighting(width(), height()); break;
             case OpCode::PatternColor: pattern(); break;
             case OpCode::PatternColor2: patternFile(); break;
             case OpCode::ZoneColor: call(target_, &Backend::zoneColor); break;
@@ -120,6 +139,10 @@ private:
     }
 
     MetaDraw* readSymbol() { return resources_.symbol(in_.read<int>()); }
+
+    /// The size of the drawing that the list describes, at the record being read.
+    int width() const { return listSize_ ? listSize_->width : target_.getWidth(); }
+    int height() const { return listSize_ ? listSize_->height : target_.getHeight(); }
 
     void warn(std::string_view problem, int number) { target_.reportError(in_.skipRecord(problem, number).c_str()); }
 
@@ -232,12 +255,19 @@ private:
     RecordReader& in_;
     const ResourceTable& resources_;
     Backend& target_;
+    std::optional<Size> listSize_;  ///< When the list is not the target's own.
 };
 
 }  // namespace
 
 void replayRecords(RecordReader& reader, const ResourceTable& resources, Backend& target) {
     Replay(reader, resources, target).run();
+}
+
+void replayColorDefinitions(RecordReader& reader, Backend& target) {
+    // Definitions refer to no resources.
+    const ResourceTable none;
+    Replay(reader, none, target).runDefinitions();
 }
 
 }  // namespace plotwerk

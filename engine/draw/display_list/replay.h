@@ -8,4 +8,7 @@ namespace plotwerk {
 /// Turns each of the reader's remaining records into calls of `target`.
 void replayRecords(RecordReader& reader, const ResourceTable& resources, Backend& target);
 
+/// Replays only the reader's colour definitions, as the list's own back-end would have them.
+void replayColorDefinitions(RecordReader& reader, Backend& target);
+
 }  // namespace plotwerk

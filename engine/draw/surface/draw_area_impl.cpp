@@ -122,6 +122,8 @@ DrawBMP* DrawAreaImpl::getRawBMP() {
 }
 
 DrawBMP* DrawAreaImpl::getBMP() {
+    // The raster looks up the colours that it does not define in the parent's raster, which must know them first.
+    if (parent_) parent_->getBMP();
     DrawBMP* raster = getRawBMP();
     raster->setAntiAlias(settings_.shapeAntiAlias, settings_.textAntiAlias);
     raster->setInterlace(settings_.interlace);

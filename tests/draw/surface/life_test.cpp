@@ -97,6 +97,18 @@ TEST_F(SurfaceLife, ASubSurfaceDrawnInADynamicLayerKeepsItsColoursAfterIt) {
     EXPECT_EQ(area->getPixel(2, 2), kRed);
 }
 
+TEST_F(SurfaceLife, AColourMadeOnASubSurfaceInADynamicLayerIsDefinedAgainAfterIt) {
+    const Owned<DrawArea> symbol(area->createSubDrawArea(20, 5));
+    const int dashed = symbol->dashLineColor(kRed, 0x505);
+    area->initDynamicLayer();
+    symbol->hline(0, 19, 2, dashed);
+    area->removeDynamicLayer(false);
+
+    area->merge(symbol.get(), 0, 0, kTopLeft, 0);
+    EXPECT_THAT(textOf(area->outSVG2("")), HasSubstr("stroke-dasharray"));
+    EXPECT_EQ(area->getPixel(2, 2), kRed);
+}
+
 TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
     int alive = 0;
     area->setColorTable(std::vector{kGreen}, 0);
@@ -111,6 +123,28 @@ TEST_F(SurfaceLife, ASubSurfaceSharesColoursAndShapesWithItsParent) {
     }
     EXPECT_EQ(area->getPixel(25, 40), kGreen);
     area.reset();
+}
+
+TEST_F(SurfaceLife, AColourMadeOnASubSurfaceIsCopiedToTheParentAtItsFirstUseThere) {
+    const Owned<DrawArea> child(area->createSubDrawArea(20, 10));
+    const int gradient = child->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false);
+    child->hline(0, 19, 2, gradient);
+    child->hline(0, 19, 4, child->dashLineColor(gradient, 0x505));
+    EXPECT_THAT(newRecords(), Contains(StartsWith("LinearGradientColor(")).Times(0));
+
+    for (const int copies : {1, 0}) {
+        area->hline(0, 19, 20, gradient);
+        EXPECT_THAT(newRecords(), Contains(StartsWith("LinearGradientColor(")).Times(copies));
+    }
+}
+
+TEST_F(SurfaceLife, ALazyColourMadeOnASubSurfacePaintsOnItsParent) {
+    const Owned<DrawArea> child(area->createSubDrawArea(20, 10));
+    const int dashed = child->dashLineColor(kRed, 0x0A0A);
+    area->hline(0, 39, 50, dashed);
+    int red = 0;
+    for (int x = 0; x < 40; ++x) red += area->getPixel(x, 50) == kRed;
+    EXPECT_EQ(red, 20);
 }
 
 TEST_F(SurfaceLife, ATurnedSubSurfaceIsPlacedByItsBoundingBox) {

@@ -1,0 +1,141 @@
+// Gradients and patterns made on one surface of a family and painted on another, in every output.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <vector>
+
+#include "base/color.h"
+#include "pdf_reading.h"
+#include "scenes.h"
+
+namespace plotwerk::test {
+namespace {
+
+constexpr int kWidth = 60;
+constexpr int kHeight = 40;
+
+struct Spot {
+    int x, y;
+    int color;
+};
+
+constexpr int halfway(int a, int b) {
+    const auto mean = [](int x, int y) { return (x + y) / 2; };
+    return mean(redOf(a), redOf(b)) << 16 | mean(greenOf(a), greenOf(b)) << 8 | mean(blueOf(a), blueOf(b));
+}
+
+/// A paint whose colour at a few spots follows from its geometry.
+struct Paint {
+    const char* name;
+    int (*make)(DrawArea& area);
+    std::vector<Spot> spots;
+};
+
+const Paint kPaints[] = {
+    {"gradient",
+     [](DrawArea& area) { return area.linearGradientColor(10, 0, 50, 0, kRed, kBlue, false); },
+     {{4, 10, kRed}, {30, 10, halfway(kRed, kBlue)}, {56, 10, kBlue}}},
+    {"pattern",
+     [](DrawArea& area) {
+         // A tile of 8 × 8 pixels, red on the left and blue on the right.
+         std::vector<int> tile(64);
+         for (int i = 0; i < 64; ++i) tile[i] = i % 8 < 4 ? kRed : kBlue;
+         return area.patternColor(tile, 8, 0, 0);
+     },
+     {{1, 2, kRed}, {6, 2, kBlue}, {9, 13, kRed}, {14, 13, kBlue}}},
+};
+
+/// Where the paint is made, where it is painted, and which surface is written.
+struct Route {
+    const char* name;
+    /// Returns the surface to write. Each paints the top of it, down to y = 19, with the paint.
+    DrawArea& (*paint)(DrawArea& parent, DrawArea& child, const Paint& paint);
+};
+
+void fillTop(DrawArea& area, int color) { area.rect(0, 0, kWidth - 1, 19, color, color); }
+
+const Route kRoutes[] = {
+    {"made on the parent, the child written on its own",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         fillTop(child, paint.make(parent));
+         return child;
+     }},
+    {"made on the child, painted on the parent",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         fillTop(parent, paint.make(child));
+         return parent;
+     }},
+    {"made on the child, painted on the parent after the child is merged",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         const int color = paint.make(child);
+         child.rect(0, 0, 9, 9, color, color);
+         child.mergeIntoParent(kWidth - 10, kHeight - 10, 0);
+         fillTop(parent, color);
+         return parent;
+     }},
+};
+
+/// Writes a surface in one format and gives back its picture.
+struct Output {
+    const char* name;
+    std::function<Owned<DrawArea>(DrawArea& area)> picture;
+};
+
+Owned<DrawArea> pictureOf(const std::string& pngPath) {
+    Owned<DrawArea> picture = loadPicture(pngPath);
+    EXPECT_TRUE(picture && picture->getWidth() == kWidth) << pngPath;
+    return picture;
+}
+
+const Output kOutputs[] = {
+    {"PNG",
+     [](DrawArea& area) {
+         const std::string path = scratchPath("family.png");
+         EXPECT_TRUE(area.outPNG(path.c_str()));
+         return pictureOf(path);
+     }},
+    {"SVG",
+     [](DrawArea& area) {
+         const std::string path = scratchPath("family.svg");
+         EXPECT_TRUE(area.outSVG(path.c_str(), nullptr));
+         return pictureOf(renderSvg(path));
+     }},
+    {"PDF",
+     [](DrawArea& area) {
+         const std::string path = scratchPath("family.pdf");
+         EXPECT_TRUE(area.outPDF(path.c_str()));
+         return pictureOf(renderPdf(path));
+     }},
+};
+
+int channelDistance(int a, int b) {
+    return std::max(
+        {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+}
+
+TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
+    constexpr int kTolerance = 24;  // Renderers round gradients and pattern edges in their own ways.
+    for (const Paint& paint : kPaints) {
+        for (const Route& route : kRoutes) {
+            for (const Output& output : kOutputs) {
+                SCOPED_TRACE(std::string(paint.name) + ", " + route.name + ", " + output.name);
+                const Owned<DrawArea> parent(DrawArea::create());
+                parent->setSize(kWidth, kHeight, kWhite);
+                const Owned<DrawArea> child(parent->createSubDrawArea(kWidth, kHeight));
+                DrawArea& written = route.paint(*parent, *child, paint);
+                const Owned<DrawArea> picture = output.picture(written);
+                if (!picture) continue;
+                for (const auto& [x, y, color] : paint.spots) {
+                    const int shown = picture->getPixel(x, y);
+                    EXPECT_LE(channelDistance(shown, color), kTolerance)
+                        << "at (" << x << ", " << y << ") 0x" << std::hex << shown;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
