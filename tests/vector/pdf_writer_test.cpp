@@ -252,14 +252,14 @@ TEST_F(PdfWriter, TransformsComeAfterAPatternsOwnMatrix) {
     pdf->transformedColor(kB, kA, kIdentity);
     fill(kA);
     fill(kB);
-    EXPECT_EQ(occurrences(document(), "/Matrix[ 1 0 0 1 3 -5 ]"), 2);
+    EXPECT_EQ(occurrences(document(), "/Matrix[1 0 0 1 3 -5]"), 2);
 
     pdf->radialGradientColor(kA, 10, 20, 4, 12, kRedToBlue, false);
     pdf->transformedColor(kB, kA, kHalvedAndMoved);
     pdf->transformedColor(kC, kB, kHalvedAndMoved);
     fill(kC);
     const std::string text = document();
-    EXPECT_THAT(text, HasSubstr("/Matrix[ 4 0 0 12 6 -12 ]"));
+    EXPECT_THAT(text, HasSubstr("/Matrix[4 0 0 12 6 -12]"));
     EXPECT_EQ(occurrences(text, "/Matrix"), 1);
 }
 
