@@ -28,9 +28,19 @@ struct PathArc {
     bool isReversed;
 };
 
-/// How the stroke of a path turns its corners. A bevel is the same in every viewer, while each has its own limit to
-/// a miter.
+/// How the stroke of a path turns its corners: with a miter where `kMiterLimit` allows one, or with a bevel.
 enum class LineJoin { Miter, Bevel };
+
+/// The longest miter that a corner keeps, over the width of the stroke; a longer one becomes a bevel. The raster
+/// strokes each edge of an outline on its own, which covers the pixel at a corner and reaches no further, so a right
+/// angle is square and a sharper corner has no spike. The limit leaves room above the square root of two for right
+/// angles that the rounding of coordinates makes a little sharper.
+inline constexpr double kMiterLimit = 1.5;
+
+/// How a joined line of this width turns its corners. The raster cuts thick segments square to their main axis at a
+/// corner and fills the outside of a turn from a mostly level to a mostly upright segment with a triangle: a bevel.
+/// A line one pixel wide joins as an outline does.
+constexpr LineJoin joinOf(int width) { return width > 1 ? LineJoin::Bevel : LineJoin::Miter; }
 
 struct PathEdge {
     PointF from;

@@ -186,8 +186,8 @@ bool VectorWriter::outlinesMeshPiece(std::span<const double> x, std::span<const 
 // each edge on its own, which lets the page show through every seam; an outline in the piece's own paint closes the
 // seams. A translucent overlay goes once over the piece and its outline, since any part of it that an outline took
 // from a neighbour is hidden again by the neighbour's opaque paint, and the neighbour's own overlay. A translucent
-// piece keeps a bare edge, as its outline would paint the border twice. The outline is bevelled, as viewers do not
-// agree on which corners get a miter, and the overlay has to cover exactly what the outline does.
+// piece keeps a bare edge, as its outline would paint the border twice. The outline is bevelled, as the overlay has to
+// cover exactly what the outline does.
 void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay) {
     const std::vector<PointF> corners = cornersOf(x, y);
     const auto paintPolygon = [this](std::span<const PointF> points, int strokeColor, int fillColor) {

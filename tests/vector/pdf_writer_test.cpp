@@ -48,8 +48,9 @@ protected:
             runCommand("qpdf --filtered-stream-data --show-object=" + text.substr(number, form - number) + " " +
                        writeScratchFile("content.pdf", text))
                 .output;
-        EXPECT_THAT(operators, StartsWith("2 J 1 w "));
-        return operators.substr(8);
+        constexpr std::string_view kStart = "2 J 1 w 1.5 M ";
+        EXPECT_THAT(operators, StartsWith(kStart));
+        return operators.substr(kStart.size());
     }
 
     void fill(int color) { pdf->roundedRect(0, 0, 9, 9, {}, {color, color, color, color}, color); }
@@ -116,7 +117,7 @@ TEST_F(PdfWriter, LinesKeepTheirOrderAndJoin) {
     pdf->continuePolyLine(0, 0, 10, 0, kRed, 2);
     pdf->continuePolyLine(10, 0, 0, 0, kRed, 2);
     pdf->line(0, 0, 10, 0, kBlack, 3);
-    EXPECT_EQ(content(), "q 1 0 0 RG 2 w 0.5 -0.5 m 10.5 -0.5 l h S Q q 0 0 0 RG 0.5 -0.5 m 10.5 -0.5 l 3 w S Q ");
+    EXPECT_EQ(content(), "q 1 0 0 RG 2 w 2 j 0.5 -0.5 m 10.5 -0.5 l h S Q q 0 0 0 RG 0.5 -0.5 m 10.5 -0.5 l 3 w S Q ");
 }
 
 TEST_F(PdfWriter, UnlikeTransparenciesArePaintedApartAndShareTheirStates) {
@@ -251,14 +252,14 @@ TEST_F(PdfWriter, TransformsComeAfterAPatternsOwnMatrix) {
     pdf->transformedColor(kB, kA, kIdentity);
     fill(kA);
     fill(kB);
-    EXPECT_EQ(occurrences(document(), "/Matrix[ 1 0 0 1 3 -5 ]"), 2);
+    EXPECT_EQ(occurrences(document(), "/Matrix[1 0 0 1 3 -5]"), 2);
 
     pdf->radialGradientColor(kA, 10, 20, 4, 12, kRedToBlue, false);
     pdf->transformedColor(kB, kA, kHalvedAndMoved);
     pdf->transformedColor(kC, kB, kHalvedAndMoved);
     fill(kC);
     const std::string text = document();
-    EXPECT_THAT(text, HasSubstr("/Matrix[ 4 0 0 12 6 -12 ]"));
+    EXPECT_THAT(text, HasSubstr("/Matrix[4 0 0 12 6 -12]"));
     EXPECT_EQ(occurrences(text, "/Matrix"), 1);
 }
 

@@ -105,7 +105,7 @@ TEST_F(SvgWriter, FrameFollowsTheOutputOptions) {
         document(),
         "<svg viewBox='0 0 200 100' width='200' height='&#60;1&#39;&#38;&#62;' xmlns='http://www.w3.org/2000/svg' "
         "xmlns:xlink='http://www.w3.org/1999/xlink' xml:space='preserve'><g font-family='Arial' font-size='11px' "
-        "fill='none' fill-rule='evenodd' stroke-linecap='square'></g></svg>");
+        "fill='none' fill-rule='evenodd' stroke-linecap='square' stroke-miterlimit='1.5'></g></svg>");
 }
 
 TEST_F(SvgWriter, LinesRunThroughPixelCentres) {

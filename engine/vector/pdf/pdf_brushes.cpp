@@ -14,8 +14,12 @@ AffineMap followedBy(const AffineMap& m, const std::optional<AffineMap>& transfo
             t.d * m.a + t.e * m.d, t.d * m.b + t.e * m.e, t.d * m.c + t.e * m.f + t.f};
 }
 
+/// The entry "/Matrix[a b c d e f]", without a blank inside the brackets.
 PDFText& writeMatrix(PDFText& dictionary, const AffineMap& m) {
-    return dictionary.token("/Matrix[").numbers({m.a, m.d, m.b, m.e, m.c, m.f}).token("]");
+    PDFText entries;
+    entries.numbers({m.a, m.d, m.b, m.e, m.c, m.f});
+    const std::string_view numbers = entries;
+    return dictionary.raw("/Matrix[").raw(numbers.substr(0, numbers.size() - 1)).token("]");
 }
 
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.

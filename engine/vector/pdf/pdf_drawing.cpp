@@ -6,6 +6,12 @@
 #include "vector/pdf/pdf_paths.h"
 
 namespace plotwerk {
+namespace {
+
+/// A miter is what every form starts with.
+PDFText& writeJoin(PDFText& path, LineJoin join) { return join == LineJoin::Bevel ? path.token("2 j") : path; }
+
+}  // namespace
 
 PDFText& DrawPDFImpl::startShape() {
     flushPolyLine();
@@ -23,7 +29,7 @@ void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, in
 }
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    path_.clear().integer(width).token("w").point(points.front()).token("m");
+    writeJoin(path_.clear().integer(width).token("w"), joinOf(width)).point(points.front()).token("m");
     for (const PointF point : points.subspan(1)) path_.point(point).token("l");
     if (isClosed) path_.token("h");
     content_.append(paintShape(color, kTransparent));
@@ -31,9 +37,7 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 
 void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
-    PDFText& path = startShape();
-    if (join == LineJoin::Bevel) path.token("2 j");
-    writeShapePath(path, edges, isClosed);
+    writeShapePath(writeJoin(startShape(), join), edges, isClosed);
     content_.append(paintShape(strokeColor, fillColor));
 }
 

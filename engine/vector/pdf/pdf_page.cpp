@@ -62,11 +62,12 @@ void DrawPDFImpl::discardContent() {
 
 int DrawPDFImpl::finishForm() {
     flushPolyLine();
-    constexpr std::string_view kStart = "2 J 1 w ";  // Square caps and a width of one pixel.
+    // Square caps, a width of one pixel, and the raster's corners.
+    static const PDFText start = PDFText("2 J 1 w").number(kMiterLimit).token("M");
     constexpr std::string_view kCloseClip = "Q ";
     std::string operators;
-    operators.reserve(kStart.size() + content_.size() + kCloseClip.size());
-    operators += kStart;
+    operators.reserve(start.str().size() + content_.size() + kCloseClip.size());
+    operators += start;
     content_.forEachPiece([&operators](std::string_view piece) { operators += piece; });
     if (content_.isClipOpen) operators += kCloseClip;
     return document().addForm(size(), operators);

@@ -14,9 +14,17 @@ constexpr std::string_view kXmlDeclaration = "<?xml version='1.0' encoding='UTF-
 constexpr std::string_view kDocumentType =
     "<!DOCTYPE svg PUBLIC '-//W3C//DTD SVG 20010904//EN' 'http://www.w3.org/TR/2001/REC-SVG-20010904/DTD/svg10.dtd'>\n";
 
-/// Without a fill, a shape is invisible until a "use" element paints it.
-constexpr std::string_view kDefaultStyleGroup =
-    "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' stroke-linecap='square'>";
+/// Without a fill, a shape is invisible until a "use" element paints it. Corners are the raster's.
+const std::string& defaultStyleGroup() {
+    static const std::string group = [] {
+        std::string start =
+            "<g font-family='Arial' font-size='11px' fill='none' fill-rule='evenodd' "
+            "stroke-linecap='square' stroke-miterlimit='";
+        appendNumber(start, kMiterLimit);
+        return start + "'>";
+    }();
+    return group;
+}
 
 /// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>".
 constexpr std::size_t kMaxClosingBytes = 32;
@@ -42,7 +50,7 @@ DrawSVG* DrawSVG::create(MetaDraw* source, DrawSVG* parent) {
 template <class Write>
 void DrawSVGImpl::writeBody(const Write& write) {
     flushPolyLine();
-    write(kDefaultStyleGroup);
+    write(defaultStyleGroup());
     body_.forEachPiece(write);
     write(body_.isClipOpen ? "</g></g>" : "</g>");
 }
@@ -62,7 +70,7 @@ bool DrawSVGImpl::outSVG(nqv::ostream& out) {
         for (const ZoneSplit& zone : defs_.zones) zone.writeClipPaths(head, extent);
     }
     // One block of the final size: a document of many megabytes is then copied once.
-    out.ensureSize(head.size() + defs_.elements.size() + kDefaultStyleGroup.size() + body_.size() + kMaxClosingBytes);
+    out.ensureSize(head.size() + defs_.elements.size() + defaultStyleGroup().size() + body_.size() + kMaxClosingBytes);
     out << head;
     if (hasDefinitions) out << defs_.elements << "</defs>";
     writeBody([&out](std::string_view text) { out << text; });

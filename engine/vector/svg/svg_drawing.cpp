@@ -14,6 +14,11 @@ SVGElementWriter& writeStrokeWidth(SVGElementWriter& shape, int width) {
     return width == 1 ? shape : shape.integer("stroke-width", width);
 }
 
+/// A miter is what the document's style gives.
+SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
+    return join == LineJoin::Bevel ? shape.attribute("stroke-linejoin", "bevel") : shape;
+}
+
 }  // namespace
 
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
@@ -38,7 +43,7 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
 void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
-    writeStrokeWidth(shape, width).beginValue("points");
+    writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
     const char* separator = "";
     for (const PointF point : points) {
         shape << separator << roundCoordinate(point.x) << " " << roundCoordinate(point.y);
@@ -51,8 +56,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
-    shape.attribute("stroke-linecap", "butt");
-    if (join == LineJoin::Bevel) shape.attribute("stroke-linejoin", "bevel");
+    writeJoin(shape.attribute("stroke-linecap", "butt"), join);
     writePathData(shape, edges, isClosed);
     shape.empty();
     paintShape(strokeColor, fillColor);
