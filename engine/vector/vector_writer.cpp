@@ -35,6 +35,19 @@ bool VectorWriter::isSolid(int color) const {
     return isSolid;
 }
 
+std::optional<int> VectorWriter::constantTransparency(int color) const {
+    if (isPlainColor(color)) return transparencyOf(colorBits(color));
+    const VectorBrush* brush = findBrush(color);
+    std::optional<int> transparency;
+    if (brush) solidityChain_.descend(color, [&] { transparency = brush->constantTransparency(*this); });
+    return transparency;
+}
+
+bool VectorWriter::isEvenlyTranslucent(int color) const {
+    const std::optional<int> transparency = constantTransparency(color);
+    return transparency && *transparency != 0 && *transparency != kInvisible;
+}
+
 void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
     // The pending line was drawn while the id had its old meaning.
     if (findBrush(id)) flushPolyLine();
