@@ -51,6 +51,17 @@ int translucentPattern(DrawArea& area, Point centre) {
     return area.patternColor(IntArray(tile), kSide, centre.x - 6, 0);
 }
 
+/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond.
+class TranslucentHeatScale final : public TransformableGradient {
+public:
+    DoubleArray getThresholds() override { return kThresholds; }
+    int getColor(double value) override { return toColor(0x70000000) | HeatScale().getColor(value); }
+    bool isSmooth() override { return true; }
+
+private:
+    static constexpr double kThresholds[] = {0, 50, 100};
+};
+
 struct Case {
     const char* name;
     void (*paint)(DrawArea& area, Point centre);
@@ -79,6 +90,14 @@ const Case kCases[] = {
      }},
     {"darkened pattern",
      [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(translucentPattern(area, at), 0.4)); },
+     kFewLevels},
+    {"darkened scale of values",
+     [](DrawArea& area, Point at) {
+         // The scale reaches the documents as a gradient that a transformed colour lays over the plane.
+         const int scale = area.transformableZColor(new TranslucentHeatScale);
+         area.rescaleColor(scale, 4, 0, -4.0 * (at.x - 12), 0.6);
+         fillAround(area, at, scale);
+     },
      kFewLevels},
     {"darkened colour",
      [](DrawArea& area, Point at) {

@@ -37,7 +37,7 @@ void PDFDashLineBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 
 void PDFOverlayBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     if (isTransparent(overlay_)) return painter.paintWithColor(shape, color_);
-    painter.paintLit(shape, color_, [&] { painter.paintWithColor(shape, overlay_); });
+    painter.paintLit(shape, color_, [&](PDFPainter& layer) { layer.paintWithColor(shape, overlay_); });
 }
 
 bool PDFOverlayBrush::isSolid(const VectorWriter& writer) const {
@@ -97,7 +97,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     if (!baseColor_) return paintShading(painter, shape);
     if (!paintsShading()) return painter.paintWithColor(shape, *baseColor_);
-    painter.paintLit(shape, *baseColor_, [&] { paintShading(painter, shape); });
+    painter.paintLit(shape, *baseColor_, [&](PDFPainter& layer) { paintShading(layer, shape); });
 }
 
 std::optional<int> PDFGradientBrush::constantTransparency(const VectorWriter& writer) const {

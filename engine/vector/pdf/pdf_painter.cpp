@@ -32,21 +32,21 @@ void PDFPainter::paintWithColor(const PDFShape& shape, int color) {
 }
 
 void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optional<int> graphicsState) {
-    out_->token("q");
-    if (wanted_.fill) out_->resource("/Pattern cs/P", pattern).token("scn");
+    out_.token("q");
+    if (wanted_.fill) out_.resource("/Pattern cs/P", pattern).token("scn");
     if (wanted_.stroke) {
-        out_->resource("/Pattern CS/P", pattern).token("SCN");
+        out_.resource("/Pattern CS/P", pattern).token("SCN");
         writeDash();
     }
-    if (graphicsState) out_->resource("/G", *graphicsState).token("gs");
+    if (graphicsState) out_.resource("/G", *graphicsState).token("gs");
     finishLayer(shape, wanted_);
 }
 
-void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<void()>& paintOverlay) {
+void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay) {
     if (paintsOpaquely_ || !writer_.isEvenlyTranslucent(base)) {
         paintWithColor(shape, base);
         const bool wasOpaque = std::exchange(paintsOpaquely_, false);
-        paintOverlay();
+        paintOverlay(*this);
         paintsOpaquely_ = wasOpaque;
         return;
     }
@@ -54,14 +54,17 @@ void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<v
     // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
     // opaquely into a group, which then lets through as much as the base alone would.
     PDFText group;
-    PDFText* const outer = std::exchange(out_, &group);
-    paintsOpaquely_ = true;
-    paintLit(shape, base, paintOverlay);
-    paintsOpaquely_ = false;
-    out_ = outer;
+    PDFPainter opaque(writer_, document_, group);
+    opaque.wanted_ = wanted_;
+    opaque.dash_ = dash_;
+    opaque.chain_ = chain_;
+    opaque.paintsOpaquely_ = true;
+    opaque.paintLit(shape, base, paintOverlay);
+    dash_ = opaque.dash_;
+
     const int transparency = *writer_.constantTransparency(base);
-    out_->token("q").resource("/G", document_.alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
-    out_->resource("/X", document_.addForm(drawingSize(), group)).token("Do Q");
+    out_.token("q").resource("/G", document_.alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
+    out_.resource("/X", document_.addForm(drawingSize(), group)).token("Do Q");
 }
 
 void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColor) {
@@ -77,7 +80,7 @@ void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColo
     const ShapeParts parts{.fill = isVisible(fillColor), .stroke = isVisible(strokeColor)};
     if (!parts.fill && !parts.stroke) return;
 
-    out_->token("q");
+    out_.token("q");
     if (parts.fill) setColor(fillColor, false);
     if (parts.stroke) {
         setColor(strokeColor, true);
@@ -87,10 +90,9 @@ void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColo
 }
 
 void PDFPainter::setColor(int color, bool isStroking) {
-    out_->numbers({redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0})
-        .token(isStroking ? "RG" : "rg");
+    out_.numbers({redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0}).token(isStroking ? "RG" : "rg");
     if (const int transparency = transparencyOf(color)) {
-        out_->resource("/G", document_.alphaState(transparency, {.fill = !isStroking, .stroke = isStroking}))
+        out_.resource("/G", document_.alphaState(transparency, {.fill = !isStroking, .stroke = isStroking}))
             .token("gs");
     }
 }
@@ -98,15 +100,15 @@ void PDFPainter::setColor(int color, bool isStroking) {
 void PDFPainter::writeDash() {
     const DashPattern pattern(dash_);
     if (pattern.isSolid()) return;
-    out_->token("0 J [");
-    for (const int length : pattern.lengths()) out_->integer(length);
-    out_->token("] 0 d");
+    out_.token("0 J [");
+    for (const int length : pattern.lengths()) out_.integer(length);
+    out_.token("] 0 d");
 }
 
 void PDFPainter::finishLayer(const PDFShape& shape, ShapeParts parts) {
-    out_->raw(shape.path);
-    if (!shape.isText) out_->token(!parts.fill ? "S" : parts.stroke ? "B*" : "f*");
-    out_->token("Q");
+    out_.raw(shape.path);
+    if (!shape.isText) out_.token(!parts.fill ? "S" : parts.stroke ? "B*" : "f*");
+    out_.token("Q");
 }
 
 }  // namespace plotwerk

@@ -22,7 +22,7 @@ class PDFPainter {
 public:
     /// `writer` knows the dynamic colours and the size of the drawing.
     PDFPainter(const VectorWriter& writer, PDFDocument& document, PDFText& out)
-        : writer_(writer), document_(document), out_(&out) {}
+        : writer_(writer), document_(document), out_(out) {}
 
     void paintPath(const PDFShape& shape, int strokeColor, int fillColor);
 
@@ -31,8 +31,9 @@ public:
     void paintWithColor(const PDFShape& shape, int color);
     /// `graphicsState` makes the layer translucent.
     void paintWithPattern(const PDFShape& shape, int pattern, std::optional<int> graphicsState = std::nullopt);
-    /// Paints `base` with an overlay that lights or darkens it, which `paintOverlay` paints.
-    void paintLit(const PDFShape& shape, int base, const std::function<void()>& paintOverlay);
+    /// Paints `base` with an overlay that lights or darkens it, which `paintOverlay` paints with the painter it is
+    /// given.
+    void paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay);
 
     /// Whether the layers that follow leave out their transparency, because they make up the base of a lit colour
     /// that its group makes translucent as a whole.
@@ -53,7 +54,7 @@ private:
 
     const VectorWriter& writer_;
     PDFDocument& document_;
-    PDFText* out_;
+    PDFText& out_;
     ShapeParts wanted_;
     int dash_ = 0;
     bool paintsOpaquely_ = false;
