@@ -14,6 +14,7 @@ namespace {
 // Ids from the top of the dynamic range, for colours that a writer makes for itself.
 constexpr int kRampColor = toColor(0xFFFEFFFF);
 constexpr int kTriangleColor = toColor(0xFFFEFFF0);
+constexpr int kShadedTriangleColor = toColor(0xFFFEFFF1);
 constexpr int kTopLeftColor = toColor(0xFFFEFFF0);
 constexpr int kTopRightColor = toColor(0xFFFEFFEF);
 constexpr int kBottomRightColor = toColor(0xFFFEFFEE);
@@ -304,6 +305,11 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
     transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
     if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
+    if (isEvenlyTranslucent(color)) {
+        // As one colour, whose ramp leaves alone what shows through.
+        overlaidColor(kShadedTriangleColor, color, kTriangleColor);
+        return polygon(x, y, kTransparent, kShadedTriangleColor);
+    }
     polygon(x, y, kTransparent, color);
     paintOver(kTriangleColor);
 }

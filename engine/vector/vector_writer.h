@@ -105,6 +105,8 @@ protected:
     virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                            int fillColor) = 0;
     virtual void paintTextRun(const VectorGlyphRun& run) = 0;
+    /// Gives `id` the meaning of `color` with `overlay` laid over it, which lights or darkens it.
+    virtual void overlaidColor(int id, int color, int overlay) = 0;
 
 private:
     struct PolyLine {

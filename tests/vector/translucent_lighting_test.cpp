@@ -51,6 +51,12 @@ int translucentPattern(DrawArea& area, Point centre) {
     return area.patternColor(IntArray(tile), kSide, centre.x - 6, 0);
 }
 
+/// A triangle about the centre whose corners have these brightness factors.
+void shadeTriangle(DrawArea& area, Point centre, double left, double right, double bottom) {
+    area.gouraudShadedTriangle(centre.x - 16, centre.y - 14, left, centre.x + 16, centre.y - 14, right, centre.x,
+                               centre.y + 16, bottom, kHalfRed);
+}
+
 /// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond.
 class TranslucentHeatScale final : public TransformableGradient {
 public:
@@ -99,6 +105,8 @@ const Case kCases[] = {
          fillAround(area, at, scale);
      },
      kFewLevels},
+    {"shaded triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.4, 0.8, 0.6); }, kFewLevels},
+    {"evenly darkened triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.5, 0.5, 0.5); }, kFewLevels},
     {"darkened colour",
      [](DrawArea& area, Point at) {
          // A palette entry stays a colour of its own, which documents are told how to darken.

@@ -19,7 +19,7 @@ private:
     int dashCode_;
 };
 
-/// A colour with a plain one over it, which may be `kTransparent`.
+/// A colour with another one over it, which may be `kTransparent`.
 class PDFOverlayBrush final : public PDFBrush {
 public:
     PDFOverlayBrush(int color, int overlay) : color_(color), overlay_(overlay) {}

@@ -10,6 +10,10 @@ void DrawPDFImpl::adjustBrightness(int id, int color, double factor) {
     registerBrush(id, std::make_unique<PDFOverlayBrush>(color, brightnessOverlay(factor)));
 }
 
+void DrawPDFImpl::overlaidColor(int id, int color, int overlay) {
+    registerBrush(id, std::make_unique<PDFOverlayBrush>(color, overlay));
+}
+
 void DrawPDFImpl::dashLineColor(int id, int color, int dashPattern) {
     registerBrush(id, std::make_unique<PDFDashLineBrush>(color, dashPattern));
 }

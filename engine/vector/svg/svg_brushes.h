@@ -91,7 +91,7 @@ struct ZoneSplit {
 };
 
 std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode);
-/// `color` with a plain colour over it, unless that is `kTransparent`.
+/// `color` with another colour over it, unless that is `kTransparent`.
 std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay);
 /// A gradient or pattern, laid over `base` when there is one.
 std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base = std::nullopt);

@@ -100,6 +100,8 @@ void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
     addBrush(id, makeSVGOverlayBrush(color, brightnessOverlay(factor)));
 }
 
+void DrawSVGImpl::overlaidColor(int id, int color, int overlay) { addBrush(id, makeSVGOverlayBrush(color, overlay)); }
+
 void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) {
     addBrush(id, makeSVGDashBrush(color, dashPattern));
 }
