@@ -64,7 +64,8 @@ void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<v
 
     const int transparency = *writer_.constantTransparency(base);
     out_.token("q").resource("/G", document_.alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
-    out_.resource("/X", document_.addForm(drawingSize(), group)).token("Do Q");
+    const int form = shape.isText ? document_.addForm(drawingSize(), group) : document_.addGroup(drawingSize(), group);
+    out_.resource("/X", form).token("Do Q");
 }
 
 void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColor) {

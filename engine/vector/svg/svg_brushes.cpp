@@ -70,15 +70,6 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
-const char* elementName(PaintServer::Kind kind) {
-    switch (kind) {
-        case PaintServer::Kind::LinearGradient: return "linearGradient";
-        case PaintServer::Kind::RadialGradient: return "radialGradient";
-        case PaintServer::Kind::Pattern: return "pattern";
-    }
-    return "pattern";
-}
-
 /// The attribute takes the place of the one on the server's element, so it has to repeat that.
 std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps) {
     std::string list;
@@ -93,6 +84,15 @@ std::string transformList(const PaintServer& server, const std::vector<AffineMap
 }
 
 }  // namespace
+
+const char* PaintServer::elementName() const {
+    switch (kind) {
+        case Kind::LinearGradient: return "linearGradient";
+        case Kind::RadialGradient: return "radialGradient";
+        case Kind::Pattern: return "pattern";
+    }
+    return "pattern";
+}
 
 void SVGPainter::paintDefinition(int strokeColor, int fillColor) {
     if (!writer_.findBrush(fillColor) && !writer_.findBrush(strokeColor)) {
@@ -163,7 +163,7 @@ SVGId SVGPainter::opaqueTwin(const PaintServer& server) {
 SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
     const SVGId id = nextSVGId();
-    SVGElementWriter(defs_, elementName(server.kind), id)
+    SVGElementWriter(defs_, server.elementName(), id)
         .href(paint)
         .attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps))
         .empty();

@@ -31,12 +31,15 @@ struct PaintServer {
     /// Writes the paint made opaque, as the definition `id`, for a paint whose transparency does not vary from a value
     /// other than 0. It is written when it is first needed.
     std::function<void(std::string& defs, SVGId id)> writeOpaque;
+
+    /// The name of the element that defines the paint.
+    const char* elementName() const;
 };
 
-/// Writes the elements that paint one shape.
 /// The opaque stand-ins of translucent paints that a document's definitions hold, by the number of the paint's id.
 using OpaqueTwins = std::unordered_map<int64_t, SVGId>;
 
+/// Writes the elements that paint one shape.
 class SVGPainter {
 public:
     /// Elements go to `out`, and the definitions that they need to `defs`, whose stand-ins `twins` lists. `writer`

@@ -23,7 +23,7 @@ void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker
     if (server.transparency.value_or(0) == 0) return;
     std::vector<SVGStop> opaqueStops(stops.begin(), stops.end());
     for (SVGStop& stop : opaqueStops) stop.opacity = 1;
-    const char* element = server.kind == PaintServer::Kind::LinearGradient ? "linearGradient" : "radialGradient";
+    const char* element = server.elementName();
     server.writeOpaque = [original = server.id, element, opaqueStops = std::move(opaqueStops)](std::string& defs,
                                                                                                SVGId id) {
         writeRestoppedGradient(defs, element, id, original, opaqueStops);
