@@ -10,13 +10,34 @@ bool isOpaque(int color) { return isPlainColor(color) && transparencyOf(colorBit
 
 }  // namespace
 
+constexpr size_t kStopSize = 2;  // A position and a colour.
+
 bool isOpaqueGradient(std::span<const int> table) {
-    constexpr size_t kStopSize = 2;  // A position and a colour.
     if (table.size() < kStopSize) return false;
     for (size_t i = 1; i < table.size(); i += kStopSize) {
         if (!isOpaque(table[i])) return false;
     }
     return true;
+}
+
+/// Of the colours from `first` on, `step` apart.
+std::optional<int> transparencyOfEvery(std::span<const int> colors, size_t first, size_t step) {
+    if (colors.size() <= first) return std::nullopt;
+    const int transparency = transparencyOf(colorBits(colors[first]));
+    for (size_t i = first; i < colors.size(); i += step) {
+        if (!isPlainColor(colors[i]) || transparencyOf(colorBits(colors[i])) != transparency) return std::nullopt;
+    }
+    return transparency;
+}
+
+std::optional<int> sharedTransparency(std::span<const int> table) { return transparencyOfEvery(table, 1, kStopSize); }
+
+std::optional<int> sharedPixelTransparency(std::span<const int> pixels) { return transparencyOfEvery(pixels, 0, 1); }
+
+std::vector<int> withoutTransparency(std::span<const int> pixels) {
+    std::vector<int> opaque(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), opaque.begin(), [](int pixel) { return withoutTransparency(pixel); });
+    return opaque;
 }
 
 bool areOpaque(std::span<const int> pixels) { return std::all_of(pixels.begin(), pixels.end(), isOpaque); }

@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <span>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -17,6 +18,15 @@ inline constexpr int kNeutralBrightness = 1024;
 
 /// Whether a gradient table has stops and all of them are opaque plain colours.
 bool isOpaqueGradient(std::span<const int> table);
+/// The transparency that all stops of a gradient table share, when they are plain colours and do share one.
+std::optional<int> sharedTransparency(std::span<const int> table);
+/// The transparency that all pixels share, if they do.
+std::optional<int> sharedPixelTransparency(std::span<const int> pixels);
+/// The colour made opaque; one that shows nothing stays as it is.
+constexpr int withoutTransparency(int color) {
+    return transparencyOf(colorBits(color)) == kInvisible ? color : toColor(rgbOf(colorBits(color)));
+}
+std::vector<int> withoutTransparency(std::span<const int> pixels);
 /// Whether every pixel is opaque.
 bool areOpaque(std::span<const int> pixels);
 

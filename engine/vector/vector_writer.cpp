@@ -14,6 +14,7 @@ namespace {
 // Ids from the top of the dynamic range, for colours that a writer makes for itself.
 constexpr int kRampColor = toColor(0xFFFEFFFF);
 constexpr int kTriangleColor = toColor(0xFFFEFFF0);
+constexpr int kShadedTriangleColor = toColor(0xFFFEFFF1);
 constexpr int kTopLeftColor = toColor(0xFFFEFFF0);
 constexpr int kTopRightColor = toColor(0xFFFEFFEF);
 constexpr int kBottomRightColor = toColor(0xFFFEFFEE);
@@ -33,6 +34,19 @@ bool VectorWriter::isSolid(int color) const {
     bool isSolid = false;
     if (brush) solidityChain_.descend(color, [&] { isSolid = brush->isSolid(*this); });
     return isSolid;
+}
+
+std::optional<int> VectorWriter::constantTransparency(int color) const {
+    if (isPlainColor(color)) return transparencyOf(colorBits(color));
+    const VectorBrush* brush = findBrush(color);
+    std::optional<int> transparency;
+    if (brush) solidityChain_.descend(color, [&] { transparency = brush->constantTransparency(*this); });
+    return transparency;
+}
+
+bool VectorWriter::isEvenlyTranslucent(int color) const {
+    const std::optional<int> transparency = constantTransparency(color);
+    return transparency && *transparency != 0 && *transparency != kInvisible;
 }
 
 void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
@@ -291,6 +305,11 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
     transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
     if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
+    if (isEvenlyTranslucent(color)) {
+        // As one colour, whose ramp leaves alone what shows through.
+        overlaidColor(kShadedTriangleColor, color, kTriangleColor);
+        return polygon(x, y, kTransparent, kShadedTriangleColor);
+    }
     polygon(x, y, kTransparent, color);
     paintOver(kTriangleColor);
 }

@@ -34,6 +34,9 @@ public:
     virtual bool isSolid(const VectorWriter& /*writer*/) const { return false; }
     /// The colour under the overlay, for a brush that is no more than a plain overlay on another colour.
     virtual std::optional<ColorOverlay> overlay() const { return std::nullopt; }
+    /// The transparency of every point that the brush paints, unless it varies. `writer` answers this for the colours
+    /// that the brush builds on.
+    virtual std::optional<int> constantTransparency(const VectorWriter& /*writer*/) const { return std::nullopt; }
 };
 
 /// The part of a back-end that does not depend on the document format: it keeps the size and the dynamic colours, and
@@ -65,6 +68,11 @@ public:
     VectorBrush* findBrush(int color) const;
     /// Whether `color` covers every point opaquely in one layer: a plain opaque colour or a solid brush.
     bool isSolid(int color) const;
+    /// The transparency of every point that `color` paints, unless it varies.
+    std::optional<int> constantTransparency(int color) const;
+    /// Whether `color` lets what lies behind it show through by the same amount everywhere. An overlay that lights or
+    /// darkens such a colour has to leave what shows through as it is.
+    bool isEvenlyTranslucent(int color) const;
 
 protected:
     explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
@@ -97,6 +105,8 @@ protected:
     virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                            int fillColor) = 0;
     virtual void paintTextRun(const VectorGlyphRun& run) = 0;
+    /// Gives `id` the meaning of `color` with `overlay` laid over it, which lights or darkens it.
+    virtual void overlaidColor(int id, int color, int overlay) = 0;
 
 private:
     struct PolyLine {
@@ -125,7 +135,7 @@ private:
     Size size_{1, 1};
     Size largestSize_ = size_;
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
-    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` is looking into.
+    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` or `constantTransparency` is looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
 };

@@ -70,6 +70,7 @@ private:
     void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;
+    void overlaidColor(int id, int color, int overlay) override;
     void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                    int fillColor) override;
     void paintTextRun(const VectorGlyphRun& run) override;

@@ -40,8 +40,8 @@ void PDFDashLineBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 }
 
 void PDFOverlayBrush::apply(PDFPainter& painter, const PDFShape& shape) {
-    painter.paintWithColor(shape, color_);
-    painter.paintWithColor(shape, overlay_);
+    if (isTransparent(overlay_)) return painter.paintWithColor(shape, color_);
+    painter.paintLit(shape, color_, [&](PDFPainter& layer) { layer.paintWithColor(shape, overlay_); });
 }
 
 bool PDFOverlayBrush::isSolid(const VectorWriter& writer) const {
@@ -99,16 +99,27 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
-    painter.paintWithColor(shape, baseColor_);
-    if (functions_.channels.empty() || geometry_.yScale == 0.0) return;
+    if (!baseColor_) return paintShading(painter, shape);
+    if (!paintsShading()) return painter.paintWithColor(shape, *baseColor_);
+    painter.paintLit(shape, *baseColor_, [&](PDFPainter& layer) { paintShading(layer, shape); });
+}
 
+std::optional<int> PDFGradientBrush::constantTransparency(const VectorWriter& writer) const {
+    if (baseColor_) return writer.constantTransparency(*baseColor_);
+    if (!paintsShading() || functions_.opacity) return std::nullopt;
+    return functions_.transparency;
+}
+
+void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
+    if (!paintsShading()) return;
     PDFDocument& document = painter.document();
     if (!colors_) addShadings(document);
+    const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
     std::optional<int> state;
-    if (mask_) {
+    if (mask_ && showsTransparency) {
         const int opacity = patternOf(*mask_, document, shape.transform);
         state = document.makeSoftMask(painter.drawingSize(), shape.path, shape.isText, opacity);
-    } else if (functions_.transparency != 0) {
+    } else if (functions_.transparency != 0 && showsTransparency) {
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }
     painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform), state);
@@ -147,17 +158,31 @@ int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document,
 
 // Tiles
 
-void PDFPatternBrush::apply(PDFPainter& painter, const PDFShape& shape) {
-    if (!image_) return;
-    const AffineMap toOrigin{1, 0, static_cast<double>(origin_.x), 0, 1, -static_cast<double>(origin_.y)};
-    const auto add = [&] { return addPattern(painter.document(), followedBy(toOrigin, shape.transform)); };
-    painter.paintWithPattern(shape, patternFor(shape.transform, pattern_, add));
+PDFPatternBrush::PDFPatternBrush(std::optional<int> image, std::span<const int> pixels, Size tile, Point origin)
+    : size_(tile), origin_(origin) {
+    if (!image) return;
+    tile_ = Tile{*image};
+    transparency_ = sharedPixelTransparency(pixels);
+    if (transparency_.value_or(0) == 0) return;
+    opaquePixels_ = withoutTransparency(pixels);
 }
 
-int PDFPatternBrush::addPattern(PDFDocument& document, const AffineMap& matrix) const {
-    const auto [width, height] = tile_;
+void PDFPatternBrush::apply(PDFPainter& painter, const PDFShape& shape) {
+    if (!tile_) return;
+    PDFDocument& document = painter.document();
+    const bool isOpaque = painter.paintsOpaquely() && !opaquePixels_.empty();
+    if (isOpaque && !opaqueTile_) opaqueTile_ = Tile{*document.addImage(opaquePixels_, size_.width)};
+    Tile& tile = isOpaque ? *opaqueTile_ : *tile_;
+
+    const AffineMap toOrigin{1, 0, static_cast<double>(origin_.x), 0, 1, -static_cast<double>(origin_.y)};
+    const auto add = [&] { return addPattern(document, tile.image, followedBy(toOrigin, shape.transform)); };
+    painter.paintWithPattern(shape, patternFor(shape.transform, tile.pattern, add));
+}
+
+int PDFPatternBrush::addPattern(PDFDocument& document, int image, const AffineMap& matrix) const {
+    const auto [width, height] = size_;
     PDFText dictionary("/PatternType 1 /PaintType 1 /TilingType 2");
-    dictionary.token("/Resources <</ProcSet[/PDF /Text /ImageB /ImageC]/XObject<</X0").reference(*image_).token(">>>>");
+    dictionary.token("/Resources <</ProcSet[/PDF /Text /ImageB /ImageC]/XObject<</X0").reference(image).token(">>>>");
     dictionary.token("/BBox[0 0").integer(width).integer(height).token("]");
     dictionary.token("/XStep").integer(width).token("/YStep").integer(height);
     return document.addPattern(writeMatrix(dictionary, matrix),

@@ -10,19 +10,25 @@ class PDFDashLineBrush final : public PDFBrush {
 public:
     PDFDashLineBrush(int color, int dashCode) : color_(color), dashCode_(dashCode) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    std::optional<int> constantTransparency(const VectorWriter& writer) const override {
+        return writer.constantTransparency(color_);
+    }
 
 private:
     int color_;
     int dashCode_;
 };
 
-/// A colour with a plain one over it, which may be `kTransparent`.
+/// A colour with another one over it, which may be `kTransparent`.
 class PDFOverlayBrush final : public PDFBrush {
 public:
     PDFOverlayBrush(int color, int overlay) : color_(color), overlay_(overlay) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     bool isSolid(const VectorWriter& writer) const override;
     std::optional<ColorOverlay> overlay() const override;
+    std::optional<int> constantTransparency(const VectorWriter& writer) const override {
+        return writer.constantTransparency(color_);
+    }
 
 private:
     int color_;
@@ -35,6 +41,9 @@ public:
     PDFTransformedBrush(int color, const AffineMap& colorMap);
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     bool isSolid(const VectorWriter& writer) const override { return writer.isSolid(color_); }
+    std::optional<int> constantTransparency(const VectorWriter& writer) const override {
+        return writer.constantTransparency(color_);
+    }
 
 private:
     int color_;
@@ -48,6 +57,10 @@ public:
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     bool isSolid(const VectorWriter& writer) const override {
         return writer.isSolid(colorBeyond_) && writer.isSolid(colorUpTo_);
+    }
+    std::optional<int> constantTransparency(const VectorWriter& writer) const override {
+        const std::optional<int> beyond = writer.constantTransparency(colorBeyond_);
+        return beyond == writer.constantTransparency(colorUpTo_) ? beyond : std::nullopt;
     }
 
 private:
@@ -66,12 +79,13 @@ struct ShadingGeometry {
     std::optional<double> yScale;  ///< Stretches the circles of a radial shading into ellipses.
 };
 
-/// A gradient laid over `baseColor`, which is `kTransparent` unless the gradient is a lighting overlay.
+/// A gradient, or the overlay that lights `baseColor`.
 class PDFGradientBrush final : public PDFBrush {
 public:
-    PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, int baseColor = kTransparent)
+    PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, std::optional<int> baseColor = std::nullopt)
         : geometry_(std::move(geometry)), functions_(std::move(functions)), baseColor_(baseColor) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
+    std::optional<int> constantTransparency(const VectorWriter& writer) const override;
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
         return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
@@ -84,12 +98,14 @@ private:
         std::optional<int> pattern;  ///< For shapes without a transform, which share it.
     };
 
+    bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
+    void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform) const;
 
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
-    int baseColor_;
+    std::optional<int> baseColor_;
     std::optional<Shading> colors_;  ///< None until the first paint.
     std::optional<Shading> mask_;    ///< The opacity as grey levels, where it varies.
 };
@@ -97,20 +113,28 @@ private:
 /// Repeats an image object. Without one it paints nothing.
 class PDFPatternBrush final : public PDFBrush {
 public:
-    /// `isOpaque` tells whether every pixel of the image is.
-    PDFPatternBrush(std::optional<int> image, Size tile, Point origin, bool isOpaque)
-        : image_(image), tile_(tile), origin_(origin), isOpaque_(isOpaque) {}
+    /// `pixels` are those of the image, which is none when they could not make one.
+    PDFPatternBrush(std::optional<int> image, std::span<const int> pixels, Size tile, Point origin);
     void apply(PDFPainter& painter, const PDFShape& shape) override;
-    bool isSolid(const VectorWriter& /*writer*/) const override { return image_ && isOpaque_; }
+    bool isSolid(const VectorWriter& /*writer*/) const override { return tile_ && transparency_ == 0; }
+    std::optional<int> constantTransparency(const VectorWriter& /*writer*/) const override { return transparency_; }
 
 private:
-    int addPattern(PDFDocument& document, const AffineMap& matrix) const;
+    /// A tile, with the pattern that shapes without a transform share.
+    struct Tile {
+        int image;
+        std::optional<int> pattern;
+    };
 
-    std::optional<int> image_;
-    Size tile_;
+    int addPattern(PDFDocument& document, int image, const AffineMap& matrix) const;
+
+    Size size_;
     Point origin_;
-    bool isOpaque_;
-    std::optional<int> pattern_;  ///< For shapes without a transform, which share it.
+    std::optional<Tile> tile_;
+    std::optional<int> transparency_;  ///< Of every pixel, when it does not vary.
+    /// For an evenly translucent tile: its pixels made opaque, and once they have been needed, their tile.
+    std::vector<int> opaquePixels_;
+    std::optional<Tile> opaqueTile_;
 };
 
 }  // namespace plotwerk

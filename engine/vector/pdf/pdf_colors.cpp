@@ -10,6 +10,10 @@ void DrawPDFImpl::adjustBrightness(int id, int color, double factor) {
     registerBrush(id, std::make_unique<PDFOverlayBrush>(color, brightnessOverlay(factor)));
 }
 
+void DrawPDFImpl::overlaidColor(int id, int color, int overlay) {
+    registerBrush(id, std::make_unique<PDFOverlayBrush>(color, overlay));
+}
+
 void DrawPDFImpl::dashLineColor(int id, int color, int dashPattern) {
     registerBrush(id, std::make_unique<PDFDashLineBrush>(color, dashPattern));
 }
@@ -57,8 +61,7 @@ void DrawPDFImpl::angleGradientColor(int id, double cx, double cy, double startA
 
 void DrawPDFImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
     const std::optional<int> image = height > 0 ? document().addImage(pixels, width) : std::nullopt;
-    registerBrush(
-        id, std::make_unique<PDFPatternBrush>(image, Size{width, height}, Point{originX, originY}, areOpaque(pixels)));
+    registerBrush(id, std::make_unique<PDFPatternBrush>(image, pixels, Size{width, height}, Point{originX, originY}));
 }
 
 void DrawPDFImpl::patternColor2(int id, const char* fileName, int originX, int originY) {

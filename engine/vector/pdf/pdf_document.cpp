@@ -1,7 +1,9 @@
 #include "vector/pdf/pdf_document.h"
 
+#include <charconv>
 #include <cstdio>
 #include <ctime>
+#include <set>
 
 #include "base/stream.h"
 
@@ -44,6 +46,22 @@ PDFText& writeBoundingBox(PDFText& dictionary, Size size) {
 void writeResources(PDFText& out, std::string_view kind, std::string_view prefix, const std::vector<int>& objects) {
     out.token(kind).token("<<");
     for (int i = 0; i < countOf(objects); ++i) out.resource(prefix, i).reference(objects[i]);
+    out.token(">>");
+}
+
+/// Those of `objects` that `content` names as `prefix` and an index, such as "/G3".
+void writeNamedResources(PDFText& out, std::string_view kind, std::string_view prefix, std::string_view content,
+                         const std::vector<int>& objects) {
+    std::set<int> named;
+    for (size_t at = content.find(prefix); at != std::string_view::npos; at = content.find(prefix, at + 1)) {
+        int index = 0;
+        const char* digits = content.data() + at + prefix.size();
+        const auto [end, error] = std::from_chars(digits, content.data() + content.size(), index);
+        if (error == std::errc() && end != digits && index < countOf(objects)) named.insert(index);
+    }
+    if (named.empty()) return;
+    out.token(kind).token("<<");
+    for (const int index : named) out.resource(prefix, index).reference(objects[index]);
     out.token(">>");
 }
 
@@ -114,6 +132,17 @@ int PDFDocument::addXObject(int object) { return addTo(xobjects_, object); }
 int PDFDocument::addFont(int object) { return addTo(fonts_, object); }
 
 int PDFDocument::addExtGState(std::string_view dictionary) { return addTo(extGStates_, addObject(dictionary)); }
+
+int PDFDocument::addGroup(Size size, std::string_view content) {
+    // Viewers read a form's resources each time they paint it, and a surface may paint a group for each triangle. With
+    // the shared dictionary, that would cost them quadratic time.
+    PDFText dictionary("/Subtype/Form /Resources <<");
+    writeNamedResources(dictionary, "/ExtGState", "/G", content, extGStates_);
+    writeNamedResources(dictionary, "/Pattern", "/P", content, patterns_);
+    writeNamedResources(dictionary, "/XObject", "/X", content, xobjects_);
+    writeBoundingBox(dictionary.token(">>").token(kColorGroup), size);
+    return addXObject(addObject(dictionary, content));
+}
 
 int PDFDocument::addPattern(std::string_view dictionary, std::string_view data) {
     return addTo(patterns_, addObject(dictionary, data));

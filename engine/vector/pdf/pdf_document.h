@@ -40,6 +40,8 @@ public:
     int addXObject(int object);
     /// An XObject of `content` that covers x from 0 to the width and y from 0 down to minus the height.
     int addForm(Size size, std::string_view content);
+    /// The same for a group whose content paints no text, with only the resources that the content names.
+    int addGroup(Size size, std::string_view content);
     int addPattern(std::string_view dictionary, std::string_view data = {});
     int addFont(int object);
     /// The graphics state that gives `parts` a constant transparency. Each is written once.

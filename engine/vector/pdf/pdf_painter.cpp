@@ -1,6 +1,9 @@
 #include "vector/pdf/pdf_painter.h"
 
+#include <utility>
+
 #include "vector/dash_pattern.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 namespace {
@@ -39,7 +42,37 @@ void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optio
     finishLayer(shape, wanted_);
 }
 
+void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay) {
+    if (paintsOpaquely_ || !writer_.isEvenlyTranslucent(base)) {
+        paintWithColor(shape, base);
+        const bool wasOpaque = std::exchange(paintsOpaquely_, false);
+        paintOverlay(*this);
+        paintsOpaquely_ = wasOpaque;
+        return;
+    }
+
+    // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
+    // opaquely into a group, which then lets through as much as the base alone would.
+    PDFText group;
+    PDFPainter opaque(writer_, document_, group);
+    opaque.wanted_ = wanted_;
+    opaque.dash_ = dash_;
+    opaque.chain_ = chain_;
+    opaque.paintsOpaquely_ = true;
+    opaque.paintLit(shape, base, paintOverlay);
+    dash_ = opaque.dash_;
+
+    const int transparency = *writer_.constantTransparency(base);
+    out_.token("q").resource("/G", document_.alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
+    const int form = shape.isText ? document_.addForm(drawingSize(), group) : document_.addGroup(drawingSize(), group);
+    out_.resource("/X", form).token("Do Q");
+}
+
 void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColor) {
+    if (paintsOpaquely_) {
+        strokeColor = withoutTransparency(strokeColor);
+        fillColor = withoutTransparency(fillColor);
+    }
     if (isTranslucent(fillColor) && isTranslucent(strokeColor) &&
         transparencyOf(fillColor) != transparencyOf(strokeColor)) {
         paintPlain(shape, kTransparent, fillColor);

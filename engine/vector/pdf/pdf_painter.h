@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "vector/paint_passes.h"
@@ -30,6 +31,13 @@ public:
     void paintWithColor(const PDFShape& shape, int color);
     /// `graphicsState` makes the layer translucent.
     void paintWithPattern(const PDFShape& shape, int pattern, std::optional<int> graphicsState = std::nullopt);
+    /// Paints `base` with an overlay that lights or darkens it, which `paintOverlay` paints with the painter it is
+    /// given.
+    void paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay);
+
+    /// Whether the layers that follow leave out their transparency, because they make up the base of a lit colour
+    /// that its group makes translucent as a whole.
+    bool paintsOpaquely() const { return paintsOpaquely_; }
 
     /// The dash code of the strokes that follow, or 0.
     int dash() const { return dash_; }
@@ -49,6 +57,7 @@ private:
     PDFText& out_;
     ShapeParts wanted_;
     int dash_ = 0;
+    bool paintsOpaquely_ = false;
     ColorChain chain_;
 };
 

@@ -50,6 +50,7 @@ private:
     /// What the drawn elements refer to.
     struct Definitions {
         std::string elements;
+        OpaqueTwins opaqueTwins;  ///< Among the elements.
         std::vector<ZoneSplit> zones;
         /// The largest size of the symbols placed, and of theirs. Zones may have to split their drawings too.
         Size symbolExtent;
@@ -67,6 +68,7 @@ private:
     void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;
+    void overlaidColor(int id, int color, int overlay) override;
     void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                    int fillColor) override;
     void paintTextRun(const VectorGlyphRun& run) override;

@@ -1,6 +1,7 @@
 #include "vector/svg/svg_brushes.h"
 
 #include <functional>
+#include <utility>
 
 #include "base/color.h"
 #include "vector/dash_pattern.h"
@@ -13,26 +14,41 @@ namespace {
 /// Whether a brush is solid, asked of the writer that knows the colours that it builds on.
 using Solidity = std::function<bool(const VectorWriter&)>;
 
+/// The transparency of a brush where it does not vary, asked of the writer that knows the colours that it builds on.
+using Transparency = std::function<std::optional<int>(const VectorWriter&)>;
+
 bool neverSolid(const VectorWriter& /*writer*/) { return false; }
+
+/// That of a brush that paints `color`.
+Transparency sameTransparencyAs(int color) {
+    return [color](const VectorWriter& writer) { return writer.constantTransparency(color); };
+}
 
 /// Makes a brush of a function (painter, transform).
 template <class Paint>
-std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity = neverSolid,
+std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity, Transparency transparency,
                                     std::optional<ColorOverlay> overlay = std::nullopt) {
     class Brush final : public SVGBrush {
     public:
-        Brush(Paint function, Solidity solidity, std::optional<ColorOverlay> overlay)
-            : paint_(std::move(function)), solidity_(std::move(solidity)), overlay_(overlay) {}
+        Brush(Paint function, Solidity solidity, Transparency transparency, std::optional<ColorOverlay> overlay)
+            : paint_(std::move(function)),
+              solidity_(std::move(solidity)),
+              transparency_(std::move(transparency)),
+              overlay_(overlay) {}
         void paint(SVGPainter& painter, const PaintTransform& transform) const override { paint_(painter, transform); }
         bool isSolid(const VectorWriter& writer) const override { return solidity_(writer); }
         std::optional<ColorOverlay> overlay() const override { return overlay_; }
+        std::optional<int> constantTransparency(const VectorWriter& writer) const override {
+            return transparency_(writer);
+        }
 
     private:
         Paint paint_;
         Solidity solidity_;
+        Transparency transparency_;
         std::optional<ColorOverlay> overlay_;
     };
-    return std::make_unique<Brush>(std::move(paint), std::move(solidity), overlay);
+    return std::make_unique<Brush>(std::move(paint), std::move(solidity), std::move(transparency), overlay);
 }
 
 /// Viewers turn a paint's map into fixed-point numbers of 16 whole bits, and refuse the entire document when one of
@@ -69,6 +85,15 @@ std::string transformList(const PaintServer& server, const std::vector<AffineMap
 
 }  // namespace
 
+const char* PaintServer::elementName() const {
+    switch (kind) {
+        case Kind::LinearGradient: return "linearGradient";
+        case Kind::RadialGradient: return "radialGradient";
+        case Kind::Pattern: return "pattern";
+    }
+    return "pattern";
+}
+
 void SVGPainter::paintDefinition(int strokeColor, int fillColor) {
     if (!writer_.findBrush(fillColor) && !writer_.findBrush(strokeColor)) {
         return SVGElementWriter(out_, "use").href(shape_).color("fill", fillColor).color("stroke", strokeColor).empty();
@@ -83,6 +108,7 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
     if (const auto* brush = static_cast<const SVGBrush*>(writer_.findBrush(color))) {
         return chain_.descend(color, [&] { brush->paint(*this, transform); });
     }
+    if (paintsOpaquely_) color = withoutTransparency(color);
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.color("fill", color);
@@ -91,7 +117,8 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
 }
 
 void SVGPainter::paintReference(const PaintServer& server, const PaintTransform& transform) {
-    const SVGId paint = transform ? defineTransformed(server, *transform) : server.id;
+    const SVGId own = paintsOpaquely_ && server.writeOpaque ? opaqueTwin(server) : server.id;
+    const SVGId paint = transform ? defineTransformed(server, own, *transform) : own;
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.url("fill", paint);
@@ -105,12 +132,39 @@ void SVGPainter::writeClippedUse(SVGId clipPath, int color, const PaintTransform
     out_ += "</g>";
 }
 
-SVGId SVGPainter::defineTransformed(const PaintServer& server, const std::vector<AffineMap>& maps) {
+void SVGPainter::paintLit(int base, const PaintTransform& transform, const std::function<void()>& paintOverlay) {
+    if (paintsOpaquely_ || !writer_.isEvenlyTranslucent(base)) {
+        writeUse(base, transform);
+        const bool wasOpaque = std::exchange(paintsOpaquely_, false);
+        paintOverlay();
+        paintsOpaquely_ = wasOpaque;
+        return;
+    }
+
+    // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
+    // opaquely into a group, which then lets through as much as the base alone would.
+    const int transparency = *writer_.constantTransparency(base);
+    SVGElementWriter(out_, "g").number("opacity", (255 - transparency) / 255.0, 4).open();
+    paintsOpaquely_ = true;
+    paintLit(base, transform, paintOverlay);
+    paintsOpaquely_ = false;
+    out_ += "</g>";
+}
+
+SVGId SVGPainter::opaqueTwin(const PaintServer& server) {
+    const auto [twin, isNew] = twins_.try_emplace(server.id.number);
+    if (isNew) {
+        twin->second = nextSVGId();
+        server.writeOpaque(defs_, twin->second);
+    }
+    return twin->second;
+}
+
+SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
-    const char* gradient = server.kind == PaintServer::Kind::LinearGradient ? "linearGradient" : "radialGradient";
     const SVGId id = nextSVGId();
-    SVGElementWriter(defs_, isPattern ? "pattern" : gradient, id)
-        .href(server.id)
+    SVGElementWriter(defs_, server.elementName(), id)
+        .href(paint)
         .attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps))
         .empty();
     return id;
@@ -140,31 +194,35 @@ void ZoneSplit::writeClipPaths(std::string& out, Size size) const {
 }
 
 std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode) {
-    return makeBrush([=](SVGPainter& painter, const PaintTransform& transform) {
-        if (painter.dash() == 0) painter.setDash(dashCode);
-        painter.writeUse(color, transform);
-    });
+    return makeBrush(
+        [=](SVGPainter& painter, const PaintTransform& transform) {
+            if (painter.dash() == 0) painter.setDash(dashCode);
+            painter.writeUse(color, transform);
+        },
+        neverSolid, sameTransparencyAs(color));
 }
 
 std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay) {
     const bool hasOverlay = !isTransparent(overlay);
     return makeBrush(
         [=](SVGPainter& painter, const PaintTransform& transform) {
-            painter.writeUse(color, transform);
-            if (hasOverlay) painter.writeUse(overlay, transform);
+            if (!hasOverlay) return painter.writeUse(color, transform);
+            painter.paintLit(color, transform, [&] { painter.writeUse(overlay, transform); });
         },
-        [=](const VectorWriter& writer) { return !hasOverlay && writer.isSolid(color); },
+        [=](const VectorWriter& writer) { return !hasOverlay && writer.isSolid(color); }, sameTransparencyAs(color),
         hasOverlay && isPlainColor(overlay) ? std::optional(ColorOverlay{color, overlay}) : std::nullopt);
 }
 
 std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base) {
     const bool isOpaque = server.isOpaque;
+    const std::optional<int> transparency = server.transparency;
     return makeBrush(
         [server = std::move(server), base](SVGPainter& painter, const PaintTransform& transform) {
-            if (base) painter.writeUse(*base, transform);
-            painter.paintReference(server, transform);
+            if (!base) return painter.paintReference(server, transform);
+            painter.paintLit(*base, transform, [&] { painter.paintReference(server, transform); });
         },
-        [isOpaque](const VectorWriter& /*writer*/) { return isOpaque; });
+        [isOpaque](const VectorWriter& /*writer*/) { return isOpaque; },
+        base ? sameTransparencyAs(*base) : Transparency([transparency](const VectorWriter&) { return transparency; }));
 }
 
 std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& map) {
@@ -174,7 +232,7 @@ std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& ma
             if (inverse) maps.insert(maps.begin(), *inverse);
             painter.writeUse(color, std::move(maps));
         },
-        [color](const VectorWriter& writer) { return writer.isSolid(color); });
+        [color](const VectorWriter& writer) { return writer.isSolid(color); }, sameTransparencyAs(color));
 }
 
 std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyond, int colorUpTo) {
@@ -185,7 +243,11 @@ std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyo
             painter.setDash(outerDash);
             painter.writeClippedUse(split.clipUpTo(), colorUpTo, transform);
         },
-        [=](const VectorWriter& writer) { return writer.isSolid(colorBeyond) && writer.isSolid(colorUpTo); });
+        [=](const VectorWriter& writer) { return writer.isSolid(colorBeyond) && writer.isSolid(colorUpTo); },
+        [=](const VectorWriter& writer) {
+            const std::optional<int> beyond = writer.constantTransparency(colorBeyond);
+            return beyond == writer.constantTransparency(colorUpTo) ? beyond : std::nullopt;
+        });
 }
 
 }  // namespace plotwerk

@@ -2,11 +2,14 @@
 // element for every layer of its colours.
 #pragma once
 
+#include <functional>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
+#include "vector/svg/svg_gradients.h"
 #include "vector/vector_writer.h"
 
 namespace plotwerk {
@@ -23,15 +26,26 @@ struct PaintServer {
     SVGId id = nextSVGId();
     std::string ownTransform;
     bool variesOnlyInX = false;
-    bool isOpaque = false;  ///< Written, and covering every point of the plane opaquely.
+    bool isOpaque = false;            ///< Written, and covering every point of the plane opaquely.
+    std::optional<int> transparency;  ///< Of every point, when it is written and that does not vary.
+    /// Writes the paint made opaque, as the definition `id`, for a paint whose transparency does not vary from a value
+    /// other than 0. It is written when it is first needed.
+    std::function<void(std::string& defs, SVGId id)> writeOpaque;
+
+    /// The name of the element that defines the paint.
+    const char* elementName() const;
 };
+
+/// The opaque stand-ins of translucent paints that a document's definitions hold, by the number of the paint's id.
+using OpaqueTwins = std::unordered_map<int64_t, SVGId>;
 
 /// Writes the elements that paint one shape.
 class SVGPainter {
 public:
-    /// Elements go to `out`, and the definitions that they need to `defs`. `writer` knows the dynamic colours.
-    SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, SVGId shape)
-        : writer_(writer), out_(out), defs_(defs), shape_(shape) {}
+    /// Elements go to `out`, and the definitions that they need to `defs`, whose stand-ins `twins` lists. `writer`
+    /// knows the dynamic colours.
+    SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, OpaqueTwins& twins, SVGId shape)
+        : writer_(writer), out_(out), defs_(defs), twins_(twins), shape_(shape) {}
 
     void paintDefinition(int strokeColor, int fillColor);
 
@@ -40,21 +54,26 @@ public:
     void writeUse(int color, const PaintTransform& transform);
     void paintReference(const PaintServer& server, const PaintTransform& transform);
     void writeClippedUse(SVGId clipPath, int color, const PaintTransform& transform);
+    /// Paints `base` with an overlay that lights or darkens it, which `paintOverlay` paints.
+    void paintLit(int base, const PaintTransform& transform, const std::function<void()>& paintOverlay);
 
     /// The dash code of the strokes that follow, or 0.
     int dash() const { return dash_; }
     void setDash(int code) { dash_ = code; }
 
 private:
-    SVGId defineTransformed(const PaintServer& server, const std::vector<AffineMap>& maps);
+    SVGId defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps);
+    SVGId opaqueTwin(const PaintServer& server);
     void writeDashAttrs(SVGElementWriter& use) const;
 
     const VectorWriter& writer_;
     std::string& out_;
     std::string& defs_;
+    OpaqueTwins& twins_;
     SVGId shape_;
     ShapeParts wanted_;
     int dash_ = 0;
+    bool paintsOpaquely_ = false;  ///< For the base of a lit colour, whose group carries the transparency.
     ColorChain chain_;
 };
 
@@ -75,7 +94,7 @@ struct ZoneSplit {
 };
 
 std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode);
-/// `color` with a plain colour over it, unless that is `kTransparent`.
+/// `color` with another colour over it, unless that is `kTransparent`.
 std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay);
 /// A gradient or pattern, laid over `base` when there is one.
 std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base = std::nullopt);

@@ -12,21 +12,43 @@ namespace {
 
 constexpr int kMaxPatternSide = 65536;
 
-PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table,
-                         std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
+using StopMaker = std::vector<SVGStop> (*)(std::span<const int>);
+
+/// Of a gradient that was written with these stops.
+void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker toStops,
+                      std::span<const SVGStop> stops) {
+    if (toStops != gradientStops) return;
+    server.isOpaque = isOpaqueGradient(table);
+    server.transparency = sharedTransparency(table);
+    if (server.transparency.value_or(0) == 0) return;
+    std::vector<SVGStop> opaqueStops(stops.begin(), stops.end());
+    for (SVGStop& stop : opaqueStops) stop.opacity = 1;
+    const char* element = server.elementName();
+    server.writeOpaque = [original = server.id, element, opaqueStops = std::move(opaqueStops)](std::string& defs,
+                                                                                               SVGId id) {
+        writeRestoppedGradient(defs, element, id, original, opaqueStops);
+    };
+}
+
+PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table, StopMaker toStops,
+                         bool periodic) {
     PaintServer server{.kind = PaintServer::Kind::LinearGradient, .variesOnlyInX = start.y == end.y};
-    if (!table.empty()) writeLinearGradient(defs, server.id, start, end, toStops(table), periodic);
-    server.isOpaque = toStops == gradientStops && isOpaqueGradient(table);
+    if (!table.empty()) {
+        const std::vector<SVGStop> stops = toStops(table);
+        writeLinearGradient(defs, server.id, start, end, stops, periodic);
+        noteTransparency(server, table, toStops, stops);
+    }
     return server;
 }
 
 PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std::span<const int> table,
-                         std::vector<SVGStop> (*toStops)(std::span<const int>), bool periodic) {
+                         StopMaker toStops, bool periodic) {
     PaintServer server{PaintServer::Kind::RadialGradient};
     if (ellipse.rx >= 1 && ellipse.ry >= 1 && !table.empty()) {
-        writeRadialGradient(defs, server.id, ellipse, toStops(table), periodic);
+        const std::vector<SVGStop> stops = toStops(table);
+        writeRadialGradient(defs, server.id, ellipse, stops, periodic);
         server.ownTransform = ellipse.scaling();
-        server.isOpaque = toStops == gradientStops && isOpaqueGradient(table);
+        noteTransparency(server, table, toStops, stops);
     }
     return server;
 }
@@ -42,6 +64,18 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
         server.isOpaque = isOpaque;
     }
     return server;
+}
+
+/// Of a pattern that was written with this tile.
+void noteTransparency(PaintServer& server, std::span<const int> tile, Size size, Point origin) {
+    server.transparency = sharedPixelTransparency(tile);
+    if (server.transparency.value_or(0) == 0) return;
+    server.writeOpaque = [size, origin, opaqueTile = withoutTransparency(tile)](std::string& defs, SVGId id) {
+        nqv::ostrstream png;
+        if (!DrawArea::encodePNG(png, opaqueTile.data(), size.width, size.height)) return;
+        const MemBlock bytes = png.block();
+        writePattern(defs, id, origin, {size, "image/png", {bytes.begin(), bytes.end()}});
+    };
 }
 
 nqv::ostrstream readWhole(const File& file) {
@@ -65,6 +99,8 @@ void DrawSVGImpl::addBrush(int id, std::unique_ptr<SVGBrush> brush) {
 void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
     addBrush(id, makeSVGOverlayBrush(color, brightnessOverlay(factor)));
 }
+
+void DrawSVGImpl::overlaidColor(int id, int color, int overlay) { addBrush(id, makeSVGOverlayBrush(color, overlay)); }
 
 void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) {
     addBrush(id, makeSVGDashBrush(color, dashPattern));
@@ -118,8 +154,10 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
                           int64_t{width} * height <= countOf(pixels);
     nqv::ostrstream png;
     if (isUsable && !DrawArea::encodePNG(png, pixels.data(), width, height)) png.clear();
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, png.block(),
-                                                  areOpaque(pixels.first(isUsable ? size_t(width) * height : 0)))));
+    const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
+    PaintServer server = definePattern(defs_.elements, {originX, originY}, png.block(), areOpaque(tile));
+    if (!png.block().empty()) noteTransparency(server, tile, {width, height}, {originX, originY});
+    addBrush(id, makeSVGServerBrush(std::move(server)));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {

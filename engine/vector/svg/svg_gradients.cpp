@@ -96,4 +96,11 @@ void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& elli
     out += "</radialGradient>";
 }
 
+void writeRestoppedGradient(std::string& out, const char* name, SVGId id, SVGId original,
+                            std::span<const SVGStop> stops) {
+    SVGElementWriter(out, name, id).href(original).open();
+    writeStops(out, stops);
+    out.append("</").append(name).append(">");
+}
+
 }  // namespace plotwerk

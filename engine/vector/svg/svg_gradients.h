@@ -32,5 +32,8 @@ struct GradientEllipse {
 
 void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& ellipse, std::span<const SVGStop> stops,
                          bool periodic);
+/// A gradient of the element `name` that takes everything but its stops from `original`.
+void writeRestoppedGradient(std::string& out, const char* name, SVGId id, SVGId original,
+                            std::span<const SVGStop> stops);
 
 }  // namespace plotwerk

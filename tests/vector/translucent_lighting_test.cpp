@@ -1,0 +1,156 @@
+// Lighting and brightness on translucent paints. The raster lights the paint and then lays it over what is behind it,
+// so the documents must not darken or lighten what shows through.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "base/color.h"
+#include "base/ownership.h"
+#include "chart/chart.h"
+#include "draw/draw_area.h"
+#include "layers/data_symbol.h"
+#include "pdf_reading.h"
+#include "scenes.h"
+
+namespace plotwerk::test {
+namespace {
+
+constexpr int kCell = 40;
+constexpr int kHalfRed = toColor(0x80CC0000);
+constexpr int kBackdrop = 0x303030;
+/// How close the documents come to the raster on a colour whose brightness is the same all over it.
+constexpr int kFewLevels = 6;
+/// Documents stand in for a lighting table with a black or white overlay whose opacity runs from stop to stop, which
+/// is close to the raster's lighting at the stops only. This is what that costs at half opacity.
+constexpr int kLightingLevels = 16;
+
+void paintSphere(DrawArea& area, int shape, Point centre) {
+    DataSymbol symbol;
+    symbol.setSymbol(shape, 21, kHalfRed, kHalfRed, 1);
+    symbol.layoutLegend(&area);
+    symbol.layoutChart(&area, -1, -1);
+    symbol.paint(&area, centre.x, centre.y, 21, 21);
+}
+
+void fillAround(DrawArea& area, Point centre, int color) {
+    area.rect(centre.x - 12, centre.y - 12, centre.x + 12, centre.y + 12, color, color);
+}
+
+int translucentGradient(DrawArea& area, Point centre) {
+    return area.gradientColor(centre.x - 12, 0, centre.x + 12, 0, toColor(0x70D02020), toColor(0x702040D0));
+}
+
+/// Upright stripes five pixels wide. Viewers blur the edges of a pattern, so the stripes are placed such that the
+/// points sampled lie inside them.
+int translucentPattern(DrawArea& area, Point centre) {
+    constexpr int kSide = 10;
+    std::vector<int> tile(kSide * kSide);
+    for (size_t i = 0; i < tile.size(); ++i) tile[i] = i % kSide < 5 ? toColor(0x60D02020) : toColor(0x6020A040);
+    return area.patternColor(IntArray(tile), kSide, centre.x - 6, 0);
+}
+
+/// A triangle about the centre whose corners have these brightness factors.
+void shadeTriangle(DrawArea& area, Point centre, double left, double right, double bottom) {
+    area.gouraudShadedTriangle(centre.x - 16, centre.y - 14, left, centre.x + 16, centre.y - 14, right, centre.x,
+                               centre.y + 16, bottom, kHalfRed);
+}
+
+/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond.
+class TranslucentHeatScale final : public TransformableGradient {
+public:
+    DoubleArray getThresholds() override { return kThresholds; }
+    int getColor(double value) override { return toColor(0x70000000) | HeatScale().getColor(value); }
+    bool isSmooth() override { return true; }
+
+private:
+    static constexpr double kThresholds[] = {0, 50, 100};
+};
+
+struct Case {
+    const char* name;
+    void (*paint)(DrawArea& area, Point centre);
+    int tolerance = kLightingLevels;
+};
+
+const Case kCases[] = {
+    {"glass sphere", [](DrawArea& area, Point at) { paintSphere(area, kGlassSphereShape, at); }},
+    {"glass sphere, second style", [](DrawArea& area, Point at) { paintSphere(area, kGlassSphere2Shape, at); }},
+    {"solid sphere", [](DrawArea& area, Point at) { paintSphere(area, kSolidSphereShape, at); }},
+    {"darkened gradient",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(translucentGradient(area, at), 0.5)); },
+     kFewLevels},
+    {"brightened gradient",
+     [](DrawArea& area, Point at) {
+         // A white overlay would not show on white.
+         area.rect(at.x - kCell / 2, 0, at.x + kCell / 2 - 1, kCell - 1, kBackdrop, kBackdrop);
+         fillAround(area, at, area.adjustBrightness(translucentGradient(area, at), 1.8));
+     },
+     kFewLevels},
+    {"lit gradient",
+     [](DrawArea& area, Point at) {
+         const int lit = area.adjustedLinearGradientColor(kHighlight, translucentGradient(area, at), at.x, at.y - 12,
+                                                          at.x, at.y + 12);
+         fillAround(area, at, lit);
+     }},
+    {"darkened pattern",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(translucentPattern(area, at), 0.4)); },
+     kFewLevels},
+    {"darkened scale of values",
+     [](DrawArea& area, Point at) {
+         // The scale reaches the documents as a gradient that a transformed colour lays over the plane.
+         const int scale = area.transformableZColor(new TranslucentHeatScale);
+         area.rescaleColor(scale, 4, 0, -4.0 * (at.x - 12), 0.6);
+         fillAround(area, at, scale);
+     },
+     kFewLevels},
+    {"shaded triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.4, 0.8, 0.6); }, kFewLevels},
+    {"evenly darkened triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.5, 0.5, 0.5); }, kFewLevels},
+    {"darkened colour",
+     [](DrawArea& area, Point at) {
+         // A palette entry stays a colour of its own, which documents are told how to darken.
+         area.setColorTable(IntArray(&kHalfRed, 1), kSameAsMainColor - kPalette);
+         fillAround(area, at, area.adjustBrightness(kSameAsMainColor, 0.5));
+     },
+     kFewLevels},
+};
+
+Point centreOf(int index) { return {index * kCell + kCell / 2, kCell / 2}; }
+
+/// The largest difference of a colour channel between two opaque pixels.
+int channelDistance(int a, int b) {
+    return std::max(
+        {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+}
+
+TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(countOf(kCases) * kCell, kCell, kWhite);
+    for (int i = 0; i < countOf(kCases); ++i) kCases[i].paint(*area, centreOf(i));
+
+    const std::string pdf = scratchPath("translucent.pdf");
+    const std::string svg = scratchPath("translucent.svg");
+    ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr));
+    const Owned<DrawArea> fromPdf = loadPicture(renderPdf(pdf));
+    const Owned<DrawArea> fromSvg = loadPicture(renderSvg(svg));
+    for (const DrawArea* picture : {fromPdf.get(), fromSvg.get()}) {
+        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight());
+    }
+
+    for (int i = 0; i < countOf(kCases); ++i) {
+        for (const Point offset : {Point{0, 0}, Point{-5, -3}, Point{5, 4}, Point{-3, 6}}) {
+            const int x = centreOf(i).x + offset.x;
+            const int y = centreOf(i).y + offset.y;
+            const int raster = area->getPixel(x, y);
+            EXPECT_LE(channelDistance(raster, fromPdf->getPixel(x, y)), kCases[i].tolerance)
+                << "PDF " << kCases[i].name << " at " << x << ", " << y;
+            EXPECT_LE(channelDistance(raster, fromSvg->getPixel(x, y)), kCases[i].tolerance)
+                << "SVG " << kCases[i].name << " at " << x << ", " << y;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
