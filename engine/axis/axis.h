@@ -73,7 +73,7 @@ public:
     virtual void setAlignment(int alignment) = 0;
     virtual int getAlignment() const = 0;
     virtual bool isVertical() const = 0;
-    /// The direction of a free-standing axis, in degrees clockwise from up.
+    /// The direction of a free-standing axis, in degrees clockwise from up. NaN and infinity keep the direction.
     virtual void setAngle(double degrees) = 0;
     virtual void setLength(int pixels) = 0;
     virtual int getLength() const = 0;

@@ -66,7 +66,7 @@ const char* AxisImpl::getHTMLImageMap(const char* url, const char* queryFormat, 
     AxisAreaWriter areas(std::bind_front(&Axis::formatCustomLabel, this), imageMapText_, url, queryFormat, extraAttr,
                          {offsetX, offsetY});
     if (KVMLTable* table = getLabelTable()) {
-        writeTableCells(areas, LabelTableView(*table, isVertical()));
+        if (painter_.hasPainted(table)) writeTableCells(areas, LabelTableView(*table, isVertical()));
     } else {
         for (const double value : getTicks()) {
             if (const auto& box = getLabelText(value)->textBox) areas.write(value, box->getPreciseCoor());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,9 @@ public:
     void setAlignment(int alignment) override { painter_.alignment = alignment; }
     int getAlignment() const override { return painter_.alignment; }
     bool isVertical() const override { return painter_.isVertical(); }
-    void setAngle(double degrees) override { painter_.angle = nqv::pmod(degrees, 360); }
+    void setAngle(double degrees) override {
+        if (std::isfinite(degrees)) painter_.angle = nqv::pmod(degrees, 360);
+    }
     void setLength(int pixels) override { length_ = pixels; }
     int getLength() const override { return length_; }
     void setMargin(int farMargin) override { farMargin_ = farMargin; }

@@ -13,6 +13,11 @@ constexpr bool isNoValue(double value) { return value == kNoValue; }
 /// Whether `value` is a number to compute with: finite, and not the no-value mark.
 inline bool isUsableValue(double value) { return std::isfinite(value) && !isNoValue(value); }
 
+/// Replaces a setting, unless the value is NaN or infinite and so no setting at all.
+inline void setIfFinite(double& setting, double value) {
+    if (std::isfinite(value)) setting = value;
+}
+
 /// The engine's π. Pixels depend on these exact digits, so it is not `std::numbers::pi`.
 inline constexpr double kPi = 3.14159265358979;
 inline constexpr double kTwoPi = 6.28318530717958;

@@ -105,9 +105,8 @@ const char* LayerImpl::getHTMLImageMap(const char* url, const char* queryFormat,
     const std::string target = combineQuery(imageMapTemplates_.url.c_str(), url);
     if (isImageMapDisabled(target.c_str())) return nullptr;
     const std::string givenQuery = combineQuery(imageMapTemplates_.query.c_str(), queryFormat);
-    const std::string query = combineQuery(givenQuery.c_str(), getDefaultQueryString());
     const std::string attributes = combineQuery(imageMapTemplates_.extraAttr.c_str(), extraAttr);
-    const std::string link = urlJoin(stripNoneMarks(target.c_str()).c_str(), stripNoneMarks(query.c_str()).c_str());
+    const std::string link = imageMapLink(target.c_str(), givenQuery.c_str(), getDefaultQueryString());
 
     imageMapText_.clear();
     ImageMapWriter(*this, link, stripNoneMarks(attributes.c_str()), {offsetX, offsetY}).write();

@@ -204,5 +204,23 @@ TEST_F(AxisLabelsTest, TableKeepsDatesExactAndOutlivesItsReplacement) {
     EXPECT_STREQ(axis.getLabelTable()->getCell(0, 0)->getText(), "nine");
 }
 
+TEST_F(AxisLabelsTest, TableIsMappedOnlyWhereItWasPainted) {
+    for (const int side : {kBottom, kLeft}) {
+        Axis& axis = addAxis(side);
+        axis.setLabels(Texts{"A", "B", "C", "D", "E"});
+        KVMLTable& table = *axis.makeLabelTable();
+        EXPECT_STREQ(axis.getHTMLImageMap("go"), "");
+        axis.getThickness();
+        EXPECT_STREQ(axis.getHTMLImageMap("go"), "");
+
+        axis.paint();
+        const std::string map = axis.getHTMLImageMap("go", "{label}");
+        EXPECT_EQ(std::count(map.begin(), map.end(), '\n'), 5);
+        const Rect first = boundsOf(side == kLeft ? *table.getCell(0, 4) : *table.getCell(0, 0));
+        EXPECT_THAT(map, HasSubstr(std::to_string(first.left) + "," + std::to_string(first.top) + ","));
+        EXPECT_THAT(map, HasSubstr("go?A"));
+    }
+}
+
 }  // namespace
 }  // namespace plotwerk::test

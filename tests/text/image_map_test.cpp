@@ -21,6 +21,7 @@ TEST(ImageMap, WritesRectanglesAndPolygonsAndSkipsTheRest) {
     makeHTMLImageMap(out, std::vector{0, 0, 0, 0}, 1, 1, "a.html", "");
     makeHTMLImageMap(out, std::vector{1, 2}, 0, 0, "a.html", "");
     makeHTMLImageMap(out, makeImageCoor(std::vector{1, 2, 3, 4, 5, 6, 7}, 0, 10).c_str(), "", "");
+    for (const char* noCoords : {"", static_cast<const char*>(nullptr)}) makeHTMLImageMap(out, noCoords, "a.html", "");
     EXPECT_EQ(out.view(),
               "<area shape=\"rect\" coords=\"105,208,110,220\" title='x' href=\"a.html\" />\n"
               "<area shape=\"poly\" coords=\"1,12,3,14,5,16\" />\n");

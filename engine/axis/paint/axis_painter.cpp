@@ -19,6 +19,7 @@ Rect AxisPainter::paint(Axis* axis, DrawArea* area) {
     if (area && !noAxisLine) drawAxisLine(*area, origin(), origin() + end, lineColor, lineWidth);
     if (hasTable) {
         paintLabelTable(*axis, area, bounds);
+        if (area) paintedTable_ = axis->getLabelTable();
     } else {
         paintStraight(*axis, area, bounds);
     }

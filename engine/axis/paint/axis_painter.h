@@ -58,6 +58,8 @@ public:
     TickStyle tickStyle(bool minor) const;
     /// Whether the axis is shown even without labels.
     bool isAlwaysVisible() const { return forcedVisible || !marks.empty() || !title.isEmpty(); }
+    /// Whether the picture shows the table, which has its place only then.
+    bool hasPainted(const KVMLTable* labelTable) const { return labelTable && labelTable == paintedTable_; }
 
     Point position;
     int positionZ = 0;
@@ -90,6 +92,7 @@ private:
     void paintAngled(Axis& axis, DrawArea& area);
 
     LabelLayouts labelLayouts_;
+    const KVMLTable* paintedTable_ = nullptr;
 };
 
 /// Makes the labels forget how they were last painted, and returns the values that are to be painted now.

@@ -27,7 +27,7 @@ public:
                                    double fontAngle = 0) = 0;
     /// The pixels between the rim and the labels.
     virtual void setLabelGap(int gap) = 0;
-    /// The angle of the lower limit.
+    /// The angle of the lower limit. NaN and infinity keep the angle.
     virtual void setAngle(double degrees) = 0;
     /// Makes the values run anticlockwise.
     virtual void setReverse(bool reversed = true) = 0;

@@ -6,6 +6,7 @@
 
 #include "axis/polar/angular_axis.h"
 #include "axis/polar/angular_scale.h"
+#include "base/numeric.h"
 #include "base/stream.h"
 #include "text/box/text_box_impl2.h"
 
@@ -20,7 +21,7 @@ public:
     // ---- Scale and label texts: angular_axis.cpp ----
     TextBox* setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) override;
     void setLabelGap(int gap) override { labelGap_ = gap; }
-    void setAngle(double degrees) override { scale_.startAngle = degrees; }
+    void setAngle(double degrees) override { setIfFinite(scale_.startAngle, degrees); }
     void setReverse(bool reversed) override { scale_.anticlockwise = reversed; }
     TextBox* setLabels(StringArray labels) override;
     TextBox* setLabels2(DoubleArray labels, const char* format) override;

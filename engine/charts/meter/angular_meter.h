@@ -5,7 +5,8 @@
 namespace plotwerk {
 
 /// A round gauge. Angles are degrees clockwise from the top, and an edge colour of -1 is the fill colour. Rings, zones,
-/// backgrounds and colour scales lie under the scale, in the order in which they were added.
+/// backgrounds and colour scales lie under the scale, in the order in which they were added. An angle that is NaN or
+/// infinite keeps the angle that was set, and a part that would stand at one is not added.
 class AngularMeter : public virtual BaseMeter {
 public:
     /// The caller destroys the meter.

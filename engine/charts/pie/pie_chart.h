@@ -5,7 +5,8 @@
 
 namespace plotwerk {
 
-/// One series of values as the sectors of a disc or a ring, flat or solid. Angles are degrees clockwise from the top.
+/// One series of values as the sectors of a disc or a ring, flat or solid. Angles are degrees clockwise from the top;
+/// one that is NaN or infinite keeps the angle that was set.
 class PieChart : public virtual BaseChart {
 public:
     /// The caller destroys the chart.

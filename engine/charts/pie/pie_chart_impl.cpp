@@ -33,13 +33,13 @@ void PieChartImpl::setDonutSize(int x, int y, int r, int r2) {
 
 void PieChartImpl::set3D(int depth, double angle, bool shadowMode) {
     shape_.depth = depth == kAutomatic ? std::max(getHeight() / 20, 1) : depth;
-    shape_.tiltDegrees = angle != kAutomatic ? angle : depth != 0 ? kDefaultTilt : 0;
+    setIfFinite(shape_.tiltDegrees, angle != kAutomatic ? angle : depth != 0 ? kDefaultTilt : 0);
     shape_.shadowMode = shadowMode;
 }
 
 void PieChartImpl::set3D2(DoubleArray depths, double angle, bool shadowMode) {
     shape_.sectorDepths = depths.toVector();
-    shape_.tiltDegrees = angle != kAutomatic ? angle : kDefaultTilt;
+    setIfFinite(shape_.tiltDegrees, angle != kAutomatic ? angle : kDefaultTilt);
     shape_.shadowMode = shadowMode;
 }
 
@@ -48,7 +48,9 @@ void PieChartImpl::setSectorStyle(int shadingMethod, int edgeColor, int edgeWidt
 }
 
 void PieChartImpl::setStartAngle(double startAngle, bool clockwise) {
-    shape_.startDegrees = nqv::pmod(startAngle, 360) - (clockwise ? 0 : 360);
+    // The stored angle carries the direction in its sign, and its place within a turn.
+    setIfFinite(shape_.startDegrees, startAngle);
+    shape_.startDegrees = nqv::pmod(shape_.startDegrees, 360) - (clockwise ? 0 : 360);
 }
 
 void PieChartImpl::setExplodeGroup(int startSector, int endSector, int distance) {

@@ -65,13 +65,14 @@ const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFo
                                             int offsetX, int offsetY) {
     if (sectors_.empty() || isImageMapDisabled(url)) return nullptr;
 
-    const std::string link = urlJoin(url, combineQuery(queryFormat, kDefaultQuery).c_str());
+    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
+    const std::string extra = stripNoneMarks(extraAttr);
     nqv::ostrstream& map = startImageMap();
     for (int i = 0; i < countOf(sectors_); ++i) {
         SectorImpl& sector = *sectors_[i];
         if (!sector.isShown()) continue;
         const std::string href = formatLabel(i, link.c_str(), KVParser::kEscapeUrl);
-        const std::string attributes = formatLabel(i, extraAttr, KVParser::kEscapeHtml);
+        const std::string attributes = formatLabel(i, extra.c_str(), KVParser::kEscapeHtml);
         makeHTMLImageMap(map, sector.getImageCoor(offsetX, offsetY), href, attributes);
         if (const char* label = sector.getLabelCoor(offsetX, offsetY)) makeHTMLImageMap(map, label, href, attributes);
     }

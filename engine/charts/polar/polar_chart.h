@@ -28,7 +28,7 @@ public:
     virtual void setGridColor(int rGridColor, int rGridWidth, int aGridColor, int aGridWidth) = 0;
     /// Polygons through the angular ticks or circles, over the layers or behind them. Both are true by default.
     virtual void setGridStyle(bool polygonGrid, bool gridOnTop = true) = 0;
-    /// Where the radial axis lies and the angular one begins.
+    /// Where the radial axis lies and the angular one begins; NaN and infinity keep both where they are.
     virtual void setStartAngle(double startAngle, bool clockwise = true) = 0;
 
     virtual int getCenterX() const = 0;

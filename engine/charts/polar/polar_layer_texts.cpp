@@ -65,9 +65,8 @@ const char* PolarLayerImpl::getHTMLImageMap(const char* url, const char* queryFo
                                             int offsetX, int offsetY) {
     const std::string target = combineQuery(imageMap_.url.c_str(), url);
     if (isImageMapDisabled(target.c_str())) return nullptr;
-    const std::string query =
-        combineQuery(combineQuery(imageMap_.queryFormat.c_str(), queryFormat).c_str(), getDefaultQueryString());
-    const std::string link = urlJoin(stripNoneMarks(target.c_str()).c_str(), stripNoneMarks(query.c_str()).c_str());
+    const std::string query = combineQuery(imageMap_.queryFormat.c_str(), queryFormat);
+    const std::string link = imageMapLink(target.c_str(), query.c_str(), getDefaultQueryString());
     const std::string attributes = stripNoneMarks(combineQuery(imageMap_.extraAttr.c_str(), extraAttr).c_str());
 
     imageMapText_.clear();

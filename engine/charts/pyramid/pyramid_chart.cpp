@@ -191,12 +191,13 @@ const char* PyramidChartImpl::onGetHTMLImageMap(const char* url, const char* que
                                                 int offsetX, int offsetY) {
     if (!model_ || isImageMapDisabled(url)) return nullptr;
 
-    const std::string link = urlJoin(url, combineQuery(queryFormat, kDefaultQuery).c_str());
+    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
+    const std::string extra = stripNoneMarks(extraAttr);
     nqv::ostrstream& map = startImageMap();
     const auto writeAreas = [&](const PyramidSlice& slice) {
         PyramidLayerImpl& layer = *layers_[slice.layerNo];
         const std::string href = layer.formatText(link.c_str(), KVParser::kEscapeUrl);
-        const std::string attributes = layer.formatText(extraAttr, KVParser::kEscapeHtml);
+        const std::string attributes = layer.formatText(extra.c_str(), KVParser::kEscapeHtml);
         const auto write = [&](IntArray outline) {
             makeHTMLImageMap(map, outline, offsetX, offsetY, href, attributes);
         };

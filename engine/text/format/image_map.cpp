@@ -61,6 +61,7 @@ void makeHTMLImageMap(nqv::ostrstream& out, IntArray coor, int offsetX, int offs
 }
 
 void makeHTMLImageMap(nqv::ostrstream& out, const char* coordsText, std::string_view url, std::string_view attributes) {
+    if (isNullOrEmpty(coordsText)) return;
     out << "<area " << coordsText;
     finishArea(out, url, attributes);
 }
@@ -96,6 +97,10 @@ std::string urlJoin(const char* url, const char* query) {
     if (parameters[0] != '&' && parameters[0] != '?') link += link.find('?') != link.npos ? '&' : '?';
     link += parameters;
     return link;
+}
+
+std::string imageMapLink(const char* url, const char* query, const char* defaultQuery) {
+    return urlJoin(stripNoneMarks(url).c_str(), stripNoneMarks(combineQuery(query, defaultQuery).c_str()).c_str());
 }
 
 int encodeUTF8Char(char* buffer, unsigned codePoint) {

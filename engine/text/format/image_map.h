@@ -17,7 +17,7 @@ std::string makeImageCoor(IntArray coor, int offsetX, int offsetY);
 /// Writes one area element, unless the outline is no hot spot. Link and attributes must be escaped already.
 void makeHTMLImageMap(nqv::ostrstream& out, IntArray coor, int offsetX, int offsetY, std::string_view url,
                       std::string_view attributes);
-/// The same from ready-made shape and coords attributes.
+/// The same from ready-made shape and coords attributes; none are no hot spot either.
 void makeHTMLImageMap(nqv::ostrstream& out, const char* coordsText, std::string_view url, std::string_view attributes);
 
 /// The text with every `from` replaced by `to`.
@@ -34,6 +34,10 @@ std::string combineQuery(const char* query, const char* defaultQuery);
 
 /// Attaches a query to a link, or puts it in place of "{queryParam}". No link gives none; a query of one space is none.
 std::string urlJoin(const char* url, const char* query);
+
+/// The link template of an image map's areas: `urlJoin` of the link and `combineQuery` of the query, both without
+/// "{none}", so that a query of "{none}" gives links without a query.
+std::string imageMapLink(const char* url, const char* query, const char* defaultQuery);
 
 /// Stores a value of up to 31 bits as UTF-8, in up to six bytes, and returns their number.
 int encodeUTF8Char(char* buffer, unsigned codePoint);

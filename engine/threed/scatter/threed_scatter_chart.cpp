@@ -126,8 +126,7 @@ void ThreeDScatterChartImpl::paintData(int farCorner) {
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                       int offsetX, int offsetY) {
     if (isImageMapDisabled(url)) return nullptr;
-    const std::string query = stripNoneMarks(combineQuery(queryFormat, kDefaultQuery).c_str());
-    const std::string link = urlJoin(stripNoneMarks(url).c_str(), query.c_str());
+    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
     const std::string attributes = stripNoneMarks(extraAttr);
 
     nqv::ostrstream& areas = startImageMap();

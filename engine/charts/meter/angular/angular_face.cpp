@@ -1,5 +1,6 @@
 // The parts of an angular meter that lie under its scale: rings, zones, backgrounds and colour scales.
 #include <algorithm>
+#include <cmath>
 
 #include "charts/meter/angular/angular_meter_impl.h"
 #include "charts/meter/arguments.h"
@@ -95,6 +96,7 @@ void AngularMeterImpl::addRing(int startRadius, int endRadius, int fillColor, in
 
 void AngularMeterImpl::addRingSector(int startRadius, int endRadius, double a1, double a2, int fillColor,
                                      int edgeColor) {
+    if (!std::isfinite(a1) || !std::isfinite(a2)) return;
     const PaintedRing ring{startRadius, endRadius, fillColor, edgeOrFill(edgeColor, fillColor)};
     addUnderScale(std::make_unique<MeterRingSector>(dial_, ring, a1, a2));
 }

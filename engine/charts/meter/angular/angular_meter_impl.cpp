@@ -47,11 +47,18 @@ AngularMeterImpl::AngularMeterImpl() {
 // ---- Settings ----
 
 void AngularMeterImpl::setMeter(int cx, int cy, int radius, double startAngle, double endAngle) {
-    dial_ = {{cx, cy}, radius, startAngle, endAngle};
+    dial_.center = {cx, cy};
+    dial_.radius = radius;
+    setIfFinite(dial_.startAngle, startAngle);
+    setIfFinite(dial_.endAngle, endAngle);
 }
 
 void AngularMeterImpl::addGlare(double radius, double span, double rotate, double glareRadius, double intensity) {
-    glare_ = {radius, span, rotate, glareRadius, intensity};
+    glare_.outerRadius = radius;
+    setIfFinite(glare_.span, span);
+    setIfFinite(glare_.rotate, rotate);
+    glare_.innerArcRadius = glareRadius;
+    glare_.intensity = intensity;
 }
 
 void AngularMeterImpl::setCap(int radius, int fillColor, int edgeColor) {
