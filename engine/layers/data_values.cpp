@@ -1,6 +1,6 @@
 #include "layers/data_values.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace plotwerk {
 namespace {
@@ -17,9 +17,7 @@ double fold(DoubleArray values, Reduce reduce, double start) {
 
 std::vector<double> copyValues(DoubleArray values) {
     std::vector<double> copy = values.toVector();
-    for (double& value : copy) {
-        if (std::isnan(value)) value = kNoValue;
-    }
+    std::ranges::transform(copy, copy.begin(), finiteOrNoValue);
     return copy;
 }
 

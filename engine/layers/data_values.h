@@ -22,7 +22,8 @@ struct IndexRange {
     }
 };
 
-/// A copy of a caller's values in which every NaN is `kNoValue`.
+/// A copy of a caller's values in which every NaN and infinity is `kNoValue`. Infinities come from dividing by
+/// zero, and have no place on a scale.
 std::vector<double> copyValues(DoubleArray values);
 
 /// The values of one data set. Only a window of them takes memory; the rest are missing.

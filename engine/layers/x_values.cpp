@@ -12,8 +12,8 @@ void XValues::setList(DoubleArray values) {
 
 void XValues::setRange(double first, double last) {
     list_.clear();
-    first_ = std::isnan(first) ? kNoValue : first;
-    last_ = std::isnan(last) ? kNoValue : last;
+    first_ = finiteOrNoValue(first);
+    last_ = finiteOrNoValue(last);
 }
 
 double XValues::withinRange(int item, int itemCount) const {

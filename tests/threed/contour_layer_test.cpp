@@ -121,7 +121,7 @@ TEST_F(ContourLayerTest, BoundsClampTheValuesAndScaleTheColorAxis) {
 }
 
 TEST_F(ContourLayerTest, DataFarBeyondTheScaleStillCoversThePlotArea) {
-    withBands(chart->addContourLayer(Values{-1e15, INFINITY}, Values{-1e15, 1e15}, Values{2, 2, 2, 2}));
+    withBands(chart->addContourLayer(Values{-1e15, 1e308}, Values{-1e15, 1e15}, Values{2, 2, 2, 2}));
     EXPECT_EQ(pixel(70, 70), kRed);
 }
 

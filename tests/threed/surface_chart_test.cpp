@@ -193,7 +193,7 @@ TEST_F(SurfaceChartTest, ResamplesOnlyWhatNeedsIt) {
 }
 
 TEST_F(SurfaceChartTest, ValuesBeyondTheZScaleAreClamped) {
-    setData({0, 10}, {0, 10}, {50, 1e300, INFINITY, 11});
+    setData({0, 10}, {0, 10}, {50, 1e300, 1e308, 11});
     EXPECT_EQ(colorAt(3, 6, 10), kBlue);
 }
 

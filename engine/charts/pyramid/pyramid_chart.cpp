@@ -154,7 +154,8 @@ void PyramidChartImpl::setData(DoubleArray data, StringArray labels) {
 
     layers_.reserve(data.size());
     for (int i = 0; i < data.size(); ++i) {
-        PyramidLayerImpl::Item item{i, data[i], total != 0 ? 100 * data[i] / total : 0, orEmpty(labels.valueOr(i, ""))};
+        const double value = infinityAsNoValue(data[i]);
+        PyramidLayerImpl::Item item{i, value, total != 0 ? 100 * value / total : 0, orEmpty(labels.valueOr(i, ""))};
         layers_.push_back(std::make_unique<PyramidLayerImpl>(*this, prototypes_, std::move(item)));
     }
 }
