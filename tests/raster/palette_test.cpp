@@ -13,6 +13,33 @@ Bitmap rowOf(std::vector<Pixel> pixels) {
     return picture;
 }
 
+std::set<Pixel> colorsOf(const Bitmap& picture) { return {picture.pixels.begin(), picture.pixels.end()}; }
+
+struct Ramp {
+    const char* name;
+    Pixel left;
+    Pixel right;
+
+    /// 64 x 16, running from `left` at the left edge to `right` at the right edge.
+    Bitmap picture() const {
+        Bitmap picture(64, 16);
+        for (int x = 0; x < picture.width; ++x) {
+            const auto mix = [&](auto channel) { return channel(left) + (channel(right) - channel(left)) * x / 63; };
+            const Pixel color = packColor(0, mix(redOf), mix(greenOf), mix(blueOf));
+            for (int y = 0; y < picture.height; ++y) picture.at(x, y) = color;
+        }
+        return picture;
+    }
+};
+
+constexpr Ramp kRamps[] = {
+    {"grey", kBlack, kWhite},
+    {"navy to orange", 0x000080, 0xFFC000},
+    {"black to teal", kBlack, 0x008080},
+};
+
+constexpr int kReductions[] = {2, 3, 4, 16};
+
 TEST(Palette, NumbersTheKeyFirstAndThenByAppearanceIgnoringTransparency) {
     const auto indexed = makePalette(rowOf({0x0000FF, 0x800000FF, 0xFF0000, 0x0000FF}), {.colorKey = 0x00FF00});
     ASSERT_TRUE(indexed);
@@ -50,10 +77,37 @@ TEST(ReduceColors, GivesOpaquePixelsWithinTheLimit) {
     }
 }
 
+TEST(ReduceColors, LeavesAsManyColoursAsAsked) {
+    for (const Ramp& ramp : kRamps) {
+        for (const int limit : kReductions) {
+            SCOPED_TRACE(testing::Message() << ramp.name << " to " << limit);
+            const Bitmap original = ramp.picture();
+            Bitmap reduced = original;
+            const int count = reduceImageColors(reduced, limit, false, Dither::Quantize);
+            const std::set<Pixel> used = colorsOf(reduced);
+            EXPECT_LE(count, limit);
+            EXPECT_GE(int(used.size()), std::max(2, limit - 1));
+            EXPECT_LE(int(used.size()), count);
+        }
+    }
+}
+
+TEST(ReduceColors, KeepsAPictureThatFits) {
+    const Bitmap original = scatteredColors(40, 40, 16);
+    for (const int limit : {16, 17, 256}) {
+        for (const Dither dither : {Dither::Quantize, Dither::ErrorDiffusion}) {
+            Bitmap reduced = original;
+            EXPECT_EQ(reduceImageColors(reduced, limit, false, dither), 16);
+            EXPECT_EQ(reduced.pixels, original.pixels) << limit;
+        }
+    }
+}
+
 TEST(ReduceColors, CopesWhenNoColourHasComeTwice) {
+    // The three colours fork at the root, so two of them share an entry.
     Bitmap picture = rowOf({0xFF0000, 0x00FF00, 0x0000FF});
-    EXPECT_EQ(reduceImageColors(picture, 2, false, Dither::Quantize), 1);
-    EXPECT_EQ(picture.pixels[0], 0x555555u);
+    EXPECT_EQ(reduceImageColors(picture, 2, false, Dither::Quantize), 2);
+    EXPECT_EQ(picture.pixels, (std::vector<Pixel>{0xFF0000, 0x008080, 0x008080}));
 }
 
 TEST(ReduceColors, ErrorDiffusionKeepsLocalBrightness) {

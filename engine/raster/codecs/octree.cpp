@@ -70,12 +70,18 @@ void Octree::insertNode(uint32_t color, int64_t weight) {
             ++node.childCount;
             child = makeNode(node.level + 1);  // May move `node`.
             nodes_[id].children[branch] = child;
-        } else if (node.childCount >= 2 && !node.isReducible) {
-            node.isReducible = true;
-            reducible_[node.level].push_back(id);
         }
+        makeReducible(id);
         id = child;
     }
+}
+
+/// A fork is listed as soon as it forks, so that a merge never has to reach above the deepest one.
+void Octree::makeReducible(int id) {
+    OctNode& node = nodes_[id];
+    if (node.childCount < 2 || node.isReducible) return;
+    node.isReducible = true;
+    reducible_[node.level].push_back(id);
 }
 
 /// The least used node of the deepest list, the newest among equals.
@@ -90,45 +96,80 @@ int Octree::takeReducible() {
         nodes_[id].isReducible = false;
         return id;
     }
-    // A fork is listed only once a colour passes it again, so there may be none yet.
-    return deepestFork();
+    // Every fork above the leaf level is listed, and two entries always have one above them.
+    return kRoot;
 }
 
-int Octree::deepestFork() const {
-    int deepest = kRoot;
-    for (int id = 0; id < int(nodes_.size()); ++id) {
-        if (nodes_[id].childCount >= 2 && nodes_[id].level > nodes_[deepest].level) deepest = id;
-    }
-    return deepest;
-}
-
+/// Removes one entry. Merging a wider fork would leave fewer entries than allowed, so it gives up only two children.
 void Octree::reduceTree() {
-    OctNode& node = nodes_[takeReducible()];
-    deleteChildren(node);
-    node.isLeaf = true;
-    ++leafCount_;
+    const int id = takeReducible();
+    if (nodes_[id].childCount > 2) return foldRarestChildren(id);
+    OctNode& node = nodes_[id];
+    makeLeaf(node);
     leafLevel_ = std::min(leafLevel_, node.level + 1);
 }
 
+/// Merges the two least used children into the more used one, which then serves both branches.
+void Octree::foldRarestChildren(int id) {
+    int rarest = kNone;
+    int keeper = kNone;
+    forEachChild(nodes_[id].children, [&](int child) {
+        if (rarest == kNone || nodes_[child].count < nodes_[rarest].count) {
+            keeper = rarest;
+            rarest = child;
+        } else if (keeper == kNone || nodes_[child].count < nodes_[keeper].count) {
+            keeper = child;
+        }
+    });
+    OctNode& kept = nodes_[keeper];
+    const OctNode& folded = nodes_[rarest];
+    makeLeaf(kept);
+    kept.count += folded.count;
+    kept.redSum += folded.redSum;
+    kept.greenSum += folded.greenSum;
+    kept.blueSum += folded.blueSum;
+    deleteNode(rarest);
+
+    OctNode& node = nodes_[id];
+    std::replace(node.children.begin(), node.children.end(), rarest, keeper);
+    --node.childCount;
+    makeReducible(id);
+}
+
+/// The node's whole subtree becomes one entry.
+void Octree::makeLeaf(OctNode& node) {
+    if (node.isLeaf) return;
+    deleteChildren(node);
+    node.isLeaf = true;
+    ++leafCount_;
+}
+
+void Octree::deleteNode(int id) {
+    if (nodes_[id].isLeaf) --leafCount_;
+    deleteChildren(nodes_[id]);
+    nodes_[id] = OctNode{};
+    freeNodes_.push_back(id);
+}
+
 void Octree::deleteChildren(OctNode& node) {
-    for (const int id : node.children) {
-        if (id == kNone) continue;
-        if (nodes_[id].isLeaf) --leafCount_;
-        deleteChildren(nodes_[id]);
-        nodes_[id] = OctNode{};
-        freeNodes_.push_back(id);
-    }
+    forEachChild(node.children, [this](int child) { deleteNode(child); });
     node.children.fill(kNone);
     node.childCount = 0;
+}
+
+/// Calls `visit` once for each distinct child, in branch order.
+template <class Visit>
+void Octree::forEachChild(std::array<int, 8> children, Visit&& visit) {
+    for (auto child = children.begin(); child != children.end(); ++child) {
+        if (*child != kNone && std::find(children.begin(), child, *child) == child) visit(*child);
+    }
 }
 
 /// Visits, depth first, the ids of the nodes from `id` down that stand for a table entry.
 template <class Visit>
 void Octree::forEachEntry(int id, Visit&& visit) const {
     if (endsPath(nodes_[id])) return visit(id);
-    for (const int child : nodes_[id].children) {
-        if (child != kNone) forEachEntry(child, visit);
-    }
+    forEachChild(nodes_[id].children, [&](int child) { forEachEntry(child, visit); });
 }
 
 const ColorTable& Octree::fillPalette() {

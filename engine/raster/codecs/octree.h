@@ -42,7 +42,7 @@ private:
         int64_t greenSum = 0;
         int64_t blueSum = 0;
         std::array<int, 8> children{};
-        int childCount = 0;
+        int childCount = 0;  // Distinct children: a folded branch shares its sibling's.
         int level = 0;
         int index = 0;
         bool isLeaf = false;
@@ -55,10 +55,15 @@ private:
 
     int makeNode(int level);
     void insertNode(uint32_t color, int64_t weight);
+    void makeReducible(int id);
     int takeReducible();
-    int deepestFork() const;
     void reduceTree();
+    void foldRarestChildren(int id);
+    void makeLeaf(OctNode& node);
+    void deleteNode(int id);
     void deleteChildren(OctNode& node);
+    template <class Visit>
+    static void forEachChild(std::array<int, 8> children, Visit&& visit);
     template <class Visit>
     void forEachEntry(int id, Visit&& visit) const;
 
