@@ -1,5 +1,6 @@
 #include "raster/codecs/palette.h"
 
+#include <cmath>
 #include <set>
 
 #include "codec_fixtures.h"
@@ -11,6 +12,11 @@ Bitmap rowOf(std::vector<Pixel> pixels) {
     Bitmap picture(int64_t(pixels.size()), 1);
     picture.pixels = std::move(pixels);
     return picture;
+}
+
+int squaredDistance(Pixel a, Pixel b) {
+    const int red = redOf(a) - redOf(b), green = greenOf(a) - greenOf(b), blue = blueOf(a) - blueOf(b);
+    return red * red + green * green + blue * blue;
 }
 
 std::set<Pixel> colorsOf(const Bitmap& picture) { return {picture.pixels.begin(), picture.pixels.end()}; }
@@ -77,7 +83,7 @@ TEST(ReduceColors, GivesOpaquePixelsWithinTheLimit) {
     }
 }
 
-TEST(ReduceColors, LeavesAsManyColoursAsAsked) {
+TEST(ReduceColors, LeavesAsManyColoursAsAskedEachPixelTakingTheNearest) {
     for (const Ramp& ramp : kRamps) {
         for (const int limit : kReductions) {
             SCOPED_TRACE(testing::Message() << ramp.name << " to " << limit);
@@ -88,6 +94,30 @@ TEST(ReduceColors, LeavesAsManyColoursAsAsked) {
             EXPECT_LE(count, limit);
             EXPECT_GE(int(used.size()), std::max(2, limit - 1));
             EXPECT_LE(int(used.size()), count);
+            for (size_t i = 0; i < original.pixels.size(); ++i) {
+                const int distance = squaredDistance(original.pixels[i], reduced.pixels[i]);
+                for (const Pixel other : used) ASSERT_LE(distance, squaredDistance(original.pixels[i], other));
+            }
+        }
+    }
+}
+
+/// The offset that ordered dithering adds moves a pixel by at most 23 on each channel, so the entry that it picks is
+/// no farther from the pixel than its nearest entry plus twice that distance.
+TEST(ReduceColors, OrderedDitheringPicksEntriesNearThePixel) {
+    const double reach = 23 * std::sqrt(3.0);
+    for (const Ramp& ramp : kRamps) {
+        for (const int limit : kReductions) {
+            SCOPED_TRACE(testing::Message() << ramp.name << " to " << limit);
+            const Bitmap original = ramp.picture();
+            Bitmap nearest = original, dithered = original;
+            reduceImageColors(nearest, limit, false, Dither::Quantize);
+            reduceImageColors(dithered, limit, false, Dither::Ordered);
+            for (size_t i = 0; i < original.pixels.size(); ++i) {
+                const double bound = std::sqrt(squaredDistance(original.pixels[i], nearest.pixels[i])) + 2 * reach;
+                ASSERT_LE(std::sqrt(squaredDistance(original.pixels[i], dithered.pixels[i])), bound)
+                    << std::hex << original.pixels[i] << " became " << dithered.pixels[i];
+            }
         }
     }
 }
@@ -114,11 +144,12 @@ TEST(ReduceColors, ErrorDiffusionKeepsLocalBrightness) {
     Bitmap picture(32, 32);
     for (int y = 0; y < 32; ++y) std::fill_n(picture.row(y), 32, y < 8 ? kBlack : y < 24 ? 0x606060 : kWhite);
     reduceImageColors(picture, 2, false, Dither::ErrorDiffusion);
+    // Black maps to the darker entry, which is lighter: the error that this leaves darkens the grey's first rows.
     int sum = 0;
-    for (int y = 8; y < 24; ++y) {
+    for (int y = 10; y < 24; ++y) {
         for (const Pixel pixel : picture.rowSpan(y)) sum += blueOf(pixel);
     }
-    EXPECT_NEAR(sum / 512.0, 0x60, 4);
+    EXPECT_NEAR(sum / (14 * 32.0), 0x60, 4);
 }
 
 TEST(Octree, AddsARunAsItWouldSinglePixels) {
@@ -129,6 +160,23 @@ TEST(Octree, AddsARunAsItWouldSinglePixels) {
         for (int i = 0; i < repeat; ++i) byPixel.addColor(color, 1);
     }
     EXPECT_EQ(byRun.fillPalette().colors, byPixel.fillPalette().colors);
+}
+
+TEST(Octree, MapsAnyColourToTheNearestEntry) {
+    for (const Ramp& ramp : kRamps) {
+        Octree tree(16, 1);
+        for (const Pixel color : ramp.picture().pixels) tree.addColor(color, 1);
+        const ColorTable& table = tree.fillPalette();
+        for (uint32_t probe = 0x000000; probe <= 0xFFFFFF; probe += 0x0F1B27) {
+            const int index = tree.mapColor(probe);
+            ASSERT_GE(index, 1);
+            ASSERT_LT(index, table.count);
+            for (int other = 1; other < table.count; ++other) {
+                ASSERT_LE(squaredDistance(probe, table.colors[index]), squaredDistance(probe, table.colors[other]))
+                    << ramp.name << std::hex << " " << probe;
+            }
+        }
+    }
 }
 
 TEST(Octree, AveragesTheLargestImagesWithoutOverflow) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "base/color.h"
 
@@ -29,7 +30,8 @@ uint32_t Octree::OctNode::averageColor() const {
     return packColor(0, average(redSum), average(greenSum), average(blueSum));
 }
 
-Octree::Octree(int maxColors, int firstIndex) : maxColors_(std::min(maxColors, ColorTable::kCapacity - firstIndex)) {
+Octree::Octree(int maxColors, int firstIndex)
+    : firstIndex_(firstIndex), maxColors_(std::min(maxColors, ColorTable::kCapacity - firstIndex)) {
     table_.count = firstIndex;
     makeNode(0);
 }
@@ -173,32 +175,55 @@ void Octree::forEachEntry(int id, Visit&& visit) const {
 }
 
 const ColorTable& Octree::fillPalette() {
-    forEachEntry(kRoot, [this](int id) {
-        nodes_[id].index = table_.count;
-        table_.colors[table_.count++] = nodes_[id].averageColor();
-    });
+    forEachEntry(kRoot, [this](int id) { table_.colors[table_.count++] = nodes_[id].averageColor(); });
+    nearest_.reset(table_, firstIndex_);
     return table_;
 }
 
-int Octree::mapColor(uint32_t color) const {
-    int id = kRoot;
-    while (!endsPath(nodes_[id])) {
-        const int child = nodes_[id].children[branchOf(color, nodes_[id].level)];
-        if (child == kNone) break;
-        id = child;
+void Octree::NearestEntry::reset(const ColorTable& table, int firstIndex) {
+    byGreen_.clear();
+    for (int index = firstIndex; index < table.count; ++index) {
+        byGreen_.push_back({greenOf(table.colors[index]), index, table.colors[index]});
     }
-    if (endsPath(nodes_[id])) return nodes_[id].index;
+    std::sort(byGreen_.begin(), byGreen_.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(a.green, a.index) < std::tie(b.green, b.index); });
+    std::fill(cachedColors_.begin(), cachedColors_.end(), kNoColor);
+}
 
-    int nearest = 0;
-    int nearestDistance = INT_MAX;
-    forEachEntry(id, [&](int entry) {
-        const int index = nodes_[entry].index;
-        const int distance = squaredDistance(color, table_.colors[index]);
-        if (distance >= nearestDistance) return;
-        nearest = index;
-        nearestDistance = distance;
-    });
-    return nearest;
+int Octree::NearestEntry::indexOf(uint32_t color) const {
+    const uint32_t rgb = rgbOf(color);
+    const size_t slot = rgb * 0x9E3779B1u >> (32 - kCacheBits);
+    if (cachedColors_[slot] != rgb) {
+        cachedColors_[slot] = rgb;
+        cachedIndices_[slot] = search(rgb);
+    }
+    return cachedIndices_[slot];
+}
+
+/// Walks out from the entries of the colour's green, as long as green alone is no farther than the best so far.
+int Octree::NearestEntry::search(uint32_t color) const {
+    if (byGreen_.empty()) return 0;
+    const int green = greenOf(color);
+    int best = byGreen_.front().index;
+    int bestDistance = INT_MAX;
+    const auto consider = [&](const Entry& entry) {
+        const int distance = squaredDistance(color, entry.color);
+        if (distance < bestDistance || (distance == bestDistance && entry.index < best)) {
+            best = entry.index;
+            bestDistance = distance;
+        }
+    };
+    const auto split = std::lower_bound(byGreen_.begin(), byGreen_.end(), green,
+                                        [](const Entry& entry, int value) { return entry.green < value; });
+    for (auto up = split; up != byGreen_.end() && (up->green - green) * (up->green - green) <= bestDistance; ++up) {
+        consider(*up);
+    }
+    for (auto down = split; down != byGreen_.begin();) {
+        --down;
+        if ((green - down->green) * (green - down->green) > bestDistance) break;
+        consider(*down);
+    }
+    return best;
 }
 
 }  // namespace plotwerk
