@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <set>
 #include <string>
 
 #include "support/system.h"
@@ -108,6 +109,26 @@ TEST(FlatDraw, MemoryOutputsHoldTheBytesOfTheFiles) {
         ASSERT_TRUE(CDrawArea_out(area.get(), path.c_str())) << name;
         ASSERT_TRUE(outToMemory(area.get(), &data, &length)) << name;
         EXPECT_EQ(std::string(data, length), readFile(path)) << name;
+    }
+}
+
+TEST(FlatDraw, ReducingColoursLeavesAsManyAsAsked) {
+    struct Reduction {
+        int left, right, colorCount;
+    };
+    for (const auto [left, right, colorCount] : {Reduction{0x000000, 0xFFFFFF, 2}, Reduction{0x000080, 0xFFC000, 3}}) {
+        Surface area(CDrawArea_create(), CDrawArea_destroy);
+        CDrawArea_setSize(area.get(), 64, 16, kWhite);
+        for (int x = 0; x < 64; ++x) {
+            const auto mix = [&](int shift) {
+                return ((left >> shift & 255) * (63 - x) + (right >> shift & 255) * x) / 63;
+            };
+            CDrawArea_vline(area.get(), 0, 15, x, mix(16) << 16 | mix(8) << 8 | mix(0));
+        }
+        EXPECT_EQ(CDrawArea_reduceColors(area.get(), colorCount, false), colorCount);
+        std::set<int> colors;
+        for (int x = 0; x < 64; ++x) colors.insert(CDrawArea_getPixel(area.get(), x, 8));
+        EXPECT_EQ(int(colors.size()), colorCount) << std::hex << left << " to " << right;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <tuple>
 
 #include "base/color.h"
 
@@ -29,7 +30,8 @@ uint32_t Octree::OctNode::averageColor() const {
     return packColor(0, average(redSum), average(greenSum), average(blueSum));
 }
 
-Octree::Octree(int maxColors, int firstIndex) : maxColors_(std::min(maxColors, ColorTable::kCapacity - firstIndex)) {
+Octree::Octree(int maxColors, int firstIndex)
+    : firstIndex_(firstIndex), maxColors_(std::min(maxColors, ColorTable::kCapacity - firstIndex)) {
     table_.count = firstIndex;
     makeNode(0);
 }
@@ -70,12 +72,18 @@ void Octree::insertNode(uint32_t color, int64_t weight) {
             ++node.childCount;
             child = makeNode(node.level + 1);  // May move `node`.
             nodes_[id].children[branch] = child;
-        } else if (node.childCount >= 2 && !node.isReducible) {
-            node.isReducible = true;
-            reducible_[node.level].push_back(id);
         }
+        makeReducible(id);
         id = child;
     }
+}
+
+/// A fork is listed as soon as it forks, so that a merge never has to reach above the deepest one.
+void Octree::makeReducible(int id) {
+    OctNode& node = nodes_[id];
+    if (node.childCount < 2 || node.isReducible) return;
+    node.isReducible = true;
+    reducible_[node.level].push_back(id);
 }
 
 /// The least used node of the deepest list, the newest among equals.
@@ -90,74 +98,132 @@ int Octree::takeReducible() {
         nodes_[id].isReducible = false;
         return id;
     }
-    // A fork is listed only once a colour passes it again, so there may be none yet.
-    return deepestFork();
+    // Every fork above the leaf level is listed, and two entries always have one above them.
+    return kRoot;
 }
 
-int Octree::deepestFork() const {
-    int deepest = kRoot;
-    for (int id = 0; id < int(nodes_.size()); ++id) {
-        if (nodes_[id].childCount >= 2 && nodes_[id].level > nodes_[deepest].level) deepest = id;
-    }
-    return deepest;
-}
-
+/// Removes one entry. Merging a wider fork would leave fewer entries than allowed, so it gives up only two children.
 void Octree::reduceTree() {
-    OctNode& node = nodes_[takeReducible()];
-    deleteChildren(node);
-    node.isLeaf = true;
-    ++leafCount_;
+    const int id = takeReducible();
+    if (nodes_[id].childCount > 2) return foldRarestChildren(id);
+    OctNode& node = nodes_[id];
+    makeLeaf(node);
     leafLevel_ = std::min(leafLevel_, node.level + 1);
 }
 
+/// Merges the two least used children into the more used one, which then serves both branches.
+void Octree::foldRarestChildren(int id) {
+    int rarest = kNone;
+    int keeper = kNone;
+    forEachChild(nodes_[id].children, [&](int child) {
+        if (rarest == kNone || nodes_[child].count < nodes_[rarest].count) {
+            keeper = rarest;
+            rarest = child;
+        } else if (keeper == kNone || nodes_[child].count < nodes_[keeper].count) {
+            keeper = child;
+        }
+    });
+    OctNode& kept = nodes_[keeper];
+    const OctNode& folded = nodes_[rarest];
+    makeLeaf(kept);
+    kept.count += folded.count;
+    kept.redSum += folded.redSum;
+    kept.greenSum += folded.greenSum;
+    kept.blueSum += folded.blueSum;
+    deleteNode(rarest);
+
+    OctNode& node = nodes_[id];
+    std::replace(node.children.begin(), node.children.end(), rarest, keeper);
+    --node.childCount;
+    makeReducible(id);
+}
+
+/// The node's whole subtree becomes one entry.
+void Octree::makeLeaf(OctNode& node) {
+    if (node.isLeaf) return;
+    deleteChildren(node);
+    node.isLeaf = true;
+    ++leafCount_;
+}
+
+void Octree::deleteNode(int id) {
+    if (nodes_[id].isLeaf) --leafCount_;
+    deleteChildren(nodes_[id]);
+    nodes_[id] = OctNode{};
+    freeNodes_.push_back(id);
+}
+
 void Octree::deleteChildren(OctNode& node) {
-    for (const int id : node.children) {
-        if (id == kNone) continue;
-        if (nodes_[id].isLeaf) --leafCount_;
-        deleteChildren(nodes_[id]);
-        nodes_[id] = OctNode{};
-        freeNodes_.push_back(id);
-    }
+    forEachChild(node.children, [this](int child) { deleteNode(child); });
     node.children.fill(kNone);
     node.childCount = 0;
+}
+
+/// Calls `visit` once for each distinct child, in branch order.
+template <class Visit>
+void Octree::forEachChild(std::array<int, 8> children, Visit&& visit) {
+    for (auto child = children.begin(); child != children.end(); ++child) {
+        if (*child != kNone && std::find(children.begin(), child, *child) == child) visit(*child);
+    }
 }
 
 /// Visits, depth first, the ids of the nodes from `id` down that stand for a table entry.
 template <class Visit>
 void Octree::forEachEntry(int id, Visit&& visit) const {
     if (endsPath(nodes_[id])) return visit(id);
-    for (const int child : nodes_[id].children) {
-        if (child != kNone) forEachEntry(child, visit);
-    }
+    forEachChild(nodes_[id].children, [&](int child) { forEachEntry(child, visit); });
 }
 
 const ColorTable& Octree::fillPalette() {
-    forEachEntry(kRoot, [this](int id) {
-        nodes_[id].index = table_.count;
-        table_.colors[table_.count++] = nodes_[id].averageColor();
-    });
+    forEachEntry(kRoot, [this](int id) { table_.colors[table_.count++] = nodes_[id].averageColor(); });
+    nearest_.reset(table_, firstIndex_);
     return table_;
 }
 
-int Octree::mapColor(uint32_t color) const {
-    int id = kRoot;
-    while (!endsPath(nodes_[id])) {
-        const int child = nodes_[id].children[branchOf(color, nodes_[id].level)];
-        if (child == kNone) break;
-        id = child;
+void Octree::NearestEntry::reset(const ColorTable& table, int firstIndex) {
+    byGreen_.clear();
+    for (int index = firstIndex; index < table.count; ++index) {
+        byGreen_.push_back({greenOf(table.colors[index]), index, table.colors[index]});
     }
-    if (endsPath(nodes_[id])) return nodes_[id].index;
+    std::sort(byGreen_.begin(), byGreen_.end(),
+              [](const Entry& a, const Entry& b) { return std::tie(a.green, a.index) < std::tie(b.green, b.index); });
+    std::fill(cachedColors_.begin(), cachedColors_.end(), kNoColor);
+}
 
-    int nearest = 0;
-    int nearestDistance = INT_MAX;
-    forEachEntry(id, [&](int entry) {
-        const int index = nodes_[entry].index;
-        const int distance = squaredDistance(color, table_.colors[index]);
-        if (distance >= nearestDistance) return;
-        nearest = index;
-        nearestDistance = distance;
-    });
-    return nearest;
+int Octree::NearestEntry::indexOf(uint32_t color) const {
+    const uint32_t rgb = rgbOf(color);
+    const size_t slot = rgb * 0x9E3779B1u >> (32 - kCacheBits);
+    if (cachedColors_[slot] != rgb) {
+        cachedColors_[slot] = rgb;
+        cachedIndices_[slot] = search(rgb);
+    }
+    return cachedIndices_[slot];
+}
+
+/// Walks out from the entries of the colour's green, as long as green alone is no farther than the best so far.
+int Octree::NearestEntry::search(uint32_t color) const {
+    if (byGreen_.empty()) return 0;
+    const int green = greenOf(color);
+    int best = byGreen_.front().index;
+    int bestDistance = INT_MAX;
+    const auto consider = [&](const Entry& entry) {
+        const int distance = squaredDistance(color, entry.color);
+        if (distance < bestDistance || (distance == bestDistance && entry.index < best)) {
+            best = entry.index;
+            bestDistance = distance;
+        }
+    };
+    const auto split = std::lower_bound(byGreen_.begin(), byGreen_.end(), green,
+                                        [](const Entry& entry, int value) { return entry.green < value; });
+    for (auto up = split; up != byGreen_.end() && (up->green - green) * (up->green - green) <= bestDistance; ++up) {
+        consider(*up);
+    }
+    for (auto down = split; down != byGreen_.begin();) {
+        --down;
+        if ((green - down->green) * (green - down->green) > bestDistance) break;
+        consider(*down);
+    }
+    return best;
 }
 
 }  // namespace plotwerk

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -27,11 +28,34 @@ public:
     /// Numbers the leaves and gives each its average colour.
     const ColorTable& fillPalette();
 
-    /// The entry that an added colour went into; for any other colour, the nearest entry on the deepest branch that
-    /// the colour shares with the tree.
-    int mapColor(uint32_t color) const;
+    /// The nearest entry to any colour, by squared distance in red, green and blue; the lowest index among equals.
+    int mapColor(uint32_t color) const { return nearest_.indexOf(color); }
 
 private:
+    /// Answers nearest-entry questions about a table of colours, remembering recent answers.
+    class NearestEntry {
+    public:
+        void reset(const ColorTable& table, int firstIndex);
+        int indexOf(uint32_t color) const;
+
+    private:
+        static constexpr int kCacheBits = 12;
+        static constexpr size_t kCacheSize = size_t(1) << kCacheBits;
+        static constexpr uint32_t kNoColor = 0xFFFFFFFF;  // No colour has a transparency byte here.
+
+        struct Entry {
+            int green;
+            int index;
+            uint32_t color;
+        };
+
+        int search(uint32_t color) const;
+
+        std::vector<Entry> byGreen_;  // Sorted by green, then by index.
+        mutable std::vector<uint32_t> cachedColors_ = std::vector<uint32_t>(kCacheSize, kNoColor);
+        mutable std::vector<int> cachedIndices_ = std::vector<int>(kCacheSize);
+    };
+
     static constexpr int kDepth = 8;
     static constexpr int kRoot = 0;
     static constexpr int kNone = 0;  // The root is nobody's child.
@@ -42,9 +66,8 @@ private:
         int64_t greenSum = 0;
         int64_t blueSum = 0;
         std::array<int, 8> children{};
-        int childCount = 0;
+        int childCount = 0;  // Distinct children: a folded branch shares its sibling's.
         int level = 0;
-        int index = 0;
         bool isLeaf = false;
         bool isReducible = false;
 
@@ -55,10 +78,15 @@ private:
 
     int makeNode(int level);
     void insertNode(uint32_t color, int64_t weight);
+    void makeReducible(int id);
     int takeReducible();
-    int deepestFork() const;
     void reduceTree();
+    void foldRarestChildren(int id);
+    void makeLeaf(OctNode& node);
+    void deleteNode(int id);
     void deleteChildren(OctNode& node);
+    template <class Visit>
+    static void forEachChild(std::array<int, 8> children, Visit&& visit);
     template <class Visit>
     void forEachEntry(int id, Visit&& visit) const;
 
@@ -66,6 +94,8 @@ private:
     std::vector<int> freeNodes_;
     std::array<std::vector<int>, kDepth> reducible_;  // By level, oldest first.
     ColorTable table_;
+    NearestEntry nearest_;
+    int firstIndex_;
     int maxColors_;
     int leafLevel_ = kDepth;  // Nodes at this depth stand for all below them. It only decreases.
     int leafCount_ = 0;
