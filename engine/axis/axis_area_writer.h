@@ -6,7 +6,6 @@
 #include <string>
 
 #include "base/geometry.h"
-#include "base/strings.h"
 #include "text/format/image_map.h"
 #include "text/format/kv_parser.h"
 
@@ -22,8 +21,8 @@ public:
                    const char* extraAttr, Point offset)
         : expand_(std::move(expand)),
           text_(text),
-          link_(urlJoin(url, combineQuery(queryFormat, "value={value}&label={label}").c_str())),
-          attributes_(orEmpty(extraAttr)),
+          link_(imageMapLink(url, queryFormat, "value={value}&label={label}")),
+          attributes_(stripNoneMarks(extraAttr)),
           offset_(offset) {
         text_.clear();
     }

@@ -141,13 +141,13 @@ const char* LegendBoxImpl::getImageCoor(int index, int offsetX, int offsetY) {
 const char* LegendBoxImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                            int offsetY) {
     if (!isPlaced()) return nullptr;
-    const std::string link =
-        urlJoin(url, isNullOrEmpty(queryFormat) ? "dataSet={dataSet}&dataSetName={dataSetName}" : queryFormat);
+    const std::string link = imageMapLink(url, queryFormat, "dataSet={dataSet}&dataSetName={dataSetName}");
+    const std::string attributes = stripNoneMarks(extraAttr);
     imageMap_.clear();
     for (const LegendItem& key : keys_) {
         makeHTMLImageMap(imageMap_, rectCoordinates(keyBounds(key, offsetX, offsetY)).c_str(),
                          key.text->getText(link.c_str(), KVParser::kEscapeUrl),
-                         key.text->getText(orEmpty(extraAttr), KVParser::kEscapeHtml));
+                         key.text->getText(attributes.c_str(), KVParser::kEscapeHtml));
     }
     return imageMap_.c_str();
 }

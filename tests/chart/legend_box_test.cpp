@@ -11,6 +11,7 @@ namespace {
 using testing::ContainsRegex;
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
@@ -117,6 +118,16 @@ TEST_F(LegendTest, ImageMapListsKeysByPositionWithEscapedFields) {
         map, EndsWith(std::string(legend->getImageCoor(2, 0, 0)) + " title='a&#39;&b' href=\"p?n=a&#39;%26b\" />\n"));
     EXPECT_EQ(legend->getImageCoor(3, 0, 0), nullptr);
     EXPECT_EQ(legend->getImageCoor(-1, 0, 0), nullptr);
+}
+
+TEST_F(LegendTest, DefaultInAQueryStandsForTheDefaultQuery) {
+    LegendBox* legend = chart->addLegend(10, 10);
+    legend->addKey("a", kRed);
+    chart->layoutLegend();
+
+    const std::string extended = legend->getHTMLImageMap("p", "{default}&x=1");
+    EXPECT_THAT(extended, HasSubstr("dataSetName=a&x=1"));
+    EXPECT_EQ(extended, legend->getHTMLImageMap("p", "dataSet={dataSet}&dataSetName={dataSetName}&x=1"));
 }
 
 TEST_F(LegendTest, DashedLineTurnsLineKeysIntoLinesOfDoubleWidth) {

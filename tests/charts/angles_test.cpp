@@ -9,6 +9,7 @@
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/polar/polar_chart.h"
+#include "charts/pyramid/pyramid_chart.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {
@@ -41,6 +42,15 @@ Owned<PolarChart> makePolar() {
     Owned<PolarChart> chart(PolarChart::create(200, 200, kWhite));
     chart->setPlotArea(100, 100, 70);
     chart->addLineLayer(Values{40, 70, 100}, kRed, "a");
+    return chart;
+}
+
+Owned<PyramidChart> makePyramid() {
+    Owned<PyramidChart> chart(PyramidChart::create(200, 200, kWhite));
+    const char* const labels[] = {"one", "two", "three"};
+    chart->setPyramidSize(100, 100, 60, 160);
+    chart->setData(Values{1, 2, 3}, labels);
+    chart->setCenterLabel("{label}", "", 8, kBlack);
     return chart;
 }
 
@@ -97,7 +107,10 @@ TEST(Angles, UnusableOnesLeaveEveryChartAsItWas) {
          calling(makeDial, [](AngularMeter& m, double a) { m.addGlare(kNoValue, 135, a, kNoValue, 1); })},
         {"polar start", calling(makePolar, [](PolarChart& c, double a) { c.setStartAngle(a, false); })},
         {"angular axis", calling(makePolar, [](PolarChart& c, double a) { c.angularAxis()->setAngle(a); })},
-        {"radial axis", calling(makePolar, [](PolarChart& c, double a) { c.radialAxis()->setAngle(a); })}};
+        {"radial axis", calling(makePolar, [](PolarChart& c, double a) { c.radialAxis()->setAngle(a); })},
+        {"pyramid elevation", calling(makePyramid, [](PyramidChart& c, double a) { c.setViewAngle(a, 10, 5); })},
+        {"pyramid rotation", calling(makePyramid, [](PyramidChart& c, double a) { c.setViewAngle(20, a, 5); })},
+        {"pyramid twist", calling(makePyramid, [](PyramidChart& c, double a) { c.setViewAngle(20, 10, a); })}};
     for (const auto& [setter, build] : setters) {
         const Outputs expected = outputsOf(build({kUsableAngle}));
         ASSERT_FALSE(expected.pixels == outputsOf(build({})).pixels) << setter << " shows nothing";

@@ -2,8 +2,12 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <tuple>
 
+#include "axis/axis.h"
+#include "axis/polar/angular_axis.h"
 #include "base/ownership.h"
+#include "chart/legend_box.h"
 #include "chart/xy_chart.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/polar/polar_chart.h"
@@ -18,45 +22,86 @@ using Values = std::vector<double>;
 
 /// A painted chart of two values.
 using MakeChart = std::function<Owned<BaseChart>()>;
+/// One of the image maps of a chart, for a link, a query and extra attributes.
+using MapOf = std::function<const char*(BaseChart& chart, const char* url, const char* query, const char* extraAttr)>;
 
 Owned<BaseChart> painted(BaseChart* chart) {
     chart->makeChart3();
     return Owned<BaseChart>(chart);
 }
 
+/// Bars on labelled x values, with a legend.
+Owned<BaseChart> makeBars() {
+    XYChart* chart = XYChart::create(300, 200, kWhite, kTransparent, 0);
+    chart->setPlotArea(50, 20, 200, 150, kWhite, -1, kTransparent, kTransparent, kTransparent);
+    chart->addBarLayer(Values{1, 2}, kAutoColor, "bars", 0);
+    chart->xAxis()->setLabels(std::vector<const char*>{"one", "two"});
+    chart->addLegend(60, 25);
+    return painted(chart);
+}
+
+/// A line around a labelled angular axis.
+Owned<BaseChart> makePolar() {
+    PolarChart* polar = PolarChart::create(300, 200);
+    polar->addLineLayer(Values{1, 2}, kAutoColor, "line");
+    polar->angularAxis()->setLinearScale(0, 360, 90);
+    return painted(polar);
+}
+
+const char* chartMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return chart.getHTMLImageMap(url, query, extraAttr);
+}
+
+const char* legendMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return chart.getLegend()->getHTMLImageMap(url, query, extraAttr);
+}
+
+const char* xLabelMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return dynamic_cast<XYChart&>(chart).xAxis()->getHTMLImageMap(url, query, extraAttr);
+}
+
+const char* xSegmentMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return dynamic_cast<XYChart&>(chart).xAxis()->getAxisImageMap(4, 10, url, query, extraAttr);
+}
+
+const char* angularLabelMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return dynamic_cast<PolarChart&>(chart).angularAxis()->getHTMLImageMap(url, query, extraAttr);
+}
+
+const char* angularSegmentMap(BaseChart& chart, const char* url, const char* query, const char* extraAttr) {
+    return dynamic_cast<PolarChart&>(chart).angularAxis()->getAxisImageMap(4, 10, url, query, extraAttr);
+}
+
 TEST(ChartImageMaps, NoneStandsForNothingInLinksQueriesAndAttributes) {
-    const std::pair<const char*, MakeChart> charts[] = {
-        {"bars",
-         [] {
-             XYChart* chart = XYChart::create(300, 200, kWhite, kTransparent, 0);
-             chart->setPlotArea(50, 20, 200, 150, kWhite, -1, kTransparent, kTransparent, kTransparent);
-             chart->addBarLayer(Values{1, 2}, kAutoColor, "bars", 0);
-             return painted(chart);
-         }},
-        {"pie",
-         [] {
-             PieChart* pie = PieChart::create(300, 200);
-             pie->setData(Values{1, 2});
-             return painted(pie);
-         }},
-        {"pyramid",
-         [] {
-             PyramidChart* pyramid = PyramidChart::create(300, 200);
-             pyramid->setPyramidSize(150, 100, 60, 160);
-             pyramid->setData(Values{1, 2});
-             return painted(pyramid);
-         }},
-        {"polar", [] {
-             PolarChart* polar = PolarChart::create(300, 200);
-             polar->addLineLayer(Values{1, 2}, kAutoColor, "line");
-             return painted(polar);
-         }}};
-    for (const auto& [kind, make] : charts) {
+    const std::tuple<const char*, MakeChart, MapOf> maps[] = {{"bars", makeBars, chartMap},
+                                                              {"legend", makeBars, legendMap},
+                                                              {"x axis labels", makeBars, xLabelMap},
+                                                              {"x axis segments", makeBars, xSegmentMap},
+                                                              {"pie",
+                                                               [] {
+                                                                   PieChart* pie = PieChart::create(300, 200);
+                                                                   pie->setData(Values{1, 2});
+                                                                   return painted(pie);
+                                                               },
+                                                               chartMap},
+                                                              {"pyramid",
+                                                               [] {
+                                                                   PyramidChart* pyramid =
+                                                                       PyramidChart::create(300, 200);
+                                                                   pyramid->setPyramidSize(150, 100, 60, 160);
+                                                                   pyramid->setData(Values{1, 2});
+                                                                   return painted(pyramid);
+                                                               },
+                                                               chartMap},
+                                                              {"polar", makePolar, chartMap},
+                                                              {"angular axis labels", makePolar, angularLabelMap},
+                                                              {"angular axis segments", makePolar, angularSegmentMap}};
+    for (const auto& [kind, make, map] : maps) {
         const Owned<BaseChart> chart = make();
-        const std::string marked = chart->getHTMLImageMap("u.html?{none}", "{none}", "{none}");
+        const std::string marked = map(*chart, "u.html?{none}", "{none}", "{none}");
         EXPECT_THAT(marked, HasSubstr("\" href=\"u.html?\" />\n")) << kind;
         EXPECT_THAT(marked, Not(HasSubstr("{none}"))) << kind;
-        EXPECT_EQ(marked, chart->getHTMLImageMap("u.html?", " ", "")) << kind;
+        EXPECT_EQ(marked, map(*chart, "u.html?", " ", "")) << kind;
     }
 }
 

@@ -4,6 +4,7 @@
 #include "axis/polar/angular_axis_impl.h"
 #include "axis/polar/polar_grid.h"
 #include "base/alignment.h"
+#include "base/strings.h"
 #include "chart/base_chart.h"
 #include "draw/draw_area.h"
 

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/alignment.h"
+#include "base/numeric.h"
 #include "base/strings.h"
 #include "chart/base_chart_impl.h"
 #include "chart/legend_box.h"
@@ -25,8 +26,9 @@ void setUnlessNegative(double& setting, double value) {
     if (value >= 0) setting = value;
 }
 
-void setUnlessNoValue(double& setting, double value) {
-    if (!isNoValue(value)) setting = value;
+/// The no-value mark keeps the setting, and so does a value that is no number: it would leave no solid to draw.
+void setIfUsable(double& setting, double value) {
+    if (isUsableValue(value)) setting = value;
 }
 
 class PyramidLegend final : public LegendText {
@@ -116,9 +118,9 @@ void PyramidChartImpl::setFunnelSize(int cx, int cy, int radius, int height, dou
 }
 
 void PyramidChartImpl::setViewAngle(double elevation, double rotation, double twist) {
-    setUnlessNoValue(shape_.elevation, elevation);
-    setUnlessNoValue(shape_.rotation, rotation);
-    setUnlessNoValue(shape_.twist, twist);
+    setIfUsable(shape_.elevation, elevation);
+    setIfUsable(shape_.rotation, rotation);
+    setIfUsable(shape_.twist, twist);
 }
 
 void PyramidChartImpl::setGradientShading(double startBrightness, double endBrightness) {
