@@ -32,6 +32,13 @@ std::optional<int> transparencyOfEvery(std::span<const int> colors, size_t first
 
 std::optional<int> sharedTransparency(std::span<const int> table) { return transparencyOfEvery(table, 1, kStopSize); }
 
+bool hasVaryingTransparency(std::span<const int> table) {
+    for (size_t i = 1; i < table.size(); i += kStopSize) {
+        if (!isPlainColor(table[i])) return false;
+    }
+    return table.size() >= kStopSize && !sharedTransparency(table);
+}
+
 std::optional<int> sharedPixelTransparency(std::span<const int> pixels) { return transparencyOfEvery(pixels, 0, 1); }
 
 std::vector<int> withoutTransparency(std::span<const int> pixels) {

@@ -20,6 +20,8 @@ inline constexpr int kNeutralBrightness = 1024;
 bool isOpaqueGradient(std::span<const int> table);
 /// The transparency that all stops of a gradient table share, when they are plain colours and do share one.
 std::optional<int> sharedTransparency(std::span<const int> table);
+/// Whether a gradient table has plain colours for stops, whose transparencies are not all the same.
+bool hasVaryingTransparency(std::span<const int> table);
 /// The transparency that all pixels share, if they do.
 std::optional<int> sharedPixelTransparency(std::span<const int> pixels);
 /// The colour made opaque; one that shows nothing stays as it is.

@@ -49,6 +49,20 @@ bool VectorWriter::isEvenlyTranslucent(int color) const {
     return transparency && *transparency != 0 && *transparency != kInvisible;
 }
 
+bool VectorWriter::variesInTransparency(int color) const {
+    const VectorBrush* brush = findBrush(color);
+    bool varies = false;
+    if (brush) solidityChain_.descend(color, [&] { varies = brush->variesInTransparency(*this); });
+    return varies;
+}
+
+bool variesAcrossZones(const VectorWriter& writer, int colorBeyond, int colorUpTo) {
+    if (writer.variesInTransparency(colorBeyond) || writer.variesInTransparency(colorUpTo)) return true;
+    const std::optional<int> beyond = writer.constantTransparency(colorBeyond);
+    const std::optional<int> upTo = writer.constantTransparency(colorUpTo);
+    return beyond && upTo && *beyond != *upTo;
+}
+
 void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
     // The pending line was drawn while the id had its old meaning.
     if (findBrush(id)) flushPolyLine();

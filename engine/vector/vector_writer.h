@@ -37,7 +37,12 @@ public:
     /// The transparency of every point that the brush paints, unless it varies. `writer` answers this for the colours
     /// that the brush builds on.
     virtual std::optional<int> constantTransparency(const VectorWriter& /*writer*/) const { return std::nullopt; }
+    /// Whether the transparency is known to differ from point to point; false where the brush cannot tell.
+    virtual bool variesInTransparency(const VectorWriter& /*writer*/) const { return false; }
 };
+
+/// Whether a zone colour of these two colours lets through more at some points than at others.
+bool variesAcrossZones(const VectorWriter& writer, int colorBeyond, int colorUpTo);
 
 /// The part of a back-end that does not depend on the document format: it keeps the size and the dynamic colours, and
 /// reduces joined lines, outlines, rectangles, shaded triangles and text to the few `paint…` operations of a format.
@@ -73,6 +78,9 @@ public:
     /// Whether `color` lets what lies behind it show through by the same amount everywhere. An overlay that lights or
     /// darkens such a colour has to leave what shows through as it is.
     bool isEvenlyTranslucent(int color) const;
+    /// Whether `color` is known to let through more at some points than at others. An overlay that lights or darkens
+    /// such a colour is masked by its alpha.
+    bool variesInTransparency(int color) const;
 
 protected:
     explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
@@ -135,7 +143,7 @@ private:
     Size size_{1, 1};
     Size largestSize_ = size_;
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
-    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` or `constantTransparency` is looking into.
+    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` and its kin are looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
 };

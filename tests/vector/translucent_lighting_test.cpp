@@ -43,12 +43,37 @@ int translucentGradient(DrawArea& area, Point centre) {
     return area.gradientColor(centre.x - 12, 0, centre.x + 12, 0, toColor(0x70D02020), toColor(0x702040D0));
 }
 
+/// Fades in from left to right, from nearly clear red to a mostly opaque blue.
+int fadingGradient(DrawArea& area, Point centre) {
+    return area.linearGradientColor(centre.x - 12, 0, centre.x + 12, 0, toColor(0xD0D02020), toColor(0x202040D0),
+                                    false);
+}
+
+/// Opaque blue at the left edge, fading out to nearly clear red. Where a radial gradient is steep, as near its centre,
+/// viewers and the raster part by several levels even without lighting, so this one is centred away from the points
+/// sampled.
+int fadingRadialGradient(DrawArea& area, Point centre) {
+    return area.radialGradientColor(centre.x - 12, centre.y, 40, 40, toColor(0x002040D0), toColor(0xF0D02020), false);
+}
+
+void onBackdrop(DrawArea& area, Point centre) {
+    area.rect(centre.x - kCell / 2, 0, centre.x + kCell / 2 - 1, kCell - 1, kBackdrop, kBackdrop);
+}
+
 /// Upright stripes five pixels wide. Viewers blur the edges of a pattern, so the stripes are placed such that the
 /// points sampled lie inside them.
 int translucentPattern(DrawArea& area, Point centre) {
     constexpr int kSide = 10;
     std::vector<int> tile(kSide * kSide);
     for (size_t i = 0; i < tile.size(); ++i) tile[i] = i % kSide < 5 ? toColor(0x60D02020) : toColor(0x6020A040);
+    return area.patternColor(IntArray(tile), kSide, centre.x - 6, 0);
+}
+
+/// The same stripes, one almost opaque and the other mostly clear.
+int mixedPattern(DrawArea& area, Point centre) {
+    constexpr int kSide = 10;
+    std::vector<int> tile(kSide * kSide);
+    for (size_t i = 0; i < tile.size(); ++i) tile[i] = i % kSide < 5 ? toColor(0x10D02020) : toColor(0xB020A040);
     return area.patternColor(IntArray(tile), kSide, centre.x - 6, 0);
 }
 
@@ -85,7 +110,7 @@ const Case kCases[] = {
     {"brightened gradient",
      [](DrawArea& area, Point at) {
          // A white overlay would not show on white.
-         area.rect(at.x - kCell / 2, 0, at.x + kCell / 2 - 1, kCell - 1, kBackdrop, kBackdrop);
+         onBackdrop(area, at);
          fillAround(area, at, area.adjustBrightness(translucentGradient(area, at), 1.8));
      },
      kFewLevels},
@@ -97,6 +122,39 @@ const Case kCases[] = {
      }},
     {"darkened pattern",
      [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(translucentPattern(area, at), 0.4)); },
+     kFewLevels},
+    {"darkened fading gradient",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(fadingGradient(area, at), 0.5)); },
+     kFewLevels},
+    {"brightened fading gradient",
+     [](DrawArea& area, Point at) {
+         onBackdrop(area, at);
+         fillAround(area, at, area.adjustBrightness(fadingGradient(area, at), 1.8));
+     },
+     kFewLevels},
+    {"darkened fading radial gradient",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(fadingRadialGradient(area, at), 0.4)); },
+     kFewLevels},
+    {"brightened fading radial gradient",
+     [](DrawArea& area, Point at) {
+         onBackdrop(area, at);
+         fillAround(area, at, area.adjustBrightness(fadingRadialGradient(area, at), 2.5));
+     },
+     kFewLevels},
+    {"lit fading gradient",
+     [](DrawArea& area, Point at) {
+         const int lit =
+             area.adjustedLinearGradientColor(kHighlight, fadingGradient(area, at), at.x, at.y - 12, at.x, at.y + 12);
+         fillAround(area, at, lit);
+     }},
+    {"darkened mixed pattern",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(mixedPattern(area, at), 0.4)); },
+     kFewLevels},
+    {"darkened zones of two transparencies",
+     [](DrawArea& area, Point at) {
+         const int zones = area.zoneColor(new Split(false, at.x + 2), toColor(0x30D02020), toColor(0xC020A040));
+         fillAround(area, at, area.adjustBrightness(zones, 0.5));
+     },
      kFewLevels},
     {"darkened scale of values",
      [](DrawArea& area, Point at) {

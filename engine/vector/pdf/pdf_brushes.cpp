@@ -110,6 +110,11 @@ std::optional<int> PDFGradientBrush::constantTransparency(const VectorWriter& wr
     return functions_.transparency;
 }
 
+bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
+    if (baseColor_) return writer.variesInTransparency(*baseColor_);
+    return paintsShading() && functions_.opacity.has_value();
+}
+
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
     PDFDocument& document = painter.document();
@@ -163,7 +168,7 @@ PDFPatternBrush::PDFPatternBrush(std::optional<int> image, std::span<const int> 
     if (!image) return;
     tile_ = Tile{*image};
     transparency_ = sharedPixelTransparency(pixels);
-    if (transparency_.value_or(0) == 0) return;
+    if (transparency_ == 0) return;
     opaquePixels_ = withoutTransparency(pixels);
 }
 

@@ -13,6 +13,7 @@ public:
     std::optional<int> constantTransparency(const VectorWriter& writer) const override {
         return writer.constantTransparency(color_);
     }
+    bool variesInTransparency(const VectorWriter& writer) const override { return writer.variesInTransparency(color_); }
 
 private:
     int color_;
@@ -29,6 +30,7 @@ public:
     std::optional<int> constantTransparency(const VectorWriter& writer) const override {
         return writer.constantTransparency(color_);
     }
+    bool variesInTransparency(const VectorWriter& writer) const override { return writer.variesInTransparency(color_); }
 
 private:
     int color_;
@@ -44,6 +46,7 @@ public:
     std::optional<int> constantTransparency(const VectorWriter& writer) const override {
         return writer.constantTransparency(color_);
     }
+    bool variesInTransparency(const VectorWriter& writer) const override { return writer.variesInTransparency(color_); }
 
 private:
     int color_;
@@ -61,6 +64,9 @@ public:
     std::optional<int> constantTransparency(const VectorWriter& writer) const override {
         const std::optional<int> beyond = writer.constantTransparency(colorBeyond_);
         return beyond == writer.constantTransparency(colorUpTo_) ? beyond : std::nullopt;
+    }
+    bool variesInTransparency(const VectorWriter& writer) const override {
+        return variesAcrossZones(writer, colorBeyond_, colorUpTo_);
     }
 
 private:
@@ -86,6 +92,7 @@ public:
         : geometry_(std::move(geometry)), functions_(std::move(functions)), baseColor_(baseColor) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     std::optional<int> constantTransparency(const VectorWriter& writer) const override;
+    bool variesInTransparency(const VectorWriter& writer) const override;
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
         return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
@@ -118,6 +125,7 @@ public:
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     bool isSolid(const VectorWriter& /*writer*/) const override { return tile_ && transparency_ == 0; }
     std::optional<int> constantTransparency(const VectorWriter& /*writer*/) const override { return transparency_; }
+    bool variesInTransparency(const VectorWriter& /*writer*/) const override { return tile_ && !transparency_; }
 
 private:
     /// A tile, with the pattern that shapes without a transform share.
@@ -132,7 +140,7 @@ private:
     Point origin_;
     std::optional<Tile> tile_;
     std::optional<int> transparency_;  ///< Of every pixel, when it does not vary.
-    /// For an evenly translucent tile: its pixels made opaque, and once they have been needed, their tile.
+    /// For a translucent tile: its pixels made opaque, and once they have been needed, their tile.
     std::vector<int> opaquePixels_;
     std::optional<Tile> opaqueTile_;
 };

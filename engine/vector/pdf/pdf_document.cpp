@@ -136,12 +136,17 @@ int PDFDocument::addExtGState(std::string_view dictionary) { return addTo(extGSt
 int PDFDocument::addGroup(Size size, std::string_view content) {
     // Viewers read a form's resources each time they paint it, and a surface may paint a group for each triangle. With
     // the shared dictionary, that would cost them quadratic time.
-    PDFText dictionary("/Subtype/Form /Resources <<");
+    PDFText dictionary("/Subtype/Form /Resources");
+    writeBoundingBox(writeFormResources(dictionary, content).token(kColorGroup), size);
+    return addXObject(addObject(dictionary, content));
+}
+
+PDFText& PDFDocument::writeFormResources(PDFText& dictionary, std::string_view content) const {
+    dictionary.token("<<");
     writeNamedResources(dictionary, "/ExtGState", "/G", content, extGStates_);
     writeNamedResources(dictionary, "/Pattern", "/P", content, patterns_);
     writeNamedResources(dictionary, "/XObject", "/X", content, xobjects_);
-    writeBoundingBox(dictionary.token(">>").token(kColorGroup), size);
-    return addXObject(addObject(dictionary, content));
+    return dictionary.token(">>");
 }
 
 int PDFDocument::addPattern(std::string_view dictionary, std::string_view data) {
@@ -182,6 +187,17 @@ int PDFDocument::makeSoftMask(Size size, std::string_view path, bool isText, int
     content.token("/Pattern CS").resource("/P", pattern).token("SCN");
     content.token(path).token("B*");
     return addExtGState(PDFText("/SMask<</S/Luminosity/G").reference(addObject(dictionary, content)).token(">>"));
+}
+
+int PDFDocument::addAlphaMask(Size size, std::string_view content, bool isText) {
+    PDFText dictionary("/Subtype/Form /Resources");
+    if (isText) {
+        dictionary.reference(kResourcesObject);
+    } else {
+        writeFormResources(dictionary, content);
+    }
+    writeBoundingBox(dictionary.token(kColorGroup), size);
+    return addExtGState(PDFText("/SMask<</S/Alpha/G").reference(addObject(dictionary, content)).token(">>"));
 }
 
 PDFText PDFDocument::resourceDictionary() const {

@@ -49,6 +49,10 @@ public:
     /// A graphics state in which the grey levels of `pattern`, painted onto `path`, are the opacity.
     int makeSoftMask(Size size, std::string_view path, bool isText, int pattern);
 
+    /// A graphics state whose soft mask is the alpha of `content`, which covers what `addForm` covers. Content that
+    /// paints text takes the shared resources, other content only those that it names.
+    int addAlphaMask(Size size, std::string_view content, bool isText);
+
     /// Adds a page that shows the XObject `drawing`, and writes the file. Called once.
     void write(nqv::ostream& out, int drawing, const PDFPageLayout& layout);
 
@@ -58,6 +62,8 @@ private:
 
     int nextObject() const;
     int addExtGState(std::string_view dictionary);
+    /// The resources that `content` names, as a dictionary.
+    PDFText& writeFormResources(PDFText& dictionary, std::string_view content) const;
     PDFText resourceDictionary() const;
     /// Returns the catalog.
     int addPageTree(int contents, PointF pageSize);

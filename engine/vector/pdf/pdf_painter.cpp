@@ -43,7 +43,9 @@ void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optio
 }
 
 void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay) {
-    if (paintsOpaquely_ || !writer_.isEvenlyTranslucent(base)) {
+    if (paintsMask_) return paintWithColor(shape, base);
+    const bool isMasked = writer_.variesInTransparency(base);
+    if (paintsOpaquely_ || !(isMasked || writer_.isEvenlyTranslucent(base))) {
         paintWithColor(shape, base);
         const bool wasOpaque = std::exchange(paintsOpaquely_, false);
         paintOverlay(*this);
@@ -52,20 +54,37 @@ void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<v
     }
 
     // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
-    // opaquely into a group, which then lets through as much as the base alone would.
+    // opaquely into a group, which then lets through as much as the base alone would: by a constant opacity, or where
+    // that varies, through a mask of the base's own alpha.
+    const int outerDash = dash_;
     PDFText group;
-    PDFPainter opaque(writer_, document_, group);
-    opaque.wanted_ = wanted_;
-    opaque.dash_ = dash_;
-    opaque.chain_ = chain_;
+    PDFPainter opaque = subPainter(group);
     opaque.paintsOpaquely_ = true;
     opaque.paintLit(shape, base, paintOverlay);
     dash_ = opaque.dash_;
 
-    const int transparency = *writer_.constantTransparency(base);
-    out_.token("q").resource("/G", document_.alphaState(transparency, {.fill = true, .stroke = true})).token("gs");
+    int state = 0;
+    if (isMasked) {
+        PDFText mask;
+        PDFPainter alpha = subPainter(mask);
+        alpha.dash_ = outerDash;
+        alpha.paintsMask_ = true;
+        alpha.paintWithColor(shape, base);
+        state = document_.addAlphaMask(drawingSize(), mask, shape.isText);
+    } else {
+        state = document_.alphaState(*writer_.constantTransparency(base), {.fill = true, .stroke = true});
+    }
+    out_.token("q").resource("/G", state).token("gs");
     const int form = shape.isText ? document_.addForm(drawingSize(), group) : document_.addGroup(drawingSize(), group);
     out_.resource("/X", form).token("Do Q");
+}
+
+PDFPainter PDFPainter::subPainter(PDFText& out) const {
+    PDFPainter painter(writer_, document_, out);
+    painter.wanted_ = wanted_;
+    painter.dash_ = dash_;
+    painter.chain_ = chain_;
+    return painter;
 }
 
 void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColor) {

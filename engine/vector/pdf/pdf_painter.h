@@ -47,6 +47,8 @@ public:
     Size drawingSize() const { return {writer_.getWidth(), writer_.getHeight()}; }
 
 private:
+    /// One that paints the same parts of the same shape into `out`.
+    PDFPainter subPainter(PDFText& out) const;
     void paintPlain(const PDFShape& shape, int strokeColor, int fillColor);
     void setColor(int color, bool isStroking);
     void writeDash();
@@ -58,6 +60,8 @@ private:
     ShapeParts wanted_;
     int dash_ = 0;
     bool paintsOpaquely_ = false;
+    /// Whether the layers that follow make the mask of a lit colour, which is the alpha of its base alone.
+    bool paintsMask_ = false;
     ColorChain chain_;
 };
 

@@ -17,38 +17,46 @@ using Solidity = std::function<bool(const VectorWriter&)>;
 /// The transparency of a brush where it does not vary, asked of the writer that knows the colours that it builds on.
 using Transparency = std::function<std::optional<int>(const VectorWriter&)>;
 
+/// How the transparency of a brush is spread, asked of the writer that knows the colours that it builds on.
+struct Alpha {
+    Transparency constant;
+    std::function<bool(const VectorWriter&)> varies;
+};
+
 bool neverSolid(const VectorWriter& /*writer*/) { return false; }
 
 /// That of a brush that paints `color`.
-Transparency sameTransparencyAs(int color) {
-    return [color](const VectorWriter& writer) { return writer.constantTransparency(color); };
+Alpha sameAlphaAs(int color) {
+    return {[color](const VectorWriter& writer) { return writer.constantTransparency(color); },
+            [color](const VectorWriter& writer) { return writer.variesInTransparency(color); }};
 }
 
 /// Makes a brush of a function (painter, transform).
 template <class Paint>
-std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity, Transparency transparency,
+std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity, Alpha alpha,
                                     std::optional<ColorOverlay> overlay = std::nullopt) {
     class Brush final : public SVGBrush {
     public:
-        Brush(Paint function, Solidity solidity, Transparency transparency, std::optional<ColorOverlay> overlay)
+        Brush(Paint function, Solidity solidity, Alpha alpha, std::optional<ColorOverlay> overlay)
             : paint_(std::move(function)),
               solidity_(std::move(solidity)),
-              transparency_(std::move(transparency)),
+              alpha_(std::move(alpha)),
               overlay_(overlay) {}
         void paint(SVGPainter& painter, const PaintTransform& transform) const override { paint_(painter, transform); }
         bool isSolid(const VectorWriter& writer) const override { return solidity_(writer); }
         std::optional<ColorOverlay> overlay() const override { return overlay_; }
         std::optional<int> constantTransparency(const VectorWriter& writer) const override {
-            return transparency_(writer);
+            return alpha_.constant(writer);
         }
+        bool variesInTransparency(const VectorWriter& writer) const override { return alpha_.varies(writer); }
 
     private:
         Paint paint_;
         Solidity solidity_;
-        Transparency transparency_;
+        Alpha alpha_;
         std::optional<ColorOverlay> overlay_;
     };
-    return std::make_unique<Brush>(std::move(paint), std::move(solidity), std::move(transparency), overlay);
+    return std::make_unique<Brush>(std::move(paint), std::move(solidity), std::move(alpha), overlay);
 }
 
 /// Viewers turn a paint's map into fixed-point numbers of 16 whole bits, and refuse the entire document when one of
@@ -133,7 +141,9 @@ void SVGPainter::writeClippedUse(SVGId clipPath, int color, const PaintTransform
 }
 
 void SVGPainter::paintLit(int base, const PaintTransform& transform, const std::function<void()>& paintOverlay) {
-    if (paintsOpaquely_ || !writer_.isEvenlyTranslucent(base)) {
+    if (paintsMask_) return writeUse(base, transform);
+    const bool isMasked = writer_.variesInTransparency(base);
+    if (paintsOpaquely_ || !(isMasked || writer_.isEvenlyTranslucent(base))) {
         writeUse(base, transform);
         const bool wasOpaque = std::exchange(paintsOpaquely_, false);
         paintOverlay();
@@ -142,13 +152,38 @@ void SVGPainter::paintLit(int base, const PaintTransform& transform, const std::
     }
 
     // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
-    // opaquely into a group, which then lets through as much as the base alone would.
-    const int transparency = *writer_.constantTransparency(base);
-    SVGElementWriter(out_, "g").number("opacity", (255 - transparency) / 255.0, 4).open();
+    // opaquely into a group, which then lets through as much as the base alone would: by a constant opacity, or where
+    // that varies, through a mask of the base's own alpha.
+    // The mask goes before the group, whose start tag is written at once.
+    const std::optional<SVGId> mask = isMasked ? std::optional(writeAlphaMask(base, transform)) : std::nullopt;
+    SVGElementWriter group(out_, "g");
+    if (mask) {
+        group.url("mask", *mask);
+    } else {
+        group.number("opacity", (255 - *writer_.constantTransparency(base)) / 255.0, 4);
+    }
+    group.open();
     paintsOpaquely_ = true;
     paintLit(base, transform, paintOverlay);
     paintsOpaquely_ = false;
     out_ += "</g>";
+}
+
+SVGId SVGPainter::writeAlphaMask(int base, const PaintTransform& transform) {
+    const SVGId id = nextSVGId();
+    std::string content;
+    SVGPainter alpha(writer_, content, defs_, twins_, shape_);
+    alpha.wanted_ = wanted_;
+    alpha.dash_ = dash_;
+    alpha.chain_ = chain_;
+    alpha.paintsMask_ = true;
+    alpha.writeUse(base, transform);
+
+    SVGElementWriter mask(out_, "mask", id);
+    mask.attribute("mask-type", "alpha").attribute("maskUnits", "userSpaceOnUse");
+    mask.box(0, 0, writer_.getWidth(), writer_.getHeight()).open();
+    out_.append(content).append("</mask>");
+    return id;
 }
 
 SVGId SVGPainter::opaqueTwin(const PaintServer& server) {
@@ -199,7 +234,7 @@ std::unique_ptr<SVGBrush> makeSVGDashBrush(int color, int dashCode) {
             if (painter.dash() == 0) painter.setDash(dashCode);
             painter.writeUse(color, transform);
         },
-        neverSolid, sameTransparencyAs(color));
+        neverSolid, sameAlphaAs(color));
 }
 
 std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay) {
@@ -209,20 +244,23 @@ std::unique_ptr<SVGBrush> makeSVGOverlayBrush(int color, int overlay) {
             if (!hasOverlay) return painter.writeUse(color, transform);
             painter.paintLit(color, transform, [&] { painter.writeUse(overlay, transform); });
         },
-        [=](const VectorWriter& writer) { return !hasOverlay && writer.isSolid(color); }, sameTransparencyAs(color),
+        [=](const VectorWriter& writer) { return !hasOverlay && writer.isSolid(color); }, sameAlphaAs(color),
         hasOverlay && isPlainColor(overlay) ? std::optional(ColorOverlay{color, overlay}) : std::nullopt);
 }
 
 std::unique_ptr<SVGBrush> makeSVGServerBrush(PaintServer server, std::optional<int> base) {
     const bool isOpaque = server.isOpaque;
     const std::optional<int> transparency = server.transparency;
+    const bool varies = server.variesInTransparency;
     return makeBrush(
         [server = std::move(server), base](SVGPainter& painter, const PaintTransform& transform) {
             if (!base) return painter.paintReference(server, transform);
             painter.paintLit(*base, transform, [&] { painter.paintReference(server, transform); });
         },
         [isOpaque](const VectorWriter& /*writer*/) { return isOpaque; },
-        base ? sameTransparencyAs(*base) : Transparency([transparency](const VectorWriter&) { return transparency; }));
+        base ? sameAlphaAs(*base)
+             : Alpha{[transparency](const VectorWriter&) { return transparency; },
+                     [varies](const VectorWriter&) { return varies; }});
 }
 
 std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& map) {
@@ -232,7 +270,7 @@ std::unique_ptr<SVGBrush> makeSVGTransformedBrush(int color, const AffineMap& ma
             if (inverse) maps.insert(maps.begin(), *inverse);
             painter.writeUse(color, std::move(maps));
         },
-        [color](const VectorWriter& writer) { return writer.isSolid(color); }, sameTransparencyAs(color));
+        [color](const VectorWriter& writer) { return writer.isSolid(color); }, sameAlphaAs(color));
 }
 
 std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyond, int colorUpTo) {
@@ -244,10 +282,11 @@ std::unique_ptr<SVGBrush> makeSVGZoneBrush(const ZoneSplit& split, int colorBeyo
             painter.writeClippedUse(split.clipUpTo(), colorUpTo, transform);
         },
         [=](const VectorWriter& writer) { return writer.isSolid(colorBeyond) && writer.isSolid(colorUpTo); },
-        [=](const VectorWriter& writer) {
-            const std::optional<int> beyond = writer.constantTransparency(colorBeyond);
-            return beyond == writer.constantTransparency(colorUpTo) ? beyond : std::nullopt;
-        });
+        Alpha{[=](const VectorWriter& writer) {
+                  const std::optional<int> beyond = writer.constantTransparency(colorBeyond);
+                  return beyond == writer.constantTransparency(colorUpTo) ? beyond : std::nullopt;
+              },
+              [=](const VectorWriter& writer) { return variesAcrossZones(writer, colorBeyond, colorUpTo); }});
 }
 
 }  // namespace plotwerk

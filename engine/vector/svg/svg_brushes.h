@@ -26,10 +26,11 @@ struct PaintServer {
     SVGId id = nextSVGId();
     std::string ownTransform;
     bool variesOnlyInX = false;
-    bool isOpaque = false;            ///< Written, and covering every point of the plane opaquely.
-    std::optional<int> transparency;  ///< Of every point, when it is written and that does not vary.
-    /// Writes the paint made opaque, as the definition `id`, for a paint whose transparency does not vary from a value
-    /// other than 0. It is written when it is first needed.
+    bool isOpaque = false;              ///< Written, and covering every point of the plane opaquely.
+    std::optional<int> transparency;    ///< Of every point, when it is written and that does not vary.
+    bool variesInTransparency = false;  ///< Written, and known to let through more at some points than at others.
+    /// Writes the paint made opaque, as the definition `id`, for a paint that is translucent anywhere. It is written
+    /// when it is first needed.
     std::function<void(std::string& defs, SVGId id)> writeOpaque;
 
     /// The name of the element that defines the paint.
@@ -64,6 +65,8 @@ public:
 private:
     SVGId defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps);
     SVGId opaqueTwin(const PaintServer& server);
+    /// Writes a mask that lets through as much as `base` alone would, and returns its id.
+    SVGId writeAlphaMask(int base, const PaintTransform& transform);
     void writeDashAttrs(SVGElementWriter& use) const;
 
     const VectorWriter& writer_;
@@ -74,6 +77,7 @@ private:
     ShapeParts wanted_;
     int dash_ = 0;
     bool paintsOpaquely_ = false;  ///< For the base of a lit colour, whose group carries the transparency.
+    bool paintsMask_ = false;      ///< For the mask of a lit colour, which is the alpha of its base alone.
     ColorChain chain_;
 };
 

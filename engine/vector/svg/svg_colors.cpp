@@ -20,7 +20,8 @@ void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker
     if (toStops != gradientStops) return;
     server.isOpaque = isOpaqueGradient(table);
     server.transparency = sharedTransparency(table);
-    if (server.transparency.value_or(0) == 0) return;
+    server.variesInTransparency = hasVaryingTransparency(table);
+    if (server.transparency.value_or(0) == 0 && !server.variesInTransparency) return;
     std::vector<SVGStop> opaqueStops(stops.begin(), stops.end());
     for (SVGStop& stop : opaqueStops) stop.opacity = 1;
     const char* element = server.elementName();
@@ -69,7 +70,8 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
 /// Of a pattern that was written with this tile.
 void noteTransparency(PaintServer& server, std::span<const int> tile, Size size, Point origin) {
     server.transparency = sharedPixelTransparency(tile);
-    if (server.transparency.value_or(0) == 0) return;
+    server.variesInTransparency = !server.transparency;
+    if (server.transparency == 0) return;
     server.writeOpaque = [size, origin, opaqueTile = withoutTransparency(tile)](std::string& defs, SVGId id) {
         nqv::ostrstream png;
         if (!DrawArea::encodePNG(png, opaqueTile.data(), size.width, size.height)) return;
