@@ -137,5 +137,62 @@ TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
     }
 }
 
+/// What a sub-surface paints its top with, given a paint that its parent made.
+struct Use {
+    const char* name;
+    int (*color)(DrawArea& parent, int paint);
+    bool showsPaint;
+};
+
+const Use kUses[] = {
+    {"a plain colour", [](DrawArea&, int) { return kRed; }, false},
+    {"the parent's paint", [](DrawArea&, int paint) { return paint; }, true},
+    {"a colour that the parent builds on its paint",
+     [](DrawArea& parent, int paint) { return parent.adjustBrightness(paint, 1); }, true},
+};
+
+/// A sub-surface written on its own, whose parent made a paint and perhaps a few large patterns that it never uses.
+struct Family {
+    Owned<DrawArea> parent{DrawArea::create()};
+    Owned<DrawArea> child;
+
+    Family(const Paint& paint, const Use& use, bool hasUnusedPatterns) {
+        parent->setSize(kWidth, kHeight, kWhite);
+        if (hasUnusedPatterns) {
+            constexpr int kSide = 200;
+            for (int i = 0; i < 20; ++i) {
+                std::vector<int> tile(kSide * kSide);
+                for (size_t j = 0; j < tile.size(); ++j) tile[j] = static_cast<int>(j * 2654435761U + i) & 0xFFFFFF;
+                parent->patternColor(tile, kSide, 0, 0);
+            }
+        }
+        child.reset(parent->createSubDrawArea(kWidth, kHeight));
+        fillTop(*child, use.color(*parent, paint.make(*parent)));
+    }
+};
+
+TEST(FamilyColors, ASubSurfaceWrittenOnItsOwnCarriesOnlyTheColoursItUses) {
+    constexpr size_t kSlack = 64;  // Bytes; the ids of the colours and the date of a document may be longer.
+    for (const Paint& paint : kPaints) {
+        for (const Use& use : kUses) {
+            SCOPED_TRACE(std::string(paint.name) + ", " + use.name);
+            const Family bare(paint, use, false);
+            const Family crowded(paint, use, true);
+            EXPECT_LE(crowded.child->outSVG2(nullptr).size(), bare.child->outSVG2(nullptr).size() + kSlack);
+            EXPECT_LE(crowded.child->outPDF2().size(), bare.child->outPDF2().size() + kSlack);
+
+            for (const Output& output : kOutputs) {
+                SCOPED_TRACE(output.name);
+                const Owned<DrawArea> picture = output.picture(*crowded.child);
+                if (!picture) continue;
+                const std::vector<Spot> red = {{30, 10, kRed}};
+                for (const auto& [x, y, color] : use.showsPaint ? paint.spots : red) {
+                    EXPECT_LE(channelDistance(picture->getPixel(x, y), color), 24) << "at (" << x << ", " << y << ")";
+                }
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace plotwerk::test

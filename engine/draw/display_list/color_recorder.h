@@ -51,6 +51,7 @@ public:
     DrawArea& surface() const { return surface_; }
     RecordBuffer& list() const { return list_; }
     void setParent(ColorRecorder* parent) { parent_ = parent; }
+    bool hasParent() const { return parent_ != nullptr; }
     /// The lists of the recorders above this one, the root's first.
     std::vector<const RecordBuffer*> listsAbove() const;
 
