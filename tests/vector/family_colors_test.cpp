@@ -75,6 +75,25 @@ const Route kRoutes[] = {
          fillTop(parent, color);
          return parent;
      }},
+    {"made on the parent after the child is merged, painted on the child",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         fillTop(child, paint.make(parent));
+         return parent;
+     }},
+    {"made on a sibling after the child is merged, painted on the child",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         const Owned<DrawArea> sibling(parent.createSubDrawArea(kWidth, kHeight));
+         fillTop(child, paint.make(*sibling));
+         return parent;
+     }},
+    {"made on the parent after the child is merged, the child written on its own",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         fillTop(child, paint.make(parent));
+         return child;
+     }},
 };
 
 /// Writes a surface in one format and gives back its picture.

@@ -74,8 +74,6 @@ MetaDraw* mergedSymbol(RecordReader& in, const ResourceTable& resources) {
     }
 }
 
-bool isDefinition(OpCode op) { return static_cast<int>(op) < 0 && op != OpCode::SetSubDrawMode; }
-
 }  // namespace
 
 std::set<int> colorsUsedBeforeDefined(RecordReader& reader, const ResourceTable& resources,
@@ -101,6 +99,18 @@ std::set<int> colorsUsedBeforeDefined(RecordReader& reader, const ResourceTable&
         }
     }
     return used;
+}
+
+std::vector<int> definitionBases(std::span<const int> record) {
+    RecordBuffer list;
+    list.appendWords(record);
+    ReaderScratch scratch;
+    RecordReader reader(list, 0, scratch);
+    std::multimap<int, int> bases;
+    addDefinitionBases(reader, bases);
+    std::vector<int> colors;
+    for (const auto& [id, base] : bases) colors.push_back(base);
+    return colors;
 }
 
 void addDefinitionBases(RecordReader& reader, std::multimap<int, int>& bases) {

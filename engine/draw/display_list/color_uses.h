@@ -3,6 +3,8 @@
 #include <functional>
 #include <map>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "draw/display_list/record_reader.h"
 #include "draw/display_list/resource_table.h"
@@ -19,6 +21,12 @@ using SymbolColors = std::function<std::set<int>(MetaDraw& symbol)>;
 /// it.
 std::set<int> colorsUsedBeforeDefined(RecordReader& reader, const ResourceTable& resources,
                                       const SymbolColors& symbolColors);
+
+/// Whether records of `op` define a colour, whose id is then their first field.
+inline bool isDefinition(OpCode op) { return static_cast<int>(op) < 0 && op != OpCode::SetSubDrawMode; }
+
+/// The colours that the definition in `record`, a record's words, builds on.
+std::vector<int> definitionBases(std::span<const int> record);
 
 /// Adds to `bases` the colours that each of the reader's definitions builds on, under the id that it defines.
 void addDefinitionBases(RecordReader& reader, std::multimap<int, int>& bases);
