@@ -129,13 +129,14 @@ const Output kOutputs[] = {
      }},
 };
 
+constexpr int kTolerance = 24;  // Renderers round gradients and pattern edges in their own ways.
+
 int channelDistance(int a, int b) {
     return std::max(
         {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
 }
 
 TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
-    constexpr int kTolerance = 24;  // Renderers round gradients and pattern edges in their own ways.
     for (const Paint& paint : kPaints) {
         for (const Route& route : kRoutes) {
             for (const Output& output : kOutputs) {
@@ -156,18 +157,25 @@ TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
     }
 }
 
-/// What a sub-surface paints its top with, given a paint that its parent made.
+/// How a sub-surface paints its top, given a paint that its parent made.
 struct Use {
     const char* name;
-    int (*color)(DrawArea& parent, int paint);
+    void (*paintTop)(DrawArea& parent, DrawArea& child, int paint);
     bool showsPaint;
 };
 
 const Use kUses[] = {
-    {"a plain colour", [](DrawArea&, int) { return kRed; }, false},
-    {"the parent's paint", [](DrawArea&, int paint) { return paint; }, true},
+    {"a plain colour", [](DrawArea&, DrawArea& child, int) { fillTop(child, kRed); }, false},
+    {"the parent's paint", [](DrawArea&, DrawArea& child, int paint) { fillTop(child, paint); }, true},
     {"a colour that the parent builds on its paint",
-     [](DrawArea& parent, int paint) { return parent.adjustBrightness(paint, 1); }, true},
+     [](DrawArea& parent, DrawArea& child, int paint) { fillTop(child, parent.adjustBrightness(paint, 1)); }, true},
+    {"the parent's paint, on a sub-surface merged into the child",
+     [](DrawArea&, DrawArea& child, int paint) {
+         const Owned<DrawArea> grandchild(child.createSubDrawArea(kWidth, kHeight));
+         fillTop(*grandchild, paint);
+         grandchild->mergeIntoParent(0, 0, 0);
+     },
+     true},
 };
 
 /// A sub-surface written on its own, whose parent made a paint and perhaps a few large patterns that it never uses.
@@ -186,7 +194,7 @@ struct Family {
             }
         }
         child.reset(parent->createSubDrawArea(kWidth, kHeight));
-        fillTop(*child, use.color(*parent, paint.make(*parent)));
+        use.paintTop(*parent, *child, paint.make(*parent));
     }
 };
 
@@ -206,7 +214,8 @@ TEST(FamilyColors, ASubSurfaceWrittenOnItsOwnCarriesOnlyTheColoursItUses) {
                 if (!picture) continue;
                 const std::vector<Spot> red = {{30, 10, kRed}};
                 for (const auto& [x, y, color] : use.showsPaint ? paint.spots : red) {
-                    EXPECT_LE(channelDistance(picture->getPixel(x, y), color), 24) << "at (" << x << ", " << y << ")";
+                    EXPECT_LE(channelDistance(picture->getPixel(x, y), color), kTolerance)
+                        << "at (" << x << ", " << y << ")";
                 }
             }
         }
