@@ -75,6 +75,25 @@ const Route kRoutes[] = {
          fillTop(parent, color);
          return parent;
      }},
+    {"made on the parent after the child is merged, painted on the child",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         fillTop(child, paint.make(parent));
+         return parent;
+     }},
+    {"made on a sibling after the child is merged, painted on the child",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         const Owned<DrawArea> sibling(parent.createSubDrawArea(kWidth, kHeight));
+         fillTop(child, paint.make(*sibling));
+         return parent;
+     }},
+    {"made on the parent after the child is merged, the child written on its own",
+     [](DrawArea& parent, DrawArea& child, const Paint& paint) -> DrawArea& {
+         child.mergeIntoParent(0, 0, 0);
+         fillTop(child, paint.make(parent));
+         return child;
+     }},
 };
 
 /// Writes a surface in one format and gives back its picture.
@@ -110,13 +129,14 @@ const Output kOutputs[] = {
      }},
 };
 
+constexpr int kTolerance = 24;  // Renderers round gradients and pattern edges in their own ways.
+
 int channelDistance(int a, int b) {
     return std::max(
         {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
 }
 
 TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
-    constexpr int kTolerance = 24;  // Renderers round gradients and pattern edges in their own ways.
     for (const Paint& paint : kPaints) {
         for (const Route& route : kRoutes) {
             for (const Output& output : kOutputs) {
@@ -131,6 +151,71 @@ TEST(FamilyColors, AGradientOrPatternPaintsOnEverySurfaceOfTheFamily) {
                     const int shown = picture->getPixel(x, y);
                     EXPECT_LE(channelDistance(shown, color), kTolerance)
                         << "at (" << x << ", " << y << ") 0x" << std::hex << shown;
+                }
+            }
+        }
+    }
+}
+
+/// How a sub-surface paints its top, given a paint that its parent made.
+struct Use {
+    const char* name;
+    void (*paintTop)(DrawArea& parent, DrawArea& child, int paint);
+    bool showsPaint;
+};
+
+const Use kUses[] = {
+    {"a plain colour", [](DrawArea&, DrawArea& child, int) { fillTop(child, kRed); }, false},
+    {"the parent's paint", [](DrawArea&, DrawArea& child, int paint) { fillTop(child, paint); }, true},
+    {"a colour that the parent builds on its paint",
+     [](DrawArea& parent, DrawArea& child, int paint) { fillTop(child, parent.adjustBrightness(paint, 1)); }, true},
+    {"the parent's paint, on a sub-surface merged into the child",
+     [](DrawArea&, DrawArea& child, int paint) {
+         const Owned<DrawArea> grandchild(child.createSubDrawArea(kWidth, kHeight));
+         fillTop(*grandchild, paint);
+         grandchild->mergeIntoParent(0, 0, 0);
+     },
+     true},
+};
+
+/// A sub-surface written on its own, whose parent made a paint and perhaps a few large patterns that it never uses.
+struct Family {
+    Owned<DrawArea> parent{DrawArea::create()};
+    Owned<DrawArea> child;
+
+    Family(const Paint& paint, const Use& use, bool hasUnusedPatterns) {
+        parent->setSize(kWidth, kHeight, kWhite);
+        if (hasUnusedPatterns) {
+            constexpr int kSide = 200;
+            for (int i = 0; i < 20; ++i) {
+                std::vector<int> tile(kSide * kSide);
+                for (size_t j = 0; j < tile.size(); ++j) tile[j] = static_cast<int>(j * 2654435761U + i) & 0xFFFFFF;
+                parent->patternColor(tile, kSide, 0, 0);
+            }
+        }
+        child.reset(parent->createSubDrawArea(kWidth, kHeight));
+        use.paintTop(*parent, *child, paint.make(*parent));
+    }
+};
+
+TEST(FamilyColors, ASubSurfaceWrittenOnItsOwnCarriesOnlyTheColoursItUses) {
+    constexpr size_t kSlack = 64;  // Bytes; the ids of the colours and the date of a document may be longer.
+    for (const Paint& paint : kPaints) {
+        for (const Use& use : kUses) {
+            SCOPED_TRACE(std::string(paint.name) + ", " + use.name);
+            const Family bare(paint, use, false);
+            const Family crowded(paint, use, true);
+            EXPECT_LE(crowded.child->outSVG2(nullptr).size(), bare.child->outSVG2(nullptr).size() + kSlack);
+            EXPECT_LE(crowded.child->outPDF2().size(), bare.child->outPDF2().size() + kSlack);
+
+            for (const Output& output : kOutputs) {
+                SCOPED_TRACE(output.name);
+                const Owned<DrawArea> picture = output.picture(*crowded.child);
+                if (!picture) continue;
+                const std::vector<Spot> red = {{30, 10, kRed}};
+                for (const auto& [x, y, color] : use.showsPaint ? paint.spots : red) {
+                    EXPECT_LE(channelDistance(picture->getPixel(x, y), color), kTolerance)
+                        << "at (" << x << ", " << y << ")";
                 }
             }
         }

@@ -1,6 +1,9 @@
 #include "draw/display_list/color_recorder.h"
 
+#include <algorithm>
+
 #include "base/scoped_value.h"
+#include "draw/display_list/color_uses.h"
 #include "draw/draw_area.h"
 
 namespace plotwerk {
@@ -39,6 +42,12 @@ private:
     std::vector<int> record_;
     int base_;
 };
+
+/// The words of the record that starts at `start`.
+std::span<const int> recordAt(const RecordBuffer& list, int start) {
+    const std::span<const int> words = list.words().subspan(static_cast<size_t>(start));
+    return words.first(std::min(words.size(), static_cast<size_t>(std::max(words.front(), 0))));
+}
 
 }  // namespace
 
@@ -89,7 +98,47 @@ int ColorRecorder::resolveSpecial(int color) {
             atRisk_.ids.insert(resolved);
         }
     }
+    if (!user_ && parent_) keepDefinitionForMerges(resolved);
     return resolved;
+}
+
+int ColorRecorder::latestDefinitionOf(int id) {
+    const std::span<const int> words = list_.words();
+    if (indexedSize_ > countOf(words)) {
+        definitions_.clear();
+        indexedSize_ = 0;
+    }
+    while (indexedSize_ + RecordBuffer::kHeaderWords <= countOf(words)) {
+        const std::span<const int> record = recordAt(list_, indexedSize_);
+        if (countOf(record) < RecordBuffer::kHeaderWords) break;
+        if (countOf(record) > RecordBuffer::kHeaderWords && isDefinition(static_cast<OpCode>(record[1]))) {
+            definitions_[record[2]] = indexedSize_;
+        }
+        indexedSize_ += countOf(record);
+    }
+    const auto found = definitions_.find(id);
+    return found != definitions_.end() ? found->second : -1;
+}
+
+void ColorRecorder::keepDefinitionForMerges(int id, int depth) {
+    if (!isDynamicColor(id) || depth > kMaxDepth) return;
+    const int own = latestDefinitionOf(id);
+    const auto copy = copies_.find(id);
+    const bool isCopy = copy != copies_.end() && copy->second == own;
+    // A definition of the drawing's own is the one that its back-ends find first.
+    if (own >= 0 && !isCopy) return;
+    const ColorRecorder* below = this;
+    for (ColorRecorder* above = parent_; above; below = above, above = above->parent_) {
+        const int start = above->latestDefinitionOf(id);
+        if (start < 0) continue;
+        if (!below->mergedAt_ || start < *below->mergedAt_) return;
+        const std::span<const int> record = recordAt(above->list_, start);
+        if (isCopy && std::ranges::equal(recordAt(list_, own), record)) return;
+        for (const int base : definitionBases(record)) keepDefinitionForMerges(base, depth + 1);
+        copies_[id] = list_.size();
+        list_.appendWords(record);
+        return;
+    }
 }
 
 int ColorRecorder::resolveBackground(int color, Size newSize) {
@@ -120,6 +169,8 @@ void ColorRecorder::beginLayer() {
 }
 
 void ColorRecorder::rollBackLayer() {
+    indexedSize_ = 0;
+    definitions_.clear();
     for (; !layerUses_.empty(); layerUses_.pop_back()) {
         const BrushUse& use = layerUses_.back();
         use.brush->forgetRecords();

@@ -41,7 +41,8 @@ public:
 /// The recorders of a surface and its sub-surfaces form a tree. Brushes are found up that tree and always write to
 /// its root, where every back-end of the family can look them up. A colour made in a sub-drawing is shared with the
 /// whole family through the root: its brush, or a copy of its definition that reaches the root's list when a drawing
-/// other than the sub-drawing and those below it first uses the colour.
+/// other than the sub-drawing and those below it first uses the colour. A sub-drawing that draws after it has been
+/// merged keeps in its own list a copy of each definition from above that lies beyond its merge.
 class ColorRecorder {
 public:
     /// `recorderId` is unique in the process.
@@ -51,6 +52,8 @@ public:
     DrawArea& surface() const { return surface_; }
     RecordBuffer& list() const { return list_; }
     void setParent(ColorRecorder* parent) { parent_ = parent; }
+    bool hasParent() const { return parent_ != nullptr; }
+    bool isChildOf(const ColorRecorder& recorder) const { return parent_ == &recorder; }
     /// The lists of the recorders above this one, the root's first.
     std::vector<const RecordBuffer*> listsAbove() const;
 
@@ -82,6 +85,9 @@ public:
     void rollBackLayer();
     /// Before `symbol` is merged here: records again those of its definitions that went with a dynamic layer.
     void restoreColorsOf(const ColorRecorder& symbol);
+    /// This sub-drawing is defined as a symbol in its parent's list, which is `position` words long. Its drawing is
+    /// replayed there, where the definitions that the lists above it gain from then on are not known yet.
+    void noteMerge(int position) { mergedAt_ = position; }
 
     /// Records a definition that builds on no other colour.
     template <class... Fields>
@@ -122,6 +128,11 @@ private:
     bool isWithin(int recorderId) const;
     /// The brush of `id`, here or further up, that the back-ends of `user` need; null when there is none.
     std::shared_ptr<MetaBrush> findBrush(int id, const ColorRecorder& user) const;
+    /// In a merged sub-drawing, gives its own list a copy of the definition of `id` that is in use above it, when
+    /// that lies beyond the point where the drawing is merged; and likewise for the colours that it builds on.
+    void keepDefinitionForMerges(int id, int depth = 0);
+    /// Where the latest definition of `id` in this recorder's list starts, or -1.
+    int latestDefinitionOf(int id);
     /// Calls `write`, in which `brush` may add to this recorder's list.
     template <class Write>
     void letWrite(int id, const std::shared_ptr<MetaBrush>& brush, Write write);
@@ -139,6 +150,11 @@ private:
     bool hasLayer_ = false;
     std::vector<BrushUse> layerUses_;  ///< Oldest first.
     ColorsAtRisk atRisk_;
+    std::optional<int> mergedAt_;  ///< The length of the parent's list where this sub-drawing is defined as a symbol.
+    /// The start of the latest definition of each id in the list, up to `indexedSize_` words.
+    std::unordered_map<int, int> definitions_;
+    int indexedSize_ = 0;
+    std::unordered_map<int, int> copies_;  ///< The starts of the definitions that `keepDefinitionForMerges` copied.
 };
 
 }  // namespace plotwerk

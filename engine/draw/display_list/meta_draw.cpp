@@ -1,8 +1,12 @@
 // The recorder's life, its outputs, its options and the dynamic layer.
+#include <map>
+#include <set>
+
 #include "base/number_text.h"
 #include "base/ownership.h"
 #include "base/scoped_value.h"
 #include "base/strings.h"
+#include "draw/display_list/color_uses.h"
 #include "draw/display_list/meta_draw_impl.h"
 #include "draw/display_list/replay.h"
 #include "draw/display_list/text_dump.h"
@@ -53,10 +57,39 @@ Writer* MetaDrawImpl::replayOntoNew(Writer* parent) {
 }
 
 void MetaDrawImpl::defineColorsFromAbove(Backend& target) {
-    for (const RecordBuffer* list : colors_.listsAbove()) {
+    const std::vector<const RecordBuffer*> lists = colors_.listsAbove();
+    if (lists.empty()) return;
+    std::set<int> visited;
+    std::set<int> needed = colorsLookedUpAbove(visited);
+    std::multimap<int, int> bases;
+    for (const RecordBuffer* list : lists) {
         RecordReader reader(*list, 0, scratch_);
-        replayColorDefinitions(reader, target);
+        addDefinitionBases(reader, bases);
     }
+    for (std::vector<int> pending(needed.begin(), needed.end()); !pending.empty();) {
+        const auto [first, last] = bases.equal_range(pending.back());
+        pending.pop_back();
+        for (auto base = first; base != last; ++base) {
+            if (isDynamicColor(base->second) && needed.insert(base->second).second) pending.push_back(base->second);
+        }
+    }
+    if (needed.empty()) return;
+    for (const RecordBuffer* list : lists) {
+        RecordReader reader(*list, 0, scratch_);
+        replayColorDefinitions(reader, target, needed);
+    }
+}
+
+std::set<int> MetaDrawImpl::colorsLookedUpAbove(std::set<int>& visited) {
+    visited.insert(id_);
+    lines_.flush();
+    RecordReader reader(list_, 0, scratch_);
+    return colorsUsedBeforeDefined(reader, resources_, [&](MetaDraw& symbol) {
+        auto& drawing = static_cast<MetaDrawImpl&>(symbol);
+        // Only a sub-drawing looks up the colours that it does not define in the drawing it is merged into.
+        if (!drawing.colors_.hasParent() || visited.contains(drawing.id_)) return std::set<int>();
+        return drawing.colorsLookedUpAbove(visited);
+    });
 }
 
 DrawSVG* MetaDrawImpl::replaySVG(DrawSVG* parent) { return replayOntoNew(parent); }

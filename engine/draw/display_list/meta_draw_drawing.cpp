@@ -145,8 +145,9 @@ void MetaDrawImpl::mergeTiles(MetaDraw* source, Size tile, Size area, int transp
 int MetaDrawImpl::symbolFor(MetaDraw& source) {
     const int id = source.getId();
     if (!resources_.symbol(id)) {
-        const auto& symbol = static_cast<MetaDrawImpl&>(source);
+        auto& symbol = static_cast<MetaDrawImpl&>(source);
         colors_.restoreColorsOf(symbol.colors_);
+        if (symbol.colors_.isChildOf(colors_)) symbol.colors_.noteMerge(list_.size());
         draw(OpCode::DefineSymbol, id);
         // A surface that held a reference to itself would never be deleted.
         DrawArea& surface = symbol.owner_;

@@ -143,8 +143,11 @@ private:
     int symbolFor(MetaDraw& source);
     template <class Writer>
     Writer* replayOntoNew(Writer* parent);
-    /// Gives a sub-drawing that is written on its own the colours that the recorders above it define.
+    /// Gives a sub-drawing that is written on its own those colours defined by the recorders above it that it uses.
     void defineColorsFromAbove(Backend& target);
+    /// The colours that this drawing and the sub-drawings merged in it use without defining them first. `visited`
+    /// holds the ids of the drawings already looked into.
+    std::set<int> colorsLookedUpAbove(std::set<int>& visited);
 
     const int id_ = nextId();
     DrawArea& owner_;

@@ -51,6 +51,9 @@ constexpr OpCodeInfo kDefinitions[] = {
     {"ZoneColor", "xbixx"},                       // by y, coordinate, colour beyond, colour up to
 };
 
+/// By `EdgeKind`.
+constexpr OpCodeInfo kEdges[] = {{"Line", "ddddxb"}, {"Arc", "ddiiddddx"}, {"Arc2", "ddiiddddddxb"}};
+
 constexpr auto kFirstDefinition = static_cast<uint32_t>(OpCode::SetSubDrawMode);
 static_assert(std::size(kDrawings) == static_cast<uint32_t>(OpCode::LoadStream) + 1);
 static_assert(std::size(kDefinitions) == static_cast<uint32_t>(OpCode::ZoneColor) - kFirstDefinition + 1);
@@ -62,6 +65,10 @@ const OpCodeInfo* opCodeInfo(OpCode op) {
     if (code < std::size(kDrawings)) return &kDrawings[code];
     if (code - kFirstDefinition < std::size(kDefinitions)) return &kDefinitions[code - kFirstDefinition];
     return nullptr;
+}
+
+const OpCodeInfo* edgeInfo(int kind) {
+    return kind >= 0 && static_cast<size_t>(kind) < std::size(kEdges) ? &kEdges[kind] : nullptr;
 }
 
 }  // namespace plotwerk

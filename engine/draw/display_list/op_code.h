@@ -70,5 +70,7 @@ struct OpCodeInfo {
 
 /// Null for the shorthand `Tiles` and for a number that is no op code.
 const OpCodeInfo* opCodeInfo(OpCode op);
+/// The fields of an edge of a Shape record; null for a number that is no `EdgeKind`.
+const OpCodeInfo* edgeInfo(int kind);
 
 }  // namespace plotwerk

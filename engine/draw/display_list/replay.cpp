@@ -52,7 +52,7 @@ public:
     }
 
     /// Passes over the drawing, but follows its size, against which relative colours are measured.
-    void runDefinitions() {
+    void runDefinitions(const std::set<int>& ids) {
         listSize_ = Size{1, 1};
         while (in_.nextRecord()) {
             switch (in_.opCode()) {
@@ -63,7 +63,8 @@ public:
                     break;
                 }
                 case OpCode::SetSubDrawMode: break;
-                default: define();
+                default:
+                    if (ids.contains(RecordReader(in_).read<int>())) define();
             }
         }
     }
@@ -264,10 +265,10 @@ void replayRecords(RecordReader& reader, const ResourceTable& resources, Backend
     Replay(reader, resources, target).run();
 }
 
-void replayColorDefinitions(RecordReader& reader, Backend& target) {
+void replayColorDefinitions(RecordReader& reader, Backend& target, const std::set<int>& ids) {
     // Definitions refer to no resources.
     const ResourceTable none;
-    Replay(reader, none, target).runDefinitions();
+    Replay(reader, none, target).runDefinitions(ids);
 }
 
 }  // namespace plotwerk

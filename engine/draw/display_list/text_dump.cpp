@@ -14,14 +14,6 @@ namespace {
 
 constexpr int kDoubleDigits = 20;
 
-struct EdgeFormat {
-    const char* name;
-    const char* signature;
-};
-
-/// By `EdgeKind`.
-constexpr EdgeFormat kEdgeFormats[] = {{"Line", "ddddxb"}, {"Arc", "ddiiddddx"}, {"Arc2", "ddiiddddddxb"}};
-
 std::string hexText(const char* format, uint32_t value) {
     char text[16];
     std::snprintf(text, sizeof text, format, value);
@@ -152,9 +144,10 @@ private:
         while (in_.hasFields()) {
             out_ << ", ";
             const int kind = in_.read<int>();
-            if (!hasIndex(kEdgeFormats, kind)) return warn(kUnknownEdgeKind, kind);
-            out_ << kEdgeFormats[kind].name << ", ";
-            writeFields(kEdgeFormats[kind].signature);
+            const OpCodeInfo* edge = edgeInfo(kind);
+            if (!edge) return warn(kUnknownEdgeKind, kind);
+            out_ << edge->name << ", ";
+            writeFields(edge->signature);
         }
     }
 

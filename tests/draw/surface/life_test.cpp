@@ -147,6 +147,32 @@ TEST_F(SurfaceLife, ALazyColourMadeOnASubSurfacePaintsOnItsParent) {
     EXPECT_EQ(red, 20);
 }
 
+TEST_F(SurfaceLife, AMergedSubSurfaceCopiesTheColoursDefinedAboveItAfterTheMerge) {
+    const int before = area->linearGradientColor(0, 0, 20, 0, kRed, kBlue, false);
+    const Owned<DrawArea> child(area->createSubDrawArea(20, 10));
+    child->mergeIntoParent(0, 0, 0);
+    const int after = area->linearGradientColor(0, 0, 20, 0, kGreen, kBlue, false);
+    const int dashedAfter = area->dashLineColor(after, 0x505);
+    const auto copiesInChild = [&](const char* definition) {
+        const std::string dump = textOf(child->outAGF2());
+        int count = 0;
+        for (size_t at = 0; (at = dump.find(definition, at)) != std::string::npos; ++at) ++count;
+        return count;
+    };
+    // The colour, then how many gradients and dashes the child's own list holds after a line in it.
+    const std::tuple<int, int, int> cases[] = {{before, 0, 0}, {after, 1, 0}, {after, 1, 0}, {dashedAfter, 1, 1}};
+    for (int row = 0; const auto& [color, gradients, dashes] : cases) {
+        SCOPED_TRACE(row);
+        child->hline(0, 19, 2 * row++, color);
+        EXPECT_EQ(copiesInChild("\nLinearGradientColor("), gradients);
+        EXPECT_EQ(copiesInChild("\nDashLineColor("), dashes);
+    }
+    EXPECT_EQ(area->getPixel(0, 0), kRed);
+    EXPECT_EQ(area->getPixel(0, 2), kGreen);
+    EXPECT_EQ(area->getPixel(0, 6), kGreen);
+    EXPECT_EQ(area->getPixel(5, 6), kWhite);
+}
+
 TEST_F(SurfaceLife, ATurnedSubSurfaceIsPlacedByItsBoundingBox) {
     const Owned<DrawArea> child(area->createSubDrawArea(30, 40));
     const std::pair<double, const char*> cases[] = {{0, ", 10, 20, 0)"},
