@@ -321,8 +321,11 @@ public:
     /// Draws `source` with its `alignment` point at (x, y); `transparency` runs from 0 to 255. The source is kept
     /// alive and shows what it holds when this surface is replayed.
     virtual void merge(const DrawArea* source, int x, int y, int alignment, int transparency) = 0;
-    /// Repeats `source` over the whole surface.
+    /// Repeats `source` over the whole surface, unless `takesTiles` refuses the surface's size.
     virtual void tile(const DrawArea* source, int transparency) = 0;
+    /// Whether a surface of this size may have an image repeated over it. One too large for pixels may not: its tiles
+    /// could outgrow any file or memory.
+    static bool takesTiles(int width, int height);
     /// Draws this surface into `target`, scaled; -1 keeps the width or height. `filter` and `blur` have no effect.
     virtual void clone(DrawArea* target, int x, int y, int alignment, int width, int height, int filter,
                        double blur) = 0;

@@ -313,11 +313,7 @@ TEST(Polar, TilesItsBackgroundOnlyOnAPageThatARasterCanHold) {
         if (background == kTiledImage) chart->setBgImage(file.c_str(), 0);
         return test::textOf(chart->makeChart(format));
     };
-    const auto useCount = [](const std::string& svg) {
-        int count = 0;
-        for (std::size_t at = 0; (at = svg.find("<use", at)) != std::string::npos; ++at) ++count;
-        return count;
-    };
+    const auto useCount = [](const std::string& svg) { return test::occurrences(svg, "<use"); };
     for (const Background background : {kWallpaper, kTiledImage}) {
         SCOPED_TRACE(background);
         EXPECT_EQ(useCount(output(40, background, kSvgOutput)) - useCount(output(40, kPlain, kSvgOutput)), 10 * 5);

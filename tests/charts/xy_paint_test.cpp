@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
+#include "support/outputs.h"
 #include "support/probe_layer.h"
 #include "support/system.h"
 
@@ -143,6 +146,37 @@ TEST(XYPlotArea, ABackgroundImageIsAlignedOrTiledWithinIt) {
     EXPECT_THAT(coverage(file.c_str(), kBottomRight), ElementsAre(kWhite, kGreen, kWhite));
     EXPECT_THAT(coverage(file.c_str(), 0), ElementsAre(kGreen, kGreen, kWhite));
     EXPECT_THAT(coverage("no such file.png", 0), ElementsAre(kWhite, kWhite, kWhite));
+}
+
+TEST(XYPlotArea, TilesItsBackgroundImageOnlyOnAPageThatARasterCanHold) {
+    const Owned<DrawArea> image(DrawArea::create());
+    image->setSize(4, 4, kGreen);
+    const std::string file = writeScratchFile("plot tile.png", textOf(image->outPNG()));
+    const auto output = [&](Size page, bool withImage, int format) {
+        const Owned<XYChart> chart(XYChart::create(page.width, page.height, kWhite, kTransparent, 0));
+        PlotArea* plotArea =
+            chart->setPlotArea(10, 10, page.width - 10, page.height - 10, kWhite, -1, -1, kTransparent, kTransparent);
+        if (withImage) plotArea->setBackground2(file.c_str(), 0);
+        return textOf(chart->makeChart(format));
+    };
+    const auto tileCount = [&](Size page) {
+        return occurrences(output(page, true, kSvgOutput), "<use") -
+               occurrences(output(page, false, kSvgOutput), "<use");
+    };
+    EXPECT_EQ(tileCount({50, 30}), 10 * 5);
+
+    // Too many pixels for a raster: a page too wide for any, and one with too large an area.
+    for (const Size page : {Size{INT_MAX - 1, 19}, Size{100'000, 6'000}}) {
+        SCOPED_TRACE(page.width);
+        for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
+            SCOPED_TRACE(format);
+            const std::string vast = output(page, true, format);
+            EXPECT_GT(vast.size(), 0u);
+            EXPECT_LT(vast.size(), 65'536u);
+        }
+        EXPECT_EQ(tileCount(page), 0);
+        EXPECT_EQ(output(page, true, kPngOutput), "");
+    }
 }
 
 }  // namespace

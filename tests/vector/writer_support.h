@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "draw/glyph.h"
+#include "support/outputs.h"
 #include "support/system.h"
 
 namespace plotwerk::test {
@@ -19,12 +20,6 @@ inline std::string renderSvg(const std::string& path) {
     expectQuietSuccess("xmllint --noout --nonet " + path);
     expectQuietSuccess("rsvg-convert -o " + path + ".png " + path);
     return path + ".png";
-}
-
-inline int occurrences(std::string_view text, std::string_view part) {
-    int count = 0;
-    for (size_t at = text.find(part); at != std::string_view::npos; at = text.find(part, at + 1)) ++count;
-    return count;
 }
 
 struct FakeFace final : FontFace {

@@ -51,6 +51,7 @@ void paintGridLine(DrawArea& surface, const PlotBox& box, bool axisIsVertical, i
 int firstVisibleTile(int start, int step) { return start >= 0 ? start : start % step; }
 
 void tileWall(DrawArea& surface, const Rect& wall, const DrawArea& image) {
+    if (!DrawArea::takesTiles(surface.getWidth(), surface.getHeight())) return;
     const Size step{image.getWidth(), image.getHeight()};
     const int right = std::min(wall.right, surface.getWidth());
     const int bottom = std::min(wall.bottom, surface.getHeight());

@@ -113,10 +113,11 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int alignment, in
 
 void DrawAreaImpl::tile(const DrawArea* source, int transparency) {
     if (!source || source->isEmpty() || transparency >= kInvisible) return;
-    // Tiles over a page too large for pixels could outgrow any file or memory; such a page goes without them.
-    if (!DrawBMP::canHaveSize(size_.width, size_.height)) return;
+    if (!takesTiles(size_.width, size_.height)) return;
     recorder_->mergeTiles(recorderOf(*source), {source->getWidth(), source->getHeight()}, size_, transparency);
 }
+
+bool DrawArea::takesTiles(int width, int height) { return DrawBMP::canHaveSize(width, height); }
 
 void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int width, int height, int /*filter*/,
                          double /*blur*/) {
