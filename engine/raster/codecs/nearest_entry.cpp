@@ -85,8 +85,9 @@ auto NearestEntry::Grid<kCellBits>::listCell(uint32_t color, std::span<const uin
 
 void NearestEntry::reset(std::span<const uint32_t> colors, int firstIndex) {
     entries_.clear();
-    for (int index = firstIndex; index < int(colors.size()); ++index)
+    for (int index = firstIndex; index < int(colors.size()); ++index) {
         entries_.push_back(packEntry(index, colors[index]));
+    }
     coarse_.clear();
     fine_.clear();
 }
@@ -98,8 +99,9 @@ int NearestEntry::indexOf(uint32_t color) const {
     const std::span<const uint32_t> candidates =
         fine_.candidatesOf(color, [&] { return coarse_.candidatesOf(color, everyEntry); });
     int best = INT_MAX;
-    for (const uint32_t entry : candidates)
+    for (const uint32_t entry : candidates) {
         best = std::min(best, squaredDistance(color, entry) << 8 | indexOfEntry(entry));
+    }
     return best & 0xFF;
 }
 

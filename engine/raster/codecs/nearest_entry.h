@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -25,7 +26,7 @@ private:
         void clear();
 
         /// The candidates of the cell of `color`. The first time, they are chosen among those that `among()` gives,
-        /// which must include the nearest entry of every colour in the cell.
+        /// which must include every entry that is nearest to some colour in the cell.
         template <class Among>
         std::span<const uint32_t> candidatesOf(uint32_t color, Among among);
 
