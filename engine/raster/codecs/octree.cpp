@@ -1,8 +1,6 @@
 #include "raster/codecs/octree.h"
 
 #include <algorithm>
-#include <climits>
-#include <tuple>
 
 #include "base/color.h"
 
@@ -13,13 +11,6 @@ namespace {
 int branchOf(uint32_t color, int level) {
     const uint32_t bits = color >> (7 - level);
     return int((bits >> 14 & 4) | (bits >> 7 & 2) | (bits & 1));
-}
-
-int squaredDistance(uint32_t a, uint32_t b) {
-    const int red = redOf(a) - redOf(b);
-    const int green = greenOf(a) - greenOf(b);
-    const int blue = blueOf(a) - blueOf(b);
-    return red * red + green * green + blue * blue;
 }
 
 }  // namespace
@@ -176,54 +167,8 @@ void Octree::forEachEntry(int id, Visit&& visit) const {
 
 const ColorTable& Octree::fillPalette() {
     forEachEntry(kRoot, [this](int id) { table_.colors[table_.count++] = nodes_[id].averageColor(); });
-    nearest_.reset(table_, firstIndex_);
+    nearest_.reset(std::span(table_.colors).first(size_t(table_.count)), firstIndex_);
     return table_;
-}
-
-void Octree::NearestEntry::reset(const ColorTable& table, int firstIndex) {
-    byGreen_.clear();
-    for (int index = firstIndex; index < table.count; ++index) {
-        byGreen_.push_back({greenOf(table.colors[index]), index, table.colors[index]});
-    }
-    std::sort(byGreen_.begin(), byGreen_.end(),
-              [](const Entry& a, const Entry& b) { return std::tie(a.green, a.index) < std::tie(b.green, b.index); });
-    std::fill(cachedColors_.begin(), cachedColors_.end(), kNoColor);
-}
-
-int Octree::NearestEntry::indexOf(uint32_t color) const {
-    const uint32_t rgb = rgbOf(color);
-    const size_t slot = rgb * 0x9E3779B1u >> (32 - kCacheBits);
-    if (cachedColors_[slot] != rgb) {
-        cachedColors_[slot] = rgb;
-        cachedIndices_[slot] = search(rgb);
-    }
-    return cachedIndices_[slot];
-}
-
-/// Walks out from the entries of the colour's green, as long as green alone is no farther than the best so far.
-int Octree::NearestEntry::search(uint32_t color) const {
-    if (byGreen_.empty()) return 0;
-    const int green = greenOf(color);
-    int best = byGreen_.front().index;
-    int bestDistance = INT_MAX;
-    const auto consider = [&](const Entry& entry) {
-        const int distance = squaredDistance(color, entry.color);
-        if (distance < bestDistance || (distance == bestDistance && entry.index < best)) {
-            best = entry.index;
-            bestDistance = distance;
-        }
-    };
-    const auto split = std::lower_bound(byGreen_.begin(), byGreen_.end(), green,
-                                        [](const Entry& entry, int value) { return entry.green < value; });
-    for (auto up = split; up != byGreen_.end() && (up->green - green) * (up->green - green) <= bestDistance; ++up) {
-        consider(*up);
-    }
-    for (auto down = split; down != byGreen_.begin();) {
-        --down;
-        if ((green - down->green) * (green - down->green) > bestDistance) break;
-        consider(*down);
-    }
-    return best;
 }
 
 }  // namespace plotwerk

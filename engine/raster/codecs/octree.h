@@ -1,9 +1,10 @@
 #pragma once
 
 #include <array>
-#include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "raster/codecs/nearest_entry.h"
 
 namespace plotwerk {
 
@@ -32,30 +33,6 @@ public:
     int mapColor(uint32_t color) const { return nearest_.indexOf(color); }
 
 private:
-    /// Answers nearest-entry questions about a table of colours, remembering recent answers.
-    class NearestEntry {
-    public:
-        void reset(const ColorTable& table, int firstIndex);
-        int indexOf(uint32_t color) const;
-
-    private:
-        static constexpr int kCacheBits = 12;
-        static constexpr size_t kCacheSize = size_t(1) << kCacheBits;
-        static constexpr uint32_t kNoColor = 0xFFFFFFFF;  // No colour has a transparency byte here.
-
-        struct Entry {
-            int green;
-            int index;
-            uint32_t color;
-        };
-
-        int search(uint32_t color) const;
-
-        std::vector<Entry> byGreen_;  // Sorted by green, then by index.
-        mutable std::vector<uint32_t> cachedColors_ = std::vector<uint32_t>(kCacheSize, kNoColor);
-        mutable std::vector<int> cachedIndices_ = std::vector<int>(kCacheSize);
-    };
-
     static constexpr int kDepth = 8;
     static constexpr int kRoot = 0;
     static constexpr int kNone = 0;  // The root is nobody's child.
