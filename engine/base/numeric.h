@@ -13,7 +13,10 @@ constexpr bool isNoValue(double value) { return value == kNoValue; }
 /// Whether `value` is a number to compute with: finite, and not the no-value mark.
 inline bool isUsableValue(double value) { return std::isfinite(value) && !isNoValue(value); }
 /// `value`, unless it is an infinity, which data hold as the no-value mark: a division by zero is no point to draw.
+/// NaN stays, for those who give it a meaning of their own.
 inline double infinityAsNoValue(double value) { return std::isinf(value) ? kNoValue : value; }
+/// `value`, unless it is NaN or an infinity, which both become the no-value mark.
+inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
 
 /// Replaces a setting, unless the value is NaN or infinite and so no setting at all.
 inline void setIfFinite(double& setting, double value) {

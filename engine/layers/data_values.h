@@ -52,8 +52,6 @@ private:
     int size_ = 0;
 };
 
-inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
-
 /// `color`, unless it has been left automatic.
 constexpr int colorOr(int color, int fallback) { return color != kAutoColor ? color : fallback; }
 

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <optional>
 #include <random>
 #include <set>
@@ -215,6 +216,92 @@ TEST(LinearMeter, PaintsStepsOfColorButNoScaleWithoutLength) {
     EXPECT_EQ(pixel(*meter, 77, 100), kRed);
     EXPECT_EQ(pixel(*meter, 83, 100), kBlue);
     EXPECT_EQ(pixel(*meter, 140, 100), kWhite);
+}
+
+/// A kind of meter on a scale from 0 to 1000, and its own ways of adding a zone and a bar.
+struct MeterKind {
+    const char* name;
+    Owned<BaseMeter> (*make)();
+    void (*addZone)(BaseMeter&, double startValue, double endValue);
+    void (*addBar)(BaseMeter&, double startValue, double endValue);  ///< Null for a meter without bars.
+};
+
+Owned<BaseMeter> makeThousandDial() {
+    Owned<AngularMeter> meter = makeDial(-135, 135);
+    meter->setScale(0, 1000, 100);
+    return Owned<BaseMeter>(meter.release());
+}
+
+Owned<BaseMeter> makeThousandTrack() {
+    Owned<LinearMeter> meter = makeTrack(kTop);
+    meter->setScale(0, 1000, 100);
+    return Owned<BaseMeter>(meter.release());
+}
+
+const MeterKind kMeterKinds[] = {
+    {"angular", makeThousandDial,
+     [](BaseMeter& meter, double start, double end) {
+         dynamic_cast<AngularMeter&>(meter).addZone(start, end, 50, 80, kRed);
+     },
+     nullptr},
+    {"linear", makeThousandTrack,
+     [](BaseMeter& meter, double start, double end) {
+         dynamic_cast<LinearMeter&>(meter).addZone(start, end, kRed, "zone");
+     },
+     [](BaseMeter& meter, double start, double end) { dynamic_cast<LinearMeter&>(meter).addBar(start, end, kRed); }},
+};
+
+/// What every output of a meter is replayed from.
+std::vector<char> displayListOf(BaseMeter& meter) { return meter.makeChart(kDisplayListOutput).toVector(); }
+
+TEST(Meters, PointAtZeroForNaNAndAtNothingWithoutAValue) {
+    using Call = std::function<void(BaseMeter&)>;
+    const Call pointerAtZero = [](BaseMeter& meter) { meter.addPointer(0, kBlue); };
+    const Call pointerAt300 = [](BaseMeter& meter) { meter.addPointer(300, kBlue); };
+    const std::tuple<const char*, Call, Call> cases[] = {
+        {"NaN added", [](BaseMeter& meter) { meter.addPointer(NAN, kBlue); }, pointerAtZero},
+        {"NaN set", [](BaseMeter& meter) { meter.addPointer(300, kBlue)->setPos(NAN); }, pointerAtZero},
+        {"no value added", [](BaseMeter& meter) { meter.addPointer(kNoValue, kBlue); }, [](BaseMeter&) {}},
+        {"infinity set", [](BaseMeter& meter) { meter.addPointer(300, kBlue)->setPos(INFINITY); }, [](BaseMeter&) {}},
+        {"minus infinity added, last",
+         [](BaseMeter& meter) {
+             meter.addPointer(300, kBlue);
+             meter.addPointer(-INFINITY, kRed);
+         },
+         pointerAt300},
+        {"no value set, first",
+         [](BaseMeter& meter) {
+             meter.addPointer(300, kRed)->setPos(kNoValue);
+             meter.addPointer(300, kBlue);
+         },
+         pointerAt300},
+    };
+    for (const MeterKind& kind : kMeterKinds) {
+        for (const auto& [name, call, expected] : cases) {
+            const Owned<BaseMeter> meter = kind.make();
+            const Owned<BaseMeter> expectedMeter = kind.make();
+            call(*meter);
+            expected(*expectedMeter);
+            EXPECT_TRUE(displayListOf(*meter) == displayListOf(*expectedMeter)) << kind.name << ": " << name;
+        }
+    }
+}
+
+TEST(Meters, PaintNoZoneOrBarWithAnEndThatIsNoValue) {
+    for (const MeterKind& kind : kMeterKinds) {
+        const std::vector<char> plain = displayListOf(*kind.make());
+        for (const double end : {double{NAN}, double{INFINITY}, -double{INFINITY}, kNoValue}) {
+            for (const auto add : {kind.addZone, kind.addBar}) {
+                if (!add) continue;
+                for (const auto& [start, stop] : {std::pair{200.0, end}, std::pair{end, 200.0}}) {
+                    const Owned<BaseMeter> meter = kind.make();
+                    add(*meter, start, stop);
+                    EXPECT_TRUE(displayListOf(*meter) == plain)
+                        << kind.name << (add == kind.addBar ? " bar " : " zone ") << start << " to " << stop;
+                }
+            }
+        }
+    }
 }
 
 TEST(Meters, SurviveAbsurdSettings) {

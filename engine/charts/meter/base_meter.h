@@ -17,7 +17,7 @@ public:
     /// Among label values: a micro tick without a label.
     static constexpr double kMicroTickOnly = -1.6e308;
 
-    /// An edge colour of -1 is the fill colour.
+    /// An edge colour of -1 is the fill colour. The value is taken as `MeterPointer::setPos` takes it.
     virtual MeterPointer* addPointer(double value, int fillColor = kLineColor, int edgeColor = -1) = 0;
     /// Adds a band along the scale. `colorStops` are pairs of a value and a colour, which blend; with one more value
     /// at the end they are steps of solid colour. The band's place across the scale (a radius, or a coordinate) and

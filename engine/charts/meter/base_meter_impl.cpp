@@ -1,7 +1,6 @@
 #include "charts/meter/base_meter_impl.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "axis/axis.h"
 #include "base/strings.h"
@@ -20,7 +19,7 @@ const char* orPlainValue(const char* format) { return isNullOrEmpty(format) ? "{
 MeterPointer* BaseMeterImpl::addPointer(double value, int fillColor, int edgeColor) {
     MeterPointer* pointer = createPointer().release();
     addDrawObj(pointer);
-    pointer->setPos(std::isnan(value) ? 0 : value);
+    pointer->setPos(value);
     pointer->setColor(fillColor, edgeOrFill(edgeColor, fillColor));
     return pointer;
 }

@@ -23,6 +23,7 @@ enum MeterPointerType : int {
 class MeterPointer : public DrawObj {
 public:
     virtual void setColor(int fillColor, int edgeColor = -1) = 0;
+    /// NaN is 0. An infinity is `kNoValue`, and a pointer with no value has nothing to point at: it is not drawn.
     virtual void setPos(double value) = 0;
 
     /// The length is relative to the meter's radius or thickness, the width to the shape's own. `kNoValue` keeps one.

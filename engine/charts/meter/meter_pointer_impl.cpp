@@ -1,5 +1,7 @@
 #include "charts/meter/meter_pointer_impl.h"
 
+#include <cmath>
+
 #include "charts/meter/arguments.h"
 
 namespace plotwerk {
@@ -8,6 +10,8 @@ void MeterPointerImpl::setColor(int fillColor, int edgeColor) {
     fillColor_ = fillColor;
     edgeColor_ = edgeColor;
 }
+
+void MeterPointerImpl::setPos(double value) { value_ = std::isnan(value) ? 0 : infinityAsNoValue(value); }
 
 void MeterPointerImpl::setShape(int pointerType, double lengthRatio, double widthRatio) {
     type_ = pointerType;

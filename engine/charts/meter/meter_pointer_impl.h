@@ -11,7 +11,7 @@ namespace plotwerk {
 class MeterPointerImpl : public MeterPointer {
 public:
     void setColor(int fillColor, int edgeColor) override;
-    void setPos(double value) override { value_ = infinityAsNoValue(value); }
+    void setPos(double value) override;
     void setShape(int pointerType, double lengthRatio, double widthRatio) override;
     void setShape2(IntArray pointerCoor, double lengthRatio, double widthRatio) override;
     void setShapeAndOffset(int pointerType, double startOffset, double endOffset, double widthRatio) override;

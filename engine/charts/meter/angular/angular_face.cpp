@@ -103,6 +103,7 @@ void AngularMeterImpl::addRingSector(int startRadius, int endRadius, double a1, 
 
 void AngularMeterImpl::addZone(double startValue, double endValue, int startRadius, int endRadius, int fillColor,
                                int edgeColor) {
+    if (!isUsableValue(startValue) || !isUsableValue(endValue)) return;
     const PaintedRing ring{startRadius, endRadius, fillColor, visibleEdgeOrFill(edgeColor, fillColor)};
     addUnderScale(std::make_unique<MeterZone>(*this, ring, startValue, endValue));
 }

@@ -21,17 +21,21 @@ public:
     explicit AngularPointer(const AngularMeterImpl& meter) : MeterPointerImpl(kDiamondPointer, 1), meter_(meter) {}
 
     void paint(DrawArea* area) override {
-        const MeterDial& dial = meter_.dial_;
-        const double angle = meter_.getExactCoor(value_);
-        const PointF base = dial.at(angle, startOffset_ * dial.radius);
-        const IntArray points = outline();
-        area->transformedPolygon(points.size(), points.data, base.x, base.y, angle,
-                                 dial.radius * widthRatio_ / kOutlineLength,
-                                 dial.radius * lengthRatio_ / kOutlineLength, edgeColor_, fillColor_);
+        if (!isNoValue(value_)) paintOutline(*area);
         if (meter_.lastPointer_ == this) meter_.drawCapFront(*area);
     }
 
 private:
+    void paintOutline(DrawArea& area) const {
+        const MeterDial& dial = meter_.dial_;
+        const double angle = meter_.getExactCoor(value_);
+        const PointF base = dial.at(angle, startOffset_ * dial.radius);
+        const IntArray points = outline();
+        area.transformedPolygon(points.size(), points.data, base.x, base.y, angle,
+                                dial.radius * widthRatio_ / kOutlineLength, dial.radius * lengthRatio_ / kOutlineLength,
+                                edgeColor_, fillColor_);
+    }
+
     IntArray builtInOutline() const override {
         switch (type_) {
             case kTriangularPointer: return kTriangle;

@@ -10,6 +10,10 @@
 namespace plotwerk {
 namespace {
 
+/// Whether a zone between two values lies somewhere along the scale, if maybe beyond its limits. One that has no end
+/// is not drawn.
+bool hasEnds(double startValue, double endValue) { return isUsableValue(startValue) && isUsableValue(endValue); }
+
 /// The colour of a bar between two coordinates, lit from its right or upper end.
 int litBarColor(DrawArea& area, const MeterTrack& track, double start, double end, int color, int effect) {
     const auto [low, high] = std::minmax({roundToInt(start), roundToInt(end)});
@@ -41,6 +45,7 @@ public:
 
     using TextBoxImpl2::paint;
     void paint(DrawArea* area) override {
+        if (!hasEnds(startValue_, endValue_)) return;
         const MeterTrack& track = meter_.track_;
         const auto [low, high] = std::minmax({meter_.getCoor(startValue_), meter_.getCoor(endValue_)});
         const Point corner = track.toScreen(low, track.acrossStart());
@@ -68,8 +73,9 @@ TextBox* LinearMeterImpl::addZone(double startValue, double endValue, int color,
 }
 
 TextBox* LinearMeterImpl::addBar(double startValue, double endValue, int color, int effect, int roundedCorner) {
-    hasBar_ = true;
     TextBox* bar = addZone(startValue, endValue, kAutoColor, nullptr);
+    if (!hasEnds(startValue, endValue)) return bar;
+    hasBar_ = true;
     const double start = getExactCoor(startValue);
     const double end = getExactCoor(endValue);
     if (isBarLighting(effect)) {
