@@ -15,6 +15,8 @@ inline bool isUsableValue(double value) { return std::isfinite(value) && !isNoVa
 /// `value`, unless it is an infinity, which data hold as the no-value mark: a division by zero is no point to draw.
 /// NaN stays, for those who give it a meaning of their own.
 inline double infinityAsNoValue(double value) { return std::isinf(value) ? kNoValue : value; }
+/// `value`, unless it is NaN, which becomes the no-value mark; an infinity stays.
+inline double nanAsNoValue(double value) { return std::isnan(value) ? kNoValue : value; }
 /// `value`, unless it is NaN or an infinity, which both become the no-value mark.
 inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/numeric.h"
+
 namespace plotwerk {
 
 void XValues::setList(DoubleArray values) {
@@ -19,7 +21,7 @@ void XValues::setRange(double first, double last) {
 double XValues::withinRange(int item, int itemCount) const {
     if (itemCount == 1 && item != 0) return kNoValue;
     const double x = itemCount == 1 ? (first_ + last_) / 2 : first_ + (last_ - first_) * item / (itemCount - 1);
-    return std::isnan(x) ? kNoValue : x;
+    return nanAsNoValue(x);
 }
 
 double XValues::reduced(Reducer reduce, int itemCount) const {

@@ -15,8 +15,6 @@ inline constexpr double kMedianPercentile = 50;
 /// Neither missing nor NaN; an infinity is valid.
 inline bool isValidValue(double value) { return !isNoValue(value) && !std::isnan(value); }
 
-inline double nanAsNoValue(double value) { return std::isnan(value) ? kNoValue : value; }
-
 /// Orders in which NaN comes after every number, so that it cannot upset a search or a sort.
 inline bool isLessNumber(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
 inline bool isGreaterNumber(double a, double b) { return a > b || (std::isnan(b) && !std::isnan(a)); }

@@ -1,5 +1,6 @@
 #include "charts/pie/sector_impl.h"
 
+#include "base/numeric.h"
 #include "base/strings.h"
 #include "draw/draw_area.h"
 #include "text/format/image_map.h"
@@ -20,7 +21,7 @@ TextBox* setPieLabelFont(TextBoxImpl& box, const char* font, double fontSize, in
 }
 
 SectorImpl::SectorImpl(double value, const char* name, int color)
-    : value_(std::isfinite(value) ? value : kNoValue), name_(orEmpty(name)), color_(color) {
+    : value_(finiteOrNoValue(value)), name_(orEmpty(name)), color_(color) {
     label_.settings().fontHeight = kInheritedFontSize;
 }
 

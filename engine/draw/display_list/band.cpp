@@ -14,10 +14,7 @@ namespace {
 constexpr double kThinningTolerance = 0.3;
 constexpr double kFlatTolerance = 1e-6;
 
-double sample(LineObj& line, int column) {
-    const double y = line.getY(column);
-    return std::isfinite(y) ? y : kNoValue;
-}
+double sample(LineObj& line, int column) { return finiteOrNoValue(line.getY(column)); }
 
 double valueAt(DoubleArray line, int column) { return line.valueOr(column, kNoValue); }
 
