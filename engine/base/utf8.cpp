@@ -12,8 +12,19 @@ constexpr int kMaxContinuationBytes = 5;
 
 int continuationBytesAfter(uint8_t lead) { return std::clamp(std::countl_one(lead) - 1, 0, kMaxContinuationBytes); }
 
+/// How many continuation bytes the shortest form of a character has.
+int continuationBytesOf(char32_t character) {
+    return (character >= 0x80) + (character >= 0x800) + (character >= kFirstSupplementary);
+}
+
+/// Whether a sequence of so many continuation bytes is the UTF-8 form of what it adds up to. A longer form than
+/// needed would let other bytes pass for the ASCII characters that mark-up and escaping look for.
+bool isUtf8Form(char32_t character, int continuations) {
+    const bool isSurrogate = isHighSurrogate(character) || isLowSurrogate(character);
+    return character <= kMaxCodePoint && !isSurrogate && continuations == continuationBytesOf(character);
+}
+
 void appendUtf16(std::wstring& out, char32_t character) {
-    if (character > kMaxCodePoint) character = kReplacementCharacter;
     if (character < kFirstSupplementary) {
         out += static_cast<wchar_t>(character);
     } else {
@@ -37,7 +48,7 @@ bool decodeInLocale(std::wstring& out, const std::string& text) {
 void appendUtf8(std::string& out, char32_t character) {
     if (character > kMaxCodePoint) character = kReplacementCharacter;
     constexpr uint8_t kLeadMarks[] = {0x00, 0xC0, 0xE0, 0xF0};
-    const int continuations = (character >= 0x80) + (character >= 0x800) + (character >= kFirstSupplementary);
+    const int continuations = continuationBytesOf(character);
     out += static_cast<char>(kLeadMarks[continuations] | character >> 6 * continuations);
     for (int i = continuations - 1; i >= 0; --i) out += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
 }
@@ -54,7 +65,9 @@ bool nqv::UTF8toUTF16(std::wstring& out, std::string_view text) {
             if (at == text.size() || (text[at] & 0xC0) != 0x80) return false;
             sum = (sum << 6) + static_cast<uint8_t>(text[at++]);
         }
-        appendUtf16(out, sum - kMarkerSums[continuations]);
+        const char32_t character = sum - kMarkerSums[continuations];
+        if (continuations > 0 && !isUtf8Form(character, continuations)) return false;
+        appendUtf16(out, character);
     }
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 #include "base/geometry.h"
@@ -45,11 +46,13 @@ std::vector<int> parseCoordinates(std::string_view text) {
     return coordinates;
 }
 
+/// Exact for all coordinates: an offset beyond the radius is outside, and within it the squares fit in 64 bits.
 bool circleContains(IntArray circle, Point point) {
-    const uint32_t dx = static_cast<uint32_t>(point.x) - circle[0];
-    const uint32_t dy = static_cast<uint32_t>(point.y) - circle[1];
-    const uint32_t radius = circle[2];
-    return static_cast<int32_t>(dx * dx + dy * dy) <= static_cast<int32_t>(radius * radius);
+    const auto distance = [](int a, int b) { return static_cast<uint64_t>(std::abs(int64_t{a} - b)); };
+    const uint64_t dx = distance(point.x, circle[0]);
+    const uint64_t dy = distance(point.y, circle[1]);
+    const uint64_t radius = distance(circle[2], 0);
+    return dx <= radius && dy <= radius && dx * dx + dy * dy <= radius * radius;
 }
 
 /// By the even-odd rule: top and left borders are inside. A last value without a partner is ignored.

@@ -68,8 +68,10 @@ void ViewPortManager::setPlotAreaMouseMargin(int left, int right, int top, int b
 }
 
 void ViewPortManager::setViewPort(const ViewPort& viewPort) {
-    x_.span = viewPort.horizontal;
-    y_.span = viewPort.vertical;
+    setViewPortLeft(viewPort.horizontal.start);
+    setViewPortWidth(viewPort.horizontal.size);
+    setViewPortTop(viewPort.vertical.start);
+    setViewPortHeight(viewPort.vertical.size);
 }
 
 bool ViewPortManager::canZoomIn(int direction) const {
@@ -116,7 +118,9 @@ bool ViewPortManager::zoomAround(int x, int y, double xZoomRatio, double yZoomRa
     };
     const ViewPort zoomed{around(x_, x, xZoomRatio), around(y_, y, yZoomRatio)};
     if (zoomed.horizontal.size == x_.span.size && zoomed.vertical.size == y_.span.size) return false;
-    setViewPort(zoomed);
+    // Taken as it is: without a plot area the start is not finite, and validating sets it.
+    x_.span = zoomed.horizontal;
+    y_.span = zoomed.vertical;
     validateViewPort();
     return true;
 }
@@ -133,6 +137,7 @@ bool ViewPortManager::setRange(int direction, ViewSpan horizontal, ViewSpan vert
 }
 
 void ViewPortManager::setFullRange(const char* id, double minValue, double maxValue) {
+    if (!FullRange{minValue, maxValue}.isFinite()) return;
     setCustomAttr(minNameOf(id).c_str(), minValue);
     setCustomAttr(maxNameOf(id).c_str(), maxValue);
 }
@@ -141,7 +146,7 @@ bool ViewPortManager::updateFullRangeHV(const char* id, double minValue, double 
                                         bool isHorizontal) {
     const FullRange before = fullRange(id);
     const FullRange after{minValue, maxValue};
-    if (after == before) return false;
+    if (after == before || !after.isFinite()) return false;
     setFullRange(id, minValue, maxValue);
     if (!before.isSet() || !after.isSet() || updateType == kKeepFractions) return true;
 
@@ -151,12 +156,14 @@ bool ViewPortManager::updateFullRangeHV(const char* id, double minValue, double 
                                                     : 0;
     const auto reexpressed = [&](double fraction) { return after.fractionOf(before.valueAt(fraction) + shift); };
     const auto [span, wasMoved] = refit(reexpressed(dimension.span.start), reexpressed(dimension.span.end()));
-    dimension.span = span;
+    // A view port that the old range maps to no finite values stays as it was.
+    const bool isKept = !std::isfinite(span.start) || !std::isfinite(span.size);
+    if (!isKept) dimension.span = span;
 
     // The smallest visible stretch stays the same in data units.
     const double shrinkage = std::abs((before.max - before.min) / (after.max - after.min));
     dimension.zoomInLimit = std::min(dimension.zoomInLimit * shrinkage, 1.0);
-    return wasMoved || shift != 0;
+    return isKept || wasMoved || shift != 0;
 }
 
 void ViewPortManager::clearAllRanges() {

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/numeric.h"
 #include "viewer/view_range.h"
 
 namespace plotwerk {
@@ -34,7 +35,8 @@ public:
     /// With the mouse margins around it, as far as the chart reaches.
     bool inExtendedPlotArea(int x, int y) const { return x_.isNearPlot(x) && y_.isNearPlot(y); }
 
-    // ---- The view port and its limits, in fractions of the full range. Setters do not check. ----
+    // ---- The view port and its limits, in fractions of the full range. Setters do not clamp, but a value that is NaN
+    // or infinite leaves the setting as it was. ----
 
     ViewPort getViewPort() const { return {x_.span, y_.span}; }
     void setViewPort(const ViewPort& viewPort);
@@ -44,19 +46,19 @@ public:
     double getViewPortTop() const { return y_.span.start; }
     double getViewPortWidth() const { return x_.span.size; }
     double getViewPortHeight() const { return y_.span.size; }
-    void setViewPortLeft(double left) { x_.span.start = left; }
-    void setViewPortTop(double top) { y_.span.start = top; }
-    void setViewPortWidth(double width) { x_.span.size = width; }
-    void setViewPortHeight(double height) { y_.span.size = height; }
+    void setViewPortLeft(double left) { setIfFinite(x_.span.start, left); }
+    void setViewPortTop(double top) { setIfFinite(y_.span.start, top); }
+    void setViewPortWidth(double width) { setIfFinite(x_.span.size, width); }
+    void setViewPortHeight(double height) { setIfFinite(y_.span.size, height); }
 
     double getZoomInWidthLimit() const { return x_.zoomInLimit; }
     double getZoomOutWidthLimit() const { return x_.zoomOutLimit; }
     double getZoomInHeightLimit() const { return y_.zoomInLimit; }
     double getZoomOutHeightLimit() const { return y_.zoomOutLimit; }
-    void setZoomInWidthLimit(double limit) { x_.zoomInLimit = limit; }
-    void setZoomOutWidthLimit(double limit) { x_.zoomOutLimit = limit; }
-    void setZoomInHeightLimit(double limit) { y_.zoomInLimit = limit; }
-    void setZoomOutHeightLimit(double limit) { y_.zoomOutLimit = limit; }
+    void setZoomInWidthLimit(double limit) { setIfFinite(x_.zoomInLimit, limit); }
+    void setZoomOutWidthLimit(double limit) { setIfFinite(x_.zoomOutLimit, limit); }
+    void setZoomInHeightLimit(double limit) { setIfFinite(y_.zoomInLimit, limit); }
+    void setZoomOutHeightLimit(double limit) { setIfFinite(y_.zoomOutLimit, limit); }
 
     // ---- Mouse actions. `direction` is a `Direction`; a ratio above 1 zooms in. ----
 
@@ -71,7 +73,7 @@ public:
     /// What is under the point stays under it.
     bool zoomAround(int x, int y, double xZoomRatio, double yZoomRatio);
 
-    // ---- Full ranges, by axis id. A null id or name is empty. ----
+    // ---- Full ranges, by axis id. A null id or name is empty. A range that is not finite changes nothing. ----
 
     void setFullRange(const char* id, double minValue, double maxValue);
     /// Replaces a full range and moves the view port by an `UpdateType`. True when the chart needs redrawing.

@@ -13,6 +13,8 @@ ViewSpan ViewSpan::validated() const {
     return {clampBetween(start, 0, 1 - validSize), validSize};
 }
 
+bool FullRange::isFinite() const { return std::isfinite(min) && std::isfinite(max) && std::isfinite(max - min); }
+
 double FullRange::valueAt(double fraction, bool isLogScale) const {
     if (!isSet()) return min;
     return isLogScale ? min * std::pow(std::abs(max / min), fraction) : min + (max - min) * fraction;
@@ -32,6 +34,7 @@ void showViewPort(Axis& axis, const ViewPort& viewPort, FullRange range, int sca
     const bool isLog = scaleType == kScaleLog;
     const double lower = range.valueAt(axis.isVertical() ? 1 - down.start - down.size : across.start, isLog);
     const double upper = range.valueAt(axis.isVertical() ? 1 - down.start : across.end(), isLog);
+    if (!std::isfinite(lower) || !std::isfinite(upper)) return;
 
     switch (scaleType) {
         case kScaleLog: axis.setLogScale(lower, upper); break;

@@ -38,7 +38,10 @@ struct FullRange {
     double max = 0;
 
     friend bool operator==(const FullRange&, const FullRange&) = default;
-    bool isSet() const { return min != max; }
+    /// Whether both ends and the span between them are finite. Any other range maps every fraction to no number.
+    bool isFinite() const;
+    /// A range without span, or one that is not finite, is not known yet.
+    bool isSet() const { return min != max && isFinite(); }
 
     double valueAt(double fraction, bool isLogScale = false) const;
     /// Not finite for a range that is not set.
@@ -55,10 +58,12 @@ struct PendingSyncAxis {
     std::string id;
 };
 
-/// Fixes the axis's scale, of an `AxisScaleType`, to its part of the view port.
+/// Fixes the axis's scale, of an `AxisScaleType`, to its part of the view port. Where that part has an end that is not
+/// finite, the axis keeps the scale it has.
 void showViewPort(Axis& axis, const ViewPort& viewPort, FullRange range, int scaleType);
 
-/// The full range of which the axis's present scale is the part in the view port.
+/// The full range of which the axis's present scale is the part in the view port; not finite for a view port
+/// without span.
 FullRange fullRangeAround(const Axis& axis, const ViewPort& viewPort);
 
 /// Limits a value to the range between two bounds, in either order. NaN gives the lower.

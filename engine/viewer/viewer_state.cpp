@@ -1,5 +1,7 @@
 #include "viewer/viewer_state.h"
 
+#include <cmath>
+
 #include "base/number_text.h"
 #include "base/strings.h"
 #include "viewer/chart_metrics.h"
@@ -30,7 +32,9 @@ double ViewerState::number(std::string_view name, double fallback) const {
     const auto found = attributes_.find(name);
     if (found == attributes_.end()) return fallback;
     const auto& [number, text] = found->second;
-    return !isNoValue(number) ? number : text.empty() ? fallback : nqv::atofCLocale(text.c_str());
+    if (!isNoValue(number)) return number;
+    const double read = text.empty() ? fallback : nqv::atofCLocale(text.c_str());
+    return std::isfinite(read) ? read : fallback;
 }
 
 const char* ViewerState::text(std::string_view name, const char* fallback) {
@@ -39,6 +43,7 @@ const char* ViewerState::text(std::string_view name, const char* fallback) {
 }
 
 void ViewerState::setNumber(std::string_view name, double value) {
+    if (!std::isfinite(value)) return;
     std::string key(name);
     attributes_.erase(key);
     if (!isNoValue(value)) attributes_.emplace(std::move(key), AttrValue{value});
@@ -72,8 +77,11 @@ void ViewerState::decodeRecord(std::string_view record) {
     } while (leadingInteger(name) == kNamedSectionId);
 
     if (isPrivate(name) || leadingInteger(name) == kBrowserOnlyId || value == "*") return;
-    attributes_.emplace(name, value.starts_with('*') ? AttrValue{kNoValue, std::string(value.substr(1))}
-                                                     : AttrValue{nqv::atofCLocale(std::string(value).c_str())});
+    if (value.starts_with('*')) {
+        attributes_.emplace(name, AttrValue{kNoValue, std::string(value.substr(1))});
+    } else if (const double number = nqv::atofCLocale(std::string(value).c_str()); std::isfinite(number)) {
+        attributes_.emplace(name, AttrValue{number});
+    }
 }
 
 std::string ViewerState::encode(Escape escape) {

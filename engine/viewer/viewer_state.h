@@ -10,6 +10,8 @@ namespace plotwerk {
 
 /// The attributes of a web viewer, and the text in which they travel: records of the form name*number or name**text,
 /// first those with numbered names, then after "24**" the others.
+///
+/// No number in the table is NaN or infinite: such a value changes nothing, and a text that reads as one is no number.
 class ViewerState {
 public:
     double number(std::string_view name, double fallback) const;
@@ -17,7 +19,8 @@ public:
     void setNumber(std::string_view name, double value);
     void setText(std::string_view name, std::string_view value);
 
-    /// Replaces all but the private attributes. The text comes from the browser and cannot set those.
+    /// Replaces all but the private attributes. The text comes from the browser and cannot set those, and its records
+    /// of numbers that are not finite are skipped.
     void decode(std::string_view posted);
 
     /// `escape` makes a name or a value safe for the place where the text will stand.

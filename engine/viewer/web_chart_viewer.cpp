@@ -74,6 +74,7 @@ public:
     void putAttrS(const char* name, const char* value) override;
 
     void setFullRange(const char* id, double minValue, double maxValue) override {
+        if (!FullRange{minValue, maxValue}.isFinite()) return;
         state_.setNumber(minNameOf(id), minValue);
         state_.setNumber(maxNameOf(id), maxValue);
     }

@@ -19,11 +19,12 @@ public:
     // An attribute reads as a number or a text, whichever way it was stored. A text lasts until it is changed.
     virtual double getAttrF(const char* name, double defaultValue) = 0;
     virtual const char* getAttrS(const char* name, const char* defaultValue) = 0;
-    // `kNoValue` and the empty text remove the attribute.
+    // `kNoValue` and the empty text remove the attribute; NaN and the infinities change nothing.
     virtual void putAttrF(const char* name, double value) = 0;
     virtual void putAttrS(const char* name, const char* value) = 0;
 
-    // As in `ViewPortManager`. An axis without a full range must be laid out before, and outlive, `renderHTML`.
+    // As in `ViewPortManager`: a range that is not finite changes nothing. An axis without a full range must be laid
+    // out before, and outlive, `renderHTML`.
     virtual void setFullRange(const char* id, double minValue, double maxValue) = 0;
     virtual double getValueAtViewPort(const char* id, double ratio, bool isLogScale) = 0;
     virtual double getViewPortAtValue(const char* id, double value, bool isLogScale) = 0;

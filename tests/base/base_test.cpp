@@ -85,9 +85,22 @@ TEST(Streams, RememberThatBytesWereLost) {
 
 TEST(Utf8, DecodesToUtf16UnitsAndFallsBackToLatin1) {
     EXPECT_EQ(nqv::toWCS("a\xC3\xA9\xE2\x82\xAC"), L"a\xE9\x20AC");
-    EXPECT_EQ(nqv::toWCS("\xF0\x9F\x98\x80"), L"\xD83D\xDE00");
-    EXPECT_EQ(nqv::toWCS("\xF8\x88\x80\x80\x80\x80"), L"\xFFFD\x80");
+    EXPECT_EQ(nqv::toWCS("\xF0\x9F\x98\x80\xF4\x8F\xBF\xBF\xED\x9F\xBF\xEE\x80\x80"),
+              L"\xD83D\xDE00\xDBFF\xDFFF\xD7FF\xE000");
     EXPECT_EQ(nqv::toWCS("\xC3(\xE2"), L"\xC3(\xE2");
+    EXPECT_EQ(nqv::toWCS("\x80z"), L"\x80z") << "a stray continuation byte stands for itself";
+
+    // Longer forms than needed, surrogates, and code points beyond Unicode are no UTF-8.
+    for (const char* text :
+         {"\xC0\xBC", "\xC1\xBF", "\xE0\x80\xBC", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xF8\x80\x80\x80\xBC",
+          "\xFC\x80\x80\x80\x80\xAA", "\xED\xA0\x80", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
+          "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80\x80"}) {
+        std::wstring wide;
+        EXPECT_FALSE(nqv::UTF8toUTF16(wide, text)) << testing::PrintToString(text);
+        std::wstring latin1;
+        for (const char byte : std::string_view(text)) latin1 += static_cast<unsigned char>(byte);
+        EXPECT_EQ(nqv::toWCS(text), latin1);
+    }
 
     std::string encoded;
     for (const char32_t character : {U'a', U'\xE9', U'\x20AC', U'\x1F600'}) appendUtf8(encoded, character);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 #include <cstdio>
@@ -309,6 +310,27 @@ TEST_F(TextLayout, ShowsImageFilesAndShapes) {
     std::remove(file.c_str());
     EXPECT_EQ(sizeOf("<*img=" + file + ",width=20*>"), (Size{20, 10})) << "shared images stay loaded";
     EXPECT_EQ(sizeOf("<*img=*" + file + ",height=15*>"), (Size{15, 15})) << "private ones do not";
+}
+
+TEST_F(TextLayout, OnlyThePlainCharactersOpenATag) {
+    const std::string file = test::scratchPath("red.png");
+    const Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(40, 40, 0xFF0000);
+    ASSERT_TRUE(picture->outPNG(file.c_str()));
+    const auto redPixels = [this] {
+        const IntArray pixels = surface_->getPixels();
+        return std::count(pixels.begin(), pixels.end(), 0xFF0000);
+    };
+    draw("<*img=" + file + "*>");
+    ASSERT_EQ(redPixels(), 40 * 40);
+
+    // Texts from outside, escaped as the mark-up asks. Each holds "<" or "*" in a longer form than UTF-8 allows.
+    for (const char* open : {"\xC0\xBC*", "\xE0\x80\xBC*", "\xF0\x80\x80\xBC*", "<\xC0\xAA", "\xC0\xBC\xC0\xAA"}) {
+        std::string text = std::string(open) + "img=" + file + "*>";
+        for (size_t at = text.find("<*"); at != text.npos; at = text.find("<*", at + 3)) text.insert(at, "<");
+        draw(text);
+        EXPECT_EQ(redPixels(), 0) << testing::PrintToString(open);
+    }
 }
 
 TEST_F(TextLayout, ShowsChartSymbols) {

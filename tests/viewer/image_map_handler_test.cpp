@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "base/ownership.h"
 #include "chart/xy_chart.h"
 #include "layers/bar/bar_layer.h"
@@ -53,6 +55,14 @@ TEST(ImageMapHandler, TellsTheShapeFromTheNumberOfCoordinates) {
         {"'-10,-10,10,-10,10,10,7'", 8, 2, true},
         {"'5,5'", 5, 5, false},
         {"'99999999999999999999,x,", 0, 0, false},
+        // Squares of distances that 32 bits cannot hold.
+        {"'100000,100000,10'", 0, 0, false},
+        {"'100000,100000,10'", 100006, 100008, true},
+        {"'-2147483648,-2147483648,2147483647'", INT_MAX, INT_MIN, false},
+        {"'0,0,-2147483648'", INT_MIN, 0, true},
+        {"'0,0,2147483647'", 1518500249, 1518500249, true},
+        {"'0,0,2147483647'", 1518500250, 1518500249, false},
+        {"'-2147483648,-2147483648,2147483647,-2147483648,0,2147483647'", 0, 0, true},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(parse(std::string("<map><area coords=") + c.coords + '>')->getHotSpot(c.x, c.y), c.isHit ? 2 : 0)

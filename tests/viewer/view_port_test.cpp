@@ -83,9 +83,68 @@ TEST_F(ViewPorts, StayWithinTheirZoomLimits) {
     EXPECT_TRUE(manager_.zoomAt(kDirectionHorizontalVertical, 300, 150, 2));
     EXPECT_EQ(manager_.getViewPortWidth(), 0.01);
 
-    manager_.setViewPort({{0.9, 0.5}, {-0.2, NAN}});
+    manager_.setViewPort({{0.9, 0.5}, {-0.2, -0.5}});
     manager_.validateViewPort();
     EXPECT_THAT(viewOf(manager_), IsView(0.5, 0, 0.5, 0));
+}
+
+TEST_F(ViewPorts, TakeNoSettingThatIsNotFinite) {
+    using Setter = void (ViewPortManager::*)(double);
+    const Setter setters[] = {&ViewPortManager::setViewPortLeft,      &ViewPortManager::setViewPortTop,
+                              &ViewPortManager::setViewPortWidth,     &ViewPortManager::setViewPortHeight,
+                              &ViewPortManager::setZoomInWidthLimit,  &ViewPortManager::setZoomOutWidthLimit,
+                              &ViewPortManager::setZoomInHeightLimit, &ViewPortManager::setZoomOutHeightLimit};
+    manager_.setViewPort({{0.25, 0.5}, {0.25, 0.5}});
+    for (const Setter set : setters) {
+        for (const double value : {double{NAN}, HUGE_VAL, -HUGE_VAL}) (manager_.*set)(value);
+    }
+    manager_.setViewPort({{NAN, 0.5}, {0.25, HUGE_VAL}});
+    EXPECT_THAT(viewOf(manager_), IsView(0.25, 0.25, 0.5, 0.5));
+    EXPECT_THAT((std::array{manager_.getZoomInWidthLimit(), manager_.getZoomOutWidthLimit(),
+                            manager_.getZoomInHeightLimit(), manager_.getZoomOutHeightLimit()}),
+                ElementsAre(0.01, 1, 0.01, 1));
+}
+
+TEST_F(ViewPorts, LeaveAnAxisAsItWasWhereTheViewPortGivesItNoFiniteEnds) {
+    const double newYear = 63113904000;
+    manager_.setFullRange("x", newYear, newYear + 864000);
+    manager_.setFullRange("y", 1, 10000);
+    manager_.setFullRange("y2", -50, 50);
+    const ViewPort cases[] = {
+        {{-1e308, 1.7e308}, {-1e308, 1}}, {{0, 1e308}, {0.5, -1e308}}, {{1e308, 1}, {-1e308, 1.7e308}}};
+    for (const ViewPort& viewPort : cases) {
+        const Owned<XYChart> chart = makeChart();
+        chart->xAxis()->setLinearScale(10, 20);
+        chart->yAxis()->setLogScale(1, 100);
+        chart->yAxis2()->setLinearScale(-5, 5);
+        manager_.setViewPort(viewPort);
+        manager_.syncDateAxisWithViewPort("x", chart->xAxis());
+        manager_.syncLogAxisWithViewPort("y", chart->yAxis());
+        manager_.syncLinearAxisWithViewPort("y2", chart->yAxis2());
+        chart->layout();
+        const auto scaleOf = [](const Axis* axis) { return std::array{axis->getMinValue(), axis->getMaxValue()}; };
+        EXPECT_THAT(scaleOf(chart->xAxis()), ElementsAre(10, 20));
+        EXPECT_THAT(scaleOf(chart->yAxis()), ElementsAre(Near(1), Near(100)));
+        EXPECT_THAT(scaleOf(chart->yAxis2()), ElementsAre(-5, 5));
+    }
+}
+
+TEST_F(ViewPorts, KeepTheirFullRangeAndViewPortWhereANewOneIsNotFinite) {
+    manager_.setFullRange("x", 0, 100);
+    manager_.setViewPort({{0.5, 0.25}});
+    const FullRange wrong[] = {{-1.7e308, 1.7e308}, {-1e308, 1e308}, {NAN, 1}, {0, HUGE_VAL}};
+    for (const auto& [min, max] : wrong) {
+        EXPECT_FALSE(manager_.updateFullRangeHV("x", min, max, ViewPortManager::kKeepValues, true));
+        manager_.setFullRange("x", min, max);
+        EXPECT_EQ(std::pair(manager_.getCustomAttr("x_min"), manager_.getCustomAttr("x_max")), std::pair(0.0, 100.0));
+        EXPECT_THAT(viewOf(manager_), IsView(0.5, 0, 0.25, 1));
+    }
+
+    // The old range maps this view port to no finite values.
+    manager_.setViewPortLeft(-1e308);
+    EXPECT_TRUE(manager_.updateFullRangeHV("x", 0, 200, ViewPortManager::kKeepValues, true));
+    EXPECT_EQ(manager_.getCustomAttr("x_max"), 200);
+    EXPECT_THAT(viewOf(manager_), IsView(-1e308, 0, 0.25, 1));
 }
 
 TEST_F(ViewPorts, ZoomAroundKeepsThePointUnderTheMouse) {
@@ -113,10 +172,18 @@ TEST_F(ViewPorts, FollowAGrowingRange) {
 
 TEST_F(ViewPorts, DeriveAMissingFullRangeFromTheAxis) {
     chart_->xAxis()->setLinearScale(10, 20);
+    const auto fullRange = [this] {
+        return std::pair(manager_.getCustomAttr("x_min"), manager_.getCustomAttr("x_max"));
+    };
+    manager_.setViewPort({{0.5, 0}});
+    manager_.syncLinearAxisWithViewPort("x", chart_->xAxis());
+    manager_.commitPendingSyncAxis(chart_.get());
+    EXPECT_EQ(fullRange(), std::pair(0.0, 0.0)) << "a view port without width shows no part of any range";
+
     manager_.setViewPort({{0.5, 0.5}});
     manager_.syncLinearAxisWithViewPort("x", chart_->xAxis());
     manager_.commitPendingSyncAxis(chart_.get());
-    EXPECT_EQ(std::pair(manager_.getCustomAttr("x_min"), manager_.getCustomAttr("x_max")), std::pair(0.0, 20.0));
+    EXPECT_EQ(fullRange(), std::pair(0.0, 20.0));
 }
 
 /// The view port's rectangle runs from (200, 100) to (300, 200).

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+
 #include "axis/axis.h"
 #include "base/ownership.h"
 #include "chart/xy_chart.h"
@@ -90,6 +92,45 @@ TEST_F(WebViewer, StateSurvivesTheTripThroughTheBrowser) {
     next->syncAxisWithViewPort(scrolled->xAxis(), "x", kScaleLinear);
     scrolled->layout();
     EXPECT_NEAR(scrolled->xAxis()->getMinValue(), 60, 1e-9);
+}
+
+TEST_F(WebViewer, APostedViewPortThatIsNotFiniteLeavesTheAxisAsItWas) {
+    const double newYear = 63113904000;
+    const char* const posted[] = {"4*nan", "6*inf", "7*-1e999", "4**nan\0366**-inf", "4*-1e308\0366*1e308", "6*1e308"};
+    for (const char* state : posted) {
+        SCOPED_TRACE(testing::PrintToString(state));
+        const Owned<WebChartViewer> viewer(WebChartViewer::create());
+        viewer->putAttrS(":state", state);
+        for (const char* id : {"4", "5", "6", "7"}) EXPECT_TRUE(std::isfinite(viewer->getAttrF(id, 0))) << id;
+
+        const Owned<XYChart> chart(XYChart::create(600, 300, kWhite, kTransparent, 0));
+        chart->xAxis()->setDateScale(newYear, newYear + 864000);
+        viewer->setFullRange("x", newYear, newYear + 864000);
+        viewer->syncAxisWithViewPort(chart->xAxis(), "x", kScaleDate);
+        chart->layout();
+        EXPECT_EQ(chart->xAxis()->getMinValue(), newYear);
+        EXPECT_EQ(chart->xAxis()->getMaxValue(), newYear + 864000);
+    }
+    viewer_->putAttrF("4", 0.5);
+    viewer_->putAttrF("4", NAN);
+    viewer_->setFullRange("x", 0, HUGE_VAL);
+    EXPECT_EQ(viewer_->getAttrF("4", 0), 0.5);
+    EXPECT_EQ(viewer_->getAttrF("x_max", -1), -1);
+}
+
+TEST_F(WebViewer, DerivesOnlyFiniteFullRanges) {
+    const Owned<XYChart> chart(XYChart::create(600, 300, kWhite, kTransparent, 0));
+    chart->xAxis()->setLinearScale(10, 20);
+    viewer_->putAttrS(":state", "6*0\03624**x_max*1e308\037x_min*-1e308");
+    viewer_->syncAxisWithViewPort(chart->xAxis(), "x", kScaleLinear);
+    chart->layout();
+    viewer_->renderHTML(nullptr, nullptr, nullptr);
+    EXPECT_EQ(viewer_->getAttrF("x_max", 0), 1e308) << "a view port without width shows no part of any range";
+
+    viewer_->putAttrF("6", 0.5);
+    viewer_->renderHTML(nullptr, nullptr, nullptr);
+    EXPECT_EQ(viewer_->getAttrF("x_min", 0), 10);
+    EXPECT_EQ(viewer_->getAttrF("x_max", 0), 30);
 }
 
 TEST_F(WebViewer, SkipsMalformedAndPrivateRecords) {
