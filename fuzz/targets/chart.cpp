@@ -26,6 +26,7 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     constexpr int kLargestSide = 250;
     constexpr int kLargestBlur = 2;
     constexpr double kHopeless = 1e9;
+    constexpr int kMostSegments = 2000;
     const auto limit = [](std::string& text, int largest) {
         const double value = std::strtod(text.c_str(), nullptr);
         if (value > largest && value < kHopeless) text = std::to_string(largest);
@@ -37,6 +38,9 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
         for (const int index : {1, 2}) limit(arguments[index], kLargestSide);
     } else if (name.ends_with("Transform") || name == "DrawArea.move" || name == "DrawArea.rotate") {
         limit(arguments.back(), kLargestBlur);
+    } else if (name.ends_with("Axis.getAxisImageMap")) {
+        // The engine takes up to its own cap of segments, each a template expanded: long by right.
+        if (std::strtod(arguments[1].c_str(), nullptr) > kMostSegments) arguments[1] = std::to_string(kMostSegments);
     }
 }
 

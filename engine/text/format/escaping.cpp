@@ -1,5 +1,6 @@
 #include "text/format/escaping.h"
 
+#include <bitset>
 #include <span>
 
 namespace plotwerk {
@@ -17,17 +18,28 @@ constexpr Escape kScriptLinkEscapes[] = {{'\'', "\\'"},  {'"', "\\\""},  {'\n', 
                                          {'\\', "\\\\"}, {'&', "\\x26"}, {'%', "\\x25"}};
 constexpr auto kScriptEscapes = std::span(kScriptLinkEscapes).first<4>();
 
-std::string_view replacementOf(const char& c, std::span<const Escape> escapes) {
+std::string_view replacementOf(char c, std::span<const Escape> escapes) {
     for (const Escape& escape : escapes) {
         if (escape.character == c) return escape.replacement;
     }
-    return {&c, 1};
+    return {};
 }
 
+/// Copies the runs between escaped characters whole: image maps pass megabytes of mostly plain text through here.
 std::string applyEscapes(std::string_view text, std::span<const Escape> escapes) {
+    std::bitset<256> escaped;
+    for (const Escape& escape : escapes) escaped.set(static_cast<unsigned char>(escape.character));
+
     std::string out;
     out.reserve(text.size());
-    for (const char& c : text) out += replacementOf(c, escapes);
+    size_t copied = 0;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (!escaped.test(static_cast<unsigned char>(text[i]))) continue;
+        out.append(text, copied, i - copied);
+        out += replacementOf(text[i], escapes);
+        copied = i + 1;
+    }
+    out.append(text, copied);
     return out;
 }
 
