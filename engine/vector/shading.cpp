@@ -1,6 +1,7 @@
 #include "vector/shading.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plotwerk {
 
@@ -54,6 +55,73 @@ int brightnessOverlay(double factor) {
     const int transparency = roundToInt(brightens ? 255 / factor : factor * 255);
     if (transparency >= kInvisible) return kTransparent;
     return toColor(static_cast<uint32_t>(transparency) << 24 | (brightens ? kWhite : kBlack));
+}
+
+namespace {
+
+/// The overlay that a brightness in 1/1024 stands for, as the map channel × (1 − opacity) + premultiplied grey that
+/// the raster interpolates between stops.
+struct PremultipliedOverlay {
+    double opacity;
+    double gray;
+
+    static PremultipliedOverlay of(int brightness) {
+        const double factor = static_cast<double>(brightness) / kNeutralBrightness;
+        const double opacity = overlayOpacity(factor);
+        return {opacity, factor > 1 ? 255 * opacity : 0};
+    }
+
+    PremultipliedOverlay towards(const PremultipliedOverlay& other, double t) const {
+        return {opacity + (other.opacity - opacity) * t, gray + (other.gray - gray) * t};
+    }
+    /// The grey before it is multiplied by the opacity, as a viewer takes it.
+    double straightGray() const { return opacity > 0 ? std::clamp(gray / opacity, 0.0, 255.0) : 0; }
+};
+
+struct OverlaySpan {
+    PremultipliedOverlay from, to;
+    double fromT, toT;
+
+    /// How far a viewer strays from the raster halfway along, in levels of a channel.
+    double strayAtMiddle() const {
+        const PremultipliedOverlay middle = from.towards(to, 0.5);
+        const double viewerGray = (from.straightGray() + to.straightGray()) / 2 * middle.opacity;
+        return std::abs(viewerGray - middle.gray);
+    }
+};
+
+/// Halves a span until a viewer's blend along each piece stays within the tolerance, and collects the inner ends.
+void splitOverlaySpan(const OverlaySpan& span, const PremultipliedOverlay& start, const PremultipliedOverlay& end,
+                      int depth, std::vector<double>& cuts) {
+    constexpr double kTolerance = 0.5;  // Levels.
+    constexpr int kMaxDepth = 8;        // At most 255 points between two stops.
+    if (depth >= kMaxDepth || span.strayAtMiddle() <= kTolerance) return;
+    const double middleT = (span.fromT + span.toT) / 2;
+    const PremultipliedOverlay middle = start.towards(end, middleT);
+    splitOverlaySpan({span.from, middle, span.fromT, middleT}, start, end, depth + 1, cuts);
+    cuts.push_back(middleT);
+    splitOverlaySpan({middle, span.to, middleT, span.toT}, start, end, depth + 1, cuts);
+}
+
+}  // namespace
+
+std::vector<OverlayPoint> overlayPointsBetween(double fromPosition, int fromBrightness, double toPosition,
+                                               int toBrightness) {
+    if ((fromBrightness > kNeutralBrightness) == (toBrightness > kNeutralBrightness) ||
+        fromBrightness == kNeutralBrightness || toBrightness == kNeutralBrightness || !(toPosition > fromPosition)) {
+        return {};
+    }
+    const PremultipliedOverlay start = PremultipliedOverlay::of(fromBrightness);
+    const PremultipliedOverlay end = PremultipliedOverlay::of(toBrightness);
+    std::vector<double> cuts;
+    splitOverlaySpan({start, end, 0, 1}, start, end, 0, cuts);
+
+    std::vector<OverlayPoint> points;
+    for (const double t : cuts) {
+        const PremultipliedOverlay overlay = start.towards(end, t);
+        points.push_back({fromPosition + (toPosition - fromPosition) * t, overlay.straightGray(), overlay.opacity});
+    }
+    return points;
 }
 
 std::optional<BrightnessPlane> BrightnessPlane::through(const ShadedVertex& p0, const ShadedVertex& p1,

@@ -38,6 +38,21 @@ int brightnessOverlay(double factor);
 /// this brightness.
 constexpr double overlayOpacity(double factor) { return factor >= 1 ? 1 - 1 / factor : 1 - factor; }
 
+/// A point of a lighting overlay: a grey from 0 to 255 at an opacity from 0 to 1, at a position of its table.
+struct OverlayPoint {
+    double position;
+    double gray;
+    double opacity;
+};
+
+/// The points to put strictly between two stops of a lighting table, one that lightens and one that darkens, so that
+/// a viewer shows what the raster does within half a level. The raster blends the two overlays as premultiplied
+/// colours, whereas viewers blend grey and opacity apart, which between white and black greys the middle. Empty when
+/// both stops lighten or both darken: their overlays share one colour, and then the two ways agree. Empty, too, when
+/// the second stop does not lie beyond the first.
+std::vector<OverlayPoint> overlayPointsBetween(double fromPosition, int fromBrightness, double toPosition,
+                                               int toBrightness);
+
 /// A gradient table of the overlays for brightness 0 to 8, to be laid from x = 0 to `kBrightnessRampLength`.
 inline constexpr int kBrightnessRamp[] = {0,   0x00000000, 32,  toColor(0xFF000000), 64,  toColor(0x80FFFFFF),
                                           96,  0x55FFFFFF, 128, 0x40FFFFFF,          160, 0x33FFFFFF,

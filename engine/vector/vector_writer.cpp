@@ -156,7 +156,65 @@ void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, Point
     edges_.push_back({at(startOffset), at(endOffset), color, arc});
 }
 
+namespace {
+
+/// The raster fills the rows whose centres lie inside an outline, each row whole, so a level edge ends the fill on
+/// the border between two rows. A viewer ends it where the edge is, partway into a row, which leaves a pale seam
+/// where the fill meets a box or another fill on the other side of that edge. Level edges therefore move onto the
+/// border that the raster ends them on; their ends slide along the edges that join them, which keep their slopes and
+/// so the raster's smoothing. Outlines with curves stay as they are.
+std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
+    constexpr double kTolerance = 1e-6;
+    const auto isLevel = [](const PathEdge& edge) { return std::abs(edge.from.y - edge.to.y) <= kTolerance; };
+    // A row is filled when its centre lies at or below a top edge and above a bottom edge; on the page, a row begins
+    // half a pixel above its centre.
+    const auto rowBorder = [](double pageY) { return std::ceil(pageY - 0.5 - kTolerance); };
+    // The end `point`, moved to the height `y` along the line through it from `other`.
+    const auto slid = [](PointF point, PointF other, double y) {
+        const double rise = point.y - other.y;
+        const double shift = y - point.y;
+        if (std::abs(rise) <= std::abs(shift)) return PointF{point.x, y};
+        return PointF{point.x + (point.x - other.x) * shift / rise, y};
+    };
+
+    std::vector<std::pair<PointF, PointF>> moves;
+    const size_t count = edges.size();
+    for (size_t i = 0; i < count; ++i) {
+        const PathEdge& edge = edges[i];
+        if (edge.arc) return {edges.begin(), edges.end()};
+        const double border = rowBorder(edge.from.y);
+        if (!isLevel(edge) || coincide(edge.from, edge.to) || std::abs(border - edge.from.y) <= kTolerance) continue;
+        const PathEdge& before = edges[(i + count - 1) % count];
+        const PathEdge& after = edges[(i + 1) % count];
+        const bool joinsBefore = coincide(before.to, edge.from) && !isLevel(before);
+        const bool joinsAfter = coincide(after.from, edge.to) && !isLevel(after);
+        moves.emplace_back(edge.from, slid(edge.from, joinsBefore ? before.from : edge.from, border));
+        moves.emplace_back(edge.to, slid(edge.to, joinsAfter ? after.to : edge.to, border));
+    }
+    std::vector<PathEdge> aligned(edges.begin(), edges.end());
+    const auto align = [&moves](PointF& point) {
+        for (const auto& [from, to] : moves) {
+            if (coincide(from, point)) {
+                point = to;
+                return;
+            }
+        }
+    };
+    for (PathEdge& edge : aligned) {
+        align(edge.from);
+        align(edge.to);
+    }
+    return aligned;
+}
+
+}  // namespace
+
 void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly) {
+    // An inset fill keeps its own distance from the edges.
+    paintOutline(fillColor, skipSameColorOutline, fillOnly, !skipSameColorOutline);
+}
+
+void VectorWriter::paintOutline(int fillColor, bool skipSameColorOutline, bool fillOnly, bool fillsRasterRows) {
     if (edges_.empty()) return;
     const int edgeColor = edges_.front().color;
     const bool isUniform =
@@ -166,19 +224,34 @@ void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly
     if (isFilled || isUniform) {
         const bool isStroked = isUniform && !fillOnly && !(skipSameColorOutline && edgeColor == fillColor);
         const bool isClosed = isFilled || coincide(edges_.back().to, edges_.front().from);
-        paintPath(edges_, isClosed, isStroked ? edgeColor : kTransparent, fillColor);
+        const int strokeColor = isStroked ? edgeColor : kTransparent;
+        if (fillsRasterRows && isFilled && isTransparent(strokeColor)) {
+            paintPath(onRasterRows(edges_), isClosed, strokeColor, fillColor);
+        } else {
+            paintPath(edges_, isClosed, strokeColor, fillColor);
+        }
     }
     if (isUniform || fillOnly) return;
     for (const PathEdge& edge : edges_) paintPath({&edge, 1}, false, edge.color, kTransparent);
 }
 
 void VectorWriter::polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) {
+    addPolygon(x, y, edgeColor);
+    paint(fillColor, false, false);
+}
+
+void VectorWriter::addPolygon(std::span<const double> x, std::span<const double> y, int edgeColor) {
     clear();
     const size_t count = std::min(x.size(), y.size());
     for (size_t i = 0, previous = count - 1; i < count; previous = i++) {
         addLine(x[previous], y[previous], x[i], y[i], edgeColor, false);
     }
-    paint(fillColor, false, false);
+}
+
+// The raster paints mesh pieces with a painter of their own, whose rows the documents leave alone.
+void VectorWriter::meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor) {
+    addPolygon(x, y, kTransparent);
+    paintOutline(fillColor, false, false, false);
 }
 
 namespace {
@@ -234,7 +307,7 @@ void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const dou
 void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
     const ColorOverlay layers = layersOf(*this, color);
     if (outlinesMeshPiece(x, y, layers.base)) return solidMeshPiece(x, y, layers.base, layers.overlay);
-    polygon(x, y, kTransparent, color);
+    meshPolygon(x, y, color);
 }
 
 // Rectangles
@@ -287,7 +360,7 @@ void VectorWriter::bevelledRect(double x1, double y1, double x2, double y2, cons
         if (!isSymmetric || r3 != r4) bottom = cornerColor(kBottomLeftColor, y2, sides.bottom, y2 - r4, sides.left);
         addArc(x1 + r4, y2 - r4, r4, r4, 0, -r4, -r4, 0, bottom);
     }
-    paint(fillColor, true, false);
+    paintOutline(fillColor, true, false, false);
 }
 
 /// Fades from the colour of a corner's horizontal side, at `edgeY`, to that of its vertical side.
@@ -313,7 +386,7 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
             adjustBrightness(kTriangleColor, color, p0.brightness);
             color = kTriangleColor;
         }
-        return polygon(x, y, kTransparent, color);
+        return meshPolygon(x, y, color);
     }
 
     if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
@@ -322,9 +395,9 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
     if (isEvenlyTranslucent(color)) {
         // As one colour, whose ramp leaves alone what shows through.
         overlaidColor(kShadedTriangleColor, color, kTriangleColor);
-        return polygon(x, y, kTransparent, kShadedTriangleColor);
+        return meshPolygon(x, y, kShadedTriangleColor);
     }
-    polygon(x, y, kTransparent, color);
+    meshPolygon(x, y, color);
     paintOver(kTriangleColor);
 }
 

@@ -129,6 +129,10 @@ private:
     void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
                  double dy1, int color, bool flip) final;
     void paint(int fillColor, bool skipSameColorOutline, bool fillOnly) final;
+    /// With `fillsRasterRows`, a fill without an outline ends on the rows that the raster's scan converter ends it on.
+    void paintOutline(int fillColor, bool skipSameColorOutline, bool fillOnly, bool fillsRasterRows);
+    void addPolygon(std::span<const double> x, std::span<const double> y, int edgeColor);
+    void meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor);
 
     void addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color);
     void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);

@@ -1,6 +1,7 @@
 // Whole charts as documents, held against their raster.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "axis/axis.h"
@@ -13,6 +14,7 @@
 #include "layers/contour/contour_layer.h"
 #include "pdf_reading.h"
 #include "scenes.h"
+#include "threed/scatter/threed_scatter_chart.h"
 #include "threed/surface/surface_chart.h"
 
 namespace plotwerk::test {
@@ -109,6 +111,68 @@ TEST(ChartPicture, DocumentsLookLikeTheRaster) {
         DrawArea& raster = *chart->makeChart3();
         EXPECT_LE(pictureDistance(raster, renderPdf(pdf)), kSamePicture) << name;
         EXPECT_LE(pictureDistance(raster, renderSvg(svg)), kSamePicture) << name;
+    }
+}
+
+/// How many pixels of a document's picture within `region` stray more than a few levels from the raster.
+int strayPixels(DrawArea& raster, const std::string& pngPath, const Rect& region) {
+    constexpr int kFewLevels = 12;
+    const Owned<DrawArea> picture = loadPicture(pngPath);
+    if (!picture || picture->getWidth() != raster.getWidth() || picture->getHeight() != raster.getHeight()) {
+        ADD_FAILURE() << pngPath << " is no picture of the raster's size";
+        return -1;
+    }
+    int count = 0;
+    for (int y = region.top; y <= region.bottom; ++y) {
+        for (int x = region.left; x <= region.right; ++x) {
+            const int a = raster.getPixel(x, y);
+            const int b = picture->getPixel(x, y);
+            const int distance = std::max(
+                {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
+            if (distance > kFewLevels) ++count;
+        }
+    }
+    return count;
+}
+
+// The back wall of a plot area in 3-D is a box, and the floor a face drawn from its lower edge. In a document they
+// must meet as in the raster, without a pale seam between them.
+TEST(ChartPicture, ThreeDPlotAreaFloorMeetsTheBackWall) {
+    constexpr int kLeft = 30, kTop = 20, kWidth = 250, kHeight = 170, kDepth = 12;
+    const Owned<XYChart> chart(XYChart::create(300, 220, kWhite, kTransparent, 0));
+    chart->setPlotArea(kLeft, kTop, kWidth, kHeight, 0xCCCC00, -1, kTransparent, kTransparent, kTransparent);
+    // Bars give the plot area its depth; unseen, they leave the seam bare.
+    chart->addBarLayer(Values{3, 5, 8}, kTransparent, "", kDepth)->setBorderColor(kTransparent, 0);
+    const std::string pdf = scratchPath("walls3d.pdf");
+    const std::string svg = scratchPath("walls3d.svg");
+    ASSERT_TRUE(chart->makeChart(pdf.c_str()) && chart->makeChart(svg.c_str()));
+    DrawArea& raster = *chart->makeChart3();
+    const int backBottom = kTop + kHeight - kDepth;
+    for (const std::string& picture : {renderPdf(pdf), renderSvg(svg)}) {
+        EXPECT_EQ(
+            strayPixels(raster, picture, {kLeft + kDepth + 1, backBottom, kLeft + kWidth + kDepth - 1, backBottom}), 0)
+            << picture;
+    }
+}
+
+// Seen square on, the back wall of a 3-D chart meets the floor along a row of pixels, which in a document must not
+// show a seam either.
+TEST(ChartPicture, ThreeDChartWallMeetsTheFloor) {
+    const Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(300, 300, kWhite, kTransparent, 0));
+    chart->setPlotRegion(150, 150, 150, 150, 150);
+    chart->setPerspective(0);
+    chart->setViewAngle(20, 0);
+    chart->setWallColor(0xCCCC00, 0xCCCC00, 0xCCCC00, kTransparent);
+    chart->setWallThickness(0);
+    chart->setWallGrid(kTransparent);
+    const std::string pdf = scratchPath("chart_walls.pdf");
+    const std::string svg = scratchPath("chart_walls.svg");
+    ASSERT_TRUE(chart->makeChart(pdf.c_str()) && chart->makeChart(svg.c_str()));
+    DrawArea& raster = *chart->makeChart3();
+    // The walls but for their outer edges and the axes.
+    const Rect walls{85, 60, 215, 240};
+    for (const std::string& picture : {renderPdf(pdf), renderSvg(svg)}) {
+        EXPECT_EQ(strayPixels(raster, picture, walls), 0) << picture;
     }
 }
 

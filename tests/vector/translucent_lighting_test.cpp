@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -23,9 +24,9 @@ constexpr int kHalfRed = toColor(0x80CC0000);
 constexpr int kBackdrop = 0x303030;
 /// How close the documents come to the raster on a colour whose brightness is the same all over it.
 constexpr int kFewLevels = 6;
-/// Documents stand in for a lighting table with a black or white overlay whose opacity runs from stop to stop, which
-/// is close to the raster's lighting at the stops only. This is what that costs at half opacity.
-constexpr int kLightingLevels = 16;
+/// Documents stand in for a lighting table with black and white overlays, which viewers smooth and blend a little
+/// otherwise than the raster. This is what that costs at half opacity.
+constexpr int kLightingLevels = 10;
 
 void paintSphere(DrawArea& area, int shape, Point centre) {
     DataSymbol symbol;
@@ -206,6 +207,69 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
                 << "PDF " << kCases[i].name << " at " << x << ", " << y;
             EXPECT_LE(channelDistance(raster, fromSvg->getPixel(x, y)), kCases[i].tolerance)
                 << "SVG " << kCases[i].name << " at " << x << ", " << y;
+        }
+    }
+}
+
+// The shading of a solid sphere, and the lower half of the second glass sphere, runs from a white to a black overlay.
+// Viewers blend the two apart, which unless the documents help greys the middle of the sphere; all of its inside stays
+// close to the raster, opaque or not.
+TEST(TranslucentLighting, SpheresKeepTheRastersShadingInside) {
+    constexpr int kNearby = 12;
+    struct Sphere {
+        int shape;
+        int size;
+        int color;
+    };
+    const Sphere spheres[] = {{kSolidSphereShape, 81, 0xCC0000},
+                              {kSolidSphereShape, 81, kHalfRed},
+                              {kGlassSphere2Shape, 21, 0xCC0000},
+                              {kGlassSphere2Shape, 81, kHalfRed}};
+    constexpr int kSide = 90;
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(countOf(spheres) * kSide, kSide, kWhite);
+    for (int i = 0; i < countOf(spheres); ++i) {
+        DataSymbol symbol;
+        const Sphere& sphere = spheres[i];
+        symbol.setSymbol(sphere.shape, sphere.size, sphere.color, sphere.color, 1);
+        symbol.layoutLegend(area.get());
+        symbol.layoutChart(area.get(), -1, -1);
+        symbol.paint(area.get(), i * kSide + kSide / 2, kSide / 2, sphere.size, sphere.size);
+    }
+
+    const std::string pdf = scratchPath("spheres.pdf");
+    const std::string svg = scratchPath("spheres.svg");
+    ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr));
+    const std::pair<const char*, Owned<DrawArea>> documents[] = {{"PDF", loadPicture(renderPdf(pdf))},
+                                                                 {"SVG", loadPicture(renderSvg(svg))}};
+    for (const auto& [format, picture] : documents) {
+        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight());
+        for (int i = 0; i < countOf(spheres); ++i) {
+            // Off the outer fifth of the radius, where the rim darkens so steeply that the way a viewer places a
+            // radial gradient on the pixels shows, and off the edge of the highlight, whose smoothing differs from
+            // viewer to viewer.
+            const double inside = spheres[i].size / 2.0 * 0.8;
+            const auto isOnEdge = [&](int x, int y) {
+                constexpr int kEdgeStep = 24;
+                const int here = area->getPixel(x, y);
+                return channelDistance(here, area->getPixel(x - 1, y)) > kEdgeStep ||
+                       channelDistance(here, area->getPixel(x + 1, y)) > kEdgeStep ||
+                       channelDistance(here, area->getPixel(x, y - 1)) > kEdgeStep ||
+                       channelDistance(here, area->getPixel(x, y + 1)) > kEdgeStep;
+            };
+            int farthest = 0;
+            Point worst;
+            for (int y = 0; y < kSide; ++y) {
+                for (int x = i * kSide; x < (i + 1) * kSide; ++x) {
+                    if (std::hypot(x - (i * kSide + kSide / 2), y - kSide / 2) > inside || isOnEdge(x, y)) continue;
+                    const int distance = channelDistance(area->getPixel(x, y), picture->getPixel(x, y));
+                    if (distance > farthest) worst = {x, y};
+                    farthest = std::max(farthest, distance);
+                }
+            }
+            EXPECT_LE(farthest, kNearby) << format << " sphere " << spheres[i].shape << " of size " << spheres[i].size
+                                         << " in " << std::hex << spheres[i].color << std::dec << " at " << worst.x
+                                         << ", " << worst.y;
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "vector/pdf/pdf_functions.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "vector/pdf/pdf_document.h"
 #include "vector/shading.h"
 
@@ -82,11 +85,26 @@ private:
 constexpr Channel kOverlayOpacity = greenOf;
 constexpr Channel kOverlayGray = blueOf;
 
-int packOverlay(int opacity, bool isWhite) { return toColor(packColor(0, 0, opacity, isWhite ? 255 : 0)); }
+int packOverlay(int opacity, int gray) {
+    return toColor(packColor(0, 0, static_cast<uint32_t>(opacity), static_cast<uint32_t>(gray)));
+}
+int packOverlay(int opacity, bool isWhite) { return packOverlay(opacity, isWhite ? 255 : 0); }
 
 int overlayFor(int brightness) {
     const double factor = static_cast<double>(brightness) / kNeutralBrightness;
     return packOverlay(std::min(roundToInt(overlayOpacity(factor) * 255), 255), factor >= 1);
+}
+
+/// Between a stop that lightens and one that darkens, the raster's blend of the two, as stops of their own.
+void addBetween(std::vector<Stop>& overlay, int64_t fromPosition, int fromBrightness, int64_t toPosition,
+                int toBrightness) {
+    const auto toByte = [](double level) { return std::clamp(roundToInt(level), 0, 255); };
+    for (const OverlayPoint& point : overlayPointsBetween(static_cast<double>(fromPosition), fromBrightness,
+                                                          static_cast<double>(toPosition), toBrightness)) {
+        const int64_t position = truncToInt64(std::floor(point.position + 0.5));
+        if ((!overlay.empty() && position <= overlay.back().position) || position >= toPosition) continue;
+        overlay.push_back({position, packOverlay(toByte(point.opacity * 255), toByte(point.gray))});
+    }
 }
 
 /// A neutral stop becomes two, one unit apart, that fade out its neighbours, so that black and white never blend.
@@ -103,6 +121,8 @@ std::vector<Stop> overlayStops(std::span<const Stop> stops) {
     for (size_t i = 0; i < stops.size(); ++i) {
         const int64_t position = stops[i].position * stretch;
         if (stops[i].value != kNeutralBrightness) {
+            if (i > 0)
+                addBetween(overlay, stops[i - 1].position * stretch, stops[i - 1].value, position, stops[i].value);
             overlay.push_back({position, overlayFor(stops[i].value)});
             continue;
         }

@@ -7,15 +7,19 @@ namespace plotwerk {
 namespace {
 
 /// Converts a table in which the value `clear` shows nothing. Viewers blend colour and opacity apart, so such a stop
-/// becomes two that fade out the neighbour on either side; as one it would tint them both.
-template <class Visible, class Faded>
+/// becomes two that fade out the neighbour on either side; as one it would tint them both. `between` adds what goes
+/// between two visible stops that follow each other.
+template <class Visible, class Faded, class Between>
 std::vector<SVGStop> convertStops(std::span<const int> table, double positionScale, int clear, Visible visible,
-                                  Faded faded) {
+                                  Faded faded, Between between) {
     constexpr double kSplitPercent = 0.001;
     std::vector<SVGStop> stops;
     for (size_t i = 0; i + 1 < table.size(); i += 2) {
         const double percent = table[i] * positionScale / 2.56;
         if (table[i + 1] != clear) {
+            if (i > 0 && table[i - 1] != clear) {
+                between(table[i - 2] * positionScale / 2.56, table[i - 1], percent, table[i + 1], stops);
+            }
             stops.push_back(visible(percent, table[i + 1]));
             continue;
         }
@@ -54,7 +58,9 @@ std::vector<SVGStop> gradientStops(std::span<const int> table) {
         },
         [](double percent, int color) {
             return SVGStop{percent, color, 0};
-        });
+        },
+        // The raster blends plain colours as viewers do.
+        [](double, int, double, int, std::vector<SVGStop>&) {});
 }
 
 std::vector<SVGStop> lightingStops(std::span<const int> table) {
@@ -63,6 +69,13 @@ std::vector<SVGStop> lightingStops(std::span<const int> table) {
         [](double percent, double brightness) { return overlayStop(percent, brightness / kNeutralBrightness); },
         [](double percent, int brightness) {
             return overlayStop(percent, brightness > kNeutralBrightness ? 1.001 : 0.999);
+        },
+        [](double fromPercent, int fromBrightness, double toPercent, int toBrightness, std::vector<SVGStop>& stops) {
+            for (const OverlayPoint& point :
+                 overlayPointsBetween(fromPercent, fromBrightness, toPercent, toBrightness)) {
+                const auto gray = static_cast<uint32_t>(roundToInt(point.gray));
+                stops.push_back({point.position, toColor(packColor(0, gray, gray, gray)), point.opacity});
+            }
         });
 }
 
