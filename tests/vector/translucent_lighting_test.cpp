@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -14,6 +16,7 @@
 #include "layers/data_symbol.h"
 #include "pdf_reading.h"
 #include "scenes.h"
+#include "support/system.h"
 
 namespace plotwerk::test {
 namespace {
@@ -83,16 +86,29 @@ void shadeTriangle(DrawArea& area, Point centre, double left, double right, doub
                                centre.y + 16, bottom, kHalfRed);
 }
 
-/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond.
+/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond. A fading scale lets through more at
+/// 0 than from 50 on.
 class TranslucentHeatScale final : public TransformableGradient {
 public:
+    explicit TranslucentHeatScale(bool fades = false) : fades_(fades) {}
     DoubleArray getThresholds() override { return kThresholds; }
-    int getColor(double value) override { return toColor(0x70000000) | HeatScale().getColor(value); }
+    int getColor(double value) override {
+        const uint32_t transparency = !fades_ ? 0x70 : value < 50 ? 0x90 : 0x30;
+        return toColor(transparency << 24) | HeatScale().getColor(value);
+    }
     bool isSmooth() override { return true; }
 
 private:
     static constexpr double kThresholds[] = {0, 50, 100};
+    bool fades_;
 };
+
+/// The scale reaches the documents as a gradient that a transformed colour lays over the plane.
+void fillWithScale(DrawArea& area, Point centre, bool fades) {
+    const int scale = area.transformableZColor(new TranslucentHeatScale(fades));
+    area.rescaleColor(scale, 4, 0, -4.0 * (centre.x - 12), 0.6);
+    fillAround(area, centre, scale);
+}
 
 struct Case {
     const char* name;
@@ -156,16 +172,23 @@ const Case kCases[] = {
          fillAround(area, at, area.adjustBrightness(zones, 0.5));
      },
      kFewLevels},
-    {"darkened scale of values",
+    {"darkened zones of an opaque and a fading gradient",
      [](DrawArea& area, Point at) {
-         // The scale reaches the documents as a gradient that a transformed colour lays over the plane.
-         const int scale = area.transformableZColor(new TranslucentHeatScale);
-         area.rescaleColor(scale, 4, 0, -4.0 * (at.x - 12), 0.6);
-         fillAround(area, at, scale);
+         const int opaque = area.gradientColor(at.x - 12, 0, at.x + 12, 0, 0xD02020, 0x2040D0);
+         const int zones = area.zoneColor(new Split(false, at.x + 2), opaque, fadingGradient(area, at));
+         fillAround(area, at, area.adjustBrightness(zones, 0.5));
      },
      kFewLevels},
+    {"darkened scale of values", [](DrawArea& area, Point at) { fillWithScale(area, at, false); }, kFewLevels},
+    {"darkened fading scale of values", [](DrawArea& area, Point at) { fillWithScale(area, at, true); }, kFewLevels},
     {"shaded triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.4, 0.8, 0.6); }, kFewLevels},
     {"evenly darkened triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.5, 0.5, 0.5); }, kFewLevels},
+    {"glass bar",
+     [](DrawArea& area, Point at) {
+         const int fading = area.gradientColor(0, at.y - 12, 0, at.y + 12, toColor(0x00FF3300), toColor(0xE0FF3300));
+         area.rect(at.x - 12, at.y - 12, at.x + 12, at.y + 12, fading, fading, Chart::glassEffect());
+     },
+     kFewLevels},
     {"darkened colour",
      [](DrawArea& area, Point at) {
          // A palette entry stays a colour of its own, which documents are told how to darken.
@@ -183,6 +206,17 @@ int channelDistance(int a, int b) {
         {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
 }
 
+/// The document as a viewer reads it that knows no alpha masks and takes every mask by its luminance.
+std::string withLuminanceMasks(const std::string& svgPath) {
+    std::string document = readFile(svgPath);
+    constexpr std::string_view kAlphaType = " mask-type='alpha'";
+    EXPECT_NE(document.find(kAlphaType), std::string::npos);
+    for (size_t at = document.find(kAlphaType); at != std::string::npos; at = document.find(kAlphaType, at)) {
+        document.erase(at, kAlphaType.size());
+    }
+    return writeScratchFile("translucent-luminance.svg", document);
+}
+
 TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
     const Owned<DrawArea> area(DrawArea::create());
     area->setSize(countOf(kCases) * kCell, kCell, kWhite);
@@ -191,10 +225,16 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
     const std::string pdf = scratchPath("translucent.pdf");
     const std::string svg = scratchPath("translucent.svg");
     ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr));
-    const Owned<DrawArea> fromPdf = loadPicture(renderPdf(pdf));
-    const Owned<DrawArea> fromSvg = loadPicture(renderSvg(svg));
-    for (const DrawArea* picture : {fromPdf.get(), fromSvg.get()}) {
-        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight());
+    const struct {
+        const char* name;
+        Owned<DrawArea> picture;
+    } readings[] = {{"PDF", loadPicture(renderPdf(pdf))},
+                    {"SVG", loadPicture(renderSvg(svg))},
+                    {"SVG read without alpha masks", loadPicture(renderSvg(withLuminanceMasks(svg)))}};
+    for (const auto& reading : readings) {
+        const DrawArea* picture = reading.picture.get();
+        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight())
+            << reading.name;
     }
 
     for (int i = 0; i < countOf(kCases); ++i) {
@@ -202,10 +242,10 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
             const int x = centreOf(i).x + offset.x;
             const int y = centreOf(i).y + offset.y;
             const int raster = area->getPixel(x, y);
-            EXPECT_LE(channelDistance(raster, fromPdf->getPixel(x, y)), kCases[i].tolerance)
-                << "PDF " << kCases[i].name << " at " << x << ", " << y;
-            EXPECT_LE(channelDistance(raster, fromSvg->getPixel(x, y)), kCases[i].tolerance)
-                << "SVG " << kCases[i].name << " at " << x << ", " << y;
+            for (const auto& reading : readings) {
+                EXPECT_LE(channelDistance(raster, reading.picture->getPixel(x, y)), kCases[i].tolerance)
+                    << reading.name << ": " << kCases[i].name << " at " << x << ", " << y;
+            }
         }
     }
 }
