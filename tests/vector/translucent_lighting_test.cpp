@@ -59,6 +59,13 @@ int fadingRadialGradient(DrawArea& area, Point centre) {
     return area.radialGradientColor(centre.x - 12, centre.y, 40, 40, toColor(0x002040D0), toColor(0xF0D02020), false);
 }
 
+/// An angle gradient, which documents take as a picture of its ring. It is centred away from the points sampled, as
+/// near its centre and its seam it is steep.
+int ring(DrawArea& area, Point centre) {
+    const int stops[] = {0, toColor(0x60D02020), 256, toColor(0x602040D0)};
+    return area.angleGradientColor(centre.x - 30, centre.y, 0, 360, 0, 50, IntArray(stops));
+}
+
 void onBackdrop(DrawArea& area, Point centre) {
     area.rect(centre.x - kCell / 2, 0, centre.x + kCell / 2 - 1, kCell - 1, kBackdrop, kBackdrop);
 }
@@ -176,6 +183,14 @@ const Case kCases[] = {
      [](DrawArea& area, Point at) {
          const int opaque = area.gradientColor(at.x - 12, 0, at.x + 12, 0, 0xD02020, 0x2040D0);
          const int zones = area.zoneColor(new Split(false, at.x + 2), opaque, fadingGradient(area, at));
+         fillAround(area, at, area.adjustBrightness(zones, 0.5));
+     },
+     kFewLevels},
+    {"darkened ring",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(ring(area, at), 0.5)); }, kFewLevels},
+    {"darkened zones of a ring and a fading gradient",
+     [](DrawArea& area, Point at) {
+         const int zones = area.zoneColor(new Split(false, at.x + 2), ring(area, at), fadingGradient(area, at));
          fillAround(area, at, area.adjustBrightness(zones, 0.5));
      },
      kFewLevels},

@@ -165,7 +165,10 @@ void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startA
     const auto [surface, topLeft] = renderAngleGradient(cx, cy, startAngle, endAngle, r1, r2, table);
     if (!surface) return addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, MemBlock())));
     const IntArray pixels = surface->getPixels();
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, surface->outPNG(), areOpaque(pixels))));
+    const MemBlock png = surface->outPNG();
+    PaintServer server = definePattern(defs_.elements, topLeft, png, areOpaque(pixels));
+    if (!png.empty()) noteTransparency(server, pixels, {surface->getWidth(), surface->getHeight()}, topLeft);
+    addBrush(id, makeSVGServerBrush(std::move(server)));
 }
 
 void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
