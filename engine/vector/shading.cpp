@@ -9,6 +9,13 @@ namespace {
 
 bool isOpaque(int color) { return isPlainColor(color) && transparencyOf(colorBits(color)) == 0; }
 
+template <class Recolor>
+std::vector<int> recolored(std::span<const int> pixels, Recolor recolor) {
+    std::vector<int> result(pixels.size());
+    std::transform(pixels.begin(), pixels.end(), result.begin(), recolor);
+    return result;
+}
+
 }  // namespace
 
 constexpr size_t kStopSize = 2;  // A position and a colour.
@@ -43,9 +50,11 @@ bool hasVaryingTransparency(std::span<const int> table) {
 std::optional<int> sharedPixelTransparency(std::span<const int> pixels) { return transparencyOfEvery(pixels, 0, 1); }
 
 std::vector<int> withoutTransparency(std::span<const int> pixels) {
-    std::vector<int> opaque(pixels.size());
-    std::transform(pixels.begin(), pixels.end(), opaque.begin(), [](int pixel) { return withoutTransparency(pixel); });
-    return opaque;
+    return recolored(pixels, [](int pixel) { return withoutTransparency(pixel); });
+}
+
+std::vector<int> inWhite(std::span<const int> pixels) {
+    return recolored(pixels, [](int pixel) { return inWhite(pixel); });
 }
 
 bool areOpaque(std::span<const int> pixels) { return std::all_of(pixels.begin(), pixels.end(), isOpaque); }

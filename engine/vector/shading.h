@@ -29,6 +29,12 @@ constexpr int withoutTransparency(int color) {
     return transparencyOf(colorBits(color)) == kInvisible ? color : toColor(rgbOf(colorBits(color)));
 }
 std::vector<int> withoutTransparency(std::span<const int> pixels);
+/// White with the colour's own transparency; one that shows nothing stays as it is. Read by luminance or by alpha,
+/// such colours give the same mask.
+constexpr int inWhite(int color) {
+    return transparencyOf(colorBits(color)) == kInvisible ? color : toColor(colorBits(color) | kWhite);
+}
+std::vector<int> inWhite(std::span<const int> pixels);
 /// Whether every pixel is opaque.
 bool areOpaque(std::span<const int> pixels);
 

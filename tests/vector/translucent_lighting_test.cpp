@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -15,6 +17,7 @@
 #include "layers/data_symbol.h"
 #include "pdf_reading.h"
 #include "scenes.h"
+#include "support/system.h"
 
 namespace plotwerk::test {
 namespace {
@@ -57,6 +60,13 @@ int fadingRadialGradient(DrawArea& area, Point centre) {
     return area.radialGradientColor(centre.x - 12, centre.y, 40, 40, toColor(0x002040D0), toColor(0xF0D02020), false);
 }
 
+/// An angle gradient, which documents take as a picture of its ring. It is centred away from the points sampled, as
+/// near its centre and its seam it is steep.
+int ring(DrawArea& area, Point centre) {
+    const int stops[] = {0, toColor(0x60D02020), 256, toColor(0x602040D0)};
+    return area.angleGradientColor(centre.x - 30, centre.y, 0, 360, 0, 50, IntArray(stops));
+}
+
 void onBackdrop(DrawArea& area, Point centre) {
     area.rect(centre.x - kCell / 2, 0, centre.x + kCell / 2 - 1, kCell - 1, kBackdrop, kBackdrop);
 }
@@ -84,16 +94,29 @@ void shadeTriangle(DrawArea& area, Point centre, double left, double right, doub
                                centre.y + 16, bottom, kHalfRed);
 }
 
-/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond.
+/// Translucent blue, yellow and red for the values up to 25, up to 75 and beyond. A fading scale lets through more at
+/// 0 than from 50 on.
 class TranslucentHeatScale final : public TransformableGradient {
 public:
+    explicit TranslucentHeatScale(bool fades = false) : fades_(fades) {}
     DoubleArray getThresholds() override { return kThresholds; }
-    int getColor(double value) override { return toColor(0x70000000) | HeatScale().getColor(value); }
+    int getColor(double value) override {
+        const uint32_t transparency = !fades_ ? 0x70 : value < 50 ? 0x90 : 0x30;
+        return toColor(transparency << 24) | HeatScale().getColor(value);
+    }
     bool isSmooth() override { return true; }
 
 private:
     static constexpr double kThresholds[] = {0, 50, 100};
+    bool fades_;
 };
+
+/// The scale reaches the documents as a gradient that a transformed colour lays over the plane.
+void fillWithScale(DrawArea& area, Point centre, bool fades) {
+    const int scale = area.transformableZColor(new TranslucentHeatScale(fades));
+    area.rescaleColor(scale, 4, 0, -4.0 * (centre.x - 12), 0.6);
+    fillAround(area, centre, scale);
+}
 
 struct Case {
     const char* name;
@@ -157,16 +180,31 @@ const Case kCases[] = {
          fillAround(area, at, area.adjustBrightness(zones, 0.5));
      },
      kFewLevels},
-    {"darkened scale of values",
+    {"darkened zones of an opaque and a fading gradient",
      [](DrawArea& area, Point at) {
-         // The scale reaches the documents as a gradient that a transformed colour lays over the plane.
-         const int scale = area.transformableZColor(new TranslucentHeatScale);
-         area.rescaleColor(scale, 4, 0, -4.0 * (at.x - 12), 0.6);
-         fillAround(area, at, scale);
+         const int opaque = area.gradientColor(at.x - 12, 0, at.x + 12, 0, 0xD02020, 0x2040D0);
+         const int zones = area.zoneColor(new Split(false, at.x + 2), opaque, fadingGradient(area, at));
+         fillAround(area, at, area.adjustBrightness(zones, 0.5));
      },
      kFewLevels},
+    {"darkened ring",
+     [](DrawArea& area, Point at) { fillAround(area, at, area.adjustBrightness(ring(area, at), 0.5)); }, kFewLevels},
+    {"darkened zones of a ring and a fading gradient",
+     [](DrawArea& area, Point at) {
+         const int zones = area.zoneColor(new Split(false, at.x + 2), ring(area, at), fadingGradient(area, at));
+         fillAround(area, at, area.adjustBrightness(zones, 0.5));
+     },
+     kFewLevels},
+    {"darkened scale of values", [](DrawArea& area, Point at) { fillWithScale(area, at, false); }, kFewLevels},
+    {"darkened fading scale of values", [](DrawArea& area, Point at) { fillWithScale(area, at, true); }, kFewLevels},
     {"shaded triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.4, 0.8, 0.6); }, kFewLevels},
     {"evenly darkened triangle", [](DrawArea& area, Point at) { shadeTriangle(area, at, 0.5, 0.5, 0.5); }, kFewLevels},
+    {"glass bar",
+     [](DrawArea& area, Point at) {
+         const int fading = area.gradientColor(0, at.y - 12, 0, at.y + 12, toColor(0x00FF3300), toColor(0xE0FF3300));
+         area.rect(at.x - 12, at.y - 12, at.x + 12, at.y + 12, fading, fading, Chart::glassEffect());
+     },
+     kFewLevels},
     {"darkened colour",
      [](DrawArea& area, Point at) {
          // A palette entry stays a colour of its own, which documents are told how to darken.
@@ -184,6 +222,17 @@ int channelDistance(int a, int b) {
         {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
 }
 
+/// The document as a viewer reads it that knows no alpha masks and takes every mask by its luminance.
+std::string withLuminanceMasks(const std::string& svgPath) {
+    std::string document = readFile(svgPath);
+    constexpr std::string_view kAlphaType = " mask-type='alpha'";
+    EXPECT_NE(document.find(kAlphaType), std::string::npos);
+    for (size_t at = document.find(kAlphaType); at != std::string::npos; at = document.find(kAlphaType, at)) {
+        document.erase(at, kAlphaType.size());
+    }
+    return writeScratchFile("translucent-luminance.svg", document);
+}
+
 TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
     const Owned<DrawArea> area(DrawArea::create());
     area->setSize(countOf(kCases) * kCell, kCell, kWhite);
@@ -192,10 +241,16 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
     const std::string pdf = scratchPath("translucent.pdf");
     const std::string svg = scratchPath("translucent.svg");
     ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr));
-    const Owned<DrawArea> fromPdf = loadPicture(renderPdf(pdf));
-    const Owned<DrawArea> fromSvg = loadPicture(renderSvg(svg));
-    for (const DrawArea* picture : {fromPdf.get(), fromSvg.get()}) {
-        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight());
+    const struct {
+        const char* name;
+        Owned<DrawArea> picture;
+    } readings[] = {{"PDF", loadPicture(renderPdf(pdf))},
+                    {"SVG", loadPicture(renderSvg(svg))},
+                    {"SVG read without alpha masks", loadPicture(renderSvg(withLuminanceMasks(svg)))}};
+    for (const auto& reading : readings) {
+        const DrawArea* picture = reading.picture.get();
+        ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight())
+            << reading.name;
     }
 
     for (int i = 0; i < countOf(kCases); ++i) {
@@ -203,10 +258,10 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
             const int x = centreOf(i).x + offset.x;
             const int y = centreOf(i).y + offset.y;
             const int raster = area->getPixel(x, y);
-            EXPECT_LE(channelDistance(raster, fromPdf->getPixel(x, y)), kCases[i].tolerance)
-                << "PDF " << kCases[i].name << " at " << x << ", " << y;
-            EXPECT_LE(channelDistance(raster, fromSvg->getPixel(x, y)), kCases[i].tolerance)
-                << "SVG " << kCases[i].name << " at " << x << ", " << y;
+            for (const auto& reading : readings) {
+                EXPECT_LE(channelDistance(raster, reading.picture->getPixel(x, y)), kCases[i].tolerance)
+                    << reading.name << ": " << kCases[i].name << " at " << x << ", " << y;
+            }
         }
     }
 }

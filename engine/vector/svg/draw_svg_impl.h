@@ -50,7 +50,7 @@ private:
     /// What the drawn elements refer to.
     struct Definitions {
         std::string elements;
-        OpaqueTwins opaqueTwins;  ///< Among the elements.
+        PaintTwins twins;  ///< Among the elements.
         std::vector<ZoneSplit> zones;
         /// The largest size of the symbols placed, and of theirs. Zones may have to split their drawings too.
         Size symbolExtent;

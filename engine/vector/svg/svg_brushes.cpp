@@ -117,6 +117,7 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
         return chain_.descend(color, [&] { brush->paint(*this, transform); });
     }
     if (paintsOpaquely_) color = withoutTransparency(color);
+    if (paintsMask_) color = inWhite(color);
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.color("fill", color);
@@ -125,7 +126,8 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
 }
 
 void SVGPainter::paintReference(const PaintServer& server, const PaintTransform& transform) {
-    const SVGId own = paintsOpaquely_ && server.writeOpaque ? opaqueTwin(server) : server.id;
+    if (paintsMask_ && server.isOpaque) return writeUse(kWhite, transform);
+    const SVGId own = paintOf(server);
     const SVGId paint = transform ? defineTransformed(server, own, *transform) : own;
     SVGElementWriter use(out_, "use");
     use.href(shape_);
@@ -186,11 +188,17 @@ SVGId SVGPainter::writeAlphaMask(int base, const PaintTransform& transform) {
     return id;
 }
 
-SVGId SVGPainter::opaqueTwin(const PaintServer& server) {
-    const auto [twin, isNew] = twins_.try_emplace(server.id.number);
+SVGId SVGPainter::paintOf(const PaintServer& server) {
+    if (paintsMask_ && server.writeWhite) return twinOf(server, PaintTwin::White);
+    if (paintsOpaquely_ && server.writeOpaque) return twinOf(server, PaintTwin::Opaque);
+    return server.id;
+}
+
+SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
+    const auto [twin, isNew] = twins_.try_emplace({server.id.number, kind});
     if (isNew) {
         twin->second = nextSVGId();
-        server.writeOpaque(defs_, twin->second);
+        (kind == PaintTwin::White ? server.writeWhite : server.writeOpaque)(defs_, twin->second);
     }
     return twin->second;
 }

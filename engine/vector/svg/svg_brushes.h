@@ -3,8 +3,9 @@
 #pragma once
 
 #include <functional>
+#include <map>
 #include <optional>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "vector/paint_passes.h"
@@ -32,20 +33,26 @@ struct PaintServer {
     /// Writes the paint made opaque, as the definition `id`, for a paint that is translucent anywhere. It is written
     /// when it is first needed.
     std::function<void(std::string& defs, SVGId id)> writeOpaque;
+    /// Writes the paint in white with its own opacity, as the definition `id`, for a paint that is not opaque and whose
+    /// opacity is known. It is written when a mask first needs it.
+    std::function<void(std::string& defs, SVGId id)> writeWhite;
 
     /// The name of the element that defines the paint.
     const char* elementName() const;
 };
 
-/// The opaque stand-ins of translucent paints that a document's definitions hold, by the number of the paint's id.
-using OpaqueTwins = std::unordered_map<int64_t, SVGId>;
+/// What a stand-in of a paint keeps of it: its colours, or its opacity alone, in white.
+enum class PaintTwin { Opaque, White };
+
+/// The stand-ins of paints that a document's definitions hold, by the number of the paint's id.
+using PaintTwins = std::map<std::pair<int64_t, PaintTwin>, SVGId>;
 
 /// Writes the elements that paint one shape.
 class SVGPainter {
 public:
     /// Elements go to `out`, and the definitions that they need to `defs`, whose stand-ins `twins` lists. `writer`
     /// knows the dynamic colours.
-    SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, OpaqueTwins& twins, SVGId shape)
+    SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, PaintTwins& twins, SVGId shape)
         : writer_(writer), out_(out), defs_(defs), twins_(twins), shape_(shape) {}
 
     void paintDefinition(int strokeColor, int fillColor);
@@ -64,7 +71,9 @@ public:
 
 private:
     SVGId defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps);
-    SVGId opaqueTwin(const PaintServer& server);
+    /// What stands for `server` in this painting: the paint itself, or a stand-in of it.
+    SVGId paintOf(const PaintServer& server);
+    SVGId twinOf(const PaintServer& server, PaintTwin kind);
     /// Writes a mask that lets through as much as `base` alone would, and returns its id.
     SVGId writeAlphaMask(int base, const PaintTransform& transform);
     void writeDashAttrs(SVGElementWriter& use) const;
@@ -72,12 +81,14 @@ private:
     const VectorWriter& writer_;
     std::string& out_;
     std::string& defs_;
-    OpaqueTwins& twins_;
+    PaintTwins& twins_;
     SVGId shape_;
     ShapeParts wanted_;
     int dash_ = 0;
     bool paintsOpaquely_ = false;  ///< For the base of a lit colour, whose group carries the transparency.
-    bool paintsMask_ = false;      ///< For the mask of a lit colour, which is the alpha of its base alone.
+    /// For the mask of a lit colour, which is the alpha of its base alone. Viewers that know no alpha masks read a mask
+    /// by its luminance, so the mask is painted in white, where both readings agree.
+    bool paintsMask_ = false;
     ColorChain chain_;
 };
 

@@ -1,4 +1,6 @@
 // Dynamic colours. One whose gradient or pattern cannot be written still gets its brush, which then paints nothing.
+#include <memory>
+
 #include "base/file.h"
 #include "base/stream.h"
 #include "draw/meta_draw.h"
@@ -14,6 +16,16 @@ constexpr int kMaxPatternSide = 65536;
 
 using StopMaker = std::vector<SVGStop> (*)(std::span<const int>);
 
+/// Writes a gradient that takes everything but its stops from `server`, and the stops recoloured by `recolor`.
+template <class Recolor>
+std::function<void(std::string& defs, SVGId id)> restopped(const PaintServer& server, std::span<const SVGStop> stops,
+                                                           Recolor recolor) {
+    std::vector<SVGStop> twinStops(stops.begin(), stops.end());
+    for (SVGStop& stop : twinStops) recolor(stop);
+    return [original = server.id, element = server.elementName(), twinStops = std::move(twinStops)](
+               std::string& defs, SVGId id) { writeRestoppedGradient(defs, element, id, original, twinStops); };
+}
+
 /// Of a gradient that was written with these stops.
 void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker toStops,
                       std::span<const SVGStop> stops) {
@@ -21,14 +33,9 @@ void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker
     server.isOpaque = isOpaqueGradient(table);
     server.transparency = sharedTransparency(table);
     server.variesInTransparency = hasVaryingTransparency(table);
+    if (!server.isOpaque) server.writeWhite = restopped(server, stops, [](SVGStop& stop) { stop.rgb = kWhite; });
     if (server.transparency.value_or(0) == 0 && !server.variesInTransparency) return;
-    std::vector<SVGStop> opaqueStops(stops.begin(), stops.end());
-    for (SVGStop& stop : opaqueStops) stop.opacity = 1;
-    const char* element = server.elementName();
-    server.writeOpaque = [original = server.id, element, opaqueStops = std::move(opaqueStops)](std::string& defs,
-                                                                                               SVGId id) {
-        writeRestoppedGradient(defs, element, id, original, opaqueStops);
-    };
+    server.writeOpaque = restopped(server, stops, [](SVGStop& stop) { stop.opacity = 1; });
 }
 
 PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table, StopMaker toStops,
@@ -67,17 +74,27 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
     return server;
 }
 
+/// Writes a pattern of the tile's pixels recoloured by `recolor`.
+std::function<void(std::string& defs, SVGId id)> retiled(std::shared_ptr<const std::vector<int>> tile, Size size,
+                                                         Point origin,
+                                                         std::vector<int> (*recolor)(std::span<const int>)) {
+    return [tile = std::move(tile), size, origin, recolor](std::string& defs, SVGId id) {
+        const std::vector<int> pixels = recolor(*tile);
+        nqv::ostrstream png;
+        if (!DrawArea::encodePNG(png, pixels.data(), size.width, size.height)) return;
+        const MemBlock bytes = png.block();
+        writePattern(defs, id, origin, {size, "image/png", {bytes.begin(), bytes.end()}});
+    };
+}
+
 /// Of a pattern that was written with this tile.
 void noteTransparency(PaintServer& server, std::span<const int> tile, Size size, Point origin) {
     server.transparency = sharedPixelTransparency(tile);
     server.variesInTransparency = !server.transparency;
     if (server.transparency == 0) return;
-    server.writeOpaque = [size, origin, opaqueTile = withoutTransparency(tile)](std::string& defs, SVGId id) {
-        nqv::ostrstream png;
-        if (!DrawArea::encodePNG(png, opaqueTile.data(), size.width, size.height)) return;
-        const MemBlock bytes = png.block();
-        writePattern(defs, id, origin, {size, "image/png", {bytes.begin(), bytes.end()}});
-    };
+    const auto pixels = std::make_shared<const std::vector<int>>(tile.begin(), tile.end());
+    server.writeOpaque = retiled(pixels, size, origin, withoutTransparency);
+    server.writeWhite = retiled(pixels, size, origin, inWhite);
 }
 
 nqv::ostrstream readWhole(const File& file) {
@@ -148,7 +165,10 @@ void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startA
     const auto [surface, topLeft] = renderAngleGradient(cx, cy, startAngle, endAngle, r1, r2, table);
     if (!surface) return addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, MemBlock())));
     const IntArray pixels = surface->getPixels();
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, surface->outPNG(), areOpaque(pixels))));
+    const MemBlock png = surface->outPNG();
+    PaintServer server = definePattern(defs_.elements, topLeft, png, areOpaque(pixels));
+    if (!png.empty()) noteTransparency(server, pixels, {surface->getWidth(), surface->getHeight()}, topLeft);
+    addBrush(id, makeSVGServerBrush(std::move(server)));
 }
 
 void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {

@@ -124,7 +124,7 @@ void DrawSVGImpl::setSize(int width, int height, int bgColor) {
     std::string& background = body_.front.emplace_back();
     const SVGId shape = nextSVGId();
     SVGElementWriter(background, "rect", shape).box(0, 0, width, height).empty();
-    SVGPainter(*this, background, defs_.elements, defs_.opaqueTwins, shape).paintDefinition(kTransparent, bgColor);
+    SVGPainter(*this, background, defs_.elements, defs_.twins, shape).paintDefinition(kTransparent, bgColor);
 }
 
 void DrawSVGImpl::setBgColor(int color) {
@@ -188,7 +188,7 @@ void DrawSVGImpl::setBgDropShadow(int shadowColor, int offsetX, int offsetY, int
 
 void DrawSVGImpl::Definitions::takeOver(Definitions& other) {
     elements += other.elements;
-    opaqueTwins.merge(other.opaqueTwins);
+    twins.merge(other.twins);
     zones.insert(zones.end(), other.zones.begin(), other.zones.end());
     symbolExtent = largerOf(symbolExtent, other.symbolExtent);
     hasBrushes |= other.hasBrushes;

@@ -28,8 +28,7 @@ SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
 }
 
 void DrawSVGImpl::paintShape(int strokeColor, int fillColor) {
-    SVGPainter(*this, body_.end(), defs_.elements, defs_.opaqueTwins, lastShape_)
-        .paintDefinition(strokeColor, fillColor);
+    SVGPainter(*this, body_.end(), defs_.elements, defs_.twins, lastShape_).paintDefinition(strokeColor, fillColor);
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
