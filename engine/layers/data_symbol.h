@@ -39,6 +39,9 @@ public:
 
     /// Paints the symbol in the given size, centred on (cx, cy).
     void paint(DrawArea* area, int cx, int cy, int width, int height) const;
+    /// Stamps the image of a shape larger than `area` with its top-left corner at `corner`, building only the part
+    /// that `area` shows, and returns true. Leaves any other symbol to a merge of `getSymbol` and returns false.
+    bool stampLargeShape(DrawArea& area, Point corner) const;
 
 private:
     struct Look {

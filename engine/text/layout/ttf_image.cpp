@@ -83,6 +83,8 @@ void TTFImage::draw(DrawArea* surface, int x, int y, int /*color*/, int alignmen
     if (shape_) {
         shape_->paintAt(surface, x - DrawArea::alignX(getWidth(), alignment),
                         y - DrawArea::alignY(getHeight(), alignment));
+    } else if (symbol_) {
+        symbol_->draw(surface, x, y, alignment);
     } else {
         surface->merge(image_, x, y, alignment, 0);
     }
