@@ -5,6 +5,7 @@
 
 #include "base/strings.h"
 #include "chart/chart.h"
+#include "draw/draw_bmp.h"
 #include "layers/data_values.h"
 #include "layers/temporary_colors.h"
 #include "text/markup/text_symbol.h"
@@ -234,6 +235,7 @@ void DataSymbol::paint(DrawArea* area, int cx, int cy, int width, int height) co
 /// part reaches a little beyond what shows, because lines end and edges fade where a surface cuts them.
 bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
     if (!canStamp(area, size_) || pixelsOf(size_) <= pixelsOf({area.getWidth(), area.getHeight()})) return false;
+    if (partPixels_ >= pixelsOf(size_) && DrawBMP::canHaveSize(size_.width, size_.height)) return false;
 
     int clip[4];
     area.getClipRect(clip);
@@ -246,6 +248,7 @@ bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
                                           clampToInt(shown.right + margin), clampToInt(shown.bottom + margin)});
 
     const Owned<DrawArea> part(area.createSubDrawArea(built.width(), built.height()));
+    partPixels_ += pixelsOf({built.width(), built.height()});
     {
         const TemporaryColors sphereGradients(*part);
         Painter(*part, look_, corner - Point{built.left, built.top}, size_).paint();

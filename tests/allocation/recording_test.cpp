@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <vector>
 
 #include "base/alignment.h"
 #include "base/color.h"
@@ -17,11 +18,13 @@
 namespace {
 thread_local int allocationCount = 0;
 thread_local std::size_t largestAllocation = 0;
+thread_local std::size_t allocatedBytes = 0;
 }  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocationCount;
     largestAllocation = std::max(largestAllocation, size);
+    allocatedBytes += size;
     return std::malloc(size ? size : 1);
 }
 
@@ -107,6 +110,22 @@ TEST(Rasters, BuildNoMoreOfASymbolThanThePageShows) {
     largestAllocation = 0;
     EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
     EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// Each part would be as large as the page; the image once, less than a few of them.
+TEST(Rasters, StampTheWholeImageOfASymbolThatIsPaintedOften) {
+    constexpr int kPoints = 2000;
+    constexpr std::size_t kPages = 300 * 200 * 4 * 100;
+    std::vector<double> x, y;
+    for (int i = 0; i < kPoints; ++i) {
+        x.push_back(i % 50);
+        y.push_back(i / 50);
+    }
+    const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+    chart->addScatterLayer(x, y, "", static_cast<SymbolType>(kGlassSphereShape), 301, 0x800000FF, -1);
+    allocatedBytes = 0;
+    EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+    EXPECT_LT(allocatedBytes, kPages);
 }
 
 }  // namespace
