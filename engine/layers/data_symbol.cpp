@@ -1,9 +1,11 @@
 #include "layers/data_symbol.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "base/strings.h"
 #include "chart/chart.h"
+#include "draw/draw_bmp.h"
 #include "layers/data_values.h"
 #include "layers/temporary_colors.h"
 #include "text/markup/text_symbol.h"
@@ -14,6 +16,8 @@ namespace {
 /// Far larger than any picture, and small enough for the proportions of a shape to be worked out in ints.
 constexpr int kMaxSymbolSize = 1 << 24;
 constexpr double kOutlineUnits = 1000;
+/// How far, besides its edge width, a shape painted in part reaches beyond what shows of it.
+constexpr int kCutMargin = 8;
 
 // (position, brightness in 1/1024) pairs.
 constexpr int kDarkRim[] = {0, 1024, 208, 1024, 256, 640};
@@ -34,6 +38,8 @@ int highlightColorFor(int fillColor) {
     return toColor(packColor(255 - (255 - transparency) * 191 / 255, 255, 255, 255));
 }
 
+int64_t pixelsOf(Size size) { return int64_t{size.width} * size.height; }
+
 void paintCentered(DrawArea& image, DrawArea* target, Point center, Size size) {
     image.clone(target, center.x, center.y, kCenter, size.width, size.height, 1, 1.0);
 }
@@ -47,6 +53,14 @@ public:
     }
 
     DrawArea* getSymbol() const override { return symbol_.getSymbol(); }
+
+    void draw(DrawArea* surface, int x, int y, int alignment) const override {
+        const DrawArea* image = getSymbol();
+        if (!image) return;
+        const Point corner{clampToInt(int64_t{x} - DrawArea::alignX(image->getWidth(), alignment)),
+                           clampToInt(int64_t{y} - DrawArea::alignY(image->getHeight(), alignment))};
+        if (!symbol_.stampLargeShape(*surface, corner)) surface->merge(image, x, y, alignment, 0);
+    }
 
 private:
     DataSymbol symbol_;
@@ -205,12 +219,42 @@ void DataSymbol::paint(DrawArea* area, int cx, int cy, int width, int height) co
     const Point center{clampRound(cx), clampRound(cy)};
     const Size size{std::min(width, kMaxSymbolSize), std::min(height, kMaxSymbolSize)};
 
+    const Point corner = center - Point{size.width / 2, size.height / 2};
     if (hasShape() && !canStamp(*area, size)) {
         const TemporaryColors sphereGradients(*area);
-        Painter(*area, look_, center - Point{size.width / 2, size.height / 2}, size).paint();
+        Painter(*area, look_, corner, size).paint();
+    } else if (hasShape() && stampLargeShape(*area, corner)) {
+        return;
     } else if (DrawArea* image = getSymbol()) {
         paintCentered(*image, area, center, size);
     }
+}
+
+/// Painting the shape at an offset into a surface of the visible size gives the pixels that merging the whole image
+/// would, without building the rest: the image of a shape far larger than the page would not even fit in memory. The
+/// part reaches a little beyond what shows, because lines end and edges fade where a surface cuts them.
+bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
+    if (!canStamp(area, size_) || pixelsOf(size_) <= pixelsOf({area.getWidth(), area.getHeight()})) return false;
+    if (partPixels_ >= pixelsOf(size_) && DrawBMP::canHaveSize(size_.width, size_.height)) return false;
+
+    int clip[4];
+    area.getClipRect(clip);
+    const int64_t margin = kCutMargin + std::min(look_.edgeWidth, std::max(area.getWidth(), area.getHeight()));
+    const Rect shown = Rect{clip[0], clip[1], clip[2], clip[3]};
+    const Rect whole{corner.x, corner.y, clampToInt(int64_t{corner.x} + size_.width - 1),
+                     clampToInt(int64_t{corner.y} + size_.height - 1)};
+    if (shown.intersected(whole).isEmpty()) return true;
+    const Rect built = whole.intersected({clampToInt(shown.left - margin), clampToInt(shown.top - margin),
+                                          clampToInt(shown.right + margin), clampToInt(shown.bottom + margin)});
+
+    const Owned<DrawArea> part(area.createSubDrawArea(built.width(), built.height()));
+    partPixels_ += pixelsOf({built.width(), built.height()});
+    {
+        const TemporaryColors sphereGradients(*part);
+        Painter(*part, look_, corner - Point{built.left, built.top}, size_).paint();
+    }
+    area.merge(part.get(), built.left, built.top, kTopLeft, 0);
+    return true;
 }
 
 void paintOutline(DrawArea& area, IntArray outline, Point corner, Size size, int edgeColor, int fillColor) {

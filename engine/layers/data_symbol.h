@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ public:
 
     /// Paints the symbol in the given size, centred on (cx, cy).
     void paint(DrawArea* area, int cx, int cy, int width, int height) const;
+    /// Stamps the image of a shape larger than `area` with its top-left corner at `corner`, building only the part
+    /// that `area` shows, and returns true. Leaves any other symbol to a merge of `getSymbol` and returns false, as it
+    /// does once the parts built would have filled the whole image, if the raster can hold that.
+    bool stampLargeShape(DrawArea& area, Point corner) const;
 
 private:
     struct Look {
@@ -58,6 +63,9 @@ private:
     std::string fileName_;
     Ref<DrawArea> userImage_;
     Ref<DrawArea> preparedImage_;
+    /// Pixels of the parts that `stampLargeShape` has built. Once they would fill the whole image, stamping that is
+    /// cheaper.
+    mutable int64_t partPixels_ = 0;
 };
 
 /// Fewer values than this in an outline stand for an ellipse.

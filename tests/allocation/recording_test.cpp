@@ -5,19 +5,26 @@
 #include <cstdlib>
 #include <functional>
 #include <new>
+#include <vector>
 
 #include "base/alignment.h"
 #include "base/color.h"
 #include "base/ownership.h"
+#include "chart/chart.h"
+#include "chart/xy_chart.h"
 #include "draw/draw_area.h"
 #include "script/method_table.h"
 
 namespace {
 thread_local int allocationCount = 0;
-}
+thread_local std::size_t largestAllocation = 0;
+thread_local std::size_t allocatedBytes = 0;
+}  // namespace
 
 void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
     ++allocationCount;
+    largestAllocation = std::max(largestAllocation, size);
+    allocatedBytes += size;
     return std::malloc(size ? size : 1);
 }
 
@@ -90,6 +97,35 @@ TEST(ScriptNames, AreFoundThroughTheBaseClassesWithoutAllocating) {
         EXPECT_EQ(allocationCount, before) << name;
     }
     EXPECT_EQ(table.find("SurfaceChart.noSuchMethod"), nullptr);
+}
+
+// The picture of a symbol would need gigabytes; the page, a few hundred kilobytes.
+TEST(Rasters, BuildNoMoreOfASymbolThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+    chart->addTitle("Label <*img=@glassSphere,size=20000,color=FF0000*>");
+    const double x[] = {0, 1};
+    chart->addScatterLayer(DoubleArray(x, 2), DoubleArray(x, 2), "", static_cast<SymbolType>(kSolidSphereShape), 20000,
+                           0x0000FF, -1);
+    largestAllocation = 0;
+    EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+    EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// Each part would be as large as the page; the image once, less than a few of them.
+TEST(Rasters, StampTheWholeImageOfASymbolThatIsPaintedOften) {
+    constexpr int kPoints = 2000;
+    constexpr std::size_t kPages = 300 * 200 * 4 * 100;
+    std::vector<double> x, y;
+    for (int i = 0; i < kPoints; ++i) {
+        x.push_back(i % 50);
+        y.push_back(i / 50);
+    }
+    const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+    chart->addScatterLayer(x, y, "", static_cast<SymbolType>(kGlassSphereShape), 301, 0x800000FF, -1);
+    allocatedBytes = 0;
+    EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+    EXPECT_LT(allocatedBytes, kPages);
 }
 
 }  // namespace

@@ -159,6 +159,32 @@ TEST_F(ArrayMathTest, MovingStatisticsMatchThoseOfEachWindow) {
     }
 }
 
+// Sums of squares lose the digits that tell values far from zero apart.
+TEST_F(ArrayMathTest, SpreadsDoNotDependOnAnOffsetTheValuesShare) {
+    const Values steps = {1, 2, 3, 5, kNo, 4};
+    const double third = std::sqrt(2.0 / 3), sixth = std::sqrt(14.0 / 9);
+    for (const double offset : {0.0, 1e8, -3e12, 1e15}) {
+        Values values = steps;
+        for (double& value : values) value = isNoValue(value) ? value : value + offset;
+        EXPECT_THAT(of(values)->movStdDev(3), holds({kNo, kNo, third, sixth, kNo, std::sqrt(2.0 / 3)}, 1e-9)) << offset;
+        EXPECT_NEAR(of(values)->stdDev(), std::sqrt(2.0), 1e-9) << offset;
+
+        Values partners = values;
+        for (double& value : partners) value = isNoValue(value) ? value : 2 * value - offset;
+        EXPECT_THAT(of(values)->movCorr(3, partners), holds({kNo, kNo, 1, 1, kNo, 1}, 1e-9)) << offset;
+    }
+}
+
+// After a value far from the rest has left the window, the windows that follow are exact again.
+TEST_F(ArrayMathTest, MovingSpreadsForgetValuesThatLeftTheWindow) {
+    Values values = {1e17};
+    for (int i = 0; i < 12; ++i) values.push_back(i % 3);
+    Values partners;
+    for (const double value : values) partners.push_back(5 - value);
+    EXPECT_NEAR(of(values)->movStdDev(3)->result().toVector().back(), std::sqrt(2.0 / 3), 1e-12);
+    EXPECT_NEAR(of(values)->movCorr(3, partners)->result().toVector().back(), -1, 1e-12);
+}
+
 TEST_F(ArrayMathTest, HugeWindowsNeedNoHugeBuffers) {
     for (const auto operation : {&ArrayMath::movAvg, &ArrayMath::movMed, &ArrayMath::movMax, &ArrayMath::delta}) {
         EXPECT_THAT((of({1, 2})->*operation)(INT_MAX), holds({kNo, kNo}));
@@ -184,6 +210,26 @@ TEST_F(ArrayMathTest, LowessFitsLocalLinesAndDiscountsOutliers) {
 
     EXPECT_THAT(of({1, 50, 5, kNo, 9, 11})->lowess2(Values{0, kNo, 2, 3, 4}, 2, 100), holds({1, kNo, 5, kNo, 9, kNo}));
     EXPECT_THAT(of({3, 8})->lowess(kNaN), holds({3, 8}));
+}
+
+// Rounding leaves residuals on exact data; weighing them as outliers would drop points that the fit matches.
+TEST_F(ArrayMathTest, LowessKeepsDataThatNeedsNoSmoothing) {
+    const Values line = {1, 3, 5, 7, 9, 11, 13, 15};
+    Values raised = line;
+    for (double& value : raised) value += 1e8;
+    for (const Values& values : {line, raised, Values(9, 4.25)}) {
+        for (const int iterations : {1, 2, 5}) {
+            EXPECT_THAT(of(values)->lowess(0.5, iterations), holds(values, 1e-6)) << values[0] << " " << iterations;
+        }
+    }
+
+    // Here the median residual is not zero but noise.
+    Values x, y;
+    for (int i = 0; i < 6; ++i) {
+        x.push_back(i * 0.1);
+        y.push_back(2 * x.back() + 1);
+    }
+    EXPECT_THAT(of(y)->lowess2(x, 0.8, 2), holds(y, 1e-9));
 }
 
 }  // namespace

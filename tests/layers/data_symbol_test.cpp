@@ -107,6 +107,51 @@ TEST(DataSymbol, TheStampedImageLooksLikeTheShapeDrawnAfresh) {
     }
 }
 
+// A shape larger than its surface is built only where the surface shows it. Where it shows, it must look exactly as
+// the whole image stamped onto a surface large enough to hold it.
+TEST(DataSymbol, AShapeLargerThanItsSurfaceShowsThePixelsOfItsWholeImage) {
+    constexpr int kSize = 151;
+    constexpr Point kWindow{37, 61};  // Where the small surface lies on the large one, so that some edges cross it.
+    const int shapes[] = {kSquareShape,
+                          kDiamondShape,
+                          kTriangleShape,
+                          kCircleShape,
+                          kCrossShape,
+                          shapeCode(kCrossShape, 900),
+                          kDiagonalCrossShape,
+                          shapeCode(kPolygonShape, 7),
+                          shapeCode(kFlatTopPolygonShape, 5),
+                          shapeCode(kStarShape, 5),
+                          kGlassSphereShape,
+                          kGlassSphere2Shape,
+                          kSolidSphereShape,
+                          Chart::arrowShape(30)};
+    for (const int shape : shapes) {
+        for (const int fillColor : {kRed, 0x60FF0000}) {
+            const auto picture = [&](int surfaceSize, Point center) {
+                const Owned<DrawArea> surface = filledSurface(surfaceSize, kWhite);
+                DataSymbol symbol;
+                symbol.setSymbol(shape, kSize, fillColor, kBlue, 3);
+                symbol.layoutChart(surface.get(), -1, -1);
+                symbol.paint(surface.get(), center.x, center.y, kSize, kSize);
+                return surface->getPixels().toVector();
+            };
+            const std::vector<int> whole = picture(201, {100, 100});
+            const std::vector<int> part = picture(101, Point{100, 100} - kWindow);
+            int inked = 0, different = 0;
+            for (int y = 0; y < 101; ++y) {
+                for (int x = 0; x < 101; ++x) {
+                    const int expected = whole[(y + kWindow.y) * 201 + x + kWindow.x];
+                    inked += expected != kWhite;
+                    different += part[y * 101 + x] != expected;
+                }
+            }
+            EXPECT_GT(inked, 100) << shape;
+            EXPECT_EQ(different, 0) << shape << " " << fillColor;
+        }
+    }
+}
+
 TEST(DataSymbol, OfALayerAddedAfterTheLegendWasLaidOutIsStillPainted) {
     const ProbeChart chart;
     chart->setColor(kDataColor, kRed);

@@ -99,10 +99,24 @@ BaseChart* smoothSurface() {
     return chart;
 }
 
+// Symbols and a blank larger than the page, in texts and at data points, placed so that edges and shading show.
+BaseChart* hugeSymbols() {
+    XYChart* chart = XYChart::create(300, 200, kWhite, kTransparent, 0);
+    chart->setPlotArea(40, 40, 240, 140, kTransparent, -1, 0x888888, kTransparent, kTransparent);
+    chart->addText(-14850, 150, "Label <*img=@circle,size=30000,color=0000FF*>");
+    chart->addText(200, 100 - 10000, "<*img=@glassSphere,size=20000,color=60FF0000*>");
+    chart->addText(-100, -100, "<*img=,size=30000*>");
+    chart->addScatterLayer(Values{0}, Values{0}, "", static_cast<SymbolType>(kGlassSphere2Shape), 501, 0x3000CC00, -1);
+    chart->addScatterLayer(Values{1}, Values{1}, "", static_cast<SymbolType>(shapeCode(kStarShape, 5)), 1201,
+                           0x80888800, kBlack);
+    return chart;
+}
+
 TEST(ChartPicture, DocumentsLookLikeTheRaster) {
-    const std::pair<std::string, BaseChart* (*)()> cases[] = {{"bars", barsAndSymbols}, {"contours", contours},
-                                                              {"pie", deepPie},         {"edgedPie", edgedPie},
-                                                              {"meter", meter},         {"surface", smoothSurface}};
+    const std::pair<std::string, BaseChart* (*)()> cases[] = {
+        {"bars", barsAndSymbols},    {"contours", contours}, {"pie", deepPie},
+        {"edgedPie", edgedPie},      {"meter", meter},       {"surface", smoothSurface},
+        {"hugeSymbols", hugeSymbols}};
     for (const auto& [name, make] : cases) {
         const Owned<BaseChart> chart(make());
         const std::string pdf = scratchPath(name + ".pdf");

@@ -16,6 +16,11 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
+// Six times a median residual below these fractions of the mean residual or of the mean size of the values counts as
+// none. The second lies far above the rounding of a fit and far below any difference that a chart can show.
+constexpr double kNegligibleResidual = 1e-7;
+constexpr double kRoundingNoise = 1e-10;
+
 double cube(double x) { return x * x * x; }
 
 class Lowess {
@@ -32,10 +37,7 @@ public:
 
     std::vector<double> run(int iterations) && {
         fitAll();
-        for (int i = 0; i < iterations; ++i) {
-            discountOutliers();
-            fitAll();
-        }
+        for (int i = 0; i < iterations && discountOutliers(); ++i) fitAll();
         return std::move(fits_);
     }
 
@@ -95,13 +97,24 @@ private:
         for (int j = left; j < end; ++j) weights_[j] *= slope * (x_[j] - mean) + 1;
     }
 
-    /// Bisquare weights that reach to six times the median residual.
-    void discountOutliers() {
+    /// Bisquare weights that reach to six times the median residual. False, and no change, when that residual is
+    /// negligible: against the mean residual, because most points are fitted exactly, or against the mean size of the
+    /// values, because the residuals are rounding noise. Weighing noise would drop points the fit matches.
+    bool discountOutliers() {
         const auto residualAt = [&](int i) { return std::abs(y_[i] - fits_[i]); };
         std::vector<double>& residuals = weights_;  // Free between passes.
-        for (int i = 0; i < count_; ++i) residuals[i] = residualAt(i);
+        double residualSum = 0;
+        double sizeSum = 0;
+        for (int i = 0; i < count_; ++i) {
+            residuals[i] = residualAt(i);
+            residualSum += residuals[i];
+            sizeSum += std::abs(y_[i]);
+        }
         const double upperMedian = selectByRank(residuals, count_ / 2);
         const double reach = 3 * (upperMedian + selectByRank(residuals, count_ - count_ / 2 - 1));
+        if (reach < kNegligibleResidual * residualSum / count_ || reach < kRoundingNoise * sizeSum / count_) {
+            return false;
+        }
 
         for (int i = 0; i < count_; ++i) {
             const double residual = residualAt(i);
@@ -109,6 +122,7 @@ private:
                              : residual > kFar * reach ? 0
                                                        : square(1 - square(residual / reach));
         }
+        return true;
     }
 
     std::vector<double> x_;

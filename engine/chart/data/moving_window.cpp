@@ -38,10 +38,15 @@ void slide(std::span<double> values, int64_t length, Statistic statistic) {
 
 void slideMoments(std::span<double> values, int length, double (Moments::*statistic)() const) {
     Moments moments;
+    int leftSinceRebase = 0;
     const auto enter = [&](double value) { moments.add(value); };
     slide(values, length, enter, [&](Window window) {
         const double result = (moments.*statistic)();
         moments.remove(window.front());
+        if (++leftSinceRebase == length) {
+            moments.rebase(window.subspan(1));
+            leftSinceRebase = 0;
+        }
         return result;
     });
 }
@@ -64,6 +69,7 @@ struct Pair {
     double b;
 };
 
+/// Products are taken of the values less the references of their moments, for the same reason as there.
 struct PairMoments {
     Moments a;
     Moments b;
@@ -72,20 +78,36 @@ struct PairMoments {
     void add(Pair pair) {
         a.add(pair.a);
         b.add(pair.b);
-        sumOfProducts += pair.a * pair.b;
+        sumOfProducts += product(pair);
     }
 
     void remove(Pair pair) {
         a.remove(pair.a);
         b.remove(pair.b);
-        sumOfProducts -= pair.a * pair.b;
+        sumOfProducts -= product(pair);
+    }
+
+    /// Sums afresh from `pairs`, which are those counted.
+    void rebase(std::span<const Pair> pairs) {
+        if (pairs.empty()) return;
+        a.restart(pairs.back().a);
+        b.restart(pairs.back().b);
+        sumOfProducts = 0;
+        for (const Pair pair : pairs) {
+            a.addShifted(pair.a, 1);
+            b.addShifted(pair.b, 1);
+            sumOfProducts += product(pair);
+        }
     }
 
     /// Not finite when either series is constant.
     double correlation() const {
         const double spreads = a.spread() * b.spread();
-        return (a.count * sumOfProducts - a.sum * b.sum) / (spreads > 0 ? std::sqrt(spreads) : 0);
+        return (a.count * sumOfProducts - a.shiftedSum * b.shiftedSum) / (spreads > 0 ? std::sqrt(spreads) : 0);
     }
+
+private:
+    double product(Pair pair) const { return (pair.a - a.reference) * (pair.b - b.reference); }
 };
 
 }  // namespace
@@ -127,13 +149,19 @@ void movingCorrelation(std::span<double> values, DoubleArray partners, int windo
     std::vector<Pair> pairs;
     pairs.reserve(paired);
     PairMoments moments;
+    int leftSinceRebase = 0;
     const auto correlationAfter = [&](Pair pair) {
         if (!isValidValue(pair.a) || !isValidValue(pair.b)) return kNoValue;
         pairs.push_back(pair);
         moments.add(pair);
         if (countOf(pairs) < window) return kNoValue;
         const double correlation = moments.correlation();
-        moments.remove(pairs[pairs.size() - window]);
+        const std::span<const Pair> current = std::span(pairs).last(static_cast<size_t>(window));
+        moments.remove(current.front());
+        if (++leftSinceRebase == window) {
+            moments.rebase(current.subspan(1));
+            leftSinceRebase = 0;
+        }
         return correlation;
     };
 

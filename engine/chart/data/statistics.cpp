@@ -42,6 +42,12 @@ Moments Moments::of(DoubleArray values) {
     return moments;
 }
 
+void Moments::rebase(std::span<const double> values) {
+    if (values.empty()) return;
+    restart(values.back());
+    for (const double value : values) addShifted(value, 1);
+}
+
 int indexOfExtreme(DoubleArray values, bool (*before)(double, double)) {
     int extreme = -1;
     for (int i = 0; i < values.size(); ++i) {

@@ -19,21 +19,44 @@ inline bool isValidValue(double value) { return !isNoValue(value) && !std::isnan
 inline bool isLessNumber(double a, double b) { return a < b || (std::isnan(b) && !std::isnan(a)); }
 inline bool isGreaterNumber(double a, double b) { return a > b || (std::isnan(b) && !std::isnan(a)); }
 
-/// The sums from which mean and variance follow.
+/// The sums from which mean and variance follow. The variance comes from the values less a reference that lies among
+/// them, so that an offset they all share costs it no digits.
 struct Moments {
     int count = 0;
     double sum = 0;
-    double sumOfSquares = 0;
+    double reference = 0;  ///< The first value counted, until `restart`.
+    double shiftedSum = 0;
+    double shiftedSquares = 0;
 
     /// Of the valid values.
     static Moments of(DoubleArray values);
 
-    void add(double value) { *this = {count + 1, sum + value, sumOfSquares + value * value}; }
-    void remove(double value) { *this = {count - 1, sum - value, sumOfSquares - value * value}; }
+    void add(double value) {
+        if (count == 0) reference = value;
+        ++count;
+        sum += value;
+        addShifted(value, 1);
+    }
+    void remove(double value) {
+        --count;
+        sum -= value;
+        addShifted(value, -1);
+    }
+    /// Makes `newReference` the reference, counting no value in the shifted sums yet; `addShifted` with a weight of 1
+    /// then counts them there again. Sliding windows sum afresh so whenever all their values have changed, so that
+    /// neither rounding nor a distant reference builds up.
+    void restart(double newReference) { *this = {count, sum, newReference}; }
+    void addShifted(double value, int weight) {
+        const double shifted = value - reference;
+        shiftedSum += weight * shifted;
+        shiftedSquares += weight * shifted * shifted;
+    }
+    /// Restarts at the last of `values`, which are those counted, and counts them.
+    void rebase(std::span<const double> values);
 
     double mean() const { return count > 0 ? sum / count : 0; }
     /// The variance times the square of the count. Rounding may leave it a little below zero.
-    double spread() const { return count * sumOfSquares - sum * sum; }
+    double spread() const { return count * shiftedSquares - shiftedSum * shiftedSum; }
     double stdDev() const { return spread() > 0 ? std::sqrt(spread()) / count : 0; }
 };
 

@@ -1,5 +1,7 @@
 #include "text/layout/ttf_image.h"
 
+#include <cstdint>
+
 #include "draw/shape.h"
 #include "text/layout/laid_out_text.h"
 #include "text/markup/block_style.h"
@@ -46,7 +48,10 @@ TTFImage::TTFImage(DrawArea* surface, const BlockStyle& tag) : TTFText(surface) 
         case ImageSource::Kind::SharedFile: useSharedFile(source.fileName, tag); break;
         case ImageSource::Kind::PrivateFile: useOwnImage(loadImage(*surface, source.fileName, tag)); break;
     }
-    if (!shape_ && !image_) useOwnImage(Owned<DrawArea>(surface->createSubDrawArea(tag.width, tag.height)));
+    if (!shape_ && !image_) {
+        useOwnImage(Owned<DrawArea>(surface->createSubDrawArea(tag.width, tag.height)));
+        isBlank_ = true;
+    }
 }
 
 void TTFImage::useSymbol(int code, const BlockStyle& tag) {
@@ -75,6 +80,12 @@ void TTFImage::useOwnImage(Owned<DrawArea> image) {
     image_ = ownImage_.get();
 }
 
+/// A blank shows nothing; of one larger than the surface the raster would build all the pixels to find that out.
+bool TTFImage::isHugeBlank(const DrawArea& surface) const {
+    return isBlank_ &&
+           int64_t{image_->getWidth()} * image_->getHeight() > int64_t{surface.getWidth()} * surface.getHeight();
+}
+
 int TTFImage::getWidth() const { return toTextExtent(shape_ ? shape_->getWidth() : image_->getWidth()); }
 
 int TTFImage::getHeight() const { return toTextExtent(shape_ ? shape_->getHeight() : image_->getHeight()); }
@@ -83,7 +94,9 @@ void TTFImage::draw(DrawArea* surface, int x, int y, int /*color*/, int alignmen
     if (shape_) {
         shape_->paintAt(surface, x - DrawArea::alignX(getWidth(), alignment),
                         y - DrawArea::alignY(getHeight(), alignment));
-    } else {
+    } else if (symbol_) {
+        symbol_->draw(surface, x, y, alignment);
+    } else if (!isHugeBlank(*surface)) {
         surface->merge(image_, x, y, alignment, 0);
     }
 }

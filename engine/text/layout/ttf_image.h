@@ -34,6 +34,7 @@ private:
     void useSymbol(int code, const BlockStyle& tag);
     void useSharedFile(const std::string& fileName, const BlockStyle& tag);
     void useOwnImage(Owned<DrawArea> image);
+    bool isHugeBlank(const DrawArea& surface) const;
 
     // One of these two is shown.
     Shape* shape_ = nullptr;           ///< The surface's.
@@ -41,6 +42,7 @@ private:
 
     Owned<DrawArea> ownImage_;
     std::unique_ptr<TextSymbol> symbol_;
+    bool isBlank_ = false;
 };
 
 }  // namespace plotwerk

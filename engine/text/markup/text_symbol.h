@@ -25,6 +25,8 @@ public:
 
     /// The painted image. It belongs to the symbol.
     virtual DrawArea* getSymbol() const = 0;
+    /// Lays the image onto `surface` as `DrawArea::merge` would.
+    virtual void draw(DrawArea* surface, int x, int y, int alignment) const = 0;
 };
 
 }  // namespace plotwerk
