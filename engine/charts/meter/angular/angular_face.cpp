@@ -147,6 +147,7 @@ void AngularMeterImpl::addScaleBackground(int bgRadius, int fillColor, int edgeW
                                           double startAngle, double endAngle) {
     const MeterCircleSegment::Style style{bgRadius, fillColor, edgeOrFill(edgeColor, fillColor), edgeWidth};
     if (bgRadius <= 0 || (isTransparent(fillColor) && isTransparent(style.edgeColor))) return;
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
     addUnderScale(std::make_unique<MeterCircleSegment>(dial_, MeterDial{{}, scaleRadius, startAngle, endAngle}, style));
 }
 
