@@ -77,6 +77,7 @@ public:
         : meter_(meter), ring_(ring), startValue_(startValue), endValue_(endValue) {}
 
     void paint(DrawArea* area) override {
+        if (!meter_.hasPlace(startValue_) || !meter_.hasPlace(endValue_)) return;
         const auto [from, to] = std::minmax({meter_.getExactCoor(startValue_), meter_.getExactCoor(endValue_)});
         // Two coats: callers choose their translucent colours for the density that this gives.
         for (int coat = 0; coat < 2; ++coat) ring_.paintSector(*area, meter_.dial_.center, from, to);
