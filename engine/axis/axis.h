@@ -185,7 +185,8 @@ public:
     /// The first format or condition; null if none was given.
     virtual const char* getFirstMultiFormat() const = 0;
 
-    // ---- Scale ----
+    // ---- Scale. A setting given NaN or infinity keeps what it had; where `kNoValue` means "automatic" or "as it
+    // is", NaN and infinity mean the same. ----
 
     /// The fractions of the axis kept free above and below the data, and how readily the scale includes zero (0 to 1).
     /// `kNoValue` leaves a setting as it is.
@@ -200,9 +201,10 @@ public:
     virtual void setMinTickInc(double step) = 0;
     virtual void setReverse(bool reversed = true) = 0;
 
-    /// A step of 0 leaves the ticks automatic, a limit of `kNoValue` that end as well.
+    /// A step of 0 leaves the ticks automatic, a limit of `kNoValue` that end as well. A step that is NaN or infinite
+    /// is 0.
     virtual void setLinearScale(double lower, double upper, double majorStep = 0, double minorStep = 0) = 0;
-    /// A fixed scale with evenly spaced labels.
+    /// A fixed scale with evenly spaced labels. Limits that are NaN or infinite change nothing.
     virtual void setLinearScale2(double lower, double upper, StringArray labels) = 0;
     /// Makes the automatic scale linear; a format that is not empty becomes the label format.
     virtual void setLinearScale3(const char* format = nullptr) = 0;

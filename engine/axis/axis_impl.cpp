@@ -99,7 +99,7 @@ void AxisImpl::setTitlePos(int alignment, int titleGap) {
 
 void AxisImpl::syncAxis(const Axis* other, double slope, double intercept) {
     // Following an axis leaves its settings alone, but may have it compute its scale.
-    link_ = AxisLink(other == this ? nullptr : const_cast<Axis*>(other), slope, intercept);
+    link_ = AxisLink(other == this ? nullptr : const_cast<Axis*>(other), finiteOr(slope, 1), finiteOr(intercept, 0));
     scale_.type = link_ ? kScaleSynchronized : kScaleAutomatic;
 }
 

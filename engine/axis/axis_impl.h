@@ -52,9 +52,9 @@ public:
     void setTickLength2(int majorLength, int minorLength) override;
     void setTickWidth(int majorWidth, int minorWidth = -1) override;
     void setTickColor(int majorColor, int minorColor = -1) override;
-    void setTickOffset(double offset) override { tickOffset_ = offset; }
+    void setTickOffset(double offset) override { setIfFinite(tickOffset_, offset); }
     double getTickOffset() const override { return offsetInForce(tickOffset_, &Axis::getTickOffset); }
-    void setLabelOffset(double offset) override { labelOffset_ = offset; }
+    void setLabelOffset(double offset) override { setIfFinite(labelOffset_, offset); }
     double getLabelOffset() const override { return offsetInForce(labelOffset_, &Axis::getLabelOffset); }
     void setLabelGap(int gap) override { painter_.labelGap = gap; }
     void setLabelAlignment(int alignment, int minLabelSpace = 3) override;

@@ -20,10 +20,16 @@ inline double nanAsNoValue(double value) { return std::isnan(value) ? kNoValue :
 /// `value`, unless it is NaN or an infinity, which both become the no-value mark.
 inline double finiteOrNoValue(double value) { return std::isfinite(value) ? value : kNoValue; }
 
+/// `value`, unless it is NaN or infinite and so no setting at all: then `fallback`, which is mostly the setting as it
+/// was. Where the no-value mark means "automatic" or "unchanged", `finiteOrNoValue` says the same for them.
+inline double finiteOr(double value, double fallback) { return std::isfinite(value) ? value : fallback; }
+/// `value`, unless it is NaN, infinite or the no-value mark, which all give `fallback`.
+inline double usableOr(double value, double fallback) { return isUsableValue(value) ? value : fallback; }
+
 /// Replaces a setting, unless the value is NaN or infinite and so no setting at all.
-inline void setIfFinite(double& setting, double value) {
-    if (std::isfinite(value)) setting = value;
-}
+inline void setIfFinite(double& setting, double value) { setting = finiteOr(value, setting); }
+/// Replaces a setting, unless the value is NaN, infinite or the no-value mark, which all keep it.
+inline void setIfUsable(double& setting, double value) { setting = usableOr(value, setting); }
 
 /// The engine's π. Pixels depend on these exact digits, so it is not `std::numbers::pi`.
 inline constexpr double kPi = 3.14159265358979;

@@ -78,7 +78,7 @@ public:
     int getDataSetCount() const final { return countOf(dataSets_); }
     void setUseYAxis(const Axis* axis) final { yAxis_ = axis; }
     void setUseYAxis2(bool useSecond) final;
-    void setBaseLine(double value) final { style_.baseLine = value; }
+    void setBaseLine(double value) final { setIfFinite(style_.baseLine, value); }
 
     void setXData(DoubleArray xData) final;
     void setXData2(double minValue, double maxValue) final { xValues_.setRange(minValue, maxValue); }

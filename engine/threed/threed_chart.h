@@ -8,7 +8,8 @@ class Axis;
 class ColorAxis;
 
 /// What surface and 3-D scatter charts share: a box with an x and a y axis along its floor and an upright z axis, seen
-/// from any angle. Its three far sides are walls, each named after the two axes that span it.
+/// from any angle. Its three far sides are walls, each named after the two axes that span it. A setting given NaN or
+/// infinity keeps the value that it had.
 class ThreeDChart : public virtual BaseChart {
 public:
     // ---- View ----

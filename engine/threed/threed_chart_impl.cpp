@@ -55,14 +55,12 @@ void ThreeDChartImpl::setPlotRegion(int cx, int cy, int xWidth, int yDepth, int 
 }
 
 void ThreeDChartImpl::setViewAngle(double elevation, double rotation, double twist) {
-    if (!isNoValue(elevation)) view_.elevation = elevation;
-    if (!isNoValue(rotation)) view_.rotation = rotation;
-    if (!isNoValue(twist)) view_.twist = twist;
+    setIfUsable(view_.elevation, elevation);
+    setIfUsable(view_.rotation, rotation);
+    setIfUsable(view_.twist, twist);
 }
 
-void ThreeDChartImpl::setPerspective(double perspective) {
-    if (!isNoValue(perspective)) view_.perspective = perspective;
-}
+void ThreeDChartImpl::setPerspective(double perspective) { setIfUsable(view_.perspective, perspective); }
 
 ColorAxis* ThreeDChartImpl::setColorAxis(int x, int y, int alignment, int length, int orientation) {
     colorAxis_->setAxisPos(x, y, alignment);

@@ -6,21 +6,19 @@
 
 #include "axis/axis.h"
 #include "base/ownership.h"
+#include "charts/chart_outputs.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
 #include "charts/polar/polar_chart.h"
 #include "charts/pyramid/pyramid_chart.h"
 #include "draw/draw_area.h"
 
-namespace plotwerk {
+namespace plotwerk::test {
 namespace {
-
-using Values = std::vector<double>;
 
 constexpr int kRed = 0xFF0000;
 constexpr int kBlue = 0x0000FF;
 constexpr double kUsableAngle = 30;
-constexpr double kUnusableAngles[] = {NAN, INFINITY, -INFINITY};
 
 Owned<PieChart> makePie() {
     Owned<PieChart> pie(PieChart::create(200, 200, kWhite));
@@ -54,35 +52,6 @@ Owned<PyramidChart> makePyramid() {
     return chart;
 }
 
-/// Makes a chart and calls one of its setters with each angle in turn.
-using Build = std::function<Owned<BaseChart>(const Values& angles)>;
-
-template <class Chart, class Setter>
-Build calling(Owned<Chart> (*make)(), Setter set) {
-    return [=](const Values& angles) {
-        Owned<Chart> chart = make();
-        for (const double angle : angles) set(*chart, angle);
-        return Owned<BaseChart>(chart.release());
-    };
-}
-
-/// The picture and the image map of a chart.
-struct Outputs {
-    std::vector<int> pixels;
-    std::string map;
-};
-
-Outputs outputsOf(const Owned<BaseChart>& chart) {
-    std::vector<int> pixels = chart->makeChart3()->getPixels().toVector();
-    const char* map = chart->getHTMLImageMap("u");
-    return {std::move(pixels), map ? map : "no map"};
-}
-
-void expectSame(const Outputs& actual, const Outputs& expected, const std::string& what) {
-    EXPECT_TRUE(actual.pixels == expected.pixels) << what;
-    EXPECT_EQ(actual.map, expected.map) << what;
-}
-
 TEST(Angles, UnusableOnesLeaveEveryChartAsItWas) {
     const std::pair<const char*, Build> setters[] = {
         {"pie start", calling(makePie, [](PieChart& c, double a) { c.setStartAngle(a, false); })},
@@ -114,7 +83,7 @@ TEST(Angles, UnusableOnesLeaveEveryChartAsItWas) {
     for (const auto& [setter, build] : setters) {
         const Outputs expected = outputsOf(build({kUsableAngle}));
         ASSERT_FALSE(expected.pixels == outputsOf(build({})).pixels) << setter << " shows nothing";
-        for (const double angle : kUnusableAngles)
+        for (const double angle : kUnusableValues)
             expectSame(outputsOf(build({kUsableAngle, angle})), expected, setter + (" " + std::to_string(angle)));
     }
 }
@@ -136,4 +105,4 @@ TEST(Angles, AnUnusableStartKeepsThePlaceButTakesTheDirection) {
 }
 
 }  // namespace
-}  // namespace plotwerk
+}  // namespace plotwerk::test

@@ -287,20 +287,45 @@ TEST(Meters, PointAtZeroForNaNAndAtNothingWithoutAValue) {
     }
 }
 
-TEST(Meters, PaintNoZoneOrBarWithAnEndThatIsNoValue) {
+/// A linear meter as a bar makes it look, with no bar painted.
+void lookAsWithABar(LinearMeter& meter) {
+    meter.setRail(kTransparent, 2, 6);
+    meter.setLineWidth(2, 1, 1, 1);
+    meter.setLabelPos(false, 2);
+}
+
+TEST(Meters, PaintNoZoneOrBarWithAnEndThatHasNoPlace) {
+    // On a scale from 0 to 10, the last two lie too far below it for a finite angle or coordinate.
+    const double ends[] = {NAN, INFINITY, -INFINITY, kNoValue, -kNoValue, -1e308};
     for (const MeterKind& kind : kMeterKinds) {
-        const std::vector<char> plain = displayListOf(*kind.make());
-        for (const double end : {double{NAN}, double{INFINITY}, -double{INFINITY}, kNoValue}) {
+        const auto make = [&](bool withBarLook) {
+            Owned<BaseMeter> meter = kind.make();
+            meter->setScale(0, 10, 1);
+            if (withBarLook) lookAsWithABar(dynamic_cast<LinearMeter&>(*meter));
+            return meter;
+        };
+        for (const double end : ends) {
             for (const auto add : {kind.addZone, kind.addBar}) {
                 if (!add) continue;
-                for (const auto& [start, stop] : {std::pair{200.0, end}, std::pair{end, 200.0}}) {
-                    const Owned<BaseMeter> meter = kind.make();
+                const std::vector<char> expected = displayListOf(*make(add == kind.addBar));
+                for (const auto& [start, stop] : {std::pair{2.0, end}, std::pair{end, 2.0}}) {
+                    const Owned<BaseMeter> meter = make(false);
                     add(*meter, start, stop);
-                    EXPECT_TRUE(displayListOf(*meter) == plain)
+                    EXPECT_TRUE(displayListOf(*meter) == expected)
                         << kind.name << (add == kind.addBar ? " bar " : " zone ") << start << " to " << stop;
                 }
             }
         }
+    }
+}
+
+TEST(Meters, PointAtNothingTooFarOffTheScale) {
+    for (const MeterKind& kind : kMeterKinds) {
+        const Owned<BaseMeter> plain = kind.make();
+        const Owned<BaseMeter> meter = kind.make();
+        for (BaseMeter* each : {plain.get(), meter.get()}) each->setScale(0, 10, 1);
+        meter->addPointer(-kNoValue, kBlue);
+        EXPECT_TRUE(displayListOf(*meter) == displayListOf(*plain)) << kind.name;
     }
 }
 

@@ -59,7 +59,7 @@ TEST(VectorLayer, PlacesArrows) {
         {5, 90, kPixelScale, kBottomCenter, 3, {}},
         {NAN, 90, kPixelScale, kBottomCenter, 0, {}},
         {20, INFINITY, kPixelScale, kBottomCenter, 0, {}},
-        {20, 90, kPixelScale, kBottomCenter, NAN, {}},
+        {20, 90, kPixelScale, kBottomCenter, NAN, {250, 176, 270, 176, 270, 184, 250, 184}},
     };
     for (const auto& c : cases) {
         const ProbeChart chart;

@@ -66,13 +66,15 @@ TextBox* AngularAxisImpl::setLabels2(DoubleArray labels, const char* format) {
 }
 
 void AngularAxisImpl::setLinearScale(double lower, double upper, double majorStep, double minorStep) {
+    if (!std::isfinite(lower) || !std::isfinite(upper)) return;
     scale_.lower = lower;
     scale_.upper = upper;
-    if (isNoValue(majorStep)) return;
+    if (!isUsableValue(majorStep)) return;
 
     labels_.clear();
     const double major = std::max(scale_.span() / kMaxMajorTicks, std::abs(majorStep));
-    const double minor = minorStep != 0 ? std::max(scale_.span() / kMaxMinorTicks, std::abs(minorStep)) : 0;
+    const double minor =
+        minorStep != 0 && std::isfinite(minorStep) ? std::max(scale_.span() / kMaxMinorTicks, std::abs(minorStep)) : 0;
     const double tolerance = major * kTickTolerance;
     for (double tick = scale_.smallest(); tick < scale_.largest() - tolerance; tick += major) {
         labels_[tick] = kTemplateMarker;
@@ -84,6 +86,7 @@ void AngularAxisImpl::setLinearScale(double lower, double upper, double majorSte
 }
 
 void AngularAxisImpl::setLinearScale2(double lower, double upper, StringArray labels) {
+    if (!std::isfinite(lower) || !std::isfinite(upper)) return;
     resetScale(lower, upper);
     for (int i = 0; i < labels.size(); ++i) addLabel(lower + i * (upper - lower) / labels.size(), labels[i]);
 }
@@ -91,7 +94,7 @@ void AngularAxisImpl::setLinearScale2(double lower, double upper, StringArray la
 // ---- Labels ----
 
 void AngularAxisImpl::addLabel(double value, const char* label) {
-    if (!std::isnan(value)) labels_[value] = orEmpty(label);
+    if (std::isfinite(value)) labels_[value] = orEmpty(label);
 }
 
 const char* AngularAxisImpl::getLabel(double value) const {

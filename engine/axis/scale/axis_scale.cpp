@@ -21,8 +21,24 @@ bool fixesScale(double lower, double upper, double majorStep) {
     return !isNoValue(lower) && !isNoValue(upper) && majorStep != 0;
 }
 
+/// The arguments of a scale with limits and steps, with those that are NaN or infinite taken as not given: such a
+/// limit becomes `kNoValue`, which leaves that end automatic, and such a step 0, as if it had been left out.
+struct ScaleLimits {
+    double lower;
+    double upper;
+    double majorStep;
+    double minorStep;
+
+    static ScaleLimits given(double lower, double upper, double majorStep, double minorStep) {
+        return {finiteOrNoValue(lower), finiteOrNoValue(upper), finiteOr(majorStep, 0), finiteOr(minorStep, 0)};
+    }
+};
+
 /// The number of intervals between evenly spaced labels.
 int gapsBetween(StringArray labels) { return std::max(labels.size() - 1, 1); }
+
+/// Limits to fix a scale at. A range with an end that is NaN or infinite is none, and leaves the scale as it was.
+bool isRange(double lower, double upper) { return std::isfinite(lower) && std::isfinite(upper); }
 
 }  // namespace
 
@@ -51,12 +67,16 @@ void AxisScale::limit(TickGeneratorType generator, double lower, double upper) {
 // ---- Settings of the automatic scale ----
 
 void AxisImpl::setAutoScale(double topExtension, double bottomExtension, double zeroAffinity) {
-    scale_.request.params.update({topExtension, bottomExtension, zeroAffinity});
+    scale_.request.params.update(
+        {finiteOrNoValue(topExtension), finiteOrNoValue(bottomExtension), finiteOrNoValue(zeroAffinity)});
     scale_.type = kScaleAutomatic;
 }
 
 void AxisImpl::setDefaultAutoScale(double topExtension, double bottomExtension, double zeroAffinity) {
-    scale_.request.defaults = {topExtension, bottomExtension, zeroAffinity};
+    AutoScaleParams& defaults = scale_.request.defaults;
+    setIfFinite(defaults.topExtension, topExtension);
+    setIfFinite(defaults.bottomExtension, bottomExtension);
+    setIfFinite(defaults.zeroAffinity, zeroAffinity);
 }
 
 void AxisImpl::setRounding(bool roundMin, bool roundMax) {
@@ -66,7 +86,7 @@ void AxisImpl::setRounding(bool roundMin, bool roundMax) {
 
 void AxisImpl::setTickDensity(int majorSpacing, int minorSpacing) { scale_.tickDensity = {majorSpacing, minorSpacing}; }
 
-void AxisImpl::setMinTickInc(double step) { scale_.request.minTickInc = step; }
+void AxisImpl::setMinTickInc(double step) { setIfFinite(scale_.request.minTickInc, step); }
 
 void AxisImpl::chooseGenerator(TickGeneratorType generator, const char* format) {
     scale_.request.generator = generator;
@@ -83,9 +103,13 @@ void AxisImpl::setLogScale(bool logarithmic) { scale_.request.generator = logari
 
 // ---- Scales with limits and steps ----
 
-void AxisImpl::setFixedScale(double lower, double upper) { scale_.fix(kScaleFixed, {lower, upper}); }
+void AxisImpl::setFixedScale(double lower, double upper) {
+    if (isRange(lower, upper)) scale_.fix(kScaleFixed, {lower, upper});
+}
 
-void AxisImpl::setLinearScale(double lower, double upper, double majorStep, double minorStep) {
+void AxisImpl::setLinearScale(double lowerLimit, double upperLimit, double majorTickStep, double minorTickStep) {
+    const auto [lower, upper, majorStep, minorStep] =
+        ScaleLimits::given(lowerLimit, upperLimit, majorTickStep, minorTickStep);
     if (!fixesScale(lower, upper, majorStep)) {
         scale_.limit(kLinearTicks, lower, upper);
         // The end that faces zero must not be pulled away from its limit.
@@ -99,7 +123,9 @@ void AxisImpl::setLinearScale(double lower, double upper, double majorStep, doub
     if (ticks) publishTicks(ticks->major, ticks->minor);
 }
 
-void AxisImpl::setLogScale(double lower, double upper, double majorStep, double minorStep) {
+void AxisImpl::setLogScale(double lowerLimit, double upperLimit, double majorTickStep, double minorTickStep) {
+    const auto [lower, upper, majorStep, minorStep] =
+        ScaleLimits::given(lowerLimit, upperLimit, majorTickStep, minorTickStep);
     if (!fixesScale(lower, upper, majorStep)) {
         scale_.limit(kLogTicks, lower, upper);
         scale_.request.params.zeroAffinity = 0;
@@ -112,7 +138,9 @@ void AxisImpl::setLogScale(double lower, double upper, double majorStep, double 
     if (ticks) publishTicks(ticks->major, ticks->minor);
 }
 
-void AxisImpl::setDateScale(double lower, double upper, double majorStep, double minorStep) {
+void AxisImpl::setDateScale(double lowerLimit, double upperLimit, double majorTickStep, double minorTickStep) {
+    const auto [lower, upper, majorStep, minorStep] =
+        ScaleLimits::given(lowerLimit, upperLimit, majorTickStep, minorTickStep);
     if (!fixesScale(lower, upper, majorStep)) {
         scale_.limit(kDateTicks, lower, upper);
         return;
@@ -126,6 +154,7 @@ void AxisImpl::setDateScale(double lower, double upper, double majorStep, double
 // ---- Scales with evenly spaced labels ----
 
 void AxisImpl::setLinearScale2(double lower, double upper, StringArray labels) {
+    if (!isRange(lower, upper)) return;
     scale_.fix(kScaleLinear, {lower, upper});
     const ScaleRange range = scale_.mapping.range();
     labels_.clear();
@@ -133,7 +162,7 @@ void AxisImpl::setLinearScale2(double lower, double upper, StringArray labels) {
 }
 
 void AxisImpl::setLogScale2(double lower, double upper, StringArray labels) {
-    if (!fitsLogScale({lower, upper})) return;
+    if (!isRange(lower, upper) || !fitsLogScale({lower, upper})) return;
     scale_.fix(kScaleLog, {lower, upper});
     labels_.clear();
     for (int i = 0; i < labels.size(); ++i) {
@@ -142,6 +171,7 @@ void AxisImpl::setLogScale2(double lower, double upper, StringArray labels) {
 }
 
 void AxisImpl::setDateScale2(double lower, double upper, StringArray labels) {
+    if (!isRange(lower, upper)) return;
     setLinearScale2(lower, upper, labels);
     scale_.type = kScaleDate;
 }

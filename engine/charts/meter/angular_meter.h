@@ -19,7 +19,8 @@ public:
     virtual void addRing(int startRadius, int endRadius, int fillColor, int edgeColor = -1) = 0;
     virtual void addRingSector(int startRadius, int endRadius, double a1, double a2, int fillColor,
                                int edgeColor = -1) = 0;
-    /// A ring sector between two values of the scale. Nothing, if either is not finite or is `kNoValue`.
+    /// A ring sector between two values of the scale. Nothing, if either is not finite or is `kNoValue`, and nothing is
+    /// drawn while either lies too far off the scale to have a finite angle.
     virtual void addZone(double startValue, double endValue, int startRadius, int endRadius, int fillColor,
                          int edgeColor = -1) = 0;
     /// A zone as wide as the major ticks are now.

@@ -5,7 +5,8 @@
 
 namespace plotwerk {
 
-constexpr double givenOr(double argument, double fallback) { return isNoValue(argument) ? fallback : argument; }
+/// NaN and infinity leave an argument as the no-value mark does.
+inline double givenOr(double argument, double fallback) { return usableOr(argument, fallback); }
 constexpr int givenOr(int argument, int fallback) { return argument == BaseMeter::kUnset ? fallback : argument; }
 
 /// An edge colour of -1 is the fill colour.

@@ -25,7 +25,8 @@ public:
     virtual void addColorScale(DoubleArray colorStops, int startPos = kUnset, int startWidth = kUnset,
                                int endPos = kUnset, int endWidth = kUnset, int edgeColor = -1) = 0;
 
-    // ---- The scale. Limits that are equal or not finite change nothing. ----
+    // ---- The scale. Limits that are equal or not finite change nothing, and a step that is NaN or infinite is taken
+    // as `kNoValue`. ----
 
     /// Replaces the ticks by regular ones. A step of 0 leaves its level out; as the major step it keeps the old ticks.
     virtual void setScale(double lowerLimit, double upperLimit, double majorTickInc = 0, double minorTickInc = 0,

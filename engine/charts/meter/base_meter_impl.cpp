@@ -40,7 +40,7 @@ void BaseMeterImpl::addUnderScale(std::unique_ptr<DrawObj> part) {
 
 void BaseMeterImpl::setScale(double lowerLimit, double upperLimit, double majorTickInc, double minorTickInc,
                              double microTickInc) {
-    if (!scale_.setLimits(lowerLimit, upperLimit) || majorTickInc == 0 || isNoValue(majorTickInc)) return;
+    if (!scale_.setLimits(lowerLimit, upperLimit) || majorTickInc == 0 || !isUsableValue(majorTickInc)) return;
     scale_.setRegularTicks(majorTickInc, minorTickInc, microTickInc, isCircular());
 }
 
@@ -85,8 +85,8 @@ std::string BaseMeterImpl::formatLabel(const char* format, double value) const {
 TextBox* BaseMeterImpl::setLabelStyle(const char* font, double fontSize, int fontColor, double fontAngle) {
     TextBoxSettings& style = labelStyle_.settings();
     style.font = orEmpty(font);
-    if (fontSize >= 0) style.fontHeight = fontSize;
-    style.angle = fontAngle;
+    if (fontSize >= 0) setIfFinite(style.fontHeight, fontSize);
+    setIfFinite(style.angle, fontAngle);
     style.fontColor = fontColor;
     return &labelStyle_;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -79,6 +80,9 @@ protected:
 
     /// Takes over a part of the meter's face.
     void addUnderScale(std::unique_ptr<DrawObj> part);
+    /// Whether a value has a finite position, if maybe beyond the ends of the scale. Far enough beyond them, a finite
+    /// value has none, and parts that stand or end at it are not drawn.
+    bool hasPlace(double value) const { return isUsableValue(value) && std::isfinite(getExactCoor(value)); }
     const MeterScale& scale() const { return scale_; }
     int majorTickLength() const { return tickStyles_[MeterScale::kMajorTick].length; }
     const LabelPlace& labelPlace() const { return labelPlace_; }

@@ -23,8 +23,8 @@ public:
     int getMeterRightX() const { return clampToInt(int64_t{getMeterLeftX()} + getMeterWidth()); }
     int getMeterBottomY() const { return clampToInt(int64_t{getMeterTopY()} + getMeterHeight()); }
 
-    /// Fills the meter between two values with a text box. The box is not drawn if either value is not finite or is
-    /// `kNoValue`, and such a bar leaves the meter as it was.
+    /// Fills the meter between two values with a text box. The box is not drawn if either value is not finite, is
+    /// `kNoValue` or lies too far off the scale to have a finite coordinate; such a bar still counts as a bar.
     virtual TextBox* addZone(double startValue, double endValue, int color, const char* label = "") = 0;
     /// A zone with a shading effect (draw/shading_effect.h) and rounded corners at `endValue`. A meter with a bar has
     /// no rail, thin ticks and labels 2 pixels off the scale, unless it is told otherwise.

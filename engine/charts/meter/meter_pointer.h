@@ -23,10 +23,12 @@ enum MeterPointerType : int {
 class MeterPointer : public DrawObj {
 public:
     virtual void setColor(int fillColor, int edgeColor = -1) = 0;
-    /// NaN is 0. An infinity is `kNoValue`, and a pointer with no value has nothing to point at: it is not drawn.
+    /// NaN is 0. An infinity is `kNoValue`, and a pointer with no value, or at one too far off the scale to have a
+    /// finite position, has nothing to point at: it is not drawn.
     virtual void setPos(double value) = 0;
 
-    /// The length is relative to the meter's radius or thickness, the width to the shape's own. `kNoValue` keeps one.
+    /// The length is relative to the meter's radius or thickness, the width to the shape's own. `kNoValue`, NaN and
+    /// infinity keep one.
     virtual void setShape(int pointerType, double lengthRatio = kNoValue, double widthRatio = kNoValue) = 0;
     virtual void setShape2(IntArray pointerCoor, double lengthRatio = kNoValue, double widthRatio = kNoValue) = 0;
 

@@ -19,7 +19,7 @@ constexpr int kMaxOverrunningMicroTicks = 200000;
 
 /// 0 for a level that is left out.
 double usableStep(double step, double minStep) {
-    if (step == 0 || isNoValue(step)) return 0;
+    if (step == 0 || !isUsableValue(step)) return 0;
     return std::abs(step) > minStep ? std::abs(step) : minStep;
 }
 
@@ -79,9 +79,9 @@ void MeterScale::setRegularTicks(double majorStep, double minorStep, double micr
     }
 }
 
-// NaN has no place among ordered keys.
+// NaN has no place among ordered keys, and an infinity none on the scale.
 void MeterScale::setTick(double value, std::string text) {
-    if (std::isnan(value)) return;
+    if (!std::isfinite(value)) return;
     if (text.empty()) {
         ticks_.erase(value);
     } else {

@@ -15,7 +15,7 @@ constexpr double kInheritedFontSize = -1;
 
 TextBox* setPieLabelFont(TextBoxImpl& box, const char* font, double fontSize, int fontColor) {
     box.settings().font = orEmpty(font);
-    box.settings().fontHeight = fontSize;
+    setIfFinite(box.settings().fontHeight, fontSize);
     box.setFontColor(fontColor);
     return &box;
 }

@@ -34,7 +34,7 @@ private:
 
 class PolarSplineAreaLayerImpl final : public PolarSplineAreaLayer, public PolarAreaLayerImpl {
 public:
-    void setTension(double tension) override { tension_ = tension; }
+    void setTension(double tension) override { setIfFinite(tension_, tension); }
 
 private:
     std::vector<XYPoint> shape(std::vector<XYPoint> loop) const override { return loopSpline(loop, tension_, true); }
@@ -44,7 +44,7 @@ private:
 
 class PolarSplineLineLayerImpl final : public PolarSplineLineLayer, public PolarLineLayerImpl {
 public:
-    void setTension(double tension) override { tension_ = tension; }
+    void setTension(double tension) override { setIfFinite(tension_, tension); }
 
 private:
     std::vector<XYPoint> shape(std::vector<XYPoint> loop, bool closed) const override {

@@ -1,6 +1,7 @@
 #include "charts/pyramid/pyramid_chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include "base/alignment.h"
@@ -23,12 +24,7 @@ constexpr char kDefaultQuery[] = "index={index}&label={label}&value={value}&perc
 using Layers = std::vector<std::unique_ptr<PyramidLayerImpl>>;
 
 void setUnlessNegative(double& setting, double value) {
-    if (value >= 0) setting = value;
-}
-
-/// The no-value mark keeps the setting, and so does a value that is no number: it would leave no solid to draw.
-void setIfUsable(double& setting, double value) {
-    if (isUsableValue(value)) setting = value;
+    if (value >= 0 && std::isfinite(value)) setting = value;
 }
 
 class PyramidLegend final : public LegendText {
@@ -52,7 +48,9 @@ public:
     void setFunnelSize(int cx, int cy, int radius, int height, double tubeRadius, double tubeHeight) override;
     void setPyramidSides(int sideCount) override { shape_.sides = sideCount; }
     void setViewAngle(double elevation, double rotation, double twist) override;
-    void setLayerGap(double layerGap) override { style_.gap = layerGap > 0 && !isNoValue(layerGap) ? layerGap : 0; }
+    void setLayerGap(double layerGap) override {
+        if (std::isfinite(layerGap)) style_.gap = layerGap > 0 && !isNoValue(layerGap) ? layerGap : 0;
+    }
 
     void setGradientShading(double startBrightness, double endBrightness) override;
     void setLighting(double ambientIntensity, double diffuseIntensity, double specularIntensity,
@@ -113,8 +111,8 @@ void PyramidChartImpl::setConeSize(int cx, int cy, int radius, int height) {
 
 void PyramidChartImpl::setFunnelSize(int cx, int cy, int radius, int height, double tubeRadius, double tubeHeight) {
     setConeSize(cx, cy, radius, height);
-    shape_.tubeRadius = tubeRadius;
-    shape_.tubeHeight = tubeHeight;
+    setIfFinite(shape_.tubeRadius, tubeRadius);
+    setIfFinite(shape_.tubeHeight, tubeHeight);
 }
 
 void PyramidChartImpl::setViewAngle(double elevation, double rotation, double twist) {

@@ -6,7 +6,8 @@
 namespace plotwerk {
 
 /// One series of values as the layers of a pyramid, a cone or a funnel, each as high as its share. Measures are pixels.
-/// Wherever a colour, a width, a font size or an amount of light is given, -1 keeps the present one.
+/// Wherever a colour, a width, a font size or an amount of light is given, -1 keeps the present one; so does NaN or an
+/// infinity for any setting that is a number.
 class PyramidChart : public virtual BaseChart {
 public:
     /// The caller destroys the chart.

@@ -27,7 +27,7 @@ public:
     virtual void setColor(int color) = 0;
     virtual void setJoinLine(int color, int width = -1) = 0;
     virtual void setJoinLineGap(int pyramidGap, int pyramidMargin = kKeepGap, int textGap = kKeepGap) = 0;
-    /// The gap between this layer and the next; `kNoValue` follows the chart again.
+    /// The gap between this layer and the next; `kNoValue`, NaN and infinity follow the chart again.
     virtual void setLayerGap(double layerGap) = 0;
     virtual void setLayerBorder(int color, int width = -1) = 0;
 

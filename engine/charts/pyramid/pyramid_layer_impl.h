@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/numeric.h"
 #include "charts/pyramid/pyramid_labels.h"
 
 namespace plotwerk {
@@ -33,7 +34,11 @@ public:
     void setColor(int color) override;
     void setJoinLine(int color, int width) override { style_.joinLine.update({color, width}); }
     void setJoinLineGap(int pyramidGap, int pyramidMargin, int textGap) override;
-    void setLayerGap(double layerGap) override { style_.gap = layerGap > 0 ? layerGap : 0; }
+    /// NaN and infinity follow the chart's gap, as the no-value mark does.
+    void setLayerGap(double layerGap) override {
+        layerGap = finiteOrNoValue(layerGap);
+        style_.gap = layerGap > 0 ? layerGap : 0;
+    }
     void setLayerBorder(int color, int width) override { style_.border.update({color, width}); }
 
     int color() const { return color_; }

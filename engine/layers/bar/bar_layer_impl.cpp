@@ -10,8 +10,8 @@ namespace plotwerk {
 std::unique_ptr<BarLayer> makeBarLayer() { return std::make_unique<BarLayerImpl>(); }
 
 void BarLayerImpl::setBarGap(double barGap, double subBarGap) {
-    spacing_.groupGap = barGap;
-    if (!isNoValue(subBarGap)) spacing_.barGap = subBarGap;
+    setIfFinite(spacing_.groupGap, barGap);
+    setIfUsable(spacing_.barGap, subBarGap);
 }
 
 void BarLayerImpl::setBarWidth(int barWidth, int subBarWidth) {
@@ -22,7 +22,7 @@ void BarLayerImpl::setBarWidth(int barWidth, int subBarWidth) {
 }
 
 void BarLayerImpl::setOverlapRatio(double overlapRatio, bool firstOnTop) {
-    spacing_.barGap = -overlapRatio;
+    setIfFinite(spacing_.barGap, -overlapRatio);
     spacing_.firstOnTop = firstOnTop;
 }
 

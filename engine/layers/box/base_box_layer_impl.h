@@ -22,7 +22,7 @@ struct FigureSlot {
 /// Gives each item its place, its label and its hot spot; the layer type draws the figure.
 class BaseBoxLayerImpl : public virtual BaseBoxLayer, public LayerImpl {
 public:
-    void setDataGap(double gap) final { dataGap_ = gap; }
+    void setDataGap(double gap) final { setIfFinite(dataGap_, gap); }
     void setDataWidth(int width) final;
     void setRoundedCorners(int r1, int r2, int r3, int r4) final;
     void setMinImageMapSize(int size) final { minImageMapSize_ = size; }

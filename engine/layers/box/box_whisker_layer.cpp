@@ -27,7 +27,7 @@ public:
 
     void setBoxColors(IntArray colors, StringArray names) override;
     void setBoxColor(int item, int color) override;
-    void setWhiskerBrightness(double brightness) override { whiskerBrightness_ = brightness; }
+    void setWhiskerBrightness(double brightness) override { setIfFinite(whiskerBrightness_, brightness); }
 
     void layoutLegend() override;
     const char* getLegendIcon(int index) override;

@@ -50,7 +50,7 @@ private:
 class HLOCLayerImpl final : public HLOCLayer, public PriceLayerImpl {
 public:
     void setColorMethod(int colorMethod, int riseColor, int fallColor, double leadValue) override {
-        coloring_ = {colorMethod, riseColor, fallColor, leadValue};
+        coloring_ = {colorMethod, riseColor, fallColor, finiteOr(leadValue, coloring_.leadValue)};
     }
     void layoutLegend() override;
 

@@ -12,7 +12,7 @@ class SplineLayerImpl final : public SplineLayer, public LineLayerImpl {
 public:
     SplineLayerImpl() { setGapColor(kSameAsMainColor, -1); }
 
-    void setTension(double tension) override { tension_ = tension; }
+    void setTension(double tension) override { setIfFinite(tension_, tension); }
     void setMonotonicity(int monotonicity) override { monotonicity_ = monotonicity; }
 
 private:

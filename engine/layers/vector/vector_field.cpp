@@ -13,8 +13,8 @@ void VectorField::setVector(DoubleArray lengths, DoubleArray directions, int len
 }
 
 void VectorField::setMargin(double startMargin, double endMargin) {
-    startMargin_ = startMargin;
-    endMargin_ = isNoValue(endMargin) ? startMargin : endMargin;
+    setIfFinite(startMargin_, startMargin);
+    endMargin_ = usableOr(endMargin, startMargin_);
 }
 
 double VectorField::directionOf(double direction, double length) {

@@ -35,7 +35,7 @@ public:
     virtual void setAlignment(int alignment) = 0;
     /// A font name or file, empty for the default font, and the number of the face in that file.
     virtual void setFontStyle(const char* font, int fontIndex = 0) = 0;
-    /// In points; either may be 0 to equal the other.
+    /// In points; either may be 0 to equal the other. A size or an angle that is NaN or infinite stays as it was.
     virtual void setFontSize(double fontHeight, double fontWidth = 0) = 0;
     /// In degrees anticlockwise. Vertical text stacks its characters from top to bottom.
     virtual void setFontAngle(double angle, bool vertical = false) = 0;

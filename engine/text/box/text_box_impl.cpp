@@ -39,12 +39,12 @@ void TextBoxImpl::setFontStyle(const char* font, int fontIndex) {
 }
 
 void TextBoxImpl::setFontSize(double fontHeight, double fontWidth) {
-    settings_.fontHeight = fontHeight;
-    settings_.fontWidth = fontWidth;
+    setIfFinite(settings_.fontHeight, fontHeight);
+    setIfFinite(settings_.fontWidth, fontWidth);
 }
 
 void TextBoxImpl::setFontAngle(double angle, bool vertical) {
-    settings_.angle = angle;
+    setIfFinite(settings_.angle, angle);
     settings_.vertical = vertical;
 }
 

@@ -66,13 +66,13 @@ void TextBoxImpl2::setFontStyle(const char* font, int fontIndex) {
 }
 
 void TextBoxImpl2::setFontSize(double fontHeight, double fontWidth) {
-    style_.fontHeight = fontHeight;
-    style_.fontWidth = fontWidth;
+    setIfFinite(style_.fontHeight, fontHeight);
+    setIfFinite(style_.fontWidth, fontWidth);
     invalidate();
 }
 
 void TextBoxImpl2::setFontAngle(double angle, bool vertical) {
-    style_.angle = nqv::pmod(angle, 360);
+    style_.angle = nqv::pmod(finiteOr(angle, style_.angle), 360);
     style_.vertical = vertical;
     invalidate();
 }

@@ -39,6 +39,9 @@ void ContourLayerImpl::init(int layerId, XYChart* chart, DrawArea* drawArea, con
 void ContourLayerImpl::setZData(DoubleArray zData) { zData_ = copyValues(chart().filterData(zData)); }
 
 void ContourLayerImpl::setZBounds(double minZ, double maxZ) {
+    // NaN and infinity bound nothing, as the no-value mark does.
+    minZ = finiteOrNoValue(minZ);
+    maxZ = finiteOrNoValue(maxZ);
     if (isNumericBound(minZ) && isNumericBound(maxZ) && minZ > maxZ) std::swap(minZ, maxZ);
     minBound_ = minZ;
     maxBound_ = maxZ;

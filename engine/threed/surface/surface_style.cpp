@@ -1,5 +1,7 @@
 #include "threed/surface/surface_style.h"
 
+#include <cmath>
+
 #include "draw/draw_area.h"
 #include "threed/threed_engine.h"
 
@@ -8,11 +10,12 @@ namespace plotwerk {
 void SurfaceLighting::update(Reflection& reflection, const Reflection& given) {
     for (const auto field :
          {&Reflection::ambient, &Reflection::diffuse, &Reflection::specular, &Reflection::shininess}) {
-        if (given.*field >= 0) reflection.*field = given.*field;
+        if (given.*field >= 0 && std::isfinite(given.*field)) reflection.*field = given.*field;
     }
 }
 
 void SurfaceLighting::setBackBrightness(double brightness) {
+    if (!std::isfinite(brightness)) return;
     back_.ambient = brightness;
     back_.diffuse = kNoValue;
 }

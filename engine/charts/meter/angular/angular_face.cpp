@@ -77,6 +77,7 @@ public:
         : meter_(meter), ring_(ring), startValue_(startValue), endValue_(endValue) {}
 
     void paint(DrawArea* area) override {
+        if (!meter_.hasPlace(startValue_) || !meter_.hasPlace(endValue_)) return;
         const auto [from, to] = std::minmax({meter_.getExactCoor(startValue_), meter_.getExactCoor(endValue_)});
         // Two coats: callers choose their translucent colours for the density that this gives.
         for (int coat = 0; coat < 2; ++coat) ring_.paintSector(*area, meter_.dial_.center, from, to);
@@ -147,6 +148,7 @@ void AngularMeterImpl::addScaleBackground(int bgRadius, int fillColor, int edgeW
                                           double startAngle, double endAngle) {
     const MeterCircleSegment::Style style{bgRadius, fillColor, edgeOrFill(edgeColor, fillColor), edgeWidth};
     if (bgRadius <= 0 || (isTransparent(fillColor) && isTransparent(style.edgeColor))) return;
+    if (!std::isfinite(startAngle) || !std::isfinite(endAngle)) return;
     addUnderScale(std::make_unique<MeterCircleSegment>(dial_, MeterDial{{}, scaleRadius, startAngle, endAngle}, style));
 }
 

@@ -54,11 +54,11 @@ void AngularMeterImpl::setMeter(int cx, int cy, int radius, double startAngle, d
 }
 
 void AngularMeterImpl::addGlare(double radius, double span, double rotate, double glareRadius, double intensity) {
-    glare_.outerRadius = radius;
+    glare_.outerRadius = finiteOrNoValue(radius);
     setIfFinite(glare_.span, span);
     setIfFinite(glare_.rotate, rotate);
-    glare_.innerArcRadius = glareRadius;
-    glare_.intensity = intensity;
+    glare_.innerArcRadius = finiteOrNoValue(glareRadius);
+    setIfFinite(glare_.intensity, intensity);
 }
 
 void AngularMeterImpl::setCap(int radius, int fillColor, int edgeColor) {

@@ -21,7 +21,7 @@ public:
     explicit AngularPointer(const AngularMeterImpl& meter) : MeterPointerImpl(kDiamondPointer, 1), meter_(meter) {}
 
     void paint(DrawArea* area) override {
-        if (!isNoValue(value_)) paintOutline(*area);
+        if (meter_.hasPlace(value_)) paintOutline(*area);
         if (meter_.lastPointer_ == this) meter_.drawCapFront(*area);
     }
 

@@ -10,10 +10,6 @@
 namespace plotwerk {
 namespace {
 
-/// Whether a zone between two values lies somewhere along the scale, if maybe beyond its limits. One that has no end
-/// is not drawn.
-bool hasEnds(double startValue, double endValue) { return isUsableValue(startValue) && isUsableValue(endValue); }
-
 /// The colour of a bar between two coordinates, lit from its right or upper end.
 int litBarColor(DrawArea& area, const MeterTrack& track, double start, double end, int color, int effect) {
     const auto [low, high] = std::minmax({roundToInt(start), roundToInt(end)});
@@ -45,7 +41,7 @@ public:
 
     using TextBoxImpl2::paint;
     void paint(DrawArea* area) override {
-        if (!hasEnds(startValue_, endValue_)) return;
+        if (!meter_.hasPlace(startValue_) || !meter_.hasPlace(endValue_)) return;
         const MeterTrack& track = meter_.track_;
         const auto [low, high] = std::minmax({meter_.getCoor(startValue_), meter_.getCoor(endValue_)});
         const Point corner = track.toScreen(low, track.acrossStart());
@@ -73,9 +69,10 @@ TextBox* LinearMeterImpl::addZone(double startValue, double endValue, int color,
 }
 
 TextBox* LinearMeterImpl::addBar(double startValue, double endValue, int color, int effect, int roundedCorner) {
-    TextBox* bar = addZone(startValue, endValue, kAutoColor, nullptr);
-    if (!hasEnds(startValue, endValue)) return bar;
+    // A bar changes the look of the meter even where it cannot be painted.
     hasBar_ = true;
+    TextBox* bar = addZone(startValue, endValue, kAutoColor, nullptr);
+    if (!hasPlace(startValue) || !hasPlace(endValue)) return bar;
     const double start = getExactCoor(startValue);
     const double end = getExactCoor(endValue);
     if (isBarLighting(effect)) {
@@ -97,6 +94,7 @@ public:
 
     void paint(DrawArea* area) override {
         if (band_.firstValue() == band_.lastValue()) return;
+        if (!meter_.hasPlace(band_.firstValue()) || !meter_.hasPlace(band_.lastValue())) return;
 
         const MeterTrack& track = meter_.track_;
         const double start = meter_.getExactCoor(band_.firstValue());

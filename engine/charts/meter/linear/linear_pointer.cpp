@@ -22,7 +22,7 @@ public:
     explicit LinearPointer(const LinearMeterImpl& meter) : MeterPointerImpl(kPencilPointer, 0.75), meter_(meter) {}
 
     void paint(DrawArea* area) override {
-        if (isNoValue(value_)) return;
+        if (!meter_.hasPlace(value_)) return;
         const MeterTrack& track = meter_.track_;
         const int railOffset = meter_.rail().offset;
         const double along = meter_.getCoor(value_);
