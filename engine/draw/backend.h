@@ -1,6 +1,10 @@
 #pragma once
 
+#include <climits>
+#include <cstdint>
 #include <span>
+
+#include "base/geometry.h"
 
 namespace plotwerk {
 
@@ -29,6 +33,52 @@ struct SideColors {
 /// A corner of a shaded triangle. A brightness of 1 leaves the colour as it is.
 struct ShadedVertex {
     double x, y, brightness;
+};
+
+/// Copies of one drawing laid side by side: one at `origin` and at each multiple of the tile's size from there on that
+/// begins within `extent`, at the tile's size.
+struct TileGrid {
+    /// Up to this many tiles, documents and the text dump show each copy on its own. More make one tiling pattern in
+    /// a document and one line in the dump, however many they are.
+    static constexpr int64_t kMaxSeparateTiles = 64;
+
+    Point origin;
+    Size tile;  ///< At least 1 × 1.
+    Size extent;
+    int transparency = 0;  ///< From 0 (opaque) to 255.
+
+    int64_t columns() const { return extent.width > 0 ? (int64_t{extent.width} + tile.width - 1) / tile.width : 0; }
+    int64_t rows() const { return extent.height > 0 ? (int64_t{extent.height} + tile.height - 1) / tile.height : 0; }
+    int64_t count() const { return columns() * rows(); }
+    bool isFew() const { return count() <= kMaxSeparateTiles; }
+    /// The right and bottom edges of the last tiles, which may lie beyond the extent.
+    int64_t right() const { return origin.x + columns() * tile.width; }
+    int64_t bottom() const { return origin.y + rows() * tile.height; }
+
+    /// What the tiles cover of `bounds`; an empty rectangle when they miss it.
+    Rect coveredWithin(const Rect& bounds) const {
+        return {std::max(origin.x, bounds.left), std::max(origin.y, bounds.top),
+                static_cast<int>(std::min<int64_t>(right() - 1, bounds.right)),
+                static_cast<int>(std::min<int64_t>(bottom() - 1, bounds.bottom))};
+    }
+    /// Calls `visit(x, y)` with the top-left corner of each tile that meets `bounds`, row by row.
+    template <class Visit>
+    void forEachTileWithin(const Rect& bounds, Visit visit) const {
+        const auto firstOf = [](int64_t origin, int64_t step, int64_t edge) {
+            return origin + std::max<int64_t>(edge - origin, 0) / step * step;
+        };
+        const int64_t right = std::min<int64_t>(this->right(), int64_t{bounds.right} + 1);
+        const int64_t bottom = std::min<int64_t>(this->bottom(), int64_t{bounds.bottom} + 1);
+        for (int64_t y = firstOf(origin.y, tile.height, bounds.top); y < bottom; y += tile.height) {
+            for (int64_t x = firstOf(origin.x, tile.width, bounds.left); x < right; x += tile.width) {
+                visit(static_cast<int>(x), static_cast<int>(y));
+            }
+        }
+    }
+    template <class Visit>
+    void forEachTile(Visit visit) const {
+        forEachTileWithin({origin.x, origin.y, INT_MAX, INT_MAX}, visit);
+    }
 };
 
 /// Collects the straight and elliptic edges of one outline and paints it.
@@ -117,6 +167,12 @@ public:
     virtual void mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) = 0;
     /// Turns the symbol anticlockwise by `angle` degrees about its top-left corner, which lands on (x, y).
     virtual void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) = 0;
+    /// What `mergeWithScaling` of each tile of `grid` would draw.
+    virtual void mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
+        grid.forEachTile([&](int x, int y) {
+            mergeWithScaling(symbol, x, y, grid.tile.width, grid.tile.height, grid.transparency);
+        });
+    }
 
     // Dynamic colours
 

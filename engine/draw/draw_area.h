@@ -321,11 +321,12 @@ public:
     /// Draws `source` with its `alignment` point at (x, y); `transparency` runs from 0 to 255. The source is kept
     /// alive and shows what it holds when this surface is replayed.
     virtual void merge(const DrawArea* source, int x, int y, int alignment, int transparency) = 0;
-    /// Repeats `source` over the whole surface, unless `takesTiles` refuses the surface's size.
+    /// Repeats `source` over the whole surface.
     virtual void tile(const DrawArea* source, int transparency) = 0;
-    /// Whether a surface of this size may have an image repeated over it. One too large for pixels may not: its tiles
-    /// could outgrow any file or memory.
-    static bool takesTiles(int width, int height);
+    /// Repeats `source` with a tile's top-left corner at (x, y), for as long as a tile begins less than `width` to the
+    /// right and `height` below it. What lies outside the clip rectangle is cut off. However many tiles there are, the
+    /// display list holds one record of them.
+    virtual void tileFrom(const DrawArea* source, int x, int y, int width, int height, int transparency) = 0;
     /// Draws this surface into `target`, scaled; -1 keeps the width or height. `filter` and `blur` have no effect.
     virtual void clone(DrawArea* target, int x, int y, int alignment, int width, int height, int filter,
                        double blur) = 0;

@@ -139,8 +139,8 @@ public:
     /// These merges keep the surface of `source` alive. They show what it holds when this list is replayed.
     virtual void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) = 0;
     virtual void mergeWithRotation(MetaDraw* source, double x, double y, double angle) = 0;
-    /// As many `mergeWithScaling` at the size `tile`, from the top-left corner on, as it takes to cover `area`.
-    virtual void mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) = 0;
+    /// A `mergeWithScaling` of each tile of `grid`, kept as one record however many tiles there are.
+    virtual void mergeTiles(MetaDraw* source, const TileGrid& grid) = 0;
 
     /// What a drawing record does with its colours: resolves one, and records its definition if that is still due.
     virtual int resolveColor(int color) = 0;

@@ -101,6 +101,8 @@ public:
     void resize(int width, int height) override;
     void mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) override;
+    /// Only the tiles that meet the raster: there are no more of them than its pixels, whatever the grid.
+    void mergeTiles(MetaDraw& symbol, const TileGrid& grid) override;
     void affineTransform(const AffineMap& map, int bgColor, int filter, double blur) override;
     void rAffineTransform(const AffineMap& map, int bgColor, int filter, double blur) override;
     void shearTransform(double xShear, double yShear, int bgColor, int filter, double blur) override;

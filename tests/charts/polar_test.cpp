@@ -302,7 +302,7 @@ TEST(Polar, WorksThroughTheFlatFunctions) {
     CBaseChart_destroy(PolarChart2BaseChart(chart));
 }
 
-TEST(Polar, TilesItsBackgroundOnlyOnAPageThatARasterCanHold) {
+TEST(Polar, KeepsItsTiledBackgroundSmallOnAPageTooLargeForPixels) {
     const Owned<DrawArea> image(DrawArea::create());
     image->setSize(4, 4, kRed);
     const std::string file = test::writeScratchFile("wallpaper.png", test::textOf(image->outPNG()));
@@ -323,8 +323,10 @@ TEST(Polar, TilesItsBackgroundOnlyOnAPageThatARasterCanHold) {
             EXPECT_GT(vast.size(), 0u);
             EXPECT_LT(vast.size(), 65'536u);
         }
-        EXPECT_EQ(useCount(output(INT_MAX - 1, background, kSvgOutput)),
-                  useCount(output(INT_MAX - 1, kPlain, kSvgOutput)));
+        // The tiles are there, as one pattern.
+        EXPECT_EQ(test::occurrences(output(INT_MAX - 1, background, kSvgOutput), "<pattern"), 1);
+        EXPECT_THAT(output(INT_MAX - 1, background, kPdfOutput), HasSubstr("/PatternType 1 /PaintType 1"));
+        EXPECT_THAT(output(INT_MAX - 1, background, kDisplayListOutput), HasSubstr("\nTiles("));
         EXPECT_EQ(output(INT_MAX - 1, background, kPngOutput), "");
     }
 }

@@ -10,6 +10,7 @@ namespace plotwerk::test {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 constexpr int kRed = 0xFF0000;
 constexpr int kGreen = 0x00FF00;
@@ -148,7 +149,7 @@ TEST(XYPlotArea, ABackgroundImageIsAlignedOrTiledWithinIt) {
     EXPECT_THAT(coverage("no such file.png", 0), ElementsAre(kWhite, kWhite, kWhite));
 }
 
-TEST(XYPlotArea, TilesItsBackgroundImageOnlyOnAPageThatARasterCanHold) {
+TEST(XYPlotArea, KeepsItsTiledBackgroundImageSmallOnAPageTooLargeForPixels) {
     const Owned<DrawArea> image(DrawArea::create());
     image->setSize(4, 4, kGreen);
     const std::string file = writeScratchFile("plot tile.png", textOf(image->outPNG()));
@@ -174,7 +175,11 @@ TEST(XYPlotArea, TilesItsBackgroundImageOnlyOnAPageThatARasterCanHold) {
             EXPECT_GT(vast.size(), 0u);
             EXPECT_LT(vast.size(), 65'536u);
         }
-        EXPECT_EQ(tileCount(page), 0);
+        // The tiles are there, as one pattern from the plot area's corner on.
+        const std::string svg = output(page, true, kSvgOutput);
+        EXPECT_EQ(occurrences(svg, "<pattern"), 1);
+        EXPECT_THAT(svg, HasSubstr("patternUnits='userSpaceOnUse' x='10' y='10' width='4' height='4'"));
+        EXPECT_THAT(output(page, true, kPdfOutput), HasSubstr("/PatternType 1 /PaintType 1"));
         EXPECT_EQ(output(page, true, kPngOutput), "");
     }
 }

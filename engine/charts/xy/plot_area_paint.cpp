@@ -51,16 +51,11 @@ void paintGridLine(DrawArea& surface, const PlotBox& box, bool axisIsVertical, i
 int firstVisibleTile(int start, int step) { return start >= 0 ? start : start % step; }
 
 void tileWall(DrawArea& surface, const Rect& wall, const DrawArea& image) {
-    if (!DrawArea::takesTiles(surface.getWidth(), surface.getHeight())) return;
-    const Size step{image.getWidth(), image.getHeight()};
-    const int right = std::min(wall.right, surface.getWidth());
-    const int bottom = std::min(wall.bottom, surface.getHeight());
+    const Point first{firstVisibleTile(wall.left, image.getWidth()), firstVisibleTile(wall.top, image.getHeight())};
+    const int64_t right = std::min(wall.right, surface.getWidth());
+    const int64_t bottom = std::min(wall.bottom, surface.getHeight());
     surface.setClipRect(wall.left, wall.top, wall.right, wall.bottom);
-    for (int y = firstVisibleTile(wall.top, step.height); y < bottom; y += step.height) {
-        for (int x = firstVisibleTile(wall.left, step.width); x < right; x += step.width) {
-            surface.merge(&image, x, y, kTopLeft, 0);
-        }
-    }
+    surface.tileFrom(&image, first.x, first.y, clampToInt(right - first.x), clampToInt(bottom - first.y), 0);
     liftClip(surface);
 }
 

@@ -69,7 +69,7 @@ MetaDraw* mergedSymbol(RecordReader& in, const ResourceTable& resources) {
     switch (in.opCode()) {
         case OpCode::MergeWithScaling:
         case OpCode::MergeWithRotation: return resources.symbol(in.read<int>());
-        case OpCode::Tiles: return resources.symbol(TileGrid::read(in).symbol);
+        case OpCode::Tiles: return resources.symbol(TilesRecord::read(in).symbol);
         default: return nullptr;
     }
 }

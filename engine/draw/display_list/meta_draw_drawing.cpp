@@ -138,8 +138,10 @@ void MetaDrawImpl::mergeWithRotation(MetaDraw* source, double x, double y, doubl
     draw(OpCode::MergeWithRotation, symbolFor(*source), x, y, angle);
 }
 
-void MetaDrawImpl::mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) {
-    draw(OpCode::Tiles, symbolFor(*source), tile.width, tile.height, area.width, area.height, transparency);
+void MetaDrawImpl::mergeTiles(MetaDraw* source, const TileGrid& grid) {
+    const auto [x, y] = grid.origin;
+    draw(OpCode::Tiles, symbolFor(*source), x, y, grid.tile.width, grid.tile.height, grid.extent.width,
+         grid.extent.height, grid.transparency);
 }
 
 int MetaDrawImpl::symbolFor(MetaDraw& source) {

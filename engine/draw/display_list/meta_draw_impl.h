@@ -72,7 +72,7 @@ public:
     void mergeBitMap(std::span<const int> pixels, int width, int x, int y) override;
     void mergeWithScaling(MetaDraw* source, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw* source, double x, double y, double angle) override;
-    void mergeTiles(MetaDraw* source, Size tile, Size area, int transparency) override;
+    void mergeTiles(MetaDraw* source, const TileGrid& grid) override;
 
     int resolveColor(int color) override { return colors_.resolve(color); }
     void gradientColor2(int id, std::span<const int> table, double angle, double scale, double startX, double startY,

@@ -30,7 +30,8 @@ enum class OpCode : uint32_t {
     MergeBitMap,
     LoadStream,
 
-    /// Shorthand for rows of MergeWithScaling records, which every reader expands: see `TileGrid`.
+    /// Shorthand for rows of MergeWithScaling records: see `TilesRecord`. Readers that show many tiles at once, as a
+    /// pattern, need not expand them.
     Tiles = 0x100,
 
     // With the top bit set: definitions, which draw nothing.

@@ -197,12 +197,8 @@ private:
     }
 
     void tiles() {
-        const TileGrid grid = TileGrid::read(in_);
-        MetaDraw* symbol = resources_.symbol(grid.symbol);
-        if (!symbol) return;
-        grid.forEachTile([&](int x, int y) {
-            target_.mergeWithScaling(*symbol, x, y, grid.tile.width, grid.tile.height, grid.transparency);
-        });
+        const auto [id, grid] = TilesRecord::read(in_);
+        if (MetaDraw* symbol = resources_.symbol(id)) target_.mergeTiles(*symbol, grid);
     }
 
     void mergeBitMap() {

@@ -159,11 +159,22 @@ private:
         writeFields("iix");
     }
 
+    /// A few tiles as the merges that they stand for; more as one line, which would otherwise have no bound.
     void writeTiles() {
-        const TileGrid grid = TileGrid::read(in_);
+        const auto [id, grid] = TilesRecord::read(in_);
+        const auto [tileWidth, tileHeight] = grid.tile;
+        if (!grid.isFew()) {
+            out_ << "Tiles(" << id;
+            for (const int field : {grid.origin.x, grid.origin.y, tileWidth, tileHeight, grid.extent.width,
+                                    grid.extent.height, grid.transparency}) {
+                out_ << ", " << field;
+            }
+            out_ << ")\n";
+            return;
+        }
         grid.forEachTile([&](int x, int y) {
-            out_ << opCodeInfo(OpCode::MergeWithScaling)->name << '(' << grid.symbol;
-            for (const int field : {x, y, grid.tile.width, grid.tile.height, grid.transparency}) out_ << ", " << field;
+            out_ << opCodeInfo(OpCode::MergeWithScaling)->name << '(' << id;
+            for (const int field : {x, y, tileWidth, tileHeight, grid.transparency}) out_ << ", " << field;
             out_ << ")\n";
         });
     }

@@ -180,6 +180,7 @@ public:
     DrawArea* loadDrawArea(const char* fileName) override;
     void merge(const DrawArea* source, int x, int y, int alignment, int transparency) override;
     void tile(const DrawArea* source, int transparency) override;
+    void tileFrom(const DrawArea* source, int x, int y, int width, int height, int transparency) override;
     void clone(DrawArea* target, int x, int y, int alignment, int width, int height, int filter, double blur) override;
     void mergeBitMap(IntArray pixels, int width, int x, int y) override;
     void addNamedDrawArea(const char* name, DrawArea* image) override;

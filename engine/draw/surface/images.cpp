@@ -112,12 +112,14 @@ void DrawAreaImpl::merge(const DrawArea* source, int x, int y, int alignment, in
 }
 
 void DrawAreaImpl::tile(const DrawArea* source, int transparency) {
-    if (!source || source->isEmpty() || transparency >= kInvisible) return;
-    if (!takesTiles(size_.width, size_.height)) return;
-    recorder_->mergeTiles(recorderOf(*source), {source->getWidth(), source->getHeight()}, size_, transparency);
+    tileFrom(source, 0, 0, size_.width, size_.height, transparency);
 }
 
-bool DrawArea::takesTiles(int width, int height) { return DrawBMP::canHaveSize(width, height); }
+void DrawAreaImpl::tileFrom(const DrawArea* source, int x, int y, int width, int height, int transparency) {
+    if (!source || source->isEmpty() || transparency >= kInvisible) return;
+    const TileGrid grid{{x, y}, {source->getWidth(), source->getHeight()}, {width, height}, transparency};
+    if (grid.count() > 0) recorder_->mergeTiles(recorderOf(*source), grid);
+}
 
 void DrawAreaImpl::clone(DrawArea* target, int x, int y, int alignment, int width, int height, int /*filter*/,
                          double /*blur*/) {

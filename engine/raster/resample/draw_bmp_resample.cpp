@@ -48,6 +48,12 @@ void DrawBMPImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
                       [&](const Bitmap& source) { scaleInto(source, canvas_, x, y, width, height); });
 }
 
+void DrawBMPImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
+    grid.forEachTileWithin({0, 0, canvas_.width() - 1, canvas_.height() - 1}, [&](int x, int y) {
+        mergeWithScaling(symbol, x, y, grid.tile.width, grid.tile.height, grid.transparency);
+    });
+}
+
 void DrawBMPImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
     const Bitmap* picture = pictureOf(symbol);
     if (!picture) return;

@@ -33,6 +33,8 @@ public:
     void defineSymbol(MetaDraw& symbol) override;
     void mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) override;
+    /// Many tiles are one rectangle filled with a tiling pattern of the symbol.
+    void mergeTiles(MetaDraw& symbol, const TileGrid& grid) override;
 
     void adjustBrightness(int id, int color, double factor) override;
     void dashLineColor(int id, int color, int dashPattern) override;
@@ -90,15 +92,18 @@ private:
     int finishForm();
     /// Replaces the drawing so far with a picture of it under a PDF matrix.
     void transformContent(std::string_view matrix);
+    /// Whether the drawing is a decoded image and nothing more.
+    bool isJustAnImage() const;
     /// `surface` may be null, for a pattern that paints nothing.
     void patternFromSurface(int id, DrawArea* surface, Point origin);
 
     MetaDraw& source_;
     std::shared_ptr<Shared> shared_;
     DrawingText content_;
-    PDFText path_;                             ///< Of the latest shape.
-    PDFText painted_;                          ///< Of the latest `paintShape`.
-    std::unordered_map<int, Symbol> symbols_;  ///< By the id of their recorder.
+    PDFText path_;                                 ///< Of the latest shape.
+    PDFText painted_;                              ///< Of the latest `paintShape`.
+    std::unordered_map<int, Symbol> symbols_;      ///< By the id of their recorder.
+    std::optional<std::size_t> imageContentSize_;  ///< Of the content that `loadStream` made.
 };
 
 }  // namespace plotwerk

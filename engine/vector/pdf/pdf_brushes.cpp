@@ -22,6 +22,20 @@ PDFText& writeMatrix(PDFText& dictionary, const AffineMap& m) {
     return dictionary.raw("/Matrix[").raw(numbers.substr(0, numbers.size() - 1)).token("]");
 }
 
+/// The entries of a tiling pattern of cells of `size` that `matrix` places, apart from the kind of tiling. Each cell
+/// reaches `overlap` into the next.
+PDFText& writeCell(PDFText& dictionary, Size size, const AffineMap& matrix, double overlap = 0) {
+    const auto [width, height] = size;
+    dictionary.token("/BBox[0 0");
+    if (overlap == 0) {
+        dictionary.integer(width).integer(height);
+    } else {
+        dictionary.number(width + overlap).number(height + overlap);
+    }
+    dictionary.token("]").token("/XStep").integer(width).token("/YStep").integer(height);
+    return writeMatrix(dictionary, matrix);
+}
+
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
 template <class Add>
 int patternFor(const std::optional<AffineMap>& transform, std::optional<int>& shared, const Add& add) {
@@ -188,10 +202,25 @@ int PDFPatternBrush::addPattern(PDFDocument& document, int image, const AffineMa
     const auto [width, height] = size_;
     PDFText dictionary("/PatternType 1 /PaintType 1 /TilingType 2");
     dictionary.token("/Resources <</ProcSet[/PDF /Text /ImageB /ImageC]/XObject<</X0").reference(image).token(">>>>");
-    dictionary.token("/BBox[0 0").integer(width).integer(height).token("]");
-    dictionary.token("/XStep").integer(width).token("/YStep").integer(height);
-    return document.addPattern(writeMatrix(dictionary, matrix),
+    return document.addPattern(writeCell(dictionary, size_, matrix),
                                PDFText("q").integer(width).token("0 0").integer(height).token("0 0 cm /X0 Do Q"));
+}
+
+int addFormPattern(PDFDocument& document, const PatternForm& form, Size tile, Point origin) {
+    const auto [width, height] = tile;
+    // The cell's y axis points down, as the pixels' do, and the form, which lies below its origin, is turned over into
+    // it. With a cell whose y axis points up, some viewers show every tile a device pixel too low.
+    PDFText cell("q");
+    cell.numbers(
+        {static_cast<double>(width) / form.size.width, 0, 0, -static_cast<double>(height) / form.size.height, 0, 0});
+    cell.token("cm").resource("/X", form.xobject).token("Do Q");
+    // Constant spacing keeps the cells from gaps and overlaps on the device's pixels. Viewers still smooth the edges of
+    // a cell that ends where the next begins, and a light seam shows between them; a hundredth of a pixel of overlap
+    // hides it. Only an image, which they do not smooth there, they would resample in an overlapping cell.
+    constexpr double kOverlap = 0.01;
+    PDFText dictionary("/PatternType 1 /PaintType 1 /TilingType 1");
+    const AffineMap toFirstTile{1, 0, static_cast<double>(origin.x), 0, -1, -static_cast<double>(origin.y)};
+    return document.addTilingPattern(writeCell(dictionary, tile, toFirstTile, form.isImage ? 0 : kOverlap), cell);
 }
 
 }  // namespace plotwerk

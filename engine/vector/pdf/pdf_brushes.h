@@ -117,6 +117,17 @@ private:
     std::optional<Shading> mask_;    ///< The opacity as grey levels, where it varies.
 };
 
+/// A form XObject, as a pattern shows it.
+struct PatternForm {
+    int xobject;
+    Size size;
+    bool isImage;  ///< Whether all that it shows is one image at its own size.
+};
+
+/// A pattern that repeats `form`, drawn at the size `tile`, with one tile's top-left corner at `origin`. It has only
+/// the resources that it names.
+int addFormPattern(PDFDocument& document, const PatternForm& form, Size tile, Point origin);
+
 /// Repeats an image object. Without one it paints nothing.
 class PDFPatternBrush final : public PDFBrush {
 public:

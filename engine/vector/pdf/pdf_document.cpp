@@ -153,6 +153,11 @@ int PDFDocument::addPattern(std::string_view dictionary, std::string_view data) 
     return addTo(patterns_, addObject(dictionary, data));
 }
 
+int PDFDocument::addTilingPattern(std::string_view dictionary, std::string_view content) {
+    PDFText entries(dictionary);
+    return addPattern(writeFormResources(entries.token("/Resources"), content), content);
+}
+
 int PDFDocument::addForm(Size size, std::string_view content) {
     PDFText dictionary("/Subtype/Form /Resources");
     writeBoundingBox(dictionary.reference(kResourcesObject).token(kColorGroup), size);

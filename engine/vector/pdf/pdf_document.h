@@ -43,6 +43,8 @@ public:
     /// The same for a group whose content paints no text, with only the resources that the content names.
     int addGroup(Size size, std::string_view content);
     int addPattern(std::string_view dictionary, std::string_view data = {});
+    /// A tiling pattern whose cell paints `content`, with only the resources that the content names.
+    int addTilingPattern(std::string_view dictionary, std::string_view content);
     int addFont(int object);
     /// The graphics state that gives `parts` a constant transparency. Each is written once.
     int alphaState(int transparency, ShapeParts parts);

@@ -2,6 +2,7 @@
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
 #include "vector/pdf/draw_pdf_impl.h"
+#include "vector/pdf/pdf_brushes.h"
 #include "vector/pdf/pdf_paths.h"
 
 namespace plotwerk {
@@ -58,6 +59,7 @@ void DrawPDFImpl::closeClip() {
 void DrawPDFImpl::discardContent() {
     discardPolyLine();
     content_ = {};
+    imageContentSize_.reset();
 }
 
 int DrawPDFImpl::finishForm() {
@@ -105,6 +107,11 @@ void DrawPDFImpl::loadStream(std::span<const char> bytes, int imageType, int wid
     if (pixels.size() == 1 && !DrawBMP::decodedSize(bytes, imageType)) return;
     storeSize(raster->getWidth(), raster->getHeight());
     mergeBitMap(pixels, getWidth(), 0, 0);
+    imageContentSize_ = content_.size();
+}
+
+bool DrawPDFImpl::isJustAnImage() const {
+    return imageContentSize_ == content_.size() && content_.front.empty() && !content_.isClipOpen;
 }
 
 void DrawPDFImpl::resize(int width, int height) {
@@ -167,6 +174,24 @@ void DrawPDFImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
     placement.token("1 0 0 1").point(toPointF(Point{x, y})).token("cm");
     placement.raw(scalingMatrix(entry.writer->size(), width, height)).token("cm");
     appendContent(placement.resource("/X", form).token("Do Q"));
+}
+
+void DrawPDFImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
+    if (grid.isFew()) return Backend::mergeTiles(symbol, grid);
+    Symbol& entry = symbols_[symbol.getId()];
+    if (!entry.isVisible() || grid.transparency >= kInvisible) return;
+    const Rect covered = grid.coveredWithin({0, 0, getWidth() - 1, getHeight() - 1});
+    if (covered.isEmpty()) return;
+    const PatternForm form{entry.finishedForm(), entry.writer->size(), entry.writer->isJustAnImage()};
+    const int pattern = addFormPattern(document(), form, grid.tile, grid.origin);
+
+    PDFText area("q");
+    if (grid.transparency > 0)
+        area.resource("/G", document().alphaState(grid.transparency, {.fill = true})).token("gs");
+    area.resource("/Pattern cs/P", pattern).token("scn");
+    area.integer(covered.left).integer(-(int64_t{covered.bottom} + 1)).integer(covered.width());
+    area.integer(covered.height()).token("re f Q");
+    appendContent(area);
 }
 
 void DrawPDFImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {

@@ -28,6 +28,8 @@ public:
     void defineSymbol(MetaDraw& symbol) override;
     void mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) override;
     void mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) override;
+    /// Many tiles are one rectangle filled with a pattern of the symbol.
+    void mergeTiles(MetaDraw& symbol, const TileGrid& grid) override;
 
     void adjustBrightness(int id, int color, double factor) override;
     void dashLineColor(int id, int color, int dashPattern) override;

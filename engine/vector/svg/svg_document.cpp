@@ -230,6 +230,35 @@ void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
     use.empty();
 }
 
+void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
+    if (grid.isFew()) return Backend::mergeTiles(symbol, grid);
+    // Not every viewer cuts a symbol off at its edges, so the tiles stop at the drawing's.
+    const Rect covered = grid.coveredWithin({0, 0, getWidth() - 1, getHeight() - 1});
+    if (covered.isEmpty() || grid.transparency >= kInvisible) return;
+    const DrawSVGImpl* writer = placeSymbol(symbol);
+    if (!writer) return;
+    const auto box = [](SVGElementWriter& element, int x, int y, int width, int height) {
+        element.integer("x", x).integer("y", y).integer("width", width).integer("height", height);
+    };
+    const auto [width, height] = grid.tile;
+
+    const SVGId pattern = nextSVGId();
+    SVGElementWriter cell(defs_.elements, "pattern", pattern);
+    cell.attribute("patternUnits", "userSpaceOnUse");
+    box(cell, grid.origin.x, grid.origin.y, width, height);
+    cell.open();
+    SVGElementWriter use(defs_.elements, "use");
+    box(use, 0, 0, width, height);
+    use.href(writer->symbolId_).empty();
+    defs_.elements += "</pattern>";
+
+    SVGElementWriter area(bodyEnd(), "rect");
+    box(area, covered.left, covered.top, covered.width(), covered.height());
+    area.url("fill", pattern);
+    if (grid.transparency != 0) area.number("fill-opacity", 1 - grid.transparency / 255.0, 4);
+    area.empty();
+}
+
 void DrawSVGImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
     const DrawSVGImpl* writer = placeSymbol(symbol);
     if (!writer) return;

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "draw/backend.h"
 #include "draw/surface/mem_cache.h"
 #include "support/system.h"
 #include "surface_test.h"
@@ -123,20 +124,51 @@ TEST_F(SurfaceImages, MergesAreAlignedTiledAndScaled) {
     EXPECT_EQ(area->getPixel(199, 99), kRed);
 }
 
-TEST_F(SurfaceImages, OnlyASurfaceThatARasterCanHoldIsTiled) {
-    // 256,999 x 2,089 is the largest raster, 536,870,911 pixels. One tile covers it, or one column more than it.
-    const Owned<DrawArea> source = makeSurface(256'999, 2'089, kRed);
-    const auto tileCount = [&](int width, int height) {
+TEST_F(SurfaceImages, TheDumpListsAFewTilesAndSumsUpMany) {
+    const Owned<DrawArea> source = makeSurface(10, 10, kRed);
+    const auto tileLines = [&](int width, int height) {
         area->setSize(width, height, kWhite);
+        newRecords();
         area->tile(source.get(), 0);
-        const std::vector<std::string> records = newRecords();
-        return std::ranges::count_if(records, [](const std::string& line) { return line.starts_with("MergeWith"); });
+        std::vector<std::string> records = newRecords();
+        // Without the definition of the tile, and its own lines.
+        std::erase_if(records, [](const std::string& line) {
+            return !line.starts_with("MergeWithScaling(") && !line.starts_with("Tiles(");
+        });
+        return records;
     };
-    EXPECT_EQ(tileCount(256'999, 2'089), 1);
-    EXPECT_EQ(tileCount(257'000, 2'089), 0);
-    EXPECT_EQ(tileCount(256'999, 2'090), 0);
-    EXPECT_EQ(tileCount(INT_MAX - 1, 19), 0);
-    EXPECT_EQ(tileCount(300'000, 1), 2);
+    EXPECT_THAT(tileLines(80, 80), testing::AllOf(SizeIs(64), testing::Each(StartsWith("MergeWithScaling("))));
+    EXPECT_THAT(tileLines(81, 80),
+                ElementsAre(testing::AllOf(StartsWith("Tiles("), EndsWith(", 0, 0, 10, 10, 81, 80, 0)"))));
+    EXPECT_THAT(tileLines(INT_MAX - 1, 19),
+                ElementsAre(testing::AllOf(StartsWith("Tiles("), EndsWith(", 0, 0, 10, 10, 2147483646, 19, 0)"))));
+}
+
+TEST(TileGrid, VisitsTheTilesThatMeetABound) {
+    const TileGrid grid{{-3, 5}, {10, 4}, {47, 9}, 0};
+    EXPECT_EQ(grid.count(), 5 * 3);
+    EXPECT_EQ(grid.right(), 47);
+    EXPECT_EQ(grid.bottom(), 17);
+    struct Case {
+        Rect bounds;
+        std::vector<Point> corners;
+    };
+    const Case cases[] = {
+        {{0, 0, 6, 8}, {{-3, 5}}},
+        {{7, 9, 17, 9}, {{7, 9}, {17, 9}}},
+        {{40, 16, 1000, 1000}, {{37, 13}}},
+        {{47, 0, 100, 100}, {}},
+        {{0, 0, -1, -1}, {}},
+    };
+    for (const auto& [bounds, corners] : cases) {
+        std::vector<Point> visited;
+        grid.forEachTileWithin(bounds, [&](int x, int y) { visited.push_back({x, y}); });
+        EXPECT_EQ(visited, corners) << bounds.left << ", " << bounds.top;
+    }
+    const TileGrid vast{{0, 0}, {1, 1}, {INT_MAX, INT_MAX}, 0};
+    int visits = 0;
+    vast.forEachTileWithin({0, 0, 2, 1}, [&](int, int) { ++visits; });
+    EXPECT_EQ(visits, 3 * 2);
 }
 
 TEST_F(SurfaceImages, ASourceThatChangedSinceItsFirstMergeShowsItsNewPicture) {

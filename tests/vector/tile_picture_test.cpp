@@ -1,0 +1,167 @@
+// Tiled images in documents, held against their raster. Past a few tiles, documents repeat a tile as a pattern.
+#include <gmock/gmock.h>
+
+#include <cstdlib>
+
+#include "chart/plot_area.h"
+#include "chart/xy_chart.h"
+#include "draw/draw_area.h"
+#include "pdf_reading.h"
+#include "scenes.h"
+
+namespace plotwerk::test {
+namespace {
+
+using testing::HasSubstr;
+
+constexpr int kWidth = 200;
+constexpr int kHeight = 150;
+
+/// A tile that shows where it starts and ends: red on the left, blue on the right, with a dark bottom row.
+void paintTile(DrawArea& tile) {
+    const int width = tile.getWidth();
+    const int height = tile.getHeight();
+    tile.rect(0, 0, width / 2 - 1, height - 2, kRed, kRed);
+    tile.rect(width / 2, 0, width - 1, height - 2, kBlue, kBlue);
+    tile.line(0, height - 1, width - 1, height - 1, 0x202020, 1);
+}
+
+/// The tile as a PNG file; a tile of one pixel is a plain colour.
+std::string tileFile(int width, int height) {
+    const Owned<DrawArea> tile(DrawArea::create());
+    tile->setSize(width, height, 0x40A040);
+    if (width > 1 && height > 1) paintTile(*tile);
+    return writeScratchFile("tile_" + std::to_string(width) + "x" + std::to_string(height) + ".png",
+                            textOf(tile->outPNG()));
+}
+
+/// A drawing, and the chart that owns it if there is one.
+struct Drawing {
+    Owned<BaseChart> chart;
+    Owned<DrawArea> area;
+
+    DrawArea& surface() const { return chart ? *chart->makeChart3() : *area; }
+};
+
+/// A chart of its wallpaper alone.
+Drawing wallpaper(int tileWidth, int tileHeight) {
+    XYChart* chart = XYChart::create(kWidth, kHeight, kWhite, kTransparent, 0);
+    chart->setPlotArea(20, 20, 100, 100, kTransparent, -1, kTransparent, kTransparent, kTransparent);
+    chart->setWallpaper(tileFile(tileWidth, tileHeight).c_str());
+    return {Owned<BaseChart>(chart)};
+}
+
+/// Tiles that start at the plot area's corner, and stop at its edges.
+Drawing plotAreaBackground() {
+    XYChart* chart = XYChart::create(kWidth, kHeight, kWhite, kTransparent, 0);
+    chart->setPlotArea(23, 17, 150, 110, kWhite, -1, kTransparent, kTransparent, kTransparent)
+        ->setBackground2(tileFile(10, 7).c_str(), 0);
+    return {Owned<BaseChart>(chart)};
+}
+
+/// Drawn tiles, half see-through, over a drawing.
+Drawing translucentTiles() {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    area->rect(40, 30, 160, 120, kGreen, kGreen);
+    const Owned<DrawArea> tile(area->createSubDrawArea(11, 8));
+    paintTile(*tile);
+    area->tile(tile.get(), 128);
+    return {nullptr, std::move(area)};
+}
+
+/// Tiles on a surface that is itself merged, at an offset, into a larger one.
+Drawing tilesInAMergedSurface() {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    const Owned<DrawArea> tiled(DrawArea::create());
+    tiled->setSize(120, 90, kWhite);
+    const Owned<DrawArea> tile(DrawArea::create());
+    tile->setSize(10, 7, kWhite);
+    paintTile(*tile);
+    tiled->tile(tile.get(), 0);
+    area->merge(tiled.get(), 37, 23, kTopLeft, 0);
+    return {nullptr, std::move(area)};
+}
+
+/// The largest difference of a colour channel between two pictures of one size, pixel by pixel.
+int largestPixelDifference(DrawArea& ours, DrawArea& theirs) {
+    int largest = 0;
+    for (int y = 0; y < ours.getHeight(); ++y) {
+        for (int x = 0; x < ours.getWidth(); ++x) {
+            const int a = ours.getPixel(x, y);
+            const int b = theirs.getPixel(x, y);
+            for (const int shift : {0, 8, 16})
+                largest = std::max(largest, std::abs((a >> shift & 0xFF) - (b >> shift & 0xFF)));
+        }
+    }
+    return largest;
+}
+
+TEST(TilePicture, DocumentsRepeatManyTilesAsThePixelsDo) {
+    struct Case {
+        const char* name;
+        Drawing (*make)();
+        /// Whether the pictures agree at every pixel, as they should where opaque tiles lie on whole pixels, unscaled.
+        /// Viewers resample images of some sizes even so, one by one as in a pattern; these tiles are not of them.
+        bool isExact;
+    };
+    const Case cases[] = {
+        {"wallpaper", [] { return wallpaper(10, 7); }, true},
+        {"flat_wallpaper", [] { return wallpaper(1, 1); }, true},
+        {"plot_area", plotAreaBackground, true},
+        {"translucent", translucentTiles, false},
+        {"merged", tilesInAMergedSurface, true},
+    };
+    for (const auto& [name, make, isExact] : cases) {
+        SCOPED_TRACE(name);
+        const Drawing drawing = make();
+        DrawArea& area = drawing.surface();
+        const std::string pdf = scratchPath(std::string(name) + "_tiles.pdf");
+        const std::string svg = scratchPath(std::string(name) + "_tiles.svg");
+        ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
+        EXPECT_THAT(readFile(pdf), HasSubstr("/PatternType 1"));
+        EXPECT_THAT(readFile(svg), HasSubstr("<pattern"));
+        for (const std::string& png : {renderPdf(pdf), renderSvg(svg)}) {
+            const Owned<DrawArea> picture = loadPicture(png);
+            ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
+            EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
+            if (isExact) {
+                EXPECT_LE(largestPixelDifference(area, *picture), 8) << png;
+            }
+        }
+    }
+}
+
+// However small the tile and however large the page, a document holds the tile once. A page too large for pixels keeps
+// its wallpaper in documents, though the raster refuses it.
+TEST(TilePicture, DocumentsStaySmallHoweverManyTilesThePageHas) {
+    struct Case {
+        Size page;
+        Size tile;
+        bool hasPixels;
+    };
+    for (const auto& [page, tile, hasPixels] :
+         {Case{{1000, 1000}, {1, 1}, true}, Case{{40000, 20000}, {1000, 1000}, false}}) {
+        SCOPED_TRACE(page.width);
+        const std::string file = tileFile(tile.width, tile.height);
+        const size_t imageSize = readFile(file).size();
+        const Owned<BaseChart> chart(XYChart::create(page.width, page.height, kWhite, kTransparent, 0));
+        chart->setWallpaper(file.c_str());
+        for (const int format : {kSvgOutput, kPdfOutput, kDisplayListOutput}) {
+            SCOPED_TRACE(format);
+            // Base64 takes four bytes for three of the image.
+            EXPECT_LT(textOf(chart->makeChart(format)).size(), 16'384 + imageSize * 4 / 3);
+        }
+        const std::string svg = textOf(chart->makeChart(kSvgOutput));
+        EXPECT_EQ(occurrences(svg, "<image"), 1);
+        EXPECT_THAT(svg, HasSubstr("<rect x='0' y='0' width='" + std::to_string(page.width) + "' height='" +
+                                   std::to_string(page.height) + "' fill='url(#"));
+        const std::string pdf = textOf(chart->makeChart(kPdfOutput));
+        EXPECT_THAT(pdf, HasSubstr("/XStep " + std::to_string(tile.width) + " /YStep " + std::to_string(tile.height)));
+        EXPECT_EQ(textOf(chart->makeChart(kPngOutput)).empty(), !hasPixels);
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
