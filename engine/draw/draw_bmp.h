@@ -23,6 +23,8 @@ public:
     static DrawBMP* create(MetaDraw* recorder, DrawBMP* parent);
     void destroy() { delete this; }
 
+    /// Whether `setSize` can give a raster this size, rather than fail for want of memory.
+    static bool canHaveSize(int width, int height);
     /// The size that `loadStream` would give a raster; nothing when the image cannot be decoded.
     static std::optional<Size> decodedSize(std::span<const char> bytes, int imageType);
     /// The same, but keeps the decoded image, to spare the `loadStream` of these bytes a second decoding.

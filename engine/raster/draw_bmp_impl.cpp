@@ -16,6 +16,8 @@ DrawBMP* DrawBMP::create(MetaDraw* recorder, DrawBMP* parent) {
     return new DrawBMPImpl(recorder, static_cast<DrawBMPImpl*>(parent));
 }
 
+bool DrawBMP::canHaveSize(int width, int height) { return Bitmap::fits(std::max(width, 1), std::max(height, 1)); }
+
 void DrawBMPImpl::setSize(int width, int height, int bgColor) {
     width = std::max(width, 1);
     height = std::max(height, 1);
