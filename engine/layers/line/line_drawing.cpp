@@ -10,6 +10,8 @@ namespace plotwerk {
 namespace {
 
 constexpr double kThinningTolerance = 0.3;
+/// How far outside the surface, besides the line's own width, a joined line may still reach in.
+constexpr int kOffSurfaceReach = 20;
 
 /// Gathers joined segments of one colour, and draws them with as few points as keep their shape.
 class ThinningPen {
@@ -55,8 +57,9 @@ void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapC
     const Rect previousClip = painter.pushClipRect(x, y, width, height);
     ThinningPen pen(painter, lineWidth);
 
-    double y0 = line->getY(0);
-    for (double column = 0; column < width - 1; ++column) {
+    const ColumnRange shown = painter.visibleColumns(x, width, kOffSurfaceReach + int64_t{2} * lineWidth);
+    double y0 = line->getY(shown.first);
+    for (double column = shown.first; column < shown.end - 1; ++column) {
         const int segmentColor = line->isGap() ? gapColor : color;
         const double y1 = line->getY(column + 1);
         if (!isTransparent(segmentColor) && showsInBox(y0, y1, height))
