@@ -38,6 +38,10 @@ private:
     int shift_;
 };
 
+/// How far off a surface, besides the width of a line, a line or a band may end and still reach into it: a band ends
+/// half a column beyond its last one, and a joined line may have corners outside its columns.
+inline constexpr int kOffSurfaceReach = 20;
+
 /// Columns `first` to `end` - 1 of a box.
 struct ColumnRange {
     int first = 0;

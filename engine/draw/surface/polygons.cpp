@@ -127,8 +127,6 @@ void DrawAreaImpl::paintSurface(double x1, double y1, double x2, double y2, int 
 
 void DrawAreaImpl::shape(bool swapXY, LineObj* line1, LineObj* line2, int color12, int color21, int gapColor12,
                          int gapColor21, int x, int y, int width, int height) {
-    // A band ends half a column beyond its last one; columns further off the surface would only cost work.
-    constexpr int kOffSurfaceReach = 20;
     if (width < 1) return;
     const BandColors colors{color12, color21, gapColor12, gapColor21};
     if (!line1 || !line2) return recorder_->shape(swapXY, line1, line2, colors, x, y, width, height);

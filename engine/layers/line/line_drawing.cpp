@@ -10,8 +10,6 @@ namespace plotwerk {
 namespace {
 
 constexpr double kThinningTolerance = 0.3;
-/// How far outside the surface, besides the line's own width, a joined line may still reach in.
-constexpr int kOffSurfaceReach = 20;
 
 /// Gathers joined segments of one colour, and draws them with as few points as keep their shape.
 class ThinningPen {
