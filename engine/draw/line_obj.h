@@ -38,9 +38,10 @@ private:
     int shift_;
 };
 
-/// How far off a surface, besides the width of a line, a line or a band may end and still reach into it: a band ends
-/// half a column beyond its last one, and a joined line may have corners outside its columns.
-inline constexpr int kOffSurfaceReach = 20;
+/// How far off a surface, besides the width of a line, lines, bands and hot spots are still stepped along. Nothing
+/// drawn more than a few pixels off can show, but a line's corners are thinned along the whole run, so a plot area
+/// that reaches less than this past its chart keeps every column and draws as it always has.
+inline constexpr int kOffSurfaceReach = 4096;
 
 /// Columns `first` to `end` - 1 of a box.
 struct ColumnRange {

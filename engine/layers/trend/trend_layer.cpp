@@ -256,8 +256,9 @@ IntArray TrendLayerImpl::getImageMap(int index, int item) {
     } else {
         // Only the part of the curve on the chart can be pointed at.
         const Point corner = drawingOrigin();
-        const ColumnRange onChart = LayerPainter(&drawArea(), frame().swapXY)
-                                        .visibleColumns(corner.x, frame().width, int64_t{2} * imageMapWidth_);
+        const ColumnRange onChart =
+            LayerPainter(&drawArea(), frame().swapXY)
+                .visibleColumns(corner.x, frame().width, kOffSurfaceReach + int64_t{2} * imageMapWidth_);
         hotSpot_ = outlineOfCurve(trendLine_, corner, frame().height, onChart, imageMapWidth_);
     }
     return frame().swapXY ? swapXYCoor(hotSpot_) : hotSpot_;
