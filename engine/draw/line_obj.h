@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 namespace plotwerk {
 
 /// A function y(x) over the pixel columns of a plot area: a data line, a trend line, an error band or an axis mark.
@@ -18,5 +21,43 @@ protected:
 private:
     bool gap_ = false;
 };
+
+/// A line object seen from one of its columns on: column 0 of the view is column `shift` of the line.
+class ShiftedLine final : public LineObj {
+public:
+    ShiftedLine(LineObj& line, int shift) : line_(line), shift_(shift) {}
+
+    double getY(double x) override {
+        const double y = line_.getY(x + shift_);
+        setGap(line_.isGap());
+        return y;
+    }
+
+private:
+    LineObj& line_;
+    int shift_;
+};
+
+/// How far off a surface, besides the width of a line, lines, bands and hot spots are still stepped along. Nothing
+/// drawn more than a few pixels off can show, but a line's corners are thinned along the whole run, so a plot area
+/// that reaches less than this past its chart keeps every column and draws as it always has.
+inline constexpr int kOffSurfaceReach = 4096;
+
+/// Columns `first` to `end` - 1 of a box.
+struct ColumnRange {
+    int first = 0;
+    int end = 0;
+
+    int count() const { return end - first; }
+};
+
+/// The columns of a box `columns` wide, whose column 0 lies at `offset` on a surface `extent` pixels long in the same
+/// direction, that come within `margin` pixels of the surface. Nothing drawn further out can show on it.
+constexpr ColumnRange visibleColumns(int offset, int columns, int extent, int64_t margin) {
+    const int64_t last = std::max(columns, 0);
+    const auto within = [last](int64_t column) { return static_cast<int>(std::clamp<int64_t>(column, 0, last)); };
+    const int first = within(-margin - offset);
+    return {first, std::max(first, within(int64_t{extent} + margin - offset))};
+}
 
 }  // namespace plotwerk

@@ -16,6 +16,10 @@ bool LayerPainter::isDifferentColor(int a, int b) const {
     return a != b && area_->getARGBColor(a) != area_->getARGBColor(b);
 }
 
+ColumnRange LayerPainter::visibleColumns(int x, int width, int64_t margin) const {
+    return plotwerk::visibleColumns(x, width, swapXY_ ? area_->getHeight() : area_->getWidth(), margin);
+}
+
 Rect LayerPainter::pushClipRect(int x, int y, int width, int height) const {
     int edges[4];
     area_->getClipRect(edges);

@@ -4,11 +4,11 @@
 
 #include "base/array_view.h"
 #include "base/geometry.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 
 class DrawArea;
-class LineObj;
 
 /// The radius that a rounded corner given as negative takes on a bar or box `width` pixels across: about an eighth of
 /// the width, and a little more for narrow ones.
@@ -26,6 +26,8 @@ public:
     /// Whether the two colours stand for different ones.
     bool isDifferentColor(int a, int b) const;
 
+    /// The columns of a box `width` wide from `x` that come within `margin` pixels of the surface.
+    ColumnRange visibleColumns(int x, int width, int64_t margin) const;
     /// Narrows the clip to a box and returns the previous clip, for `popClipRect`.
     [[nodiscard]] Rect pushClipRect(int x, int y, int width, int height) const;
     void popClipRect(const Rect& previous) const;

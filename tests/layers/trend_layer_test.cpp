@@ -123,5 +123,52 @@ TEST(TrendLayer, SurvivesWildData) {
     }
 }
 
+// The x axis gives one pixel to each unit whatever the plot area's length, so that the part that shows is the same on a
+// plot area that ends far beyond the chart. Only what lies on the chart may cost work.
+TEST(TrendLayer, PaintsOnlyWhatShowsOfAVastPlotArea) {
+    constexpr int kVast = INT_MAX - 20;
+    constexpr int kWide = 1 << 28;
+    const auto makeChart = [](bool swap, int plotLength) {
+        Owned<XYChart> chart(XYChart::create(swap ? 120 : 160, swap ? 160 : 120, kWhite, kTransparent, 0));
+        chart->swapXY(swap);
+        if (swap) {
+            chart->setPlotArea(10, 20, 90, plotLength, kWhite, -1, -1, kTransparent, kTransparent);
+        } else {
+            chart->setPlotArea(20, 10, plotLength, 90, kWhite, -1, -1, kTransparent, kTransparent);
+        }
+        chart->xAxis()->setLinearScale(0, plotLength, plotLength);
+        chart->xAxis()->setReverse(swap);
+        chart->yAxis()->setLinearScale(0, 90, 90);
+        TrendLayer* layer = chart->addTrendLayer2(Values{10, 30, 50, 70, 90, 110, 130},
+                                                  Values{20, 50, 35, 60, 40, 70, 55}, kBlueFill, "Fit", 0);
+        layer->setRegressionType(3);
+        layer->setLineWidth(2);
+        layer->addConfidenceBand(0.95, kGreenFill, kBlack, 1, kRedFill, -1, -1);
+        layer->addPredictionBand(0.9, 0x80FFFF00, kTransparent, -1, -1, -1, -1);
+        return chart;
+    };
+    const auto outputSize = [&](bool swap, int plotLength, int format) {
+        return makeChart(swap, plotLength)->makeChart(format).size();
+    };
+    const auto pixels = [&](bool swap, int plotLength) {
+        const Owned<XYChart> chart = makeChart(swap, plotLength);
+        const IntArray all = chart->makeChart3()->getPixels();
+        return std::vector<int>(all.begin(), all.end());
+    };
+    const auto mapSize = [&](bool swap, int plotLength) {
+        const Owned<XYChart> chart = makeChart(swap, plotLength);
+        chart->layout();
+        return std::strlen(chart->getHTMLImageMap("a"));
+    };
+    for (const bool swap : {false, true}) {
+        SCOPED_TRACE(swap);
+        for (const int format : {kDisplayListOutput, kSvgOutput, kPdfOutput}) {
+            EXPECT_LT(outputSize(swap, kVast, format), 2 * outputSize(swap, 140, format)) << format;
+        }
+        EXPECT_LT(mapSize(swap, kVast), 2 * mapSize(swap, 140));
+        EXPECT_EQ(pixels(swap, kWide), pixels(swap, 1000));
+    }
+}
+
 }  // namespace
 }  // namespace plotwerk::test

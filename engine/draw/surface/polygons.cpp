@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "draw/line_obj.h"
 #include "draw/surface/curve.h"
 #include "draw/surface/draw_area_impl.h"
 #include "draw/surface/edge_shape.h"
@@ -127,7 +128,12 @@ void DrawAreaImpl::paintSurface(double x1, double y1, double x2, double y2, int 
 void DrawAreaImpl::shape(bool swapXY, LineObj* line1, LineObj* line2, int color12, int color21, int gapColor12,
                          int gapColor21, int x, int y, int width, int height) {
     if (width < 1) return;
-    recorder_->shape(swapXY, line1, line2, {color12, color21, gapColor12, gapColor21}, x, y, width, height);
+    const BandColors colors{color12, color21, gapColor12, gapColor21};
+    if (!line1 || !line2) return recorder_->shape(swapXY, line1, line2, colors, x, y, width, height);
+    const ColumnRange shown = visibleColumns(x, width, swapXY ? getHeight() : getWidth(), kOffSurfaceReach);
+    ShiftedLine first(*line1, shown.first);
+    ShiftedLine second(*line2, shown.first);
+    recorder_->shape(swapXY, &first, &second, colors, x + shown.first, y, shown.count(), height);
 }
 
 DoubleArray DrawAreaImpl::bezierToPolygon(int valueCount, const double* xy, bool reset) {

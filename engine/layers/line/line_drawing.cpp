@@ -55,8 +55,9 @@ void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapC
     const Rect previousClip = painter.pushClipRect(x, y, width, height);
     ThinningPen pen(painter, lineWidth);
 
-    double y0 = line->getY(0);
-    for (double column = 0; column < width - 1; ++column) {
+    const ColumnRange shown = painter.visibleColumns(x, width, kOffSurfaceReach + int64_t{2} * lineWidth);
+    double y0 = line->getY(shown.first);
+    for (double column = shown.first; column < shown.end - 1; ++column) {
         const int segmentColor = line->isGap() ? gapColor : color;
         const double y1 = line->getY(column + 1);
         if (!isTransparent(segmentColor) && showsInBox(y0, y1, height))

@@ -13,11 +13,11 @@ namespace {
 constexpr double kToleranceOfReach = 0.75;
 constexpr double kMinTolerance = 2;
 
-/// The corners of a curve, one for each column at most, with y kept inside the plot area.
-std::vector<PointF> cornersOf(LineObj& curve, Size plotSize, double tolerance) {
-    const double bottom = plotSize.height - 1.0;
+/// The corners of a curve over some columns, one for each column at most, with y kept inside the plot area.
+std::vector<PointF> cornersOf(LineObj& curve, int plotHeight, ColumnRange columns, double tolerance) {
+    const double bottom = plotHeight - 1.0;
     std::vector<PointF> points;
-    for (double column = 0; column < plotSize.width; ++column) {
+    for (double column = columns.first; column < columns.end; ++column) {
         const double y = curve.getY(column);
         points.push_back({column, y < bottom ? std::max(y, 0.0) : bottom});
     }
@@ -80,9 +80,10 @@ std::optional<TrendSegment> computeTrendLine(const nqv::Regression& fit, const L
     return TrendSegment{movedInside(left, leftY), movedInside(right, rightY)};
 }
 
-std::vector<int> outlineOfCurve(LineObj& curve, Point corner, Size plotSize, int reach) {
-    if (plotSize.width < 1) return {};
-    const std::vector<PointF> corners = cornersOf(curve, plotSize, std::max(kMinTolerance, kToleranceOfReach * reach));
+std::vector<int> outlineOfCurve(LineObj& curve, Point corner, int plotHeight, ColumnRange columns, int reach) {
+    if (columns.count() < 1) return {};
+    const std::vector<PointF> corners =
+        cornersOf(curve, plotHeight, columns, std::max(kMinTolerance, kToleranceOfReach * reach));
 
     std::vector<int> outline;
     const auto addVertex = [&](size_t i, double offset) {

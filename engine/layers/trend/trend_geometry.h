@@ -51,8 +51,9 @@ struct TrendSegment {
 /// The part of a straight fit that lies in the plot area, if any.
 std::optional<TrendSegment> computeTrendLine(const nqv::Regression& fit, const LayerFrame& plot);
 
-/// The outline, x and y in turn, of a strip that reaches `reach` pixels to each side of a curve. Where the curve leaves
-/// the plot area the strip follows its edge. `corner` is where the plot area's first pixel is drawn.
-std::vector<int> outlineOfCurve(LineObj& curve, Point corner, Size plotSize, int reach);
+/// The outline, x and y in turn, of a strip that reaches `reach` pixels to each side of a curve over some columns of
+/// the plot area. Where the curve leaves the plot area the strip follows its edge. `corner` is where the plot area's
+/// first pixel is drawn.
+std::vector<int> outlineOfCurve(LineObj& curve, Point corner, int plotHeight, ColumnRange columns, int reach);
 
 }  // namespace plotwerk

@@ -254,7 +254,12 @@ IntArray TrendLayerImpl::getImageMap(int index, int item) {
         const Outline strip = getLineCoor(from.x, from.y, to.x, to.y, clampToInt(int64_t{2} * imageMapWidth_));
         hotSpot_.assign(strip.begin(), strip.end());
     } else {
-        hotSpot_ = outlineOfCurve(trendLine_, drawingOrigin(), {frame().width, frame().height}, imageMapWidth_);
+        // Only the part of the curve on the chart can be pointed at.
+        const Point corner = drawingOrigin();
+        const ColumnRange onChart =
+            LayerPainter(&drawArea(), frame().swapXY)
+                .visibleColumns(corner.x, frame().width, kOffSurfaceReach + int64_t{2} * imageMapWidth_);
+        hotSpot_ = outlineOfCurve(trendLine_, corner, frame().height, onChart, imageMapWidth_);
     }
     return frame().swapXY ? swapXYCoor(hotSpot_) : hotSpot_;
 }

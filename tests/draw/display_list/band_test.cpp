@@ -1,3 +1,5 @@
+#include <climits>
+
 #include "draw/line_obj.h"
 #include "recorder_fixture.h"
 
@@ -59,6 +61,28 @@ TEST_F(BandFill, IsClampedThenMovedThenSwapped) {
     SampledLine b({1e300});
     recorder->shape(true, &a, &b, {1, 2, 3, 4}, 100, 200, 1, 20);
     EXPECT_EQ(replay(), Lines{polygon("200.5 200.5 219.5 219.5", "99.5 100.5 100.5 99.5", 1)});
+}
+
+TEST(VisibleColumns, AreThoseWithinTheMarginOfTheSurface) {
+    const struct {
+        int offset, columns, extent;
+        int64_t margin;
+        int first, end;
+    } cases[] = {
+        {20, 100, 160, 20, 0, 100},
+        {20, 1000, 160, 20, 0, 160},
+        {-1000, 1100, 160, 20, 980, 1100},
+        {-5000, 100, 160, 20, 100, 100},
+        {500, 100, 160, 20, 0, 0},
+        {20, INT_MAX - 20, 160, int64_t{1} << 40, 0, INT_MAX - 20},
+        {INT_MIN, INT_MAX, INT_MAX, 20, INT_MAX - 19, INT_MAX},
+        {0, -5, 160, 20, 0, 0},
+    };
+    for (const auto& c : cases) {
+        const ColumnRange range = visibleColumns(c.offset, c.columns, c.extent, c.margin);
+        EXPECT_EQ(range.first, c.first) << c.offset << ' ' << c.columns;
+        EXPECT_EQ(range.end, c.end) << c.offset << ' ' << c.columns;
+    }
 }
 
 }  // namespace
