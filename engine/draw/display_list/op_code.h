@@ -32,6 +32,10 @@ enum class OpCode : uint32_t {
 
     /// Shorthand for rows of MergeWithScaling records, which every reader expands: see `TileGrid`.
     Tiles = 0x100,
+    /// Marks that enclose shapes whose colours share one transparency, which documents lay on as one layer: see
+    /// `Backend::beginGroup`. BeginGroup holds the transparency.
+    BeginGroup,
+    EndGroup,
 
     // With the top bit set: definitions, which draw nothing.
     SetSubDrawMode = 0x80000000,
@@ -68,7 +72,7 @@ struct OpCodeInfo {
     const char* signature;
 };
 
-/// Null for the shorthand `Tiles` and for a number that is no op code.
+/// Null for the shorthand `Tiles`, the group marks and a number that is no op code.
 const OpCodeInfo* opCodeInfo(OpCode op);
 /// The fields of an edge of a Shape record; null for a number that is no `EdgeKind`.
 const OpCodeInfo* edgeInfo(int kind);
