@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <regex>
 
 #include "axis/axis.h"
 #include "axis/color/color_axis.h"
@@ -9,6 +10,7 @@
 #include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
+#include "charts/pyramid/pyramid_chart.h"
 #include "layers/bar/bar_layer.h"
 #include "layers/contour/contour_layer.h"
 #include "pdf_reading.h"
@@ -177,6 +179,126 @@ TEST(ChartPicture, OpaqueMeshesHaveNoSeams) {
         ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr)) << name;
         EXPECT_LT(lightestInside(renderPdf(pdf), kCx, kCy, 3, kRadius - 3), 40) << name;
         EXPECT_LT(lightestInside(renderSvg(svg), kCx, kCy, 3, kRadius - 3), 40) << name;
+    }
+}
+
+/// The pixels of a document's picture that stand out from their surroundings by more than 12 levels in a channel,
+/// counted where the raster is smooth: where no pixel within 2 differs from it by more than 8 levels in any channel.
+/// Seams, and lines where the pieces of a mesh overlap, show there. How far the document is off the raster is measured
+/// against how far the 7 × 7 pixels around are off, so that gradients that renderers round each in their own way do
+/// not count, and neither do edges and text.
+int pixelsStandingOut(DrawArea& raster, const std::string& pngPath) {
+    const Owned<DrawArea> picture = loadPicture(pngPath);
+    EXPECT_TRUE(picture) << pngPath;
+    if (!picture) return -1;
+    const int width = raster.getWidth(), height = raster.getHeight();
+    const auto channel = [](uint32_t pixel, int c) { return static_cast<int>(pixel >> (8 * c) & 0xFF); };
+    const auto offset = [&](int x, int y, int c) {
+        return channel(picture->getPixel(x, y), c) - channel(raster.getPixel(x, y), c);
+    };
+    int standingOut = 0;
+    for (int y = 3; y + 3 < height; ++y) {
+        for (int x = 3; x + 3 < width; ++x) {
+            const uint32_t pixel = raster.getPixel(x, y);
+            bool isSmooth = true;
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    for (int c = 0; c < 3; ++c) {
+                        isSmooth =
+                            isSmooth && std::abs(channel(raster.getPixel(x + dx, y + dy), c) - channel(pixel, c)) <= 8;
+                    }
+                }
+            }
+            if (!isSmooth) continue;
+            bool standsOut = false;
+            for (int c = 0; c < 3; ++c) {
+                int around = 0;
+                for (int dy = -3; dy <= 3; ++dy) {
+                    for (int dx = -3; dx <= 3; ++dx) around += offset(x + dx, y + dy, c);
+                }
+                standsOut = standsOut || std::abs(offset(x, y, c) - around / 49.0) > 12;
+            }
+            standingOut += standsOut;
+        }
+    }
+    return standingOut;
+}
+
+BaseChart* translucentSurface() {
+    // Gentle enough never to cover itself.
+    const Terrain terrain(8);
+    Values heights;
+    for (const double y : terrain.grid) {
+        for (const double x : terrain.grid) heights.push_back(std::sin(x / 4) + std::cos(y / 5));
+    }
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 150, 240, 240, 60);
+    chart->setData(terrain.grid, terrain.grid, heights);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+BaseChart* foldedSurface() {
+    const Terrain terrain(8);
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 140, 180, 180, 140);
+    chart->setData(terrain.grid, terrain.grid, terrain.heights);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+PyramidChart* translucentSolid() {
+    PyramidChart* chart = PyramidChart::create(400, 300, kWhite);
+    chart->setViewAngle(15);
+    chart->setData(Values{3, 2});
+    chart->setColors(kDataColor, IntArray(std::vector<int>{toColor(0x502060D0), toColor(0x50D06020)}));
+    return chart;
+}
+
+BaseChart* translucentCone() {
+    PyramidChart* chart = translucentSolid();
+    chart->setConeSize(200, 150, 120, 240);
+    return chart;
+}
+
+BaseChart* translucentFunnel() {
+    PyramidChart* chart = translucentSolid();
+    chart->setFunnelSize(200, 150, 120, 240, 0.3, 0.3);
+    return chart;
+}
+
+/// The groups that an SVG document cuts to their mesh and lets through as one translucent layer each.
+int translucentGroups(const std::string& svgPath) {
+    const std::string document = readFile(svgPath);
+    const std::regex group("<g clip-path='[^']*' opacity=");
+    return static_cast<int>(std::distance(std::sregex_iterator(document.begin(), document.end(), group), {}));
+}
+
+// Where every colour of a mesh lets through the same amount, documents paint it opaquely and let it through once, as
+// the raster shows it, with no seams between its pieces. A surface that folds over itself shows what lies behind the
+// fold through it on the raster, and stays as it is.
+TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
+    struct Case {
+        const char* name;
+        BaseChart* (*make)();
+        bool isGrouped;
+        int mostStandingOut;  ///< Below the pieces of a mesh, which stand out along their edges otherwise.
+    };
+    // Thin slivers of a cone, lit, stand out from the raster a little in their own right, opaque or not.
+    const Case cases[] = {{"surface", translucentSurface, true, 20},
+                          {"cone", translucentCone, true, 80},
+                          {"funnel", translucentFunnel, true, 0},
+                          {"folded", foldedSurface, false, 0}};
+    for (const auto& [name, make, isGrouped, mostStandingOut] : cases) {
+        const Owned<BaseChart> chart(make());
+        const std::string pdf = scratchPath(std::string("translucent_") + name + ".pdf");
+        const std::string svg = scratchPath(std::string("translucent_") + name + ".svg");
+        ASSERT_TRUE(chart->makeChart(pdf.c_str()) && chart->makeChart(svg.c_str())) << name;
+        EXPECT_EQ(translucentGroups(svg) > 0, isGrouped) << name;
+        if (mostStandingOut == 0) continue;
+        DrawArea& raster = *chart->makeChart3();
+        EXPECT_LE(pixelsStandingOut(raster, renderPdf(pdf)), mostStandingOut) << name;
+        EXPECT_LE(pixelsStandingOut(raster, renderSvg(svg)), mostStandingOut) << name;
     }
 }
 
