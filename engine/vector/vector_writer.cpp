@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "base/color.h"
+#include "base/plane_vectors.h"
 #include "base/scoped_value.h"
 #include "vector/glyph_runs.h"
 #include "vector/outset.h"
@@ -358,7 +359,13 @@ void VectorWriter::endGroup() {
 
 void VectorWriter::addToGroupOutline(std::span<const double> x, std::span<const double> y) {
     if (!groupTransparency_) return;
-    const std::vector<PointF> corners = cornersOf(x, y);
+    // All turn the same way, so that where two pieces overlap they still count as inside.
+    std::vector<PointF> corners = cornersOf(x, y);
+    double doubleArea = 0;
+    for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+        doubleArea += plane::cross(corners[previous], corners[i]);
+    }
+    if (doubleArea < 0) std::reverse(corners.begin(), corners.end());
     for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
         groupOutline_.push_back({corners[previous], corners[i], kTransparent});
     }
