@@ -191,35 +191,44 @@ int pixelsStandingOut(DrawArea& raster, const std::string& pngPath) {
     const Owned<DrawArea> picture = loadPicture(pngPath);
     EXPECT_TRUE(picture) << pngPath;
     if (!picture) return -1;
-    const int width = raster.getWidth(), height = raster.getHeight();
-    const auto channel = [](uint32_t pixel, int c) { return static_cast<int>(pixel >> (8 * c) & 0xFF); };
-    const auto offset = [&](int x, int y, int c) {
-        return channel(picture->getPixel(x, y), c) - channel(raster.getPixel(x, y), c);
+    const int width = raster.getWidth();
+    const int height = raster.getHeight();
+    // Channel c of pixel (x, y) at [(y * width + x) * 3 + c].
+    std::vector<int> shown;
+    std::vector<int> offsets;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int shift : {16, 8, 0}) {
+                const int channel = static_cast<int>(raster.getPixel(x, y) >> shift & 0xFF);
+                shown.push_back(channel);
+                offsets.push_back(static_cast<int>(picture->getPixel(x, y) >> shift & 0xFF) - channel);
+            }
+        }
+    }
+    const auto at = [width](int x, int y, int c) { return (static_cast<size_t>(y) * width + x) * 3 + c; };
+    const auto isSmoothAt = [&](int x, int y) {
+        for (int c = 0; c < 3; ++c) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (std::abs(shown[at(x + dx, y + dy, c)] - shown[at(x, y, c)]) > 8) return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto standsOutAt = [&](int x, int y) {
+        for (int c = 0; c < 3; ++c) {
+            int around = 0;
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -3; dx <= 3; ++dx) around += offsets[at(x + dx, y + dy, c)];
+            }
+            if (std::abs(offsets[at(x, y, c)] - around / 49.0) > 12) return true;
+        }
+        return false;
     };
     int standingOut = 0;
     for (int y = 3; y + 3 < height; ++y) {
-        for (int x = 3; x + 3 < width; ++x) {
-            const uint32_t pixel = raster.getPixel(x, y);
-            bool isSmooth = true;
-            for (int dy = -2; dy <= 2; ++dy) {
-                for (int dx = -2; dx <= 2; ++dx) {
-                    for (int c = 0; c < 3; ++c) {
-                        isSmooth =
-                            isSmooth && std::abs(channel(raster.getPixel(x + dx, y + dy), c) - channel(pixel, c)) <= 8;
-                    }
-                }
-            }
-            if (!isSmooth) continue;
-            bool standsOut = false;
-            for (int c = 0; c < 3; ++c) {
-                int around = 0;
-                for (int dy = -3; dy <= 3; ++dy) {
-                    for (int dx = -3; dx <= 3; ++dx) around += offset(x + dx, y + dy, c);
-                }
-                standsOut = standsOut || std::abs(offset(x, y, c) - around / 49.0) > 12;
-            }
-            standingOut += standsOut;
-        }
+        for (int x = 3; x + 3 < width; ++x) standingOut += isSmoothAt(x, y) && standsOutAt(x, y);
     }
     return standingOut;
 }
@@ -243,6 +252,30 @@ BaseChart* foldedSurface() {
     SurfaceChart* chart = SurfaceChart::create(400, 300);
     chart->setPlotRegion(200, 140, 180, 180, 140);
     chart->setData(terrain.grid, terrain.grid, terrain.heights);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+/// Two summits and a lake, whose folds hide a little of the surface.
+BaseChart* hillySurface() {
+    const auto hill = [](double dx, double dy, double radius) {
+        const double spread = 1 + (dx * dx + dy * dy) / (radius * radius);
+        return 1 / (spread * spread);
+    };
+    Values grid;
+    Values heights;
+    for (int i = 0; i <= 20; ++i) grid.push_back(i * 0.5);
+    for (const double y : grid) {
+        for (const double x : grid) {
+            heights.push_back(900 * hill(x - 3, y - 7, 2.8) + 600 * hill(x - 7.5, y - 5, 2.2) -
+                              300 * hill(x - 4, y - 2.5, 2.5));
+        }
+    }
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 150, 180, 180, 100);
+    chart->setViewAngle(24, 35);
+    chart->setData(grid, grid, heights);
+    chart->setInterpolation(24);
     chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
     return chart;
 }
@@ -275,8 +308,8 @@ int translucentGroups(const std::string& svgPath) {
 }
 
 // Where every colour of a mesh lets through the same amount, documents paint it opaquely and let it through once, as
-// the raster shows it, with no seams between its pieces. A surface that folds over itself shows what lies behind the
-// fold through it on the raster, and stays as it is.
+// the raster shows it, with no seams between its pieces. A surface that covers much of itself shows what lies behind
+// its folds through it on the raster, and stays as it is.
 TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
     struct Case {
         const char* name;
@@ -286,6 +319,7 @@ TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
     };
     // Thin slivers of a cone, lit, stand out from the raster a little in their own right, opaque or not.
     const Case cases[] = {{"surface", translucentSurface, true, 20},
+                          {"hills", hillySurface, true, 80},
                           {"cone", translucentCone, true, 80},
                           {"funnel", translucentFunnel, true, 0},
                           {"folded", foldedSurface, false, 0}};

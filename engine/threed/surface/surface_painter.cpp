@@ -62,13 +62,13 @@ private:
 };
 
 /// Calls `visit` with each pixel whose centre lies inside the triangle, clear of its edges, so that neighbours that
-/// share an edge have no pixel in common. Stops, and returns false, as soon as `visit` does.
+/// share an edge have no pixel in common.
 template <class Visit>
-bool visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Visit& visit) {
+void visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Visit& visit) {
     constexpr double kMargin = 0.01;  // Pixels
     const auto [a, b, c] = corners;
     const double doubleArea = plane::cross(b - a, c - a);
-    if (!(std::abs(doubleArea) > kMargin)) return true;
+    if (!(std::abs(doubleArea) > kMargin)) return;
     const double orientation = doubleArea > 0 ? 1 : -1;
     const auto isInside = [&](PointF point) {
         for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
@@ -83,36 +83,38 @@ bool visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Vi
     const int bottom = std::min(floorToInt(std::max({a.y, b.y, c.y})), size.height - 1);
     for (int y = top; y <= bottom; ++y) {
         for (int x = left; x <= right; ++x) {
-            if (isInside({double(x), double(y)}) && !visit(static_cast<std::size_t>(y) * size.width + x)) return false;
+            if (isInside({double(x), double(y)})) visit(static_cast<std::size_t>(y) * size.width + x);
         }
     }
-    return true;
 }
 
-/// Whether a triangle of the surface covers another, where the surface folds over itself. On a drawing too large to
-/// look at pixel by pixel, it may.
-bool coversItself(const SurfaceScene& scene, const PaintingOrder& order) {
+/// Whether the surface covers much of itself, folded as it is seen. The raster then shows what lies behind the folds
+/// through it over a large part of the surface, which one group that lets the surface through once would hide. A
+/// drawing too large to look at pixel by pixel is taken to.
+bool coversMuchOfItself(const SurfaceScene& scene, const PaintingOrder& order) {
     constexpr int64_t kMostPixels = int64_t{1} << 26;
+    constexpr int64_t kMostCoveredPart = 4;  // Pixels covered twice, at most a quarter of those covered
     const SurfaceMesh& mesh = scene.mesh;
     const Size size{std::max(scene.area.getWidth(), 0), std::max(scene.area.getHeight(), 0)};
     if (int64_t{size.width} * size.height > kMostPixels) return true;
     std::vector<bool> isCovered(static_cast<std::size_t>(size.width) * size.height);
+    int64_t covered = 0;
+    int64_t coveredTwice = 0;
     for (const SurfaceCell cell : order.cells()) {
         for (const CellHalf half : order.halvesOf(cell)) {
             const auto [p, q, r] = mesh.triangleOf(cell, half);
-            const bool isClear = visitPixelsInside({mesh.pixel(p), mesh.pixel(q), mesh.pixel(r)}, size,
-                                                   [&](std::size_t pixel) { return !isCovered[pixel]; });
-            if (!isClear) return true;
-            visitPixelsInside({mesh.pixel(p), mesh.pixel(q), mesh.pixel(r)}, size,
-                              [&](std::size_t pixel) { return isCovered[pixel] = true; });
+            visitPixelsInside({mesh.pixel(p), mesh.pixel(q), mesh.pixel(r)}, size, [&](std::size_t pixel) {
+                ++(isCovered[pixel] ? coveredTwice : covered);
+                isCovered[pixel] = true;
+            });
         }
     }
-    return false;
+    return coveredTwice * kMostCoveredPart > covered;
 }
 
 /// The transparency that every triangle of a filled surface lets through, where all its colours share one, so that
-/// the surface can be laid on as one group. A line drawn among the triangles, a hole, or a fold, where the raster shows
-/// what lies behind through the surface, rules that out.
+/// the surface can be laid on as one group. A line drawn among the triangles, or folds that cover much of the surface,
+/// rule that out.
 std::optional<int> evenTransparency(const SurfaceScene& scene, const PaintingOrder& order) {
     const std::optional<int> transparency = scene.chart.colorAxis()->sharedTransparency();
     if (!transparency || *transparency == 0 || *transparency >= kInvisible) return std::nullopt;
@@ -124,10 +126,7 @@ std::optional<int> evenTransparency(const SurfaceScene& scene, const PaintingOrd
     if (style.lighting.hasPlainBack() &&
         transparencyOf(colorBits(area.getARGBColor(style.lighting.backColor()))) != *transparency)
         return std::nullopt;
-    for (int vertex = 0; vertex < scene.mesh.vertexCount(); ++vertex) {
-        if (isNoValue(scene.mesh.value(vertex))) return std::nullopt;
-    }
-    if (coversItself(scene, order)) return std::nullopt;
+    if (coversMuchOfItself(scene, order)) return std::nullopt;
     return transparency;
 }
 
