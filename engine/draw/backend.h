@@ -153,6 +153,16 @@ public:
     /// The back-end's one reusable outline builder, which paints onto this back-end.
     virtual OutlineBuilder& outline() = 0;
 
+    // Groups
+
+    /// What is drawn from here to `endGroup` are the pieces of a mesh, exact polygons and shaded triangles that do not
+    /// overlap, in colours that all let through `transparency` (1 to 254). A document paints them opaquely into one
+    /// group, cut to the pieces, and lets the group through by that much once, which keeps the seams between them as
+    /// closed as an opaque mesh has them. The raster, whose pieces meet without seams anyway, paints them as they
+    /// come. A group ends early where the drawing as a whole or its clip changes.
+    virtual void beginGroup(int /*transparency*/) {}
+    virtual void endGroup() {}
+
     // Text, images and symbols
 
     /// Glyphs first to end - 1 with their origin at (x, y). `color` is for glyphs that have none of their own.

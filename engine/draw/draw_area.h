@@ -137,6 +137,11 @@ public:
                                        double brightness2, double x3, double y3, double brightness3, int color) = 0;
     /// Blends the edge coverage that exact polygons and shaded triangles have gathered into the pixels.
     virtual void commitSuperPixels() = 0;
+    /// Encloses a mesh: shapes that meet edge to edge without overlapping, in colours that all let through
+    /// `transparency` (1 to 254). PDF and SVG lay such a mesh on as one translucent layer, which leaves no seams
+    /// between its pieces. The raster is not affected.
+    virtual void beginGroup(int transparency) = 0;
+    virtual void endGroup() = 0;
     /// The face that a segment sweeps when it is moved by (depthX, -depthY).
     virtual void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
                          int fillColor) = 0;

@@ -124,6 +124,9 @@ public:
     virtual void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2,
                                        int color) = 0;
     virtual void commitSuperPixels() = 0;
+    /// Marks shapes of one transparency that documents lay on as one layer: see `Backend::beginGroup`.
+    virtual void beginGroup(int transparency) = 0;
+    virtual void endGroup() = 0;
     /// The recorder's one outline builder; its `paint` records the outline here. Clear it before each outline.
     virtual MetaShape& outline() = 0;
     /// Fills between two lines sampled at columns 0 to `columns` - 1. Their y values are kept half a pixel inside 0 to

@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "base/color.h"
+#include "base/plane_vectors.h"
+#include "base/scoped_value.h"
 #include "vector/glyph_runs.h"
 #include "vector/outset.h"
 #include "vector/shading.h"
@@ -54,6 +56,10 @@ bool VectorWriter::variesInTransparency(int color) const {
     bool varies = false;
     if (brush) solidityChain_.descend(color, [&] { varies = brush->variesInTransparency(*this); });
     return varies;
+}
+
+bool VectorWriter::paintsSolid(int color) const {
+    return isSolid(color) || (groupTransparency_ && constantTransparency(color) == groupTransparency_);
 }
 
 bool variesAcrossZones(const VectorWriter& writer, int colorBeyond, int colorUpTo) {
@@ -277,18 +283,19 @@ std::vector<PointF> cornersOf(std::span<const double> x, std::span<const double>
 bool VectorWriter::outlinesMeshPiece(std::span<const double> x, std::span<const double> y, int color) const {
     constexpr double kThinnestVaried = 1.5;  // Pixels; the outline adds at most a third of the change across it.
     constexpr double kLongestVaried = 6;     // Times its thickness.
-    if (isPlainColor(color)) return isSolid(color);
+    if (isPlainColor(color)) return paintsSolid(color);
     const std::vector<PointF> corners = cornersOf(x, y);
     const double thickness = thicknessOf(corners);
-    return isSolid(color) && thickness >= kThinnestVaried && longestSideOf(corners) <= kLongestVaried * thickness;
+    return paintsSolid(color) && thickness >= kThinnestVaried && longestSideOf(corners) <= kLongestVaried * thickness;
 }
 
 // Exact polygons and shaded triangles come in meshes whose pieces share their edges (cones, surfaces). A viewer smooths
 // each edge on its own, which lets the page show through every seam; an outline in the piece's own paint closes the
 // seams. A translucent overlay goes once over the piece and its outline, since any part of it that an outline took
 // from a neighbour is hidden again by the neighbour's opaque paint, and the neighbour's own overlay. A translucent
-// piece keeps a bare edge, as its outline would paint the border twice. The outline is bevelled, as the overlay has to
-// cover exactly what the outline does.
+// piece keeps a bare edge, as its outline would paint the border twice, unless a group carries its transparency and
+// lets the opaque mesh through once. The outline is bevelled, as the overlay has to cover exactly what the outline
+// does.
 void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay) {
     const std::vector<PointF> corners = cornersOf(x, y);
     const auto paintPolygon = [this](std::span<const PointF> points, int strokeColor, int fillColor) {
@@ -301,10 +308,12 @@ void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const dou
     paintPolygon(corners, color, color);
     if (isTransparent(overlay)) return;
     constexpr double kHalfStroke = 0.5;
+    const ScopedValue isOverlay(paintsOverlay_, true);
     paintPolygon(outsetPolygon(corners, kHalfStroke), kTransparent, overlay);
 }
 
 void VectorWriter::exactPolygon(std::span<const double> x, std::span<const double> y, int color) {
+    addToGroupOutline(x, y);
     const ColorOverlay layers = layersOf(*this, color);
     if (outlinesMeshPiece(x, y, layers.base)) return solidMeshPiece(x, y, layers.base, layers.overlay);
     meshPolygon(x, y, color);
@@ -379,6 +388,7 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
     if (!plane) return;
     const double x[] = {p0.x, p1.x, p2.x};
     const double y[] = {p0.y, p1.y, p2.y};
+    addToGroupOutline(x, y);
     const bool isOutlined = outlinesMeshPiece(x, y, color);
     if (plane->isLevel()) {
         if (isOutlined) return solidMeshPiece(x, y, color, brightnessOverlay(p0.brightness));
@@ -398,7 +408,40 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
         return meshPolygon(x, y, kShadedTriangleColor);
     }
     meshPolygon(x, y, color);
+    const ScopedValue isOverlay(paintsOverlay_, true);
     paintOver(kTriangleColor);
+}
+
+// Groups
+
+void VectorWriter::beginGroup(int transparency) {
+    endGroup();
+    if (transparency <= 0 || transparency >= kInvisible) return;
+    flushPolyLine();
+    openGroup(transparency);
+    groupTransparency_ = transparency;
+}
+
+void VectorWriter::endGroup() {
+    if (!groupTransparency_) return;
+    flushPolyLine();
+    groupTransparency_.reset();
+    closeGroup(groupOutline_);
+    groupOutline_.clear();
+}
+
+void VectorWriter::addToGroupOutline(std::span<const double> x, std::span<const double> y) {
+    if (!groupTransparency_) return;
+    // All turn the same way, so that where two pieces overlap they still count as inside.
+    std::vector<PointF> corners = cornersOf(x, y);
+    double doubleArea = 0;
+    for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+        doubleArea += plane::cross(corners[previous], corners[i]);
+    }
+    if (doubleArea < 0) std::reverse(corners.begin(), corners.end());
+    for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+        groupOutline_.push_back({corners[previous], corners[i], kTransparent});
+    }
 }
 
 void VectorWriter::lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0,

@@ -64,6 +64,8 @@ public:
     void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2, int color) final;
     void commitSuperPixels() final {}
     OutlineBuilder& outline() final { return *this; }
+    void beginGroup(int transparency) final;
+    void endGroup() final;
     void text(GlyphContainer& glyphs, int first, int end, int x, int y, int color) final;
 
     void lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0, double y0,
@@ -81,6 +83,9 @@ public:
     /// Whether `color` is known to let through more at some points than at others. An overlay that lights or darkens
     /// such a colour is masked by its alpha.
     bool variesInTransparency(int color) const;
+    /// Whether the paint of the shape that follows leaves out its transparency, which the open group carries. The
+    /// overlays that light or darken a mesh piece keep theirs.
+    bool paintsOpaquely() const { return groupTransparency_ && !paintsOverlay_; }
 
 protected:
     explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
@@ -115,6 +120,10 @@ protected:
     virtual void paintTextRun(const VectorGlyphRun& run) = 0;
     /// Gives `id` the meaning of `color` with `overlay` laid over it, which lights or darkens it.
     virtual void overlaidColor(int id, int color, int overlay) = 0;
+    /// Starts and ends a layer of the drawing that is painted as a whole, and then let through by `transparency`. The
+    /// layer is cut to `outline`, the exact pieces of its mesh, since their own paint reaches half a pixel beyond.
+    virtual void openGroup(int transparency) = 0;
+    virtual void closeGroup(std::span<const PathEdge> outline) = 0;
 
 private:
     struct PolyLine {
@@ -139,6 +148,9 @@ private:
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
                       int fillColor);
     int cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor);
+    void addToGroupOutline(std::span<const double> x, std::span<const double> y);
+    /// Whether `color` covers every point in one layer that is opaque, or made opaque by the open group.
+    bool paintsSolid(int color) const;
     bool outlinesMeshPiece(std::span<const double> x, std::span<const double> y, int color) const;
     void solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay);
 
@@ -150,6 +162,9 @@ private:
     mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` and its kin are looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
+    std::optional<int> groupTransparency_;  ///< Of the open group; none outside one.
+    std::vector<PathEdge> groupOutline_;    ///< Of the pieces in the open group.
+    bool paintsOverlay_ = false;
 };
 
 }  // namespace plotwerk

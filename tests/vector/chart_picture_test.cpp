@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <regex>
 
 #include "axis/axis.h"
 #include "axis/color/color_axis.h"
@@ -10,6 +11,7 @@
 #include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
+#include "charts/pyramid/pyramid_chart.h"
 #include "layers/bar/bar_layer.h"
 #include "layers/contour/contour_layer.h"
 #include "pdf_reading.h"
@@ -255,6 +257,160 @@ TEST(ChartPicture, OpaqueMeshesHaveNoSeams) {
         ASSERT_TRUE(area->outPDF(pdf.c_str()) && area->outSVG(svg.c_str(), nullptr)) << name;
         EXPECT_LT(lightestInside(renderPdf(pdf), kCx, kCy, 3, kRadius - 3), 40) << name;
         EXPECT_LT(lightestInside(renderSvg(svg), kCx, kCy, 3, kRadius - 3), 40) << name;
+    }
+}
+
+/// The pixels of a document's picture that stand out from their surroundings by more than 12 levels in a channel,
+/// counted where the raster is smooth: where no pixel within 2 differs from it by more than 8 levels in any channel.
+/// Seams, and lines where the pieces of a mesh overlap, show there. How far the document is off the raster is measured
+/// against how far the 7 × 7 pixels around are off, so that gradients that renderers round each in their own way do
+/// not count, and neither do edges and text.
+int pixelsStandingOut(DrawArea& raster, const std::string& pngPath) {
+    const Owned<DrawArea> picture = loadPicture(pngPath);
+    EXPECT_TRUE(picture) << pngPath;
+    if (!picture) return -1;
+    const int width = raster.getWidth();
+    const int height = raster.getHeight();
+    // Channel c of pixel (x, y) at [(y * width + x) * 3 + c].
+    std::vector<int> shown;
+    std::vector<int> offsets;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            for (int shift : {16, 8, 0}) {
+                const int channel = static_cast<int>(raster.getPixel(x, y) >> shift & 0xFF);
+                shown.push_back(channel);
+                offsets.push_back(static_cast<int>(picture->getPixel(x, y) >> shift & 0xFF) - channel);
+            }
+        }
+    }
+    const auto at = [width](int x, int y, int c) { return (static_cast<size_t>(y) * width + x) * 3 + c; };
+    const auto isSmoothAt = [&](int x, int y) {
+        for (int c = 0; c < 3; ++c) {
+            for (int dy = -2; dy <= 2; ++dy) {
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (std::abs(shown[at(x + dx, y + dy, c)] - shown[at(x, y, c)]) > 8) return false;
+                }
+            }
+        }
+        return true;
+    };
+    const auto standsOutAt = [&](int x, int y) {
+        for (int c = 0; c < 3; ++c) {
+            int around = 0;
+            for (int dy = -3; dy <= 3; ++dy) {
+                for (int dx = -3; dx <= 3; ++dx) around += offsets[at(x + dx, y + dy, c)];
+            }
+            if (std::abs(offsets[at(x, y, c)] - around / 49.0) > 12) return true;
+        }
+        return false;
+    };
+    int standingOut = 0;
+    for (int y = 3; y + 3 < height; ++y) {
+        for (int x = 3; x + 3 < width; ++x) standingOut += isSmoothAt(x, y) && standsOutAt(x, y);
+    }
+    return standingOut;
+}
+
+BaseChart* translucentSurface() {
+    // Gentle enough never to cover itself.
+    const Terrain terrain(8);
+    Values heights;
+    for (const double y : terrain.grid) {
+        for (const double x : terrain.grid) heights.push_back(std::sin(x / 4) + std::cos(y / 5));
+    }
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 150, 240, 240, 60);
+    chart->setData(terrain.grid, terrain.grid, heights);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+BaseChart* foldedSurface() {
+    const Terrain terrain(8);
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 140, 180, 180, 140);
+    chart->setData(terrain.grid, terrain.grid, terrain.heights);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+/// Two summits and a lake, whose folds hide a little of the surface.
+BaseChart* hillySurface() {
+    const auto hill = [](double dx, double dy, double radius) {
+        const double spread = 1 + (dx * dx + dy * dy) / (radius * radius);
+        return 1 / (spread * spread);
+    };
+    Values grid;
+    Values heights;
+    for (int i = 0; i <= 20; ++i) grid.push_back(i * 0.5);
+    for (const double y : grid) {
+        for (const double x : grid) {
+            heights.push_back(900 * hill(x - 3, y - 7, 2.8) + 600 * hill(x - 7.5, y - 5, 2.2) -
+                              300 * hill(x - 4, y - 2.5, 2.5));
+        }
+    }
+    SurfaceChart* chart = SurfaceChart::create(400, 300);
+    chart->setPlotRegion(200, 150, 180, 180, 100);
+    chart->setViewAngle(24, 35);
+    chart->setData(grid, grid, heights);
+    chart->setInterpolation(24);
+    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    return chart;
+}
+
+PyramidChart* translucentSolid() {
+    PyramidChart* chart = PyramidChart::create(400, 300, kWhite);
+    chart->setViewAngle(15);
+    chart->setData(Values{3, 2});
+    chart->setColors(kDataColor, IntArray(std::vector<int>{toColor(0x502060D0), toColor(0x50D06020)}));
+    return chart;
+}
+
+BaseChart* translucentCone() {
+    PyramidChart* chart = translucentSolid();
+    chart->setConeSize(200, 150, 120, 240);
+    return chart;
+}
+
+BaseChart* translucentFunnel() {
+    PyramidChart* chart = translucentSolid();
+    chart->setFunnelSize(200, 150, 120, 240, 0.3, 0.3);
+    return chart;
+}
+
+/// The groups that an SVG document cuts to their mesh and lets through as one translucent layer each.
+int translucentGroups(const std::string& svgPath) {
+    const std::string document = readFile(svgPath);
+    const std::regex group("<g clip-path='[^']*' opacity=");
+    return static_cast<int>(std::distance(std::sregex_iterator(document.begin(), document.end(), group), {}));
+}
+
+// Where every colour of a mesh lets through the same amount, documents paint it opaquely and let it through once, as
+// the raster shows it, with no seams between its pieces. A surface that covers much of itself shows what lies behind
+// its folds through it on the raster, and stays as it is.
+TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
+    struct Case {
+        const char* name;
+        BaseChart* (*make)();
+        bool isGrouped;
+        int mostStandingOut;  ///< Below the pieces of a mesh, which stand out along their edges otherwise.
+    };
+    // Thin slivers of a cone, lit, stand out from the raster a little in their own right, opaque or not.
+    const Case cases[] = {{"surface", translucentSurface, true, 20},
+                          {"hills", hillySurface, true, 80},
+                          {"cone", translucentCone, true, 80},
+                          {"funnel", translucentFunnel, true, 0},
+                          {"folded", foldedSurface, false, 0}};
+    for (const auto& [name, make, isGrouped, mostStandingOut] : cases) {
+        const Owned<BaseChart> chart(make());
+        const std::string pdf = scratchPath(std::string("translucent_") + name + ".pdf");
+        const std::string svg = scratchPath(std::string("translucent_") + name + ".svg");
+        ASSERT_TRUE(chart->makeChart(pdf.c_str()) && chart->makeChart(svg.c_str())) << name;
+        EXPECT_EQ(translucentGroups(svg) > 0, isGrouped) << name;
+        if (mostStandingOut == 0) continue;
+        DrawArea& raster = *chart->makeChart3();
+        EXPECT_LE(pixelsStandingOut(raster, renderPdf(pdf)), mostStandingOut) << name;
+        EXPECT_LE(pixelsStandingOut(raster, renderSvg(svg)), mostStandingOut) << name;
     }
 }
 

@@ -90,5 +90,27 @@ TEST_F(VectorOutputs, ReportFilesThatCannotBeWritten) {
     }
 }
 
+// A group that a clip, another group or the end of the drawing cuts short ends there, and the documents stay sound.
+TEST(VectorGroups, EndWhereTheyAreCutShort) {
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(120, 80, kWhite);
+    const auto square = [&](double left) {
+        area->exactPolygon(std::vector<double>{left, left + 40, left + 40, left}, std::vector<double>{20, 20, 60, 60},
+                           kGlassBlue);
+    };
+    area->beginGroup(0x60);
+    square(10);
+    area->setClipRect(0, 0, 119, 79);
+    area->beginGroup(0x60);
+    area->beginGroup(0x60);
+    square(60);
+    area->commitSuperPixels();
+    const std::string svg = scratchPath("open_groups.svg");
+    const std::string pdf = scratchPath("open_groups.pdf");
+    ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr) && area->outPDF(pdf.c_str()));
+    EXPECT_LE(pictureDistance(*area, renderSvg(svg)), kSamePicture);
+    EXPECT_LE(pictureDistance(*area, renderPdf(pdf)), kSamePicture);
+}
+
 }  // namespace
 }  // namespace plotwerk::test

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 
 #include "axis/axis.h"
@@ -38,6 +39,8 @@ public:
     virtual DoubleArray getThresholds() const = 0;
     /// Whether colours blend between the thresholds.
     virtual bool isSmooth() const = 0;
+    /// The transparency of every colour of the scale, when they are plain colours that share one; none without a scale.
+    virtual std::optional<int> sharedTransparency() const = 0;
 
     // ---- Appearance ----
 

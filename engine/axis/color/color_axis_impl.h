@@ -27,6 +27,9 @@ public:
     void getColors(std::span<int> colors, DoubleArray values, int rowLength, bool transpose) const override;
     DoubleArray getThresholds() const override { return mapper_ ? mapper_->stops() : DoubleArray(); }
     bool isSmooth() const override { return mapper_ && mapper_->isSmooth(); }
+    std::optional<int> sharedTransparency() const override {
+        return mapper_ ? mapper_->sharedTransparency() : std::nullopt;
+    }
 
     // ---- Box and bar: color_axis_painting.cpp ----
 

@@ -104,6 +104,15 @@ void ColorMapper::close(OutOfRangeColors outOfRange, int firstColor, int lastCol
     colors_.push_back(outOfRange.overflow == kAutoColor ? lastColor : outOfRange.overflow);
 }
 
+std::optional<int> ColorMapper::sharedTransparency() const {
+    const int first = colors_.front();
+    const auto isLikeFirst = [first](int color) {
+        return isPlainColor(color) && transparencyOf(colorBits(color)) == transparencyOf(colorBits(first));
+    };
+    if (!std::ranges::all_of(colors_, isLikeFirst)) return std::nullopt;
+    return transparencyOf(colorBits(first));
+}
+
 int ColorMapper::interpolateColor(IntArray palette, double fraction) {
     const double position = (palette.size() - 1) * fraction;
     if (!(position > 0)) return palette.front();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "base/array_view.h"
@@ -35,6 +36,8 @@ public:
     /// Ascending, and at least one.
     DoubleArray stops() const { return stops_; }
     bool isSmooth() const { return bounds_.size() != stops_.size(); }
+    /// The transparency of every colour that the table gives, when they are all plain colours and share one.
+    std::optional<int> sharedTransparency() const;
 
 private:
     ColorMapper() = default;

@@ -1,5 +1,7 @@
 #include "charts/pyramid/pyramid_painter.h"
 
+#include <algorithm>
+#include <optional>
 #include <span>
 
 #include "draw/draw_area.h"
@@ -14,6 +16,14 @@ using Faces = std::span<Surface3D* const>;
 Faces sidesOfPart(const PyramidSlice& slice, int part) {
     const std::size_t count = slice.sides.size() / slice.partCount;
     return Faces(slice.sides).subspan(part * count, count);
+}
+
+/// The transparency that all faces of a slice share: that of its colour, which the light only makes lighter or darker.
+std::optional<int> evenTransparency(DrawArea& area, int color) {
+    const int paint = area.getARGBColor(color);
+    const int transparency = transparencyOf(colorBits(paint));
+    if (!isPlainColor(paint) || transparency == 0 || transparency == kInvisible) return std::nullopt;
+    return transparency;
 }
 
 /// Paints the faces that look one way, toward the viewer or away.
@@ -34,17 +44,25 @@ private:
         const PyramidLayerStyle::Line border{area_.getARGBColor(slice.style.border.color), slice.style.border.width};
         Surface3D* const caps[] = {slice.bottom, slice.top};
 
+        const std::optional<int> transparency = evenTransparency(area_, slice.color);
         paintFaces({&caps[farToNear(0, 2)], 1}, border);
-        for (int i = 0; i < slice.partCount; ++i) paintFaces(sidesOfPart(slice, farToNear(i, slice.partCount)), border);
+        for (int i = 0; i < slice.partCount; ++i) {
+            paintFaces(sidesOfPart(slice, farToNear(i, slice.partCount)), border, transparency);
+        }
         paintFaces({&caps[farToNear(1, 2)], 1}, border);
     }
 
-    /// The outlines follow once all faces are painted, so that none is half covered by a neighbour.
-    void paintFaces(Faces faces, const PyramidLayerStyle::Line& border) {
+    /// The outlines follow once all faces are painted, so that none is half covered by a neighbour. The faces of a
+    /// ring that look one way never cover one another: where they share a `transparency`, they are laid on as one
+    /// group, which leaves no seams between them.
+    void paintFaces(Faces faces, const PyramidLayerStyle::Line& border, std::optional<int> transparency = {}) {
         const auto isInPass = [&](Surface3D* face) { return face && face->isFrontFacing() == front_; };
+        const bool isGrouped = transparency && std::ranges::count_if(faces, isInPass) > 1;
+        if (isGrouped) area_.beginGroup(*transparency);
         for (Surface3D* face : faces) {
             if (isInPass(face)) face->paint(&model_.engine, &area_);
         }
+        if (isGrouped) area_.endGroup();
         if (border.width <= 0 || isTransparent(border.color)) return;
 
         tracer_.reset();

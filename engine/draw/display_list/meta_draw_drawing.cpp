@@ -77,6 +77,10 @@ void MetaDrawImpl::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
 
 void MetaDrawImpl::commitSuperPixels() { draw(OpCode::CommitSuperPixels); }
 
+void MetaDrawImpl::beginGroup(int transparency) { draw(OpCode::BeginGroup, transparency); }
+
+void MetaDrawImpl::endGroup() { draw(OpCode::EndGroup); }
+
 MetaDraw::MetaShape& MetaDrawImpl::outline() { return outline_; }
 
 void MetaDrawImpl::MetaShapeImpl::addLine(double x0, double y0, double x1, double y1, int color, bool exact) {

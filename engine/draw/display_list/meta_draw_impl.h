@@ -64,6 +64,8 @@ public:
     void gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVertex& p1, const ShadedVertex& p2,
                                int color) override;
     void commitSuperPixels() override;
+    void beginGroup(int transparency) override;
+    void endGroup() override;
     MetaShape& outline() override;
     void shape(bool swapXY, LineObj* a, LineObj* b, const BandColors& colors, int offsetX, int offsetY, int columns,
                int limit) override;

@@ -33,6 +33,10 @@ enum class OpCode : uint32_t {
     /// Shorthand for rows of MergeWithScaling records: see `TilesRecord`. Readers that show many tiles at once, as a
     /// pattern, need not expand them.
     Tiles = 0x100,
+    /// Marks that enclose shapes whose colours share one transparency, which documents lay on as one layer: see
+    /// `Backend::beginGroup`. BeginGroup holds the transparency.
+    BeginGroup,
+    EndGroup,
 
     // With the top bit set: definitions, which draw nothing.
     SetSubDrawMode = 0x80000000,
@@ -69,7 +73,7 @@ struct OpCodeInfo {
     const char* signature;
 };
 
-/// Null for the shorthand `Tiles` and for a number that is no op code.
+/// Null for the shorthand `Tiles`, the group marks and a number that is no op code.
 const OpCodeInfo* opCodeInfo(OpCode op);
 /// The fields of an edge of a Shape record; null for a number that is no `EdgeKind`.
 const OpCodeInfo* edgeInfo(int kind);

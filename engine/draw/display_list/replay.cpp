@@ -95,6 +95,8 @@ private:
             case OpCode::MergeWithScaling: callWith(readSymbol(), &Backend::mergeWithScaling); break;
             case OpCode::MergeWithRotation: callWith(readSymbol(), &Backend::mergeWithRotation); break;
             case OpCode::Tiles: tiles(); break;
+            case OpCode::BeginGroup: call(target_, &Backend::beginGroup); break;
+            case OpCode::EndGroup: target_.endGroup(); break;
             case OpCode::MergeBitMap: mergeBitMap(); break;
             case OpCode::LoadStream: loadStream(); break;
             default: return false;

@@ -77,6 +77,8 @@ public:
                 writeTiles();
                 continue;
             }
+            // They change how documents paint, not what the drawing holds.
+            if (in_.opCode() == OpCode::BeginGroup || in_.opCode() == OpCode::EndGroup) continue;
             const OpCodeInfo* info = opCodeInfo(in_.opCode());
             if (!info) return warn(kUnknownOpCode, static_cast<int>(in_.opCode()));
             out_ << info->name << '(';

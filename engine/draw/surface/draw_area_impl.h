@@ -82,6 +82,8 @@ public:
     void gouraudShadedTriangle(double x1, double y1, double brightness1, double x2, double y2, double brightness2,
                                double x3, double y3, double brightness3, int color) override;
     void commitSuperPixels() override;
+    void beginGroup(int transparency) override;
+    void endGroup() override;
     void surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
                  int fillColor) override;
     void paintSurface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor, int fillColor,

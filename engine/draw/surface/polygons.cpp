@@ -98,6 +98,10 @@ void DrawAreaImpl::gouraudShadedTriangle(double x1, double y1, double brightness
 
 void DrawAreaImpl::commitSuperPixels() { recorder_->commitSuperPixels(); }
 
+void DrawAreaImpl::beginGroup(int transparency) { recorder_->beginGroup(transparency); }
+
+void DrawAreaImpl::endGroup() { recorder_->endGroup(); }
+
 void DrawAreaImpl::surface(double x1, double y1, double x2, double y2, int depthX, int depthY, int edgeColor,
                            int fillColor) {
     paintSurface(x1, y1, x2, y2, depthX, depthY, edgeColor, fillColor, false);

@@ -1,8 +1,11 @@
 #include "threed/surface/surface_painter.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 #include "axis/color/color_axis.h"
+#include "base/plane_vectors.h"
 #include "draw/draw_area.h"
 #include "threed/surface/occlusion.h"
 #include "threed/surface/painting_order.h"
@@ -57,6 +60,75 @@ private:
     int color_;
     std::vector<bool> isDue_;  ///< For each segment, by its first vertex. Empty if the lines are not shown.
 };
+
+/// Calls `visit` with each pixel whose centre lies inside the triangle, clear of its edges, so that neighbours that
+/// share an edge have no pixel in common.
+template <class Visit>
+void visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Visit& visit) {
+    constexpr double kMargin = 0.01;  // Pixels
+    const auto [a, b, c] = corners;
+    const double doubleArea = plane::cross(b - a, c - a);
+    if (!(std::abs(doubleArea) > kMargin)) return;
+    const double orientation = doubleArea > 0 ? 1 : -1;
+    const auto isInside = [&](PointF point) {
+        for (const auto& [from, to] : {std::pair{a, b}, std::pair{b, c}, std::pair{c, a}}) {
+            const PointF way = to - from;
+            if (!(orientation * plane::cross(way, point - from) > kMargin * std::hypot(way.x, way.y))) return false;
+        }
+        return true;
+    };
+    const int left = std::max(ceilToInt(std::min({a.x, b.x, c.x})), 0);
+    const int right = std::min(floorToInt(std::max({a.x, b.x, c.x})), size.width - 1);
+    const int top = std::max(ceilToInt(std::min({a.y, b.y, c.y})), 0);
+    const int bottom = std::min(floorToInt(std::max({a.y, b.y, c.y})), size.height - 1);
+    for (int y = top; y <= bottom; ++y) {
+        for (int x = left; x <= right; ++x) {
+            if (isInside({double(x), double(y)})) visit(static_cast<std::size_t>(y) * size.width + x);
+        }
+    }
+}
+
+/// Whether the surface covers much of itself, folded as it is seen. The raster then shows what lies behind the folds
+/// through it over a large part of the surface, which one group that lets the surface through once would hide. A
+/// drawing too large to look at pixel by pixel is taken to.
+bool coversMuchOfItself(const SurfaceScene& scene, const PaintingOrder& order) {
+    constexpr int64_t kMostPixels = int64_t{1} << 26;
+    constexpr int64_t kMostCoveredPart = 4;  // Pixels covered twice, at most a quarter of those covered
+    const SurfaceMesh& mesh = scene.mesh;
+    const Size size{std::max(scene.area.getWidth(), 0), std::max(scene.area.getHeight(), 0)};
+    if (int64_t{size.width} * size.height > kMostPixels) return true;
+    std::vector<bool> isCovered(static_cast<std::size_t>(size.width) * size.height);
+    int64_t covered = 0;
+    int64_t coveredTwice = 0;
+    for (const SurfaceCell cell : order.cells()) {
+        for (const CellHalf half : order.halvesOf(cell)) {
+            const auto [p, q, r] = mesh.triangleOf(cell, half);
+            visitPixelsInside({mesh.pixel(p), mesh.pixel(q), mesh.pixel(r)}, size, [&](std::size_t pixel) {
+                ++(isCovered[pixel] ? coveredTwice : covered);
+                isCovered[pixel] = true;
+            });
+        }
+    }
+    return coveredTwice * kMostCoveredPart > covered;
+}
+
+/// The transparency that every triangle of a filled surface lets through, where all its colours share one, so that
+/// the surface can be laid on as one group. A line drawn among the triangles, or folds that cover much of the surface,
+/// rule that out.
+std::optional<int> evenTransparency(const SurfaceScene& scene, const PaintingOrder& order) {
+    const std::optional<int> transparency = scene.chart.colorAxis()->sharedTransparency();
+    if (!transparency || *transparency == 0 || *transparency >= kInvisible) return std::nullopt;
+    DrawArea& area = scene.area;
+    const SurfaceStyle& style = scene.style;
+    if (!isTransparent(area.getARGBColor(style.xDataGridColor)) ||
+        !isTransparent(area.getARGBColor(style.yDataGridColor)))
+        return std::nullopt;
+    if (style.lighting.hasPlainBack() &&
+        transparencyOf(colorBits(area.getARGBColor(style.lighting.backColor()))) != *transparency)
+        return std::nullopt;
+    if (coversMuchOfItself(scene, order)) return std::nullopt;
+    return transparency;
+}
 
 class FilledCellPainter {
 public:
@@ -160,10 +232,14 @@ void paintCellFrame(const SurfaceScene& scene, ValueColors& colors, SurfaceCell 
 }  // namespace
 
 void paintFilledSurface(const SurfaceScene& scene, const PaintingOrder& order, SurfaceOcclusion* occlusion) {
+    // Painted opaquely and let through once, an evenly translucent surface shows no seams between its triangles.
+    const std::optional<int> transparency = evenTransparency(scene, order);
+    if (transparency) scene.area.beginGroup(*transparency);
     FilledCellPainter painter(scene, occlusion);
     for (const SurfaceCell cell : order.cells()) {
         for (const CellHalf half : order.halvesOf(cell)) painter.paint(cell, half);
     }
+    if (transparency) scene.area.endGroup();
 }
 
 void paintWireFrame(const SurfaceScene& scene, const PaintingOrder& order) {

@@ -73,6 +73,8 @@ private:
                    LineJoin join) override;
     void paintOver(int fillColor) override;
     void overlaidColor(int id, int color, int overlay) override;
+    void openGroup(int transparency) override;
+    void closeGroup(std::span<const PathEdge> outline) override;
     void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                    int fillColor) override;
     void paintTextRun(const VectorGlyphRun& run) override;
@@ -100,6 +102,8 @@ private:
     MetaDraw& source_;
     std::shared_ptr<Shared> shared_;
     DrawingText content_;
+    DrawingText outsideGroup_;  ///< The drawing around the open group.
+    int groupTransparency_ = 0;
     PDFText path_;                                 ///< Of the latest shape.
     PDFText painted_;                              ///< Of the latest `paintShape`.
     std::unordered_map<int, Symbol> symbols_;      ///< By the id of their recorder.

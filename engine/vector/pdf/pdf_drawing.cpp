@@ -1,4 +1,6 @@
 // Lines, areas, text and pixel blocks.
+#include <utility>
+
 #include "base/array_view.h"
 #include "vector/glyph_runs.h"
 #include "vector/pdf/draw_pdf_impl.h"
@@ -19,7 +21,9 @@ PDFText& DrawPDFImpl::startShape() {
 }
 
 std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool isText) {
-    PDFPainter(*this, document(), painted_.clear()).paintPath({path_, isText}, strokeColor, fillColor);
+    PDFPainter(*this, document(), painted_.clear())
+        .paintOpaquely(paintsOpaquely())
+        .paintPath({path_, isText}, strokeColor, fillColor);
     return painted_;
 }
 
@@ -63,6 +67,28 @@ void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
     }
     text.token("> Tj ET");
     content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, true));
+}
+
+void DrawPDFImpl::openGroup(int transparency) {
+    outsideGroup_ = std::exchange(content_, {});
+    groupTransparency_ = transparency;
+}
+
+void DrawPDFImpl::closeGroup(std::span<const PathEdge> outline) {
+    // A group without pieces shows nothing, as an empty clip path would leave the operators without a path.
+    PDFText clip;
+    if (outline.empty()) {
+        clip.token("0 0 0 0 re");
+    } else {
+        writeShapePath(clip, outline, false);
+    }
+    std::string operators = clip.token("W n").str();
+    operators.reserve(operators.size() + content_.size());
+    content_.forEachPiece([&operators](std::string_view piece) { operators += piece; });
+    content_ = std::exchange(outsideGroup_, {});
+    const int form = document().addGroup(size(), operators);
+    const int state = document().alphaState(groupTransparency_, {.fill = true, .stroke = true});
+    content_.append(PDFText("q").resource("/G", state).token("gs").resource("/X", form).token("Do Q"));
 }
 
 void DrawPDFImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {

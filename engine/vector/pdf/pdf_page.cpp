@@ -63,6 +63,7 @@ void DrawPDFImpl::discardContent() {
 }
 
 int DrawPDFImpl::finishForm() {
+    endGroup();
     flushPolyLine();
     // Square caps, a width of one pixel, and the raster's corners.
     static const PDFText start = PDFText("2 J 1 w").number(kMiterLimit).token("M");
@@ -84,6 +85,7 @@ void DrawPDFImpl::transformContent(std::string_view matrix) {
 // The drawing as a whole
 
 void DrawPDFImpl::setSize(int width, int height, int bgColor) {
+    endGroup();
     closeClip();
     storeSize(width, height);
     if (isTransparent(bgColor)) return;
@@ -92,11 +94,13 @@ void DrawPDFImpl::setSize(int width, int height, int bgColor) {
 }
 
 void DrawPDFImpl::setBgColor(int color) {
+    endGroup();
     discardContent();
     setSize(getWidth(), getHeight(), color);
 }
 
 void DrawPDFImpl::loadStream(std::span<const char> bytes, int imageType, int width, int height) {
+    endGroup();
     discardContent();
     storeSize(width, height);
 
@@ -115,12 +119,14 @@ bool DrawPDFImpl::isJustAnImage() const {
 }
 
 void DrawPDFImpl::resize(int width, int height) {
+    endGroup();
     if (getWidth() < 1 || getHeight() < 1) return;
     transformContent(scalingMatrix(size(), width, height));
     storeSize(width, height);
 }
 
 void DrawPDFImpl::affineTransform(const AffineMap& map, int bgColor, int /*filter*/, double /*blur*/) {
+    endGroup();
     // The map is about pixel centres, and its y axis points the other way.
     const auto [a, b, c, d, e, f] = map;
     transformContent(PDFText().numbers({a, -d, -b, e}).coords({c - (a + b - 1) / 2, (d + e - 1) / 2 - f}));
@@ -128,6 +134,7 @@ void DrawPDFImpl::affineTransform(const AffineMap& map, int bgColor, int /*filte
 }
 
 void DrawPDFImpl::setClipRect(int left, int top, int right, int bottom) {
+    endGroup();
     closeClip();
     if (coversDrawing(left, top, right, bottom)) return;
     PDFText clip("q");
@@ -137,6 +144,7 @@ void DrawPDFImpl::setClipRect(int left, int top, int right, int bottom) {
 }
 
 void DrawPDFImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
+    endGroup();
     closeClip();
     PDFText clip("q");
     writeRoundedRectPath(clip, {0, 0}, toPointF(Point{getWidth(), getHeight()}), radii);
@@ -145,6 +153,7 @@ void DrawPDFImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
 }
 
 void DrawPDFImpl::setBgDropShadow(int /*shadowColor*/, int offsetX, int offsetY, int blurRadius, int /*bgColor*/) {
+    endGroup();
     const Point shift = growForShadow(offsetX, offsetY, blurRadius);
     if (shift != Point{}) transformContent(PDFText("1 0 0 1").point(toPointF(shift)));
 }

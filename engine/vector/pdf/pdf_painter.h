@@ -38,6 +38,11 @@ public:
     /// Whether the layers that follow leave out their transparency, because they make up the base of a lit colour
     /// that its group makes translucent as a whole.
     bool paintsOpaquely() const { return paintsOpaquely_; }
+    /// Leaves out the transparency of the shape's colours, which a group around the shape carries.
+    PDFPainter& paintOpaquely(bool isOpaque) {
+        paintsOpaquely_ = isOpaque;
+        return *this;
+    }
 
     /// The dash code of the strokes that follow, or 0.
     int dash() const { return dash_; }

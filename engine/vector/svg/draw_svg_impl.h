@@ -71,6 +71,8 @@ private:
                    LineJoin join) override;
     void paintOver(int fillColor) override;
     void overlaidColor(int id, int color, int overlay) override;
+    void openGroup(int transparency) override;
+    void closeGroup(std::span<const PathEdge> outline) override;
     void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                    int fillColor) override;
     void paintTextRun(const VectorGlyphRun& run) override;
@@ -99,6 +101,7 @@ private:
     DrawingText body_;
     Definitions defs_;
     SVGId lastShape_{};
+    SVGId groupClip_{};                        ///< Of the open group.
     std::unordered_map<int, Symbol> symbols_;  ///< By the id of their recorder.
 };
 

@@ -104,6 +104,10 @@ const char* PaintServer::elementName() const {
 
 void SVGPainter::paintDefinition(int strokeColor, int fillColor) {
     if (!writer_.findBrush(fillColor) && !writer_.findBrush(strokeColor)) {
+        if (paintsOpaquely_) {
+            strokeColor = withoutTransparency(strokeColor);
+            fillColor = withoutTransparency(fillColor);
+        }
         return SVGElementWriter(out_, "use").href(shape_).color("fill", fillColor).color("stroke", strokeColor).empty();
     }
     forEachPaintPass(strokeColor, fillColor, [this](int color, ShapeParts parts) {

@@ -55,6 +55,11 @@ public:
     SVGPainter(const VectorWriter& writer, std::string& out, std::string& defs, PaintTwins& twins, SVGId shape)
         : writer_(writer), out_(out), defs_(defs), twins_(twins), shape_(shape) {}
 
+    /// Leaves out the transparency of the shape's colours, which a group around the shape carries.
+    SVGPainter& paintOpaquely(bool isOpaque) {
+        paintsOpaquely_ = isOpaque;
+        return *this;
+    }
     void paintDefinition(int strokeColor, int fillColor);
 
     // For brushes: each paints a layer on the fill, the stroke or both, whichever is being painted.
@@ -85,7 +90,7 @@ private:
     SVGId shape_;
     ShapeParts wanted_;
     int dash_ = 0;
-    bool paintsOpaquely_ = false;  ///< For the base of a lit colour, whose group carries the transparency.
+    bool paintsOpaquely_ = false;  ///< For the base of a lit colour, or a mesh, whose group carries the transparency.
     /// For the mask of a lit colour, which is the alpha of its base alone. Viewers that know no alpha masks read a mask
     /// by its luminance, so the mask is painted in white, where both readings agree.
     bool paintsMask_ = false;

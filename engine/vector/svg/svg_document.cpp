@@ -49,6 +49,7 @@ DrawSVG* DrawSVG::create(MetaDraw* source, DrawSVG* parent) {
 
 template <class Write>
 void DrawSVGImpl::writeBody(const Write& write) {
+    endGroup();
     flushPolyLine();
     write(defaultStyleGroup());
     body_.forEachPiece(write);
@@ -56,6 +57,7 @@ void DrawSVGImpl::writeBody(const Write& write) {
 }
 
 bool DrawSVGImpl::outSVG(nqv::ostream& out) {
+    endGroup();
     // Painting the pending line may add a definition.
     flushPolyLine();
     std::string head;
@@ -118,6 +120,7 @@ void DrawSVGImpl::discardBody() {
 }
 
 void DrawSVGImpl::setSize(int width, int height, int bgColor) {
+    endGroup();
     closeClip();
     storeSize(width, height);
     if (isTransparent(bgColor)) return;
@@ -128,17 +131,20 @@ void DrawSVGImpl::setSize(int width, int height, int bgColor) {
 }
 
 void DrawSVGImpl::setBgColor(int color) {
+    endGroup();
     discardBody();
     setSize(getWidth(), getHeight(), color);
 }
 
 void DrawSVGImpl::loadStream(std::span<const char> bytes, int imageType, int width, int height) {
+    endGroup();
     discardBody();
     storeSize(width, height);
     writeImage(bodyEnd(), {0, 0}, {size(), DrawArea::getMediaType(imageType), {bytes.data(), bytes.size()}});
 }
 
 void DrawSVGImpl::resize(int width, int height) {
+    endGroup();
     if (getWidth() < 1 || getHeight() < 1) return;
     const double scaleX = static_cast<double>(width) / getWidth();
     const double scaleY = static_cast<double>(height) / getHeight();
@@ -147,6 +153,7 @@ void DrawSVGImpl::resize(int width, int height) {
 }
 
 void DrawSVGImpl::affineTransform(const AffineMap& map, int bgColor, int /*filter*/, double /*blur*/) {
+    endGroup();
     // The map is about pixel centres, which lie half a unit into the page.
     const auto [a, b, c, d, e, f] = map;
     wrapBody()
@@ -156,6 +163,7 @@ void DrawSVGImpl::affineTransform(const AffineMap& map, int bgColor, int /*filte
 }
 
 void DrawSVGImpl::setClipRect(int left, int top, int right, int bottom) {
+    endGroup();
     closeClip();
     if (coversDrawing(left, top, right, bottom)) return;
     const SVGId clipPath = nextSVGId();
@@ -165,6 +173,7 @@ void DrawSVGImpl::setClipRect(int left, int top, int right, int bottom) {
 }
 
 void DrawSVGImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
+    endGroup();
     const SVGId clipPath = nextSVGId();
     SVGElementWriter(defs_.elements, "clipPath", clipPath).open();
     SVGElementWriter path(defs_.elements, "path");
@@ -175,6 +184,7 @@ void DrawSVGImpl::setBgRoundedClip(const CornerRadii& radii, int /*color*/) {
 }
 
 void DrawSVGImpl::setBgDropShadow(int shadowColor, int offsetX, int offsetY, int blurRadius, int /*bgColor*/) {
+    endGroup();
     closeClip();
     const Size oldSize = size();
     const Point shift = growForShadow(offsetX, offsetY, blurRadius);

@@ -28,7 +28,26 @@ SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
 }
 
 void DrawSVGImpl::paintShape(int strokeColor, int fillColor) {
-    SVGPainter(*this, body_.end(), defs_.elements, defs_.twins, lastShape_).paintDefinition(strokeColor, fillColor);
+    SVGPainter(*this, body_.end(), defs_.elements, defs_.twins, lastShape_)
+        .paintOpaquely(paintsOpaquely())
+        .paintDefinition(strokeColor, fillColor);
+}
+
+void DrawSVGImpl::openGroup(int transparency) {
+    groupClip_ = nextSVGId();
+    SVGElementWriter(bodyEnd(), "g")
+        .url("clip-path", groupClip_)
+        .number("opacity", (255 - transparency) / 255.0, 4)
+        .open();
+}
+
+void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
+    bodyEnd() += "</g>";
+    SVGElementWriter(defs_.elements, "clipPath", groupClip_).open();
+    SVGElementWriter path(defs_.elements, "path");
+    if (!outline.empty()) writePathData(path, outline, false);
+    path.empty();
+    defs_.elements += "</clipPath>";
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {

@@ -64,6 +64,8 @@ public:
         log(__func__, p0, p1, p2, color);
     }
     void commitSuperPixels() override { log(__func__); }
+    void beginGroup(int transparency) override { log(__func__, transparency); }
+    void endGroup() override { log(__func__); }
     void text(GlyphContainer& glyphs, int first, int end, int x, int y, int color) override {
         log(__func__, glyphs, first, end, x, y, color);
     }

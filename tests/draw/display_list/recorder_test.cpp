@@ -68,6 +68,19 @@ TEST_F(Recorder, DrawingsComeBackWithTheirArguments) {
     EXPECT_EQ(replay(), Lines{"resize 6 7"});
 }
 
+// A group changes how documents paint what it holds, so a pending line ends before it; the dump leaves it out.
+TEST_F(Recorder, GroupsEncloseWhatIsDrawnBetweenTheirMarks) {
+    recorder->polyLine(0, 0, 10, 0, 5, 1);
+    recorder->beginGroup(64);
+    recorder->gouraudShadedTriangle({1, 2, 3}, {4, 5, 6}, {7, 8, 9}, 10);
+    recorder->endGroup();
+
+    EXPECT_EQ(replay(), (Lines{"beginPolyLine", "continuePolyLine 0 0 10 0 5 1", "beginGroup 64",
+                               "gouraudShadedTriangle [ 1 2 3 ] [ 4 5 6 ] [ 7 8 9 ] 10", "endGroup"}));
+    EXPECT_EQ(dump(), (Lines{"PolyLine(0x000005, 1, [0, 0, 0, 0, 10, 0])",
+                             "GouraudShadedTriangle(1, 2, 3, 4, 5, 6, 7, 8, 9, 0x00000a)"}));
+}
+
 TEST_F(Recorder, ColourDefinitionsComeBackWithTheirArguments) {
     recorder->linearGradientColor(1, 2, 3, 4, 5, 6, 7, false);
     recorder->gradientColor2(1, kTable, 90, 1, 10, 20, true);
