@@ -66,6 +66,22 @@ private:
     DataSymbol symbol_;
 };
 
+class DataSymbolIcon final : public Shape {
+public:
+    explicit DataSymbolIcon(const DataSymbol& symbol)
+        : symbol_(symbol), image_(Ref<DrawArea>::share(symbol.getSymbol())) {}
+
+    int getWidth() const override { return image_->getWidth(); }
+    int getHeight() const override { return image_->getHeight(); }
+    void paintAt(DrawArea* area, int x, int y) override {
+        if (!symbol_.stampLargeShape(*area, {x, y})) image_->clone(area, x, y, kTopLeft, -1, -1, 1, 1);
+    }
+
+private:
+    const DataSymbol& symbol_;
+    Ref<DrawArea> image_;
+};
+
 }  // namespace
 
 /// Draws a shape into one box.
@@ -234,7 +250,8 @@ void DataSymbol::paint(DrawArea* area, int cx, int cy, int width, int height) co
 /// would, without building the rest: the image of a shape far larger than the page would not even fit in memory. The
 /// part reaches a little beyond what shows, because lines end and edges fade where a surface cuts them.
 bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
-    if (!canStamp(area, size_) || pixelsOf(size_) <= pixelsOf({area.getWidth(), area.getHeight()})) return false;
+    if (!hasShape() || !canStamp(area, size_) || pixelsOf(size_) <= pixelsOf({area.getWidth(), area.getHeight()}))
+        return false;
     if (partPixels_ >= pixelsOf(size_) && DrawBMP::canHaveSize(size_.width, size_.height)) return false;
 
     int clip[4];
@@ -255,6 +272,10 @@ bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
     }
     area.merge(part.get(), built.left, built.top, kTopLeft, 0);
     return true;
+}
+
+std::unique_ptr<Shape> DataSymbol::makeIcon() const {
+    return getSymbol() ? std::make_unique<DataSymbolIcon>(*this) : nullptr;
 }
 
 void paintOutline(DrawArea& area, IntArray outline, Point corner, Size size, int edgeColor, int fillColor) {

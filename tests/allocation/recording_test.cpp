@@ -12,8 +12,10 @@
 #include "base/ownership.h"
 #include "chart/chart.h"
 #include "chart/xy_chart.h"
+#include "charts/polar/polar_chart.h"
 #include "draw/draw_area.h"
 #include "script/method_table.h"
+#include "threed/scatter/threed_scatter_chart.h"
 
 namespace {
 thread_local int allocationCount = 0;
@@ -110,6 +112,43 @@ TEST(Rasters, BuildNoMoreOfASymbolThanThePageShows) {
     largestAllocation = 0;
     EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
     EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// A legend icon shows the layer's symbol at its own size, so it too builds only what the page shows of it. The size
+// is one whose whole image the raster could still hold.
+TEST(Rasters, BuildNoMoreOfALegendIconThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    constexpr int kSize = 5001;
+    static constexpr double kValues[] = {1, 2};
+    static const DoubleArray data(kValues, 2);
+    const std::pair<const char*, BaseChart* (*)()> cases[] = {
+        {"xy",
+         [] {
+             XYChart* chart = XYChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addScatterLayer(data, data, "big", static_cast<SymbolType>(kCircleShape), kSize, 0xFF0000, -1);
+             return static_cast<BaseChart*>(chart);
+         }},
+        {"polar",
+         [] {
+             PolarChart* chart = PolarChart::create(300, 200, 0xFFFFFF);
+             chart->addLineLayer(data, 0xFF0000, "big")->setDataSymbol(kSquareShape, kSize);
+             return static_cast<BaseChart*>(chart);
+         }},
+        {"3-D scatter",
+         [] {
+             ThreeDScatterChart* chart = ThreeDScatterChart::create(300, 200, 0xFFFFFF);
+             chart->addScatterGroup(data, data, data, "big", kSquareShape, kSize, 0xFF0000);
+             return static_cast<BaseChart*>(chart);
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const Owned<BaseChart> chart(make());
+        chart->addLegend(250, 20);
+        largestAllocation = 0;
+        EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+        EXPECT_LT(largestAllocation, kPageSized);
+    }
 }
 
 // Each part would be as large as the page; the image once, less than a few of them.

@@ -28,4 +28,11 @@ inline std::string renderPdf(const std::string& path) {
     return path + ".png";
 }
 
+/// The same through poppler's other renderer, which reads some constructs differently.
+inline std::string renderPdfThroughCairo(const std::string& path) {
+    expectWellFormedPdf(path);
+    expectQuietSuccess("pdftocairo -r 96 -png -singlefile " + path + " " + path + ".cairo");
+    return path + ".cairo.png";
+}
+
 }  // namespace plotwerk::test

@@ -59,13 +59,17 @@ Drawing plotAreaBackground() {
     return {Owned<BaseChart>(chart)};
 }
 
-/// Drawn tiles, half see-through, over a drawing.
-Drawing translucentTiles() {
+/// Tiles, drawn or of an image file, half see-through, over a drawing.
+Drawing translucentTiles(bool ofImage) {
     Owned<DrawArea> area(DrawArea::create());
     area->setSize(kWidth, kHeight, kWhite);
     area->rect(40, 30, 160, 120, kGreen, kGreen);
     const Owned<DrawArea> tile(area->createSubDrawArea(11, 8));
-    paintTile(*tile);
+    if (ofImage) {
+        tile->load(tileFile(11, 8).c_str());
+    } else {
+        paintTile(*tile);
+    }
     area->tile(tile.get(), 128);
     return {nullptr, std::move(area)};
 }
@@ -110,7 +114,8 @@ TEST(TilePicture, DocumentsRepeatManyTilesAsThePixelsDo) {
         {"wallpaper", [] { return wallpaper(10, 7); }, true},
         {"flat_wallpaper", [] { return wallpaper(1, 1); }, true},
         {"plot_area", plotAreaBackground, true},
-        {"translucent", translucentTiles, false},
+        {"translucent", [] { return translucentTiles(false); }, false},
+        {"translucent_image", [] { return translucentTiles(true); }, false},
         {"merged", tilesInAMergedSurface, true},
     };
     for (const auto& [name, make, isExact] : cases) {
@@ -122,7 +127,7 @@ TEST(TilePicture, DocumentsRepeatManyTilesAsThePixelsDo) {
         ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
         EXPECT_THAT(readFile(pdf), HasSubstr("/PatternType 1"));
         EXPECT_THAT(readFile(svg), HasSubstr("<pattern"));
-        for (const std::string& png : {renderPdf(pdf), renderSvg(svg)}) {
+        for (const std::string& png : {renderPdf(pdf), renderPdfThroughCairo(pdf), renderSvg(svg)}) {
             const Owned<DrawArea> picture = loadPicture(png);
             ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
             EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;

@@ -211,6 +211,10 @@ int addFormPattern(PDFDocument& document, const PatternForm& form, Size tile, Po
     // The cell's y axis points down, as the pixels' do, and the form, which lies below its origin, is turned over into
     // it. With a cell whose y axis points up, some viewers show every tile a device pixel too low.
     PDFText cell("q");
+    // Viewers differ on whether a cell takes the opacity of the shape that the pattern fills, so the cell has its own.
+    if (form.transparency > 0) {
+        cell.resource("/G", document.alphaState(form.transparency, {.fill = true, .stroke = true})).token("gs");
+    }
     cell.numbers(
         {static_cast<double>(width) / form.size.width, 0, 0, -static_cast<double>(height) / form.size.height, 0, 0});
     cell.token("cm").resource("/X", form.xobject).token("Do Q");

@@ -121,7 +121,8 @@ private:
 struct PatternForm {
     int xobject;
     Size size;
-    bool isImage;  ///< Whether all that it shows is one image at its own size.
+    bool isImage;          ///< Whether all that it shows is one image at its own size.
+    int transparency = 0;  ///< From 0 (opaque) to 255, of each copy.
 };
 
 /// A pattern that repeats `form`, drawn at the size `tile`, with one tile's top-left corner at `origin`. It has only

@@ -191,12 +191,11 @@ void DrawPDFImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     if (!entry.isVisible() || grid.transparency >= kInvisible) return;
     const Rect covered = grid.coveredWithin({0, 0, getWidth() - 1, getHeight() - 1});
     if (covered.isEmpty()) return;
-    const PatternForm form{entry.finishedForm(), entry.writer->size(), entry.writer->isJustAnImage()};
+    const PatternForm form{entry.finishedForm(), entry.writer->size(), entry.writer->isJustAnImage(),
+                           grid.transparency};
     const int pattern = addFormPattern(document(), form, grid.tile, grid.origin);
 
     PDFText area("q");
-    if (grid.transparency > 0)
-        area.resource("/G", document().alphaState(grid.transparency, {.fill = true})).token("gs");
     area.resource("/Pattern cs/P", pattern).token("scn");
     area.integer(covered.left).integer(-(int64_t{covered.bottom} + 1)).integer(covered.width());
     area.integer(covered.height()).token("re f Q");
