@@ -14,6 +14,7 @@
 #include "chart/xy_chart.h"
 #include "draw/draw_area.h"
 #include "script/method_table.h"
+#include "text/box/text_box.h"
 
 namespace {
 thread_local int allocationCount = 0;
@@ -107,6 +108,18 @@ TEST(Rasters, BuildNoMoreOfASymbolThanThePageShows) {
     const double x[] = {0, 1};
     chart->addScatterLayer(DoubleArray(x, 2), DoubleArray(x, 2), "", static_cast<SymbolType>(kSolidSphereShape), 20000,
                            0x0000FF, -1);
+    largestAllocation = 0;
+    EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+    EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// Turned, the text's sheet would need gigabytes too, whether the block or the box turns it.
+TEST(Rasters, BuildNoMoreOfATurnedTextThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+    chart->addTitle("Label <*img=@glassSphere,size=20000,color=FF0000*>")->setFontAngle(30);
+    chart->addText(20, 20, "<*block,angle=135*>Label <*img=@circle,size=30000,color=0000FF*>");
+    chart->addText(40, 40, "<*block,angle=90*><*img=@square,size=30000,color=00FF00*>");
     largestAllocation = 0;
     EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
     EXPECT_LT(largestAllocation, kPageSized);
