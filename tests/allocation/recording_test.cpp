@@ -14,6 +14,7 @@
 #include "chart/xy_chart.h"
 #include "draw/draw_area.h"
 #include "script/method_table.h"
+#include "support/system.h"
 #include "text/box/text_box.h"
 
 namespace {
@@ -123,6 +124,24 @@ TEST(Rasters, BuildNoMoreOfATurnedTextThanThePageShows) {
     largestAllocation = 0;
     EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
     EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// Enlarged whole, the image would need gigabytes, wherever it comes from.
+TEST(Rasters, BuildNoMoreOfAnEnlargedImageThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const std::string file = test::scratchPath("small.png");
+    const Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(10, 10, 0xFF0000);
+    picture->circle(5, 5, 3, 3, 0x0000FF, 0x0000FF);
+    ASSERT_TRUE(picture->outPNG(file.c_str()));
+    for (const std::string& source : {file, "*" + file}) {
+        const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+        chart->addText(-100, -100, ("<*img=" + source + ",width=30000,height=30000*>").c_str());
+        chart->addText(20, 20, ("<*block,angle=30*><*img=" + source + ",width=30000*>").c_str());
+        largestAllocation = 0;
+        EXPECT_FALSE(chart->makeChart(kPngOutput).empty()) << source;
+        EXPECT_LT(largestAllocation, kPageSized) << source;
+    }
 }
 
 // Each part would be as large as the page; the image once, less than a few of them.

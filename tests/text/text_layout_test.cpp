@@ -382,6 +382,41 @@ TEST_F(TextLayout, ATurnedTextLargerThanItsSurfaceShowsThePixelsOfTheWhole) {
     }
 }
 
+// An image enlarged beyond its surface is scaled where it is drawn. It must show the pixels of the enlarged image.
+TEST_F(TextLayout, AnImageEnlargedBeyondItsSurfaceShowsThePixelsOfTheEnlargedImage) {
+    constexpr int kLarge = 420, kSmall = 101;
+    constexpr Point kWindow{40, 30};
+    const std::string file = test::scratchPath("dots.png");
+    const Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(10, 7, 0x80FF0000);
+    picture->circle(4, 3, 2, 2, 0x0000FF, 0x0000FF);
+    ASSERT_TRUE(picture->outPNG(file.c_str()));
+    for (const std::string& markup : {"<*img=" + file + ",width=150*>", "<*img=*" + file + ",width=150,height=170*>",
+                                      "<*block,angle=30*>Ab<*img=" + file + ",height=140*>"}) {
+        SCOPED_TRACE(markup);
+        const auto pictureOn = [&](int size, Point at) {
+            Owned<DrawArea> surface(DrawArea::create());
+            surface->setSize(size, size, kWhite);
+            const Owned<TTFText> text(surface->createText(markup.c_str(), kMonospaced, 0, 10, 0, 0, false, 0, INT_MAX));
+            text->draw(at.x, at.y, kBlack, kTopLeft);
+            return surface->getPixels().toVector();
+        };
+        const std::vector<int> whole = pictureOn(kLarge, {0, 0});
+        const std::vector<int> part = pictureOn(kSmall, Point{0, 0} - kWindow);
+        int inked = 0, different = 0;
+        for (int y = 0; y < kSmall; ++y) {
+            for (int x = 0; x < kSmall; ++x) {
+                const int expected = whole[(y + kWindow.y) * kLarge + x + kWindow.x];
+                inked += expected != kWhite;
+                different += part[y * kSmall + x] != expected;
+            }
+        }
+        EXPECT_GT(inked, 1000);
+        EXPECT_EQ(different, 0);
+    }
+    std::remove(file.c_str());
+}
+
 TEST_F(TextLayout, TextBehindATooWidePartKeepsTheLastLine) {
     EXPECT_THAT(draw("<*img,width=99,height=5*>abcdefgh", {.widthLimit = 5 * kCell, .maxLines = 2}),
                 ElementsAre(Drawn{"ab...", 0, 5}));
