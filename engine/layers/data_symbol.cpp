@@ -257,6 +257,31 @@ bool DataSymbol::stampLargeShape(DrawArea& area, Point corner) const {
     return true;
 }
 
+namespace {
+
+/// A legend key's symbol. A shape larger than the surface is stamped in part, as at the data points.
+class LegendSymbol final : public Shape {
+public:
+    LegendSymbol(const DataSymbol& symbol, DrawArea& image) : symbol_(symbol), image_(Ref<DrawArea>::share(&image)) {}
+
+    int getWidth() const override { return image_->getWidth(); }
+    int getHeight() const override { return image_->getHeight(); }
+    void paintAt(DrawArea* area, int x, int y) override {
+        if (!symbol_.stampLargeShape(*area, {x, y})) image_->clone(area, x, y, kTopLeft, -1, -1, 1, 1);
+    }
+
+private:
+    const DataSymbol& symbol_;
+    Ref<DrawArea> image_;
+};
+
+}  // namespace
+
+std::unique_ptr<Shape> DataSymbol::legendShape() const {
+    DrawArea* image = getSymbol();
+    return image ? std::make_unique<LegendSymbol>(*this, *image) : nullptr;
+}
+
 void paintOutline(DrawArea& area, IntArray outline, Point corner, Size size, int edgeColor, int fillColor) {
     const double spanX = size.width - 1.0;
     const double spanY = size.height - 1.0;

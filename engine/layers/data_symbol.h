@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "base/geometry.h"
 #include "base/ownership.h"
 #include "draw/draw_area.h"
+#include "draw/shape.h"
 
 namespace plotwerk {
 
@@ -44,6 +46,8 @@ public:
     /// that `area` shows, and returns true. Leaves any other symbol to a merge of `getSymbol` and returns false, as it
     /// does once the parts built would have filled the whole image, if the raster can hold that.
     bool stampLargeShape(DrawArea& area, Point corner) const;
+    /// The image as a legend key shows it, or null without one. It refers to this symbol, which must outlive it.
+    std::unique_ptr<Shape> legendShape() const;
 
 private:
     struct Look {

@@ -12,10 +12,15 @@
 #include "base/ownership.h"
 #include "chart/chart.h"
 #include "chart/xy_chart.h"
+#include "charts/polar/polar_chart.h"
+#include "charts/polar/polar_layer.h"
 #include "draw/draw_area.h"
+#include "layers/data_set.h"
+#include "layers/line/line_layer.h"
 #include "script/method_table.h"
 #include "support/system.h"
 #include "text/box/text_box.h"
+#include "threed/scatter/threed_scatter_chart.h"
 
 namespace {
 thread_local int allocationCount = 0;
@@ -141,6 +146,50 @@ TEST(Rasters, BuildNoMoreOfAnEnlargedImageThanThePageShows) {
         largestAllocation = 0;
         EXPECT_FALSE(chart->makeChart(kPngOutput).empty()) << source;
         EXPECT_LT(largestAllocation, kPageSized) << source;
+    }
+}
+
+// A legend key shows the symbol of its data whole; of one far larger than the page only a part can show.
+TEST(Rasters, BuildNoMoreOfALegendKeyThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const double values[] = {1, 2};
+    const int triangle[] = {0, 0, 1000, 0, 500, 1000};
+    const std::pair<const char*, std::function<BaseChart*()>> cases[] = {
+        {"scatter",
+         [&] {
+             XYChart* chart = XYChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addScatterLayer(DoubleArray(values, 2), DoubleArray(values, 2), "key",
+                                    static_cast<SymbolType>(kCircleShape), 30000, 0xFF0000, -1);
+             return chart;
+         }},
+        {"line with a polygon",
+         [&] {
+             XYChart* chart = XYChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addLineLayer(DoubleArray(values, 2), 0xFF0000, "key", 0)
+                 ->getDataSet(0)
+                 ->setDataSymbol4(IntArray(triangle, 6), 30000, 0xFF0000, -1);
+             return chart;
+         }},
+        {"polar",
+         [&] {
+             PolarChart* chart = PolarChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addLineLayer(DoubleArray(values, 2), 0xFF0000, "key")->setDataSymbol(kGlassSphereShape, 30000);
+             return chart;
+         }},
+        {"3-D scatter",
+         [&] {
+             ThreeDScatterChart* chart = ThreeDScatterChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addScatterGroup(DoubleArray(values, 2), DoubleArray(values, 2), DoubleArray(values, 2), "key",
+                                    kGlassSphereShape, 30000);
+             return chart;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        const Owned<BaseChart> chart(make());
+        chart->addLegend(10, 10);
+        largestAllocation = 0;
+        EXPECT_FALSE(chart->makeChart(kPngOutput).empty()) << name;
+        EXPECT_LT(largestAllocation, kPageSized) << name;
     }
 }
 

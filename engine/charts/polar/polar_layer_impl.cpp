@@ -145,7 +145,7 @@ void PolarLayerImpl::layoutLegend() {
 }
 
 void PolarLayerImpl::addLegendKey(LegendBox& legend, int position, std::unique_ptr<LegendText> text) const {
-    legend.addKey(position, std::move(text), color_, lineWidth_, symbol_.getSymbol());
+    legend.addKey(position, std::move(text), color_, lineWidth_, symbol_.legendShape());
 }
 
 void PolarLayerImpl::layoutChart() {

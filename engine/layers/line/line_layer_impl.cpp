@@ -2,7 +2,6 @@
 #include "layers/line/line_layer_impl.h"
 
 #include "axis/axis.h"
-#include "chart/draw_area_shape.h"
 #include "chart/xy_chart.h"
 #include "draw/shading_effect.h"
 #include "layers/layer_factories.h"
@@ -21,16 +20,14 @@ public:
     using LayerIcon::LayerIcon;
 
     void paintAt(DrawArea* area, int x, int y) override {
-        std::optional<DrawAreaShape> symbol;
-        if (const DrawArea* image = dataSet().getSymbol()) symbol.emplace(*image);
+        const std::unique_ptr<Shape> symbol = dataSet().symbol().legendShape();
         const DataSetStyle& style = dataSet().style();
-        getLegend().drawIcon(area, x, y, style.dataColor, style.lineWidth, symbol ? &*symbol : nullptr, nullptr,
-                             kTransparent);
+        getLegend().drawIcon(area, x, y, style.dataColor, style.lineWidth, symbol.get(), nullptr, kTransparent);
     }
 };
 
 void addLineKey(LegendBox& legend, int position, std::unique_ptr<LegendText> text, const DataSetImpl& set) {
-    legend.addKey(position, std::move(text), set.style().dataColor, set.style().lineWidth, set.getSymbol());
+    legend.addKey(position, std::move(text), set.style().dataColor, set.style().lineWidth, set.symbol().legendShape());
 }
 
 }  // namespace

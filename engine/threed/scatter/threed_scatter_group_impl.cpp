@@ -115,7 +115,7 @@ void ThreeDScatterGroupImpl::layoutLegend() {
                                    std::make_unique<ThreeDScatterGroupLegend>(*this), kTransparent, 0, std::move(icon));
     };
     if (width < 0) {
-        addKey(symbol_.getSymbol());
+        addKey(symbol_.legendShape());
     } else {
         addKey(std::make_unique<ResizedSymbol>(*this, Size{width, height < 0 ? width : height}));
     }
