@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/array_view.h"
+#include "base/geometry.h"
 
 namespace plotwerk {
 
@@ -54,6 +55,13 @@ public:
     /// Places a sub-surface in its parent, turned counter-clockwise by `angle` degrees; (x, y) is the top-left corner
     /// of the box around the turned surface. Does nothing on a surface without a parent.
     virtual void mergeIntoParent(int x, int y, double angle) = 0;
+    /// The part of a sub-surface of `size`, merged by `mergeIntoParent(x, y, angle)`, that can show within this
+    /// surface's clip rectangle, in the sub-surface's pixels, with a margin for the resampling and for what fades at
+    /// a cut edge. Empty when nothing of it shows.
+    Rect partShownOfTurned(Point corner, Size size, double angle) const;
+    /// Places a sub-surface that holds the part of a larger picture of `wholeSize` starting at `part`, where
+    /// `mergeIntoParent(corner.x, corner.y, angle)` would place that whole picture.
+    void mergePartIntoParent(Point corner, Size wholeSize, Point part, double angle);
 
     // ---- Size, clip and background ----
 

@@ -13,8 +13,13 @@
 #include "chart/chart.h"
 #include "chart/xy_chart.h"
 #include "charts/polar/polar_chart.h"
+#include "charts/polar/polar_layer.h"
 #include "draw/draw_area.h"
+#include "layers/data_set.h"
+#include "layers/line/line_layer.h"
 #include "script/method_table.h"
+#include "support/system.h"
+#include "text/box/text_box.h"
 #include "threed/scatter/threed_scatter_chart.h"
 
 namespace {
@@ -148,6 +153,80 @@ TEST(Rasters, BuildNoMoreOfALegendIconThanThePageShows) {
         largestAllocation = 0;
         EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
         EXPECT_LT(largestAllocation, kPageSized);
+    }
+}
+
+// Turned, the text's sheet would need gigabytes too, whether the block or the box turns it.
+TEST(Rasters, BuildNoMoreOfATurnedTextThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+    chart->addTitle("Label <*img=@glassSphere,size=20000,color=FF0000*>")->setFontAngle(30);
+    chart->addText(20, 20, "<*block,angle=135*>Label <*img=@circle,size=30000,color=0000FF*>");
+    chart->addText(40, 40, "<*block,angle=90*><*img=@square,size=30000,color=00FF00*>");
+    largestAllocation = 0;
+    EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
+    EXPECT_LT(largestAllocation, kPageSized);
+}
+
+// Enlarged whole, the image would need gigabytes, wherever it comes from.
+TEST(Rasters, BuildNoMoreOfAnEnlargedImageThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const std::string file = test::scratchPath("small.png");
+    const Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(10, 10, 0xFF0000);
+    picture->circle(5, 5, 3, 3, 0x0000FF, 0x0000FF);
+    ASSERT_TRUE(picture->outPNG(file.c_str()));
+    for (const std::string& source : {file, "*" + file}) {
+        const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
+        chart->addText(-100, -100, ("<*img=" + source + ",width=30000,height=30000*>").c_str());
+        chart->addText(20, 20, ("<*block,angle=30*><*img=" + source + ",width=30000*>").c_str());
+        largestAllocation = 0;
+        EXPECT_FALSE(chart->makeChart(kPngOutput).empty()) << source;
+        EXPECT_LT(largestAllocation, kPageSized) << source;
+    }
+}
+
+// A legend key shows the symbol of its data whole; of one far larger than the page only a part can show.
+TEST(Rasters, BuildNoMoreOfALegendKeyThanThePageShows) {
+    constexpr std::size_t kPageSized = 300 * 200 * 4 * 8;
+    const double values[] = {1, 2};
+    const int triangle[] = {0, 0, 1000, 0, 500, 1000};
+    const std::pair<const char*, std::function<BaseChart*()>> cases[] = {
+        {"scatter",
+         [&] {
+             XYChart* chart = XYChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addScatterLayer(DoubleArray(values, 2), DoubleArray(values, 2), "key",
+                                    static_cast<SymbolType>(kCircleShape), 30000, 0xFF0000, -1);
+             return chart;
+         }},
+        {"line with a polygon",
+         [&] {
+             XYChart* chart = XYChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addLineLayer(DoubleArray(values, 2), 0xFF0000, "key", 0)
+                 ->getDataSet(0)
+                 ->setDataSymbol4(IntArray(triangle, 6), 30000, 0xFF0000, -1);
+             return chart;
+         }},
+        {"polar",
+         [&] {
+             PolarChart* chart = PolarChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addLineLayer(DoubleArray(values, 2), 0xFF0000, "key")->setDataSymbol(kGlassSphereShape, 30000);
+             return chart;
+         }},
+        {"3-D scatter",
+         [&] {
+             ThreeDScatterChart* chart = ThreeDScatterChart::create(300, 200, 0xFFFFFF, -1, 0);
+             chart->addScatterGroup(DoubleArray(values, 2), DoubleArray(values, 2), DoubleArray(values, 2), "key",
+                                    kGlassSphereShape, 30000);
+             return chart;
+         }},
+    };
+    for (const auto& [name, make] : cases) {
+        const Owned<BaseChart> chart(make());
+        chart->addLegend(10, 10);
+        largestAllocation = 0;
+        EXPECT_FALSE(chart->makeChart(kPngOutput).empty()) << name;
+        EXPECT_LT(largestAllocation, kPageSized) << name;
     }
 }
 

@@ -346,6 +346,77 @@ TEST_F(TextLayout, ShowsChartSymbols) {
     EXPECT_TRUE(inkOn(*surface_).isEmpty()) << "without a colour it is transparent";
 }
 
+// A turned text larger than its surface is drawn only where it can show. There it must look as it does on a surface
+// large enough to hold all of it.
+TEST_F(TextLayout, ATurnedTextLargerThanItsSurfaceShowsThePixelsOfTheWhole) {
+    constexpr int kLarge = 1000, kSmall = 101;
+    constexpr Point kAt{20, 20};
+    // Where the small surface lies on the large one: far enough from the text's corner for a slip in where a part
+    // lands to show, and where edges cross it.
+    constexpr Point kWindow{430, 400};
+    const std::string markup =
+        "<*block,bgcolor=FFFF00,edgecolor=000000*>Ab<*img=@glassSphere,size=700,color=60FF0000*>"
+        "<*img=@star(5),size=300,color=0000FF*>";
+    for (const double angle : {30.0, 135.0, 200.0, 300.0, 90.0, 180.0, 270.0, 90.05, 0.05, 359.95}) {
+        SCOPED_TRACE(testing::Message() << "angle " << angle);
+        const auto picture = [&](int size, Point at) {
+            Owned<DrawArea> surface(DrawArea::create());
+            surface->setSize(size, size, kWhite);
+            const Owned<TTFText> text(
+                surface->createText(markup.c_str(), kMonospaced, 0, 10, 0, angle, false, 0, INT_MAX));
+            text->draw(at.x, at.y, kBlack, kTopLeft);
+            return surface->getPixels().toVector();
+        };
+        const std::vector<int> whole = picture(kLarge, kAt);
+        const std::vector<int> part = picture(kSmall, kAt - kWindow);
+        int inked = 0, different = 0;
+        for (int y = 0; y < kSmall; ++y) {
+            for (int x = 0; x < kSmall; ++x) {
+                const int expected = whole[(y + kWindow.y) * kLarge + x + kWindow.x];
+                inked += expected != kWhite;
+                different += part[y * kSmall + x] != expected;
+            }
+        }
+        EXPECT_GT(inked, 1000);
+        EXPECT_EQ(different, 0);
+    }
+}
+
+// An image enlarged beyond its surface is scaled where it is drawn. It must show the pixels of the enlarged image.
+TEST_F(TextLayout, AnImageEnlargedBeyondItsSurfaceShowsThePixelsOfTheEnlargedImage) {
+    constexpr int kLarge = 420, kSmall = 101;
+    constexpr Point kWindow{40, 30};
+    const std::string file = test::scratchPath("dots.png");
+    const Owned<DrawArea> picture(DrawArea::create());
+    picture->setSize(10, 7, 0x80FF0000);
+    picture->circle(4, 3, 2, 2, 0x0000FF, 0x0000FF);
+    ASSERT_TRUE(picture->outPNG(file.c_str()));
+    for (const std::string& markup : {"<*img=" + file + ",width=150*>", "<*img=*" + file + ",width=150,height=170*>",
+                                      "<*block,angle=30*>Ab<*img=" + file + ",height=140*>"}) {
+        SCOPED_TRACE(markup);
+        const auto pictureOn = [&](int size, Point at) {
+            Owned<DrawArea> surface(DrawArea::create());
+            surface->setSize(size, size, kWhite);
+            const Owned<TTFText> text(surface->createText(markup.c_str(), kMonospaced, 0, 10, 0, 0, false, 0, INT_MAX));
+            text->draw(at.x, at.y, kBlack, kTopLeft);
+            return surface->getPixels().toVector();
+        };
+        const std::vector<int> whole = pictureOn(kLarge, {0, 0});
+        const std::vector<int> part = pictureOn(kSmall, Point{0, 0} - kWindow);
+        int inked = 0, different = 0;
+        for (int y = 0; y < kSmall; ++y) {
+            for (int x = 0; x < kSmall; ++x) {
+                const int expected = whole[(y + kWindow.y) * kLarge + x + kWindow.x];
+                inked += expected != kWhite;
+                different += part[y * kSmall + x] != expected;
+            }
+        }
+        EXPECT_GT(inked, 1000);
+        EXPECT_EQ(different, 0);
+    }
+    std::remove(file.c_str());
+}
+
 TEST_F(TextLayout, TextBehindATooWidePartKeepsTheLastLine) {
     EXPECT_THAT(draw("<*img,width=99,height=5*>abcdefgh", {.widthLimit = 5 * kCell, .maxLines = 2}),
                 ElementsAre(Drawn{"ab...", 0, 5}));

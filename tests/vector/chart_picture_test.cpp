@@ -108,6 +108,7 @@ BaseChart* hugeSymbols() {
     chart->addText(-14850, 150, "Label <*img=@circle,size=30000,color=0000FF*>");
     chart->addText(200, 100 - 10000, "<*img=@glassSphere,size=20000,color=60FF0000*>");
     chart->addText(-100, -100, "<*img=,size=30000*>");
+    chart->addText(-716, -14430, "<*block,angle=30*>Turned <*img=@square,size=30000,color=80CC8800*>");
     chart->addScatterLayer(Values{0}, Values{0}, "", static_cast<SymbolType>(kGlassSphere2Shape), 501, 0x3000CC00, -1);
     chart->addScatterLayer(Values{1}, Values{1}, "", static_cast<SymbolType>(shapeCode(kStarShape, 5)), 1201,
                            0x80888800, kBlack);

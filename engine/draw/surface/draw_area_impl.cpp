@@ -2,6 +2,7 @@
 #include "draw/surface/draw_area_impl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "base/rotation.h"
 
@@ -24,6 +25,39 @@ PointF originOfTurned(PointF boxCorner, Size size, double angle) {
     return {x - h * s, y};
 }
 
+/// The raster places turns this close to a right angle without resampling, as whole pixels.
+constexpr double kSnapAngle = 0.1;
+constexpr double kRightAngles[] = {0, 90, 180, 270};
+/// Beyond what shows of a turned part: the resampling window, and the lines and edges that fade where a part is cut.
+constexpr int kPartMargin = 8;
+
+/// Where a turned picture lands as the raster draws it: picture point (u, v) goes to
+/// corner + (c·u + s·v, −s·u + c·v).
+struct TurnedPlacement {
+    PointF corner;
+    Rotation turn;
+
+    PointF toTarget(Point picturePoint) const {
+        const auto [c, s] = turn;
+        return {corner.x + c * picturePoint.x + s * picturePoint.y, corner.y - s * picturePoint.x + c * picturePoint.y};
+    }
+    PointF toPicture(double x, double y) const {
+        const auto [c, s] = turn;
+        return {c * (x - corner.x) - s * (y - corner.y), s * (x - corner.x) + c * (y - corner.y)};
+    }
+};
+
+TurnedPlacement placementOf(Point boxCorner, Size size, double angle) {
+    const double turn = nqv::pmod(angle, 360);
+    const PointF origin = originOfTurned(toPointF(boxCorner), size, turn);
+    for (const double rightAngle : kRightAngles) {
+        if (std::abs(turn - rightAngle) <= kSnapAngle) {
+            return {{std::floor(origin.x + 0.5), std::floor(origin.y + 0.5)}, Rotation::byDegrees(rightAngle)};
+        }
+    }
+    return {origin, Rotation::byDegrees(turn)};
+}
+
 }  // namespace
 
 DrawArea* DrawArea::create() { return new DrawAreaImpl(nullptr); }
@@ -43,10 +77,37 @@ DrawArea* DrawAreaImpl::createSubDrawArea(int width, int height) {
 }
 
 void DrawAreaImpl::mergeIntoParent(int x, int y, double angle) {
-    if (!parent_) return;
     const double turn = nqv::pmod(angle, 360);
-    const PointF origin = originOfTurned({static_cast<double>(x), static_cast<double>(y)}, size_, turn);
-    parent_->recorder_->mergeWithRotation(recorder_.get(), origin.x, origin.y, turn);
+    mergeIntoParentAt(originOfTurned({static_cast<double>(x), static_cast<double>(y)}, size_, turn), turn);
+}
+
+void DrawAreaImpl::mergeIntoParentAt(PointF corner, double angle) {
+    if (parent_) parent_->recorder_->mergeWithRotation(recorder_.get(), corner.x, corner.y, nqv::pmod(angle, 360));
+}
+
+Rect DrawArea::partShownOfTurned(Point corner, Size size, double angle) const {
+    const TurnedPlacement placement = placementOf(corner, size, angle);
+    int clip[4];
+    getClipRect(clip);
+    double left = HUGE_VAL, top = HUGE_VAL, right = -HUGE_VAL, bottom = -HUGE_VAL;
+    for (const int x : {clip[0], clip[2]}) {
+        for (const int y : {clip[1], clip[3]}) {
+            const PointF point = placement.toPicture(x, y);
+            left = std::min(left, point.x);
+            top = std::min(top, point.y);
+            right = std::max(right, point.x);
+            bottom = std::max(bottom, point.y);
+        }
+    }
+    const auto widened = [](double edge, int by) { return clampToInt(int64_t{floorToInt(edge)} + by); };
+    return Rect{widened(left, -kPartMargin), widened(top, -kPartMargin), widened(std::ceil(right), kPartMargin),
+                widened(std::ceil(bottom), kPartMargin)}
+        .intersected({0, 0, size.width - 1, size.height - 1});
+}
+
+void DrawArea::mergePartIntoParent(Point corner, Size wholeSize, Point part, double angle) {
+    const PointF partCorner = placementOf(corner, wholeSize, angle).toTarget(part);
+    static_cast<DrawAreaImpl*>(this)->mergeIntoParentAt(partCorner, angle);
 }
 
 bool DrawAreaImpl::isEmpty() const { return recorder_->isEmpty(); }

@@ -36,6 +36,8 @@ public:
     void destroy() override;
     DrawArea* createSubDrawArea(int width, int height) override;
     void mergeIntoParent(int x, int y, double angle) override;
+    /// Places this sub-surface in its parent with its top-left corner at `corner`, turned by `angle` degrees.
+    void mergeIntoParentAt(PointF corner, double angle);
     bool isEmpty() const override;
     void setSize(int width, int height, int bgColor) override;
     void resize(int width, int height, int filter, double blur) override;

@@ -1,6 +1,7 @@
 #include "text/layout/ttf_blocks.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -103,6 +104,8 @@ struct Turn {
     explicit Turn(double degrees)
         : sine(std::abs(std::sin(toRadians(degrees)))), cosine(std::abs(std::cos(toRadians(degrees)))) {}
 };
+
+int64_t pixelsOf(Size size) { return int64_t{size.width} * size.height; }
 
 TextMetrics turnedBox(Size size, Turn turn) {
     // A sliver of a pixel, such as rounding leaves at right angles, does not count.
@@ -210,11 +213,26 @@ void TTFBlocks::draw(DrawArea* surface, int x, int y, int color, int alignment) 
 
     // Glyphs may reach beyond the ends of their line.
     constexpr int kOverhang = 5;
-    const Owned<DrawArea> sheet(surface->createSubDrawArea(outerSize_.width + 2 * kOverhang, outerSize_.height));
-    drawUnrotated(*sheet, {kOverhang, 0}, color, alignment);
+    const Size sheetSize{outerSize_.width + 2 * kOverhang, outerSize_.height};
     const Turn turn(style_.angle);
-    sheet->mergeIntoParent(origin.x - roundToInt(kOverhang * turn.cosine), origin.y - roundToInt(kOverhang * turn.sine),
-                           style_.angle);
+    const Point corner{origin.x - roundToInt(kOverhang * turn.cosine), origin.y - roundToInt(kOverhang * turn.sine)};
+    if (pixelsOf(sheetSize) > pixelsOf({surface->getWidth(), surface->getHeight()})) {
+        return drawLargeTurned(*surface, corner, sheetSize, {kOverhang, 0}, color, alignment);
+    }
+    const Owned<DrawArea> sheet(surface->createSubDrawArea(sheetSize.width, sheetSize.height));
+    drawUnrotated(*sheet, {kOverhang, 0}, color, alignment);
+    sheet->mergeIntoParent(corner.x, corner.y, style_.angle);
+}
+
+/// A sheet larger than the surface, such as one around a huge symbol, is drawn only in the part that can show once
+/// turned: its pixels there are those of the whole sheet, which might not even fit in memory.
+void TTFBlocks::drawLargeTurned(DrawArea& surface, Point corner, Size sheetSize, Point origin, int color,
+                                int alignment) const {
+    const Rect part = surface.partShownOfTurned(corner, sheetSize, style_.angle);
+    if (part.isEmpty()) return;
+    const Owned<DrawArea> sheet(surface.createSubDrawArea(part.width(), part.height()));
+    drawUnrotated(*sheet, origin - Point{part.left, part.top}, color, alignment);
+    sheet->mergePartIntoParent(corner, sheetSize, {part.left, part.top}, style_.angle);
 }
 
 void TTFBlocks::drawUnrotated(DrawArea& surface, Point origin, int color, int alignment) const {

@@ -48,6 +48,7 @@ private:
     void arrangeLines();
 
     void drawUnrotated(DrawArea& surface, Point origin, int color, int alignment) const;
+    void drawLargeTurned(DrawArea& surface, Point corner, Size sheetSize, Point origin, int color, int alignment) const;
     void drawLine(DrawArea& surface, std::span<const BlockEntry> line, Point origin, int color, int alignment) const;
 
     BlockStyle style_;

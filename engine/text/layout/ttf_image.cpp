@@ -17,23 +17,31 @@ int scaled(int size, int newOther, int other) {
     return roundToTextExtent(static_cast<double>(size) * newOther / std::max(other, 1));
 }
 
-/// A side that the tag leaves open keeps the image's proportions.
-void resizeAsTagged(DrawArea& image, const BlockStyle& tag) {
+constexpr int kLinearFilter = 1;
+
+int64_t pixelsOf(Size size) { return int64_t{size.width} * size.height; }
+
+/// The size that the tag gives an image. A side that the tag leaves open keeps the image's proportions.
+Size taggedSize(const DrawArea& image, const BlockStyle& tag) {
     const Size loaded{image.getWidth(), image.getHeight()};
     const bool changesWidth = tag.width != kUnset && tag.width != loaded.width;
     const bool changesHeight = tag.height != kUnset && tag.height != loaded.height;
-    if (!changesWidth && !changesHeight) return;
+    if (!changesWidth && !changesHeight) return loaded;
 
-    const int width = tag.width != kUnset ? tag.width : scaled(loaded.width, tag.height, loaded.height);
-    const int height = tag.height != kUnset ? tag.height : scaled(loaded.height, tag.width, loaded.width);
-    constexpr int kLinearFilter = 1;
-    image.resize(width, height, kLinearFilter, 1.0);
+    return {tag.width != kUnset ? tag.width : scaled(loaded.width, tag.height, loaded.height),
+            tag.height != kUnset ? tag.height : scaled(loaded.height, tag.width, loaded.width)};
 }
 
+/// An image enlarged beyond the size of the surface keeps its own pixels and is scaled where it is drawn: the raster
+/// then builds only what shows of it, the same pixels that the enlarged image would have there.
 Owned<DrawArea> loadImage(DrawArea& surface, const std::string& fileName, const BlockStyle& tag) {
     Owned<DrawArea> image(surface.createSubDrawArea(1, 1));
     image->load(fileName.c_str());
-    resizeAsTagged(*image, tag);
+    const Size size = taggedSize(*image, tag);
+    const bool changes = size.width != image->getWidth() || size.height != image->getHeight();
+    if (changes && pixelsOf(size) <= pixelsOf({surface.getWidth(), surface.getHeight()})) {
+        image->resize(size.width, size.height, kLinearFilter, 1.0);
+    }
     return image;
 }
 
@@ -48,8 +56,11 @@ TTFImage::TTFImage(DrawArea* surface, const BlockStyle& tag) : TTFText(surface) 
         case ImageSource::Kind::SharedFile: useSharedFile(source.fileName, tag); break;
         case ImageSource::Kind::PrivateFile: useOwnImage(loadImage(*surface, source.fileName, tag)); break;
     }
+    const bool isFile = source.kind == ImageSource::Kind::SharedFile || source.kind == ImageSource::Kind::PrivateFile;
+    if (image_) imageSize_ = isFile ? taggedSize(*image_, tag) : Size{image_->getWidth(), image_->getHeight()};
     if (!shape_ && !image_) {
         useOwnImage(Owned<DrawArea>(surface->createSubDrawArea(tag.width, tag.height)));
+        imageSize_ = {image_->getWidth(), image_->getHeight()};
         isBlank_ = true;
     }
 }
@@ -86,9 +97,9 @@ bool TTFImage::isHugeBlank(const DrawArea& surface) const {
            int64_t{image_->getWidth()} * image_->getHeight() > int64_t{surface.getWidth()} * surface.getHeight();
 }
 
-int TTFImage::getWidth() const { return toTextExtent(shape_ ? shape_->getWidth() : image_->getWidth()); }
+int TTFImage::getWidth() const { return toTextExtent(shape_ ? shape_->getWidth() : imageSize_.width); }
 
-int TTFImage::getHeight() const { return toTextExtent(shape_ ? shape_->getHeight() : image_->getHeight()); }
+int TTFImage::getHeight() const { return toTextExtent(shape_ ? shape_->getHeight() : imageSize_.height); }
 
 void TTFImage::draw(DrawArea* surface, int x, int y, int /*color*/, int alignment) const {
     if (shape_) {
@@ -96,6 +107,10 @@ void TTFImage::draw(DrawArea* surface, int x, int y, int /*color*/, int alignmen
                         y - DrawArea::alignY(getHeight(), alignment));
     } else if (symbol_) {
         symbol_->draw(surface, x, y, alignment);
+    } else if (imageSize_.width != image_->getWidth() || imageSize_.height != image_->getHeight()) {
+        // Cloning leaves the image as it is.
+        const_cast<DrawArea*>(image_)->clone(surface, x, y, alignment, imageSize_.width, imageSize_.height,
+                                             kLinearFilter, 1.0);
     } else if (!isHugeBlank(*surface)) {
         surface->merge(image_, x, y, alignment, 0);
     }

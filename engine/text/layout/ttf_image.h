@@ -39,6 +39,7 @@ private:
     // One of these two is shown.
     Shape* shape_ = nullptr;           ///< The surface's.
     const DrawArea* image_ = nullptr;  ///< The surface's, or that of one of the owners below.
+    Size imageSize_;                   ///< As shown; larger than `image_` when it is enlarged where it is drawn.
 
     Owned<DrawArea> ownImage_;
     std::unique_ptr<TextSymbol> symbol_;
