@@ -163,8 +163,11 @@ private:
 
     /// A few tiles as the merges that they stand for; more as one line, which would otherwise have no bound.
     void writeTiles() {
-        const auto [id, grid] = TilesRecord::read(in_);
-        const auto [tileWidth, tileHeight] = grid.tile;
+        const TilesRecord tiles = TilesRecord::read(in_);
+        const int id = tiles.symbol;
+        const TileGrid& grid = tiles.grid;
+        const int tileWidth = grid.tile.width;
+        const int tileHeight = grid.tile.height;
         if (!grid.isFew()) {
             out_ << "Tiles(" << id;
             for (const int field : {grid.origin.x, grid.origin.y, tileWidth, tileHeight, grid.extent.width,

@@ -66,7 +66,9 @@ private:
 template <class Visit>
 void visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Visit& visit) {
     constexpr double kMargin = 0.01;  // Pixels
-    const auto [a, b, c] = corners;
+    const PointF a = corners[0];
+    const PointF b = corners[1];
+    const PointF c = corners[2];
     const double doubleArea = plane::cross(b - a, c - a);
     if (!(std::abs(doubleArea) > kMargin)) return;
     const double orientation = doubleArea > 0 ? 1 : -1;
