@@ -346,6 +346,26 @@ TEST_F(TextLayout, ShowsChartSymbols) {
     EXPECT_TRUE(inkOn(*surface_).isEmpty()) << "without a colour it is transparent";
 }
 
+/// Of the pixels of a square picture `largeSide` wide, those in the window at `corner` that are inked, and those that
+/// differ from the square picture `part`, which shows only that window.
+struct WindowComparison {
+    int inked = 0;
+    int different = 0;
+};
+
+WindowComparison compareWindow(const std::vector<int>& whole, int largeSide, const std::vector<int>& part,
+                               int smallSide, Point corner) {
+    WindowComparison compared;
+    for (int y = 0; y < smallSide; ++y) {
+        for (int x = 0; x < smallSide; ++x) {
+            const int expected = whole[(y + corner.y) * largeSide + x + corner.x];
+            compared.inked += expected != kWhite;
+            compared.different += part[y * smallSide + x] != expected;
+        }
+    }
+    return compared;
+}
+
 // A turned text larger than its surface is drawn only where it can show. There it must look as it does on a surface
 // large enough to hold all of it.
 TEST_F(TextLayout, ATurnedTextLargerThanItsSurfaceShowsThePixelsOfTheWhole) {
@@ -369,16 +389,9 @@ TEST_F(TextLayout, ATurnedTextLargerThanItsSurfaceShowsThePixelsOfTheWhole) {
         };
         const std::vector<int> whole = picture(kLarge, kAt);
         const std::vector<int> part = picture(kSmall, kAt - kWindow);
-        int inked = 0, different = 0;
-        for (int y = 0; y < kSmall; ++y) {
-            for (int x = 0; x < kSmall; ++x) {
-                const int expected = whole[(y + kWindow.y) * kLarge + x + kWindow.x];
-                inked += expected != kWhite;
-                different += part[y * kSmall + x] != expected;
-            }
-        }
-        EXPECT_GT(inked, 1000);
-        EXPECT_EQ(different, 0);
+        const WindowComparison compared = compareWindow(whole, kLarge, part, kSmall, kWindow);
+        EXPECT_GT(compared.inked, 1000);
+        EXPECT_EQ(compared.different, 0);
     }
 }
 
@@ -403,16 +416,9 @@ TEST_F(TextLayout, AnImageEnlargedBeyondItsSurfaceShowsThePixelsOfTheEnlargedIma
         };
         const std::vector<int> whole = pictureOn(kLarge, {0, 0});
         const std::vector<int> part = pictureOn(kSmall, Point{0, 0} - kWindow);
-        int inked = 0, different = 0;
-        for (int y = 0; y < kSmall; ++y) {
-            for (int x = 0; x < kSmall; ++x) {
-                const int expected = whole[(y + kWindow.y) * kLarge + x + kWindow.x];
-                inked += expected != kWhite;
-                different += part[y * kSmall + x] != expected;
-            }
-        }
-        EXPECT_GT(inked, 1000);
-        EXPECT_EQ(different, 0);
+        const WindowComparison compared = compareWindow(whole, kLarge, part, kSmall, kWindow);
+        EXPECT_GT(compared.inked, 1000);
+        EXPECT_EQ(compared.different, 0);
     }
     std::remove(file.c_str());
 }
