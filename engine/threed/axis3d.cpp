@@ -164,12 +164,14 @@ void ProjectedAxis::paintTick(double value, const TickStyle& style, int extraLen
 }
 
 void ProjectedAxis::paintLabel(double value, AxisLabel& entry) {
+    const double coor = axis_.getExactCoor(value);
+    if (!painter_.isWithinReach(engine_.project(pointAt(coor)))) return;
     const LabelSide side{.horizontal = true,
                          .positive = (painter_.labelGap >= 0) == (painter_.alignment != kAxisAgainstZ)};
     auto box = std::make_unique<TextBoxImpl2>(painter_.labelStyle);
     box->setAlignment(side.textAlignmentOf(*box));
     box->setText(entry.text.c_str());
-    place3DLabel(*box, axis_.getExactCoor(value));
+    place3DLabel(*box, coor);
 
     const LabelBounds bounds(*box);
     const auto covers = [&](const LabelBounds& mark) { return mark.overlaps(bounds); };

@@ -198,6 +198,48 @@ TEST_F(AxisPaintingTest, MarkBehindTheLayersLiesOnTheBackWall) {
     EXPECT_EQ(pointOf(boundsOf(mark), kTopRight), (Point{210, 31}));
 }
 
+/// The labels that the last painting left on an axis.
+int paintedLabelCount(Axis& axis) {
+    int count = 0;
+    for (const double value : axis.getTicks()) count += axis.findLabel(value)->textBox ? 1 : 0;
+    return count;
+}
+
+struct ReachCase {
+    int side;
+    double angle;
+};
+
+/// Axes that run from the chart far past it, with a label every `step` pixels.
+TEST_F(AxisPaintingTest, LabelsArePaintedOnlyWithinReachOfTheChart) {
+    const ReachCase cases[] = {{kBottom, 0}, {kTop, 0}, {kLeft, 0}, {kRight, 0}, {kCenter, 90}, {kCenter, 0}};
+    for (const auto& [side, angle] : cases) {
+        SCOPED_TRACE(testing::Message() << "side " << side << ", angle " << angle);
+        // Reaching 1,000 pixels past the chart, each label is painted.
+        Axis& near = addAxis(side);
+        near.setAngle(angle);
+        near.setLength(1300);
+        near.setLinearScale(0, 1300, 100, 0);
+        near.layout(0, 0);
+        near.paint();
+        EXPECT_EQ(paintedLabelCount(near), 14);
+
+        // Reaching two billion pixels past it, only those within a few thousand pixels of it are.
+        constexpr int kStep = 200;
+        constexpr int kLength = 2'000'000'000;
+        Axis& vast = addAxis(side);
+        vast.setAngle(angle);
+        vast.setLength(kLength);
+        vast.setLinearScale(0, kLength, kStep, 0);
+        vast.layout(0, 0);
+        ASSERT_GE(countOf(vast.getTicks()), 10'000);
+        vast.getThickness();
+        vast.paint();
+        EXPECT_GE(paintedLabelCount(vast), 2);
+        EXPECT_LE(paintedLabelCount(vast), (400 + 2 * kOffSurfaceReach) / kStep + 1);
+    }
+}
+
 TEST_F(AxisPaintingTest, ZonesStopAtTheEndsOfTheAxis) {
     Axis& axis = addScaledAxis(kLeft);
     axis.addZone(-10, 20, kRed);

@@ -149,6 +149,28 @@ TEST(XYPlotArea, ABackgroundImageIsAlignedOrTiledWithinIt) {
     EXPECT_THAT(coverage("no such file.png", 0), ElementsAre(kWhite, kWhite, kWhite));
 }
 
+/// A plot area two billion pixels tall on a page 120 pixels tall labels its axis as far as can show.
+TEST(XYPlotArea, LabelsAVastAxisOnlyNearThePage) {
+    const auto chartWith = [](int plotHeight) {
+        Owned<XYChart> chart(XYChart::create(160, 120, kWhite, kTransparent, 0));
+        chart->setPlotArea(40, 10, 100, plotHeight, kWhite, -1, -1, kTransparent, kTransparent);
+        chart->yAxis()->setLinearScale(0, plotHeight, 100, 0);
+        return chart;
+    };
+    const auto outputs = [&](int plotHeight) {
+        const Owned<XYChart> chart = chartWith(plotHeight);
+        std::vector<std::string> texts;
+        for (const int format : {kSvgOutput, kDisplayListOutput}) texts.push_back(textOf(chart->makeChart(format)));
+        return texts;
+    };
+    const std::vector<std::string> ordinary = outputs(5000);
+    const std::vector<std::string> vast = outputs(2'000'000'000);
+    for (size_t i = 0; i < ordinary.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_LT(vast[i].size(), 2 * ordinary[i].size());
+    }
+}
+
 TEST(XYPlotArea, KeepsItsTiledBackgroundImageSmallOnAPageTooLargeForPixels) {
     const Owned<DrawArea> image(DrawArea::create());
     image->setSize(4, 4, kGreen);

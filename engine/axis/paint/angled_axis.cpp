@@ -44,6 +44,7 @@ public:
     }
 
     void paintEntry(double value, AxisLabel& entry) const {
+        if (!painter_.isWithinReach(pointOf(value))) return;
         if (!entry.has(AxisLabel::NoTick)) paintTick(value, painter_.tickStyle(entry.has(AxisLabel::MinorTick)));
         if (!showsLabels_ || !entry.showsText()) return;
 

@@ -1,6 +1,7 @@
 #include "axis/paint/axis_painter.h"
 
 #include "axis/labels/axis_label.h"
+#include "draw/draw_area.h"
 
 namespace plotwerk {
 
@@ -25,6 +26,12 @@ Rect AxisPainter::paint(Axis* axis, DrawArea* area) {
     }
     if (!title.isEmpty()) placeTitle(*axis, area, bounds);
     return bounds.rect();
+}
+
+bool AxisPainter::isWithinReach(int64_t screenCoor, bool alongX) const {
+    if (!surface_) return true;
+    const int64_t extent = alongX ? surface_->getWidth() : surface_->getHeight();
+    return screenCoor >= -kOffSurfaceReach && screenCoor <= extent + kOffSurfaceReach;
 }
 
 TickStyle AxisPainter::tickStyle(bool minor) const {

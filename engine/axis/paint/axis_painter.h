@@ -40,7 +40,8 @@ class AxisPainter {
 public:
     class MarkImpl;
 
-    explicit AxisPainter(DrawArea* surface) : labelStyle(surface), title(surface), labelLayouts_(surface) {}
+    explicit AxisPainter(DrawArea* surface)
+        : labelStyle(surface), title(surface), surface_(surface), labelLayouts_(surface) {}
 
     /// Paints line, ticks, labels and title, or without a surface only lays them out. Returns the box that they take,
     /// relative to the origin; that of a free-standing axis is the origin alone.
@@ -56,6 +57,13 @@ public:
     int outward() const { return alignment == kTop || alignment == kLeft ? -1 : 1; }
     /// The style in force for a major or a minor tick.
     TickStyle tickStyle(bool minor) const;
+    /// Whether a tick or label at this screen coordinate, x when `alongX` and y otherwise, comes within
+    /// `kOffSurfaceReach` of the surface. Those further out can never show, so they are neither laid out nor drawn.
+    bool isWithinReach(int64_t screenCoor, bool alongX) const;
+    /// The same for both coordinates of a point of the screen.
+    bool isWithinReach(PointF point) const {
+        return isWithinReach(roundToInt(point.x), true) && isWithinReach(roundToInt(point.y), false);
+    }
     /// Whether the axis is shown even without labels.
     bool isAlwaysVisible() const { return forcedVisible || !marks.empty() || !title.isEmpty(); }
     /// Whether the picture shows the table, which has its place only then.
@@ -91,6 +99,7 @@ private:
     void placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintAngled(Axis& axis, DrawArea& area);
 
+    const DrawArea* surface_;
     LabelLayouts labelLayouts_;
     const KVMLTable* paintedTable_ = nullptr;
 };

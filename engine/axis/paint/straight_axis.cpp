@@ -40,6 +40,10 @@ private:
     WidePoint pointAt(int64_t coor, int64_t across) const {
         return painter_.origin() + axisOffset(vertical_, coor, across);
     }
+    bool reachesSurface(int64_t coor) const {
+        const WidePoint point = pointAt(coor, 0);
+        return painter_.isWithinReach(vertical_ ? point.y : point.x, !vertical_);
+    }
     /// A colour axis has no plot area, so all its marks show here.
     bool showsMark(const MarkImpl& mark) const {
         return (mark.hasAutoLabel() || painter_.noAxisLine) && mark.isInRange();
@@ -132,6 +136,7 @@ std::vector<PlacedLabel> StraightAxis::placeLabels(const std::vector<double>& va
         AxisLabel& entry = *axis_.findLabel(value);
         if (!entry.showsText() || !axis_.isInRange(value + offset)) continue;
         const int coor = axis_.getCoor(value + offset);
+        if (!reachesSurface(coor) && !reachesSurface(coor + shift_)) continue;
         const bool automatic = entry.has(AxisLabel::HasPriority);
         if (!leavesRoomForShift(coor) || (automatic && value == 0 && isOnCrossingAxis(coor))) continue;
 
@@ -161,10 +166,10 @@ void discardOverlapping(std::vector<PlacedLabel>& labels) {
 
 /// A tick begins beside the line, or in its place if there is none.
 void StraightAxis::paintTick(DrawArea& area, double value, const TickStyle& style) const {
-    if (!style.isVisible()) return;
+    const int coor = axis_.getCoor(value);
+    if (!style.isVisible() || !reachesSurface(coor)) return;
     const int sign = style.length > 0 ? 1 : -1;
     const int inset = painter_.noAxisLine ? sign : 0;
-    const int coor = axis_.getCoor(value);
     drawAxisLine(area, pointAt(coor, outward_ * (sign - inset)), pointAt(coor, outward_ * (style.length - inset)),
                  style.color, style.width);
 }
