@@ -83,6 +83,13 @@ TEST_F(ViewPorts, StayWithinTheirZoomLimits) {
     EXPECT_TRUE(manager_.zoomAt(kDirectionHorizontalVertical, 300, 150, 2));
     EXPECT_EQ(manager_.getViewPortWidth(), 0.01);
 
+    manager_.setViewPort({{0.25, 0.5}, {0.25, 0.5}});
+    for (const double ratio : {double{NAN}, -HUGE_VAL, -2.0, 0.0}) {
+        EXPECT_FALSE(manager_.zoomAt(kDirectionHorizontalVertical, 300, 150, ratio)) << ratio;
+        EXPECT_FALSE(manager_.zoomAround(300, 150, ratio, ratio)) << ratio;
+        EXPECT_THAT(viewOf(manager_), IsView(0.25, 0.25, 0.5, 0.5)) << ratio;
+    }
+
     manager_.setViewPort({{0.9, 0.5}, {-0.2, -0.5}});
     manager_.validateViewPort();
     EXPECT_THAT(viewOf(manager_), IsView(0.5, 0, 0.5, 0));
