@@ -222,6 +222,10 @@ TEST_F(ArrayMathTest, LowessKeepsDataThatNeedsNoSmoothing) {
             EXPECT_THAT(of(values)->lowess(0.5, iterations), holds(values, 1e-6)) << values[0] << " " << iterations;
         }
     }
+    // Chart times in seconds lie far from zero, and so do their fits' positions.
+    Values times;
+    for (int i = 0; i < countOf(line); ++i) times.push_back(63113904000 + i);
+    EXPECT_THAT(of(line)->lowess2(times, 0.5, 2), holds(line, 1e-6));
 
     // Here the median residual is not zero but noise.
     Values x, y;
