@@ -176,11 +176,12 @@ TEST_F(ArrayMathTest, SpreadsDoNotDependOnAnOffsetTheValuesShare) {
 }
 
 // After a value far from the rest has left the window, the windows that follow are exact again.
-TEST_F(ArrayMathTest, MovingSpreadsForgetValuesThatLeftTheWindow) {
+TEST_F(ArrayMathTest, MovingStatisticsForgetValuesThatLeftTheWindow) {
     Values values = {1e17};
     for (int i = 0; i < 12; ++i) values.push_back(i % 3);
     Values partners;
     for (const double value : values) partners.push_back(5 - value);
+    EXPECT_NEAR(of(values)->movAvg(3)->result().toVector().back(), 1, 1e-12);
     EXPECT_NEAR(of(values)->movStdDev(3)->result().toVector().back(), std::sqrt(2.0 / 3), 1e-12);
     EXPECT_NEAR(of(values)->movCorr(3, partners)->result().toVector().back(), -1, 1e-12);
 }
