@@ -239,6 +239,8 @@ TEST_F(ViewPortControl, MovesResizesSelectsAndCentres) {
         {{460, 70}, {420, 900}, {0.8, 0.1, 0.1, 0.9}},      // A selection.
         {{520, 70}, {560, 90}, {0.25, 0.25, 0.25, 0.5}},    // One outside the plot area.
         {{400, 60}, {400, 60}, {0.625, 0, 0.25, 0.5}},      // A click.
+        {{250, 150}, {NAN, 130}, {0.25, 0.25, 0.25, 0.5}},  // Moves and presses that point nowhere.
+        {{INFINITY, 60}, {400, 60}, {0.25, 0.25, 0.25, 0.5}},
     };
     const ViewPort start = manager_.getViewPort();
     for (const auto& [from, to, view] : cases) {
