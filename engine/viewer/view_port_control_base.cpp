@@ -92,6 +92,8 @@ double fractionAt(double pixel, int start, int size) { return size < 2 ? 0 : (pi
 
 int pixelAt(double fraction, int start, int size) { return truncToInt(start + std::trunc(size * fraction + 0.5)); }
 
+bool isFinitePosition(double x, double y) { return std::isfinite(x) && std::isfinite(y); }
+
 }  // namespace
 
 ViewPortControlBase::ViewPortControlBase() {
@@ -125,7 +127,13 @@ bool ViewPortControlBase::isOnPlotArea(double x, double y) const {
 
 void ViewPortControlBase::handleMouseDown(double x, double y) {
     properties_[needUpdateChart] = properties_[needUpdateImageMap] = false;
-    if (driven_) drag_ = {getDragState(x, y), {x, y}, {x, y}, driven_->getViewPort()};
+    if (!driven_) return;
+    // A position that is not finite points nowhere: the button grabs nothing there and its release clicks nowhere.
+    if (!isFinitePosition(x, y)) {
+        drag_ = {.hasDragged = true};
+        return;
+    }
+    drag_ = {getDragState(x, y), {x, y}, {x, y}, driven_->getViewPort()};
 }
 
 void ViewPortControlBase::handleMouseMove(double x, double y, bool isDragging) {
@@ -133,6 +141,7 @@ void ViewPortControlBase::handleMouseMove(double x, double y, bool isDragging) {
         properties_[Cursor] = kOutside;
         return;
     }
+    if (!isFinitePosition(x, y)) return;
     drag_.last = {x, y};
     properties_[Cursor] = drag_.state == kNoButton ? getDragState(x, y) : drag_.state;
 

@@ -45,7 +45,7 @@ public:
     /// The manager whose view port is shown and changed.
     virtual void setViewPortManager(ViewPortManager* manager) { driven_ = manager; }
 
-    // In the pixels of the attached chart.
+    // In the pixels of the attached chart. A position that is not finite moves, grabs and clicks nothing.
     virtual void handleMouseDown(double x, double y);
     virtual void handleMouseMove(double x, double y, bool isDragging);
     /// Acts at the last point that the press or a move gave; the point of the release is not used.

@@ -94,6 +94,7 @@ bool ViewPortManager::dragTo(int direction, int x, int y) {
 }
 
 bool ViewPortManager::zoomAt(int direction, int x, int y, double zoomRatio) {
+    if (!(zoomRatio > 0)) return false;  // NaN or a ratio that no size follows from would zoom to a corner.
     const auto centredOn = [zoomRatio](const Dimension& dimension, int pixel) {
         const double size = dimension.span.size / zoomRatio;
         return ViewSpan{dimension.offsetOf(pixel) - size / 2, size};

@@ -67,10 +67,10 @@ public:
     void startDrag();
     /// Scrolls by the mouse's displacement since `startDrag`.
     bool dragTo(int direction, int x, int y);
-    /// The point becomes the centre.
+    /// The point becomes the centre. A ratio that is not above 0 changes nothing.
     bool zoomAt(int direction, int x, int y, double zoomRatio);
     bool zoomTo(int direction, int x1, int y1, int x2, int y2);
-    /// What is under the point stays under it.
+    /// What is under the point stays under it. Ratios that are not above 0 change nothing.
     bool zoomAround(int x, int y, double xZoomRatio, double yZoomRatio);
 
     // ---- Full ranges, by axis id. A null id or name is empty. A range that is not finite changes nothing. ----

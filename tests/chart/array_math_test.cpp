@@ -176,11 +176,12 @@ TEST_F(ArrayMathTest, SpreadsDoNotDependOnAnOffsetTheValuesShare) {
 }
 
 // After a value far from the rest has left the window, the windows that follow are exact again.
-TEST_F(ArrayMathTest, MovingSpreadsForgetValuesThatLeftTheWindow) {
+TEST_F(ArrayMathTest, MovingStatisticsForgetValuesThatLeftTheWindow) {
     Values values = {1e17};
     for (int i = 0; i < 12; ++i) values.push_back(i % 3);
     Values partners;
     for (const double value : values) partners.push_back(5 - value);
+    EXPECT_NEAR(of(values)->movAvg(3)->result().toVector().back(), 1, 1e-12);
     EXPECT_NEAR(of(values)->movStdDev(3)->result().toVector().back(), std::sqrt(2.0 / 3), 1e-12);
     EXPECT_NEAR(of(values)->movCorr(3, partners)->result().toVector().back(), -1, 1e-12);
 }
@@ -222,6 +223,10 @@ TEST_F(ArrayMathTest, LowessKeepsDataThatNeedsNoSmoothing) {
             EXPECT_THAT(of(values)->lowess(0.5, iterations), holds(values, 1e-6)) << values[0] << " " << iterations;
         }
     }
+    // Chart times in seconds lie far from zero, and so do their fits' positions.
+    Values times;
+    for (int i = 0; i < countOf(line); ++i) times.push_back(63113904000 + i);
+    EXPECT_THAT(of(line)->lowess2(times, 0.5, 2), holds(line, 1e-6));
 
     // Here the median residual is not zero but noise.
     Values x, y;

@@ -155,6 +155,7 @@ TEST(StyledTextBox, InheritsWhatIsNotSet) {
 
     Heir box(nullptr, style);
     box.setFontSize(0, 14);
+    box.setFontAngle(NAN, true);
     box.setWidth(0);
     EXPECT_STREQ(box.getFontName(), "bold");
     EXPECT_EQ(box.getFontHeight(), 14);

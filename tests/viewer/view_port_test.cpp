@@ -83,6 +83,13 @@ TEST_F(ViewPorts, StayWithinTheirZoomLimits) {
     EXPECT_TRUE(manager_.zoomAt(kDirectionHorizontalVertical, 300, 150, 2));
     EXPECT_EQ(manager_.getViewPortWidth(), 0.01);
 
+    manager_.setViewPort({{0.25, 0.5}, {0.25, 0.5}});
+    for (const double ratio : {double{NAN}, -HUGE_VAL, -2.0, 0.0}) {
+        EXPECT_FALSE(manager_.zoomAt(kDirectionHorizontalVertical, 300, 150, ratio)) << ratio;
+        EXPECT_FALSE(manager_.zoomAround(300, 150, ratio, ratio)) << ratio;
+        EXPECT_THAT(viewOf(manager_), IsView(0.25, 0.25, 0.5, 0.5)) << ratio;
+    }
+
     manager_.setViewPort({{0.9, 0.5}, {-0.2, -0.5}});
     manager_.validateViewPort();
     EXPECT_THAT(viewOf(manager_), IsView(0.5, 0, 0.5, 0));
@@ -232,6 +239,8 @@ TEST_F(ViewPortControl, MovesResizesSelectsAndCentres) {
         {{460, 70}, {420, 900}, {0.8, 0.1, 0.1, 0.9}},      // A selection.
         {{520, 70}, {560, 90}, {0.25, 0.25, 0.25, 0.5}},    // One outside the plot area.
         {{400, 60}, {400, 60}, {0.625, 0, 0.25, 0.5}},      // A click.
+        {{250, 150}, {NAN, 130}, {0.25, 0.25, 0.25, 0.5}},  // Moves and presses that point nowhere.
+        {{INFINITY, 60}, {400, 60}, {0.25, 0.25, 0.25, 0.5}},
     };
     const ViewPort start = manager_.getViewPort();
     for (const auto& [from, to, view] : cases) {

@@ -86,15 +86,16 @@ private:
     }
 
     /// Makes the weighted mean the value at `x` of the least-squares line, if the points spread enough to give one.
+    /// Positions are taken from `x`, so that an offset that all of them share costs the line no digits.
     void tiltWeights(double x, int left, int end) {
         double mean = 0;
-        for (int j = left; j < end; ++j) mean += weights_[j] * x_[j];
+        for (int j = left; j < end; ++j) mean += weights_[j] * (x_[j] - x);
         double variance = 0;
-        for (int j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - mean);
+        for (int j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - x - mean);
         if (!(std::sqrt(variance) > kNear * (x_.back() - x_.front()))) return;
 
-        const double slope = (x - mean) / variance;
-        for (int j = left; j < end; ++j) weights_[j] *= slope * (x_[j] - mean) + 1;
+        const double slope = -mean / variance;
+        for (int j = left; j < end; ++j) weights_[j] *= slope * (x_[j] - x - mean) + 1;
     }
 
     /// Bisquare weights that reach to six times the median residual. False, and no change, when that residual is

@@ -8,6 +8,9 @@
 namespace plotwerk {
 namespace {
 
+/// A running sum further than this fraction of the size of its values from their own sum has lost digits, not rounded.
+constexpr double kSumDrift = 1e-9;
+
 double percentileOfValid(DoubleArray values, double percentile, std::vector<double>& scratch) {
     scratch.clear();
     std::ranges::copy_if(values, std::back_inserter(scratch), isValidValue);
@@ -45,7 +48,15 @@ Moments Moments::of(DoubleArray values) {
 void Moments::rebase(std::span<const double> values) {
     if (values.empty()) return;
     restart(values.back());
-    for (const double value : values) addShifted(value, 1);
+    double freshSum = 0;
+    double size = 0;
+    for (const double value : values) {
+        freshSum += value;
+        size += std::abs(value);
+        addShifted(value, 1);
+    }
+    // The running sum keeps its own rounding, unless values that have left took the digits of the others with them.
+    if (std::abs(freshSum - sum) > kSumDrift * size) sum = freshSum;
 }
 
 int indexOfExtreme(DoubleArray values, bool (*before)(double, double)) {

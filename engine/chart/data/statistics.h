@@ -51,7 +51,8 @@ struct Moments {
         shiftedSum += weight * shifted;
         shiftedSquares += weight * shifted * shifted;
     }
-    /// Restarts at the last of `values`, which are those counted, and counts them.
+    /// Restarts at the last of `values`, which are those counted, and counts them; sums them afresh as well where the
+    /// running sum has lost digits to values that left.
     void rebase(std::span<const double> values);
 
     double mean() const { return count > 0 ? sum / count : 0; }

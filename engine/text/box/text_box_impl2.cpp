@@ -1,6 +1,8 @@
 // The attributes of the styled text box and their inheritance.
 #include "text/box/text_box_impl2.h"
 
+#include <cmath>
+
 #include "base/alignment.h"
 #include "base/color.h"
 #include "base/strings.h"
@@ -72,7 +74,7 @@ void TextBoxImpl2::setFontSize(double fontHeight, double fontWidth) {
 }
 
 void TextBoxImpl2::setFontAngle(double angle, bool vertical) {
-    style_.angle = nqv::pmod(finiteOr(angle, style_.angle), 360);
+    if (std::isfinite(angle)) style_.angle = nqv::pmod(angle, 360);  // An angle still unset stays inherited.
     style_.vertical = vertical;
     invalidate();
 }
