@@ -1,10 +1,13 @@
 // The text that the SVG writer makes of single operations.
 #include <gmock/gmock.h>
 
+#include <charconv>
+#include <cmath>
 #include <map>
 
 #include "base/color.h"
 #include "base/ownership.h"
+#include "base/plane_vectors.h"
 #include "base/stream.h"
 #include "draw/draw_area.h"
 #include "draw/draw_svg.h"
@@ -167,6 +170,37 @@ TEST_F(SvgWriter, ClearStopsFadeTheirNeighboursOut) {
                                      "<stop offset='0.25' stop-color='#000000' stop-opacity='0.001'/>"
                                      "<stop offset='0.25001' stop-color='#ffffff' stop-opacity='0.000999'/>"
                                      "<stop offset='0.5' stop-color='#ffffff' stop-opacity='0.75'/>"));
+}
+
+/// The number in the first attribute `name` of the text, or NaN.
+double attributeOf(std::string_view text, std::string_view name) {
+    const std::string opening = " " + std::string(name) + "='";
+    const size_t at = text.find(opening);
+    double value = std::nan("");
+    if (at != std::string_view::npos) {
+        const char* first = text.data() + at + opening.size();
+        std::from_chars(first, text.data() + text.size(), value);
+    }
+    return value;
+}
+
+// The raster starts each period of a repeating gradient over on a pixel centre. A viewer that reads the document in
+// single precision has to see that pixel clearly inside the new period, not at the end of the one before.
+TEST_F(SvgWriter, RepeatingGradientsStartEachPeriodOnTheRastersPixels) {
+    const std::pair<PointF, PointF> axes[] = {{{0, 40}, {0, 110}}, {{12, 3}, {30, 3}}, {{3, 5}, {23, 25}}};
+    for (const auto& [from, to] : axes) {
+        svg->linearGradientColor(kA, from.x, from.y, to.x, to.y, kRedToBlue, true);
+        const std::string text = content();
+        const PointF start{attributeOf(text, "x1"), attributeOf(text, "y1")};
+        const PointF way = PointF{attributeOf(text, "x2"), attributeOf(text, "y2")} - start;
+        for (int period = 0; period < 3; ++period) {
+            const PointF firstPixel = PointF{from.x + 0.5, from.y + 0.5} + (to - from) * period;
+            const double position = plane::dot(firstPixel - start, way) / plane::dot(way, way);
+            const double intoPeriod = position - std::floor(position);
+            EXPECT_GT(intoPeriod, 1e-5) << text;
+            EXPECT_LT(intoPeriod, 1e-3) << text;
+        }
+    }
 }
 
 TEST_F(SvgWriter, TransformedEllipticGradientKeepsItsShape) {

@@ -222,15 +222,27 @@ int channelDistance(int a, int b) {
         {std::abs(redOf(a) - redOf(b)), std::abs(greenOf(a) - greenOf(b)), std::abs(blueOf(a) - blueOf(b))});
 }
 
-/// The document as a viewer reads it that knows no alpha masks and takes every mask by its luminance.
-std::string withLuminanceMasks(const std::string& svgPath) {
-    std::string document = readFile(svgPath);
-    constexpr std::string_view kAlphaType = " mask-type='alpha'";
-    EXPECT_NE(document.find(kAlphaType), std::string::npos);
-    for (size_t at = document.find(kAlphaType); at != std::string::npos; at = document.find(kAlphaType, at)) {
-        document.erase(at, kAlphaType.size());
+/// Expects every mask of the document to carry only attributes that SVG 1.1 knows.
+void expectSvg11Masks(const std::string& document) {
+    constexpr std::string_view kKnown[] = {"id", "maskUnits", "maskContentUnits", "x", "y", "width", "height"};
+    for (size_t at = document.find("<mask "); at != std::string::npos; at = document.find("<mask ", at + 1)) {
+        const std::string_view tag(document.data() + at, document.find('>', at) - at);
+        for (size_t name = tag.find(' '); name != std::string_view::npos; name = tag.find(' ', tag.find('=', name))) {
+            const std::string_view attribute = tag.substr(name + 1, tag.find('=', name) - name - 1);
+            EXPECT_NE(std::find(std::begin(kKnown), std::end(kKnown), attribute), std::end(kKnown)) << tag;
+        }
     }
-    return writeScratchFile("translucent-luminance.svg", document);
+}
+
+/// The document as a viewer reads it that takes every mask by its alpha, as SVG 1.1 viewers take it by its luminance.
+std::string withAlphaMasks(const std::string& svgPath) {
+    std::string document = readFile(svgPath);
+    expectSvg11Masks(document);
+    EXPECT_NE(document.find("<mask "), std::string::npos);
+    for (size_t at = document.find("<mask "); at != std::string::npos; at = document.find("<mask ", at + 1)) {
+        document.insert(at + 5, " mask-type='alpha'");
+    }
+    return writeScratchFile("translucent-alpha.svg", document);
 }
 
 TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
@@ -246,7 +258,7 @@ TEST(TranslucentLighting, DocumentsLetThePageShowThroughAsTheRasterDoes) {
         Owned<DrawArea> picture;
     } readings[] = {{"PDF", loadPicture(renderPdf(pdf))},
                     {"SVG", loadPicture(renderSvg(svg))},
-                    {"SVG read without alpha masks", loadPicture(renderSvg(withLuminanceMasks(svg)))}};
+                    {"SVG read with alpha masks", loadPicture(renderSvg(withAlphaMasks(svg)))}};
     for (const auto& reading : readings) {
         const DrawArea* picture = reading.picture.get();
         ASSERT_TRUE(picture && picture->getWidth() == area->getWidth() && picture->getHeight() == area->getHeight())

@@ -185,8 +185,10 @@ SVGId SVGPainter::writeAlphaMask(int base, const PaintTransform& transform) {
     alpha.paintsMask_ = true;
     alpha.writeUse(base, transform);
 
+    // SVG 1.1 reads a mask by its luminance, later viewers may be told to read its alpha. The content is white with the
+    // paint's own opacity, so both readings agree and the mask needs no type, which SVG 1.1 lacks.
     SVGElementWriter mask(out_, "mask", id);
-    mask.attribute("mask-type", "alpha").attribute("maskUnits", "userSpaceOnUse");
+    mask.attribute("maskUnits", "userSpaceOnUse");
     mask.box(0, 0, writer_.getWidth(), writer_.getHeight()).open();
     out_.append(content).append("</mask>");
     return id;

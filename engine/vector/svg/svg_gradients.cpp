@@ -1,6 +1,7 @@
 #include "vector/svg/svg_gradients.h"
 
 #include "base/color.h"
+#include "base/plane_vectors.h"
 #include "vector/shading.h"
 
 namespace plotwerk {
@@ -81,6 +82,15 @@ std::vector<SVGStop> lightingStops(std::span<const int> table) {
 
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
                          bool periodic) {
+    if (periodic) {
+        // A repeating gradient starts over on pixel centres, where the raster paints the start of a period. Viewers
+        // that work in single precision take such a pixel as often for the end of the period before, which then shows
+        // as a line of the last colour; a hundredth of a pixel earlier, it stays the start.
+        constexpr double kLead = 0.01;  // Pixels
+        const PointF lead = plane::unit(end - start) * kLead;
+        start = start - lead;
+        end = end - lead;
+    }
     SVGElementWriter gradient(out, "linearGradient", id);
     gradient.coordinate("x1", start.x).coordinate("y1", start.y).coordinate("x2", end.x).coordinate("y2", end.y);
     writeSpread(gradient, periodic);
