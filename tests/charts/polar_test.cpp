@@ -331,6 +331,24 @@ TEST(Polar, KeepsItsTiledBackgroundSmallOnAPageTooLargeForPixels) {
     }
 }
 
+/// A disc a billion pixels across on a page 120 pixels tall draws its rings only as far as can show.
+TEST(Polar, RingsAVastDiscOnlyNearThePage) {
+    const auto output = [](int radius, bool polygon, int format) {
+        const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
+        chart->setPlotArea(80, 60, radius, kWhite, kBlack, 1);
+        chart->setPlotAreaBg(kRed, kBlue);
+        chart->setGridStyle(polygon);
+        chart->addLineLayer(Values{3, 5, 4, 8});
+        return test::textOf(chart->makeChart(format));
+    };
+    for (const bool polygon : {true, false}) {
+        for (const int format : {kSvgOutput, kDisplayListOutput}) {
+            SCOPED_TRACE(testing::Message() << polygon << " " << format);
+            EXPECT_LT(output(1 << 30, polygon, format).size(), 2 * output(5000, polygon, format).size());
+        }
+    }
+}
+
 TEST(Polar, SurvivesHostileInput) {
     const double numbers[] = {0, 1, -5, 50, 360, 1e-300, 1e17, -1e300, kNoValue, NAN, INFINITY};
     const int integers[] = {0, 1, -1, 3, 80, INT_MAX, INT_MIN};

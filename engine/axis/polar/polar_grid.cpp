@@ -1,5 +1,6 @@
 #include "axis/polar/polar_grid.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,22 @@ namespace plotwerk {
 PointF polarPoint(Point center, double radius, double degrees) {
     const double angle = toRadians(degrees);
     return {center.x + radius * std::sin(angle), center.y - radius * std::cos(angle)};
+}
+
+double outermostReachingRadius(Point center, int width, int height, DoubleArray spokes, double reach) {
+    // A polygon's edge between spokes d degrees apart comes within r * |cos(d / 2)| of the centre.
+    double nearestEdge = 1;
+    if (!isCircularGrid(spokes)) {
+        for (int i = 0; i < spokes.size(); ++i)
+            nearestEdge =
+                std::min(nearestEdge, std::abs(std::cos(toRadians(spokes[i] - previousSpoke(spokes, i)) / 2)));
+    }
+    double farthestCorner = 0;
+    for (const double x : {0, width})
+        for (const double y : {0, height})
+            farthestCorner = std::max(farthestCorner, std::hypot(x - center.x, y - center.y));
+    const double radius = (farthestCorner + reach) / nearestEdge;
+    return std::isfinite(radius) ? radius : INFINITY;
 }
 
 void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int fillColor) {

@@ -18,6 +18,10 @@ constexpr double previousSpoke(DoubleArray spokes, int index) { return index > 0
 
 void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int fillColor);
 
+/// The radius past which a band or line around `center` keeps more than `reach` pixels off a surface of the given
+/// size; infinite where the polygon through the spokes has an edge that runs close by the centre.
+double outermostReachingRadius(Point center, int width, int height, DoubleArray spokes, double reach);
+
 /// Fills the band between two radii.
 void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray spokes, int color);
 /// Draws the polygon through the spokes, or the circle.

@@ -10,6 +10,7 @@
 #include "charts/polar/polar_curve_layers.h"
 #include "charts/polar/polar_plot_area.h"
 #include "charts/polar/polar_vector_layer.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 namespace {
@@ -150,6 +151,11 @@ PolarTicks PolarChartImpl::ticks() const {
                      .reversed = angularAxis_->isReversed(),
                      .rings = radialAxis_->getTickCoors(false).toVector()};
     for (double& spoke : ticks.spokes) spoke = angularAxis_->getAngle(spoke);
+    // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can.
+    const double outermost = outermostReachingRadius({getCenterX(), getCenterY()}, getWidth(), getHeight(),
+                                                     plotArea_.corners(ticks), kOffSurfaceReach);
+    std::vector<int>& rings = ticks.rings;
+    while (rings.size() >= 2 && rings[rings.size() - 2] > outermost) rings.pop_back();
     return ticks;
 }
 
