@@ -76,10 +76,11 @@ typename Signature<Operation>::Result callOrNeutral(Operation operation, const A
     }
 }
 
+/// Writes a view through the caller's two result pointers; a null one receives nothing.
 template <std::size_t kAt, class View, class Arguments>
 void store(View view, const Arguments& arguments) {
-    *std::get<kAt>(arguments) = view.data;
-    *std::get<kAt + 1>(arguments) = view.len;
+    if (auto* data = std::get<kAt>(arguments)) *data = view.data;
+    if (auto* length = std::get<kAt + 1>(arguments)) *length = view.len;
 }
 
 template <class FlatResult, class Operation, class... Given>

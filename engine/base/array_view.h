@@ -44,6 +44,14 @@ using StringArray = ArrayView<const char*>;  ///< NUL-terminated UTF-8 texts; an
 /// The bytes of an in-memory output. They belong to the surface that wrote them, until its next output.
 using MemBlock = ArrayView<char>;
 
+/// Hands a block out through a caller's two result pointers, either of which may be null, and tells whether it holds
+/// any bytes.
+inline bool handOut(MemBlock block, const char** data, int* length) {
+    if (data) *data = block.data;
+    if (length) *length = block.len;
+    return !block.empty();
+}
+
 /// The number of elements of a container, as the `int` that the engine counts in.
 template <class Container>
 constexpr int countOf(const Container& container) {

@@ -117,13 +117,8 @@ MemBlock BaseChart::makeChart(int format) {
 
 bool BaseChart::makeChart2(int format, const char** data, int* length) {
     // Emptied first, for the caller whom an exception turns into a plain false.
-    *data = nullptr;
-    *length = 0;
-    const MemBlock bytes = makeChart(format);
-    if (bytes.empty()) return false;
-    *data = bytes.data;
-    *length = bytes.len;
-    return true;
+    handOut({}, data, length);
+    return handOut(makeChart(format), data, length);
 }
 
 }  // namespace plotwerk

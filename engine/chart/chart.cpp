@@ -120,9 +120,7 @@ const char* Chart::listCache() { return DrawArea::listCache(); }
 void Chart::deRefCache(const char* name, int seconds) { DrawArea::deRefCache(name, seconds); }
 
 void Chart::getCache(const char* name, const char** data, int* length) {
-    const MemBlock block = DrawArea::getCache(name);
-    *data = block.data;
-    *length = block.len;
+    handOut(DrawArea::getCache(name), data, length);
 }
 
 }  // namespace plotwerk

@@ -1,5 +1,8 @@
 #include "plotwerk/draw.h"
 
+#include "plotwerk/chart.h"
+#include "plotwerk/xy_chart.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -109,7 +112,34 @@ TEST(FlatDraw, MemoryOutputsHoldTheBytesOfTheFiles) {
         ASSERT_TRUE(CDrawArea_out(area.get(), path.c_str())) << name;
         ASSERT_TRUE(outToMemory(area.get(), &data, &length)) << name;
         EXPECT_EQ(std::string(data, length), readFile(path)) << name;
+        // A caller may want only the one or the other, or just whether there are bytes.
+        int lengthAlone = 0;
+        EXPECT_TRUE(outToMemory(area.get(), nullptr, &lengthAlone)) << name;
+        EXPECT_EQ(lengthAlone, length) << name;
+        EXPECT_TRUE(outToMemory(area.get(), &data, nullptr)) << name;
+        EXPECT_TRUE(outToMemory(area.get(), nullptr, nullptr)) << name;
     }
+}
+
+TEST(FlatDraw, ChartOutputsToMemoryTakeNullResultPointers) {
+    XYChart* chart = CXYChart_create(120, 80, kWhite, -1, 0);
+    BaseChart* base = XYChart2BaseChart(chart);
+    const char* data = nullptr;
+    int length = 0;
+    EXPECT_TRUE(CBaseChart_makeChart2(base, 0, nullptr, nullptr));
+    EXPECT_TRUE(CBaseChart_makeChart2(base, 7, nullptr, &length));
+    EXPECT_GT(length, 0);
+    EXPECT_TRUE(CBaseChart_makeChart2(base, 5, &data, nullptr));
+    EXPECT_NE(data, nullptr);
+    CBaseChart_destroy(base);
+
+    const Surface area = makeSurface(kWhite);
+    ASSERT_TRUE(CDrawArea_outPNG2(area.get(), nullptr, nullptr));
+    ASSERT_TRUE(CDrawArea_cacheOutput(area.get(), "flat-null-pointers"));
+    CChart_getCache("flat-null-pointers", nullptr, nullptr);
+    CChart_getCache("flat-null-pointers", nullptr, &length);
+    EXPECT_GT(length, 0);
+    CChart_deRefCache("flat-null-pointers", 0);
 }
 
 TEST(FlatDraw, ReducingColoursLeavesAsManyAsAsked) {

@@ -23,12 +23,6 @@ bool outToFile(const char* fileName, Encode encode) {
     return !stream.failed() && encode(stream) && stream.close();
 }
 
-bool handOut(MemBlock block, const char** data, int* length) {
-    *data = block.data;
-    *length = block.len;
-    return !block.empty();
-}
-
 }  // namespace
 
 void DrawAreaImpl::setPaletteMode(int mode) { settings_.paletteMode = mode; }
