@@ -1,5 +1,7 @@
 // Measuring and painting a table. A cell's box is one pixel larger than its columns and rows, so that the borders of
 // neighbours fall on the same line.
+#include <utility>
+
 #include "draw/draw_area.h"
 #include "text/box/kvml_table_impl.h"
 #include "text/box/skipped_tracks.h"
