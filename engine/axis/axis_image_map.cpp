@@ -31,8 +31,9 @@ void writeTableCells(AxisAreaWriter& areas, const LabelTableView& table) {
     const std::optional<int> labelLine = table.findLabelLine();
     if (!labelLine) return;
     for (int track = 0; track < table.trackCount(); ++track) {
-        if (const auto value = table.valueOf(track))
-            areas.write(*value, table.cell(track, *labelLine).getPreciseCoor());
+        // Cells of tracks beyond the reach of the surface were never placed.
+        const auto value = table.valueOf(track);
+        if (value && !table.isSkipped(track)) areas.write(*value, table.cell(track, *labelLine).getPreciseCoor());
     }
 }
 

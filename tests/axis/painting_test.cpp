@@ -3,6 +3,8 @@
 #include "axis_fixture.h"
 #include "draw/line_obj.h"
 #include "draw/text_anti_alias.h"
+#include "support/outputs.h"
+#include "text/box/kvml_table.h"
 
 namespace plotwerk::test {
 namespace {
@@ -237,6 +239,53 @@ TEST_F(AxisPaintingTest, LabelsArePaintedOnlyWithinReachOfTheChart) {
         vast.paint();
         EXPECT_GE(paintedLabelCount(vast), 2);
         EXPECT_LE(paintedLabelCount(vast), (400 + 2 * kOffSurfaceReach) / kStep + 1);
+    }
+}
+
+int countOccurrences(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+/// A label table along an axis that runs two billion pixels past the chart lays out and paints only the cells that
+/// can show, is as thick as its cells there make it, and maps only the cells it placed.
+TEST_F(AxisPaintingTest, LabelTableWorksOnlyWithinReachOfTheChart) {
+    for (const int side : {kBottom, kTop, kLeft, kRight}) {
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        constexpr int kStep = 200;
+        const auto tableAxis = [&](int length) -> Axis& {
+            Axis& axis = addAxis(side);
+            axis.setLength(length);
+            axis.setLinearScale(0, length, kStep, 0);
+            axis.layout(0, 0);
+            axis.makeLabelTable();
+            return axis;
+        };
+        // Reaching 1,000 pixels past the chart, each cell is placed and mapped.
+        Axis& near = tableAxis(1200);
+        near.paint();
+        EXPECT_EQ(countOccurrences(near.getHTMLImageMap("go"), "<area"), 7);
+        const int nearThickness = near.getThickness();
+
+        Axis& vast = tableAxis(2'000'000'000);
+        ASSERT_GE(countOf(vast.getTicks()), 10'000);
+        EXPECT_EQ(vast.getThickness(), nearThickness);
+        const std::string before = textOf(area->outSVG2(nullptr));
+        vast.paint();
+        const std::string after = textOf(area->outSVG2(nullptr));
+        const int painted = countOccurrences(after, "<text") - countOccurrences(before, "<text");
+        const int mapped = countOccurrences(vast.getHTMLImageMap("go"), "<area");
+        for (const int count : {painted, mapped}) {
+            EXPECT_GE(count, 2);
+            EXPECT_LE(count, (400 + 2 * kOffSurfaceReach) / kStep + 2);
+        }
+
+        // The table keeps every cell and its text.
+        KVMLTable& table = *vast.getLabelTable();
+        const int last = countOf(vast.getTicks()) - 1;
+        TextBox* far = side == kLeft || side == kRight ? table.getCell(0, 0) : table.getCell(last, 0);
+        EXPECT_STREQ(far->getText(), vast.getLabel(vast.getTicks()[last]));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "text/box/kvml_table.h"
+#include "text/box/skipped_tracks.h"
 
 namespace plotwerk {
 
@@ -18,6 +19,8 @@ public:
     int trackCount() const { return vertical_ ? table_.getRowCount() : table_.getColCount(); }
     int trackSize(int track) const { return vertical_ ? table_.getRowHeight(track) : table_.getColWidth(track); }
     void setTrackSize(int track, int pixels) const;
+    /// Whether the axis left the cells of the track out of layout and painting, as they could never show.
+    bool isSkipped(int track) const { return isTrackSkipped(table_, track); }
     TextBox& cell(int track, int line) const {
         return *(vertical_ ? table_.getCell(line, track) : table_.getCell(track, line));
     }

@@ -1,5 +1,7 @@
 #include "axis/paint/axis_painter.h"
 
+#include <algorithm>
+
 #include "axis/labels/axis_label.h"
 #include "draw/draw_area.h"
 
@@ -32,6 +34,12 @@ bool AxisPainter::isWithinReach(int64_t screenCoor, bool alongX) const {
     if (!surface_) return true;
     const int64_t extent = alongX ? surface_->getWidth() : surface_->getHeight();
     return screenCoor >= -kOffSurfaceReach && screenCoor <= extent + kOffSurfaceReach;
+}
+
+bool AxisPainter::isSpanWithinReach(int64_t from, int64_t to, bool alongX) const {
+    if (!surface_) return true;
+    const int64_t extent = alongX ? surface_->getWidth() : surface_->getHeight();
+    return std::max(from, to) >= -kOffSurfaceReach && std::min(from, to) <= extent + kOffSurfaceReach;
 }
 
 TickStyle AxisPainter::tickStyle(bool minor) const {

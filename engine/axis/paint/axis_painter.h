@@ -64,6 +64,8 @@ public:
     bool isWithinReach(PointF point) const {
         return isWithinReach(roundToInt(point.x), true) && isWithinReach(roundToInt(point.y), false);
     }
+    /// Whether any of the run from `from` to `to`, in either order, comes within that reach.
+    bool isSpanWithinReach(int64_t from, int64_t to, bool alongX) const;
     /// Whether the axis is shown even without labels.
     bool isAlwaysVisible() const { return forcedVisible || !marks.empty() || !title.isEmpty(); }
     /// Whether the picture shows the table, which has its place only then.
@@ -96,6 +98,7 @@ public:
 private:
     void paintStraight(Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const;
+    std::vector<bool> skippedTracks(const Axis& axis, int firstMarked, const std::vector<int64_t>& borders) const;
     void placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintAngled(Axis& axis, DrawArea& area);
 

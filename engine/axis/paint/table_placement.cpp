@@ -5,8 +5,9 @@
 namespace plotwerk {
 namespace {
 
-/// Sizes the run of marked tracks that begins at `first`, so that their borders fall on the ticks.
-void fitTracksToTicks(const LabelTableView& table, int first, const Axis& axis) {
+/// Sizes the run of marked tracks that begins at `first`, so that their borders fall on the ticks. Gives those borders
+/// as distances along the table from the start of the run, one more than there are marked tracks.
+std::vector<int64_t> fitTracksToTicks(const LabelTableView& table, int first, const Axis& axis) {
     const bool vertical = axis.isVertical();
     const int64_t length = axis.getLength();
     const double offset = axis.getTickOffset();
@@ -18,16 +19,34 @@ void fitTracksToTicks(const LabelTableView& table, int first, const Axis& axis) 
         return vertical ? length - coor : coor;
     };
 
-    int64_t start = 0;
+    std::vector<int64_t> borders{0};
     for (int track = first; table.valueOf(track); ++track) {
         const std::optional<double> endValue = table.valueOf(ticksLead ? track + 1 : track);
         const int64_t end = endValue ? borderAt(*endValue) : length;
-        table.setTrackSize(track, clampToInt(end - start));
-        start = end;
+        table.setTrackSize(track, clampToInt(end - borders.back()));
+        borders.push_back(end);
     }
+    return borders;
 }
 
 }  // namespace
+
+/// The marked tracks that lie wholly beyond the reach of the surface, or none if all come within it. Rows run from the
+/// end of a vertical axis, and so does the run of marked tracks.
+std::vector<bool> AxisPainter::skippedTracks(const Axis& axis, int firstMarked,
+                                             const std::vector<int64_t>& borders) const {
+    const bool vertical = isVertical();
+    const int64_t runStart = vertical ? origin().y - axis.getLength() : origin().x;
+    std::vector<bool> skipped(firstMarked + borders.size() - 1, false);
+    bool anySkipped = false;
+    for (size_t marked = 0; marked + 1 < borders.size(); ++marked) {
+        const bool shows = isSpanWithinReach(runStart + borders[marked], runStart + borders[marked + 1], !vertical);
+        skipped[firstMarked + marked] = !shows;
+        anySkipped = anySkipped || !shows;
+    }
+    if (!anySkipped) skipped.clear();
+    return skipped;
+}
 
 void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const {
     const bool vertical = isVertical();
@@ -36,7 +55,8 @@ void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& 
 
     int firstMarked = 0;
     while (firstMarked < tracks.trackCount() && !tracks.valueOf(firstMarked)) ++firstMarked;
-    fitTracksToTicks(tracks, firstMarked, axis);
+    const std::vector<int64_t> borders = fitTracksToTicks(tracks, firstMarked, axis);
+    skipTracks(table, vertical, skippedTracks(axis, firstMarked, borders));
     table.layout();
 
     // Tracks in front of the marked ones, such as headings, stick out beyond the axis.

@@ -39,6 +39,10 @@ public:
 
     void paint(DrawArea* area) override;
 
+    /// See `skipTracks`.
+    void setSkippedTracks(bool rows, std::vector<bool> skipped);
+    bool isTrackSkipped(int track) const { return hasIndex(skippedTracks_, track) && skippedTracks_[track]; }
+
 private:
     /// A cell of the grid, or one of the styles that such cells inherit from.
     class Cell final : public TextBoxImpl2 {
@@ -78,6 +82,7 @@ private:
     std::vector<Cell*> placedCells(int fromRow = 0) const;
     void makeWay(const std::vector<Cell*>& cells, TrackSpan Cell::*direction, int inserted);
 
+    bool isSkipped(const Cell& cell) const;
     const Edges& edges() const;
     std::vector<int> fitColumns(const std::vector<Cell*>& cells) const;
     std::vector<int> fitRows(const std::vector<Cell*>& cells) const;
@@ -95,6 +100,9 @@ private:
     std::vector<Cell*> columnStyles_;
     std::vector<Cell*> rowStyles_;
     Cell* tableStyle_;
+    /// Tracks whose cells are neither laid out nor painted, in rows or columns; often empty.
+    std::vector<bool> skippedTracks_;
+    bool skipsRows_ = false;
 
     mutable bool needsLayout_ = true;
     mutable Edges edges_;

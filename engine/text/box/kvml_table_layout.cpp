@@ -1,7 +1,10 @@
 // Measuring and painting a table. A cell's box is one pixel larger than its columns and rows, so that the borders of
 // neighbours fall on the same line.
+#include <utility>
+
 #include "draw/draw_area.h"
 #include "text/box/kvml_table_impl.h"
+#include "text/box/skipped_tracks.h"
 
 namespace plotwerk {
 namespace {
@@ -16,6 +19,30 @@ int64_t extentOf(TrackSpan span, const std::vector<int64_t>& edges) { return edg
 
 }  // namespace
 
+void skipTracks(KVMLTable& table, bool rows, std::vector<bool> skipped) {
+    if (auto* made = dynamic_cast<KVMLTableImpl*>(&table)) made->setSkippedTracks(rows, std::move(skipped));
+}
+
+bool isTrackSkipped(const KVMLTable& table, int track) {
+    const auto* made = dynamic_cast<const KVMLTableImpl*>(&table);
+    return made && made->isTrackSkipped(track);
+}
+
+void KVMLTableImpl::setSkippedTracks(bool rows, std::vector<bool> skipped) {
+    skipsRows_ = rows;
+    skippedTracks_ = std::move(skipped);
+    needsLayout_ = true;
+}
+
+bool KVMLTableImpl::isSkipped(const Cell& cell) const {
+    if (skippedTracks_.empty()) return false;
+    const TrackSpan span = skipsRows_ ? cell.rows : cell.columns;
+    for (int track = span.first; track < span.end(); ++track) {
+        if (!isTrackSkipped(track)) return false;
+    }
+    return true;
+}
+
 int KVMLTableImpl::getColWidth(int col) const {
     return hasIndex(columnStyles_, col) ? clampToInt(extentOf({col}, edges().x)) : 0;
 }
@@ -26,8 +53,9 @@ int KVMLTableImpl::getRowHeight(int row) const {
 
 const KVMLTableImpl::Edges& KVMLTableImpl::edges() const {
     if (needsLayout_) {
-        const std::vector<Cell*> cells = placedCells();
+        std::vector<Cell*> cells = placedCells();
         for (Cell* cell : cells) cell->invalidate();
+        std::erase_if(cells, [&](const Cell* cell) { return isSkipped(*cell); });
         edges_.x = edgesOf(fitColumns(cells));
         edges_.y = edgesOf(fitRows(cells));
         needsLayout_ = false;
@@ -83,7 +111,7 @@ void KVMLTableImpl::paint(DrawArea* area) {
             blank.rows = {row};
             Cell* placed = grid_[slot(col, row)];
             Cell& cell = placed ? *placed : blank;
-            if (cell.columns.first == col && cell.rows.first == row) paintCell(cell);
+            if (cell.columns.first == col && cell.rows.first == row && !isSkipped(cell)) paintCell(cell);
         }
     }
 }
