@@ -93,13 +93,15 @@ BaseChart* meter() {
     return chart;
 }
 
-BaseChart* smoothSurface() {
+SurfaceChart* terrainSurface() {
     const Terrain terrain(8);
     SurfaceChart* chart = SurfaceChart::create(400, 300);
     chart->setPlotRegion(200, 140, 180, 180, 140);
     chart->setData(terrain.grid, terrain.grid, terrain.heights);
     return chart;
 }
+
+BaseChart* smoothSurface() { return terrainSurface(); }
 
 // Symbols and a blank larger than the page, in texts and at data points, placed so that edges and shading show.
 BaseChart* hugeSymbols() {
@@ -312,6 +314,11 @@ int pixelsStandingOut(DrawArea& raster, const std::string& pngPath) {
     return standingOut;
 }
 
+/// Colours the surface from red to green, both letting through a quarter.
+void makeEvenlyTranslucent(SurfaceChart& chart) {
+    chart.colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+}
+
 BaseChart* translucentSurface() {
     // Gentle enough never to cover itself.
     const Terrain terrain(8);
@@ -322,16 +329,13 @@ BaseChart* translucentSurface() {
     SurfaceChart* chart = SurfaceChart::create(400, 300);
     chart->setPlotRegion(200, 150, 240, 240, 60);
     chart->setData(terrain.grid, terrain.grid, heights);
-    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    makeEvenlyTranslucent(*chart);
     return chart;
 }
 
 BaseChart* foldedSurface() {
-    const Terrain terrain(8);
-    SurfaceChart* chart = SurfaceChart::create(400, 300);
-    chart->setPlotRegion(200, 140, 180, 180, 140);
-    chart->setData(terrain.grid, terrain.grid, terrain.heights);
-    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    SurfaceChart* chart = terrainSurface();
+    makeEvenlyTranslucent(*chart);
     return chart;
 }
 
@@ -355,7 +359,7 @@ BaseChart* hillySurface() {
     chart->setViewAngle(24, 35);
     chart->setData(grid, grid, heights);
     chart->setInterpolation(24);
-    chart->colorAxis()->setColorGradient(true, IntArray(std::vector<int>{toColor(0x40FF0000), toColor(0x4000FF00)}));
+    makeEvenlyTranslucent(*chart);
     return chart;
 }
 
