@@ -1,4 +1,6 @@
 // Lines, ticks, labels, titles, marks and zones in the picture.
+#include <limits>
+
 #include "axis/paint/label_overlap.h"
 #include "axis_fixture.h"
 #include "draw/line_obj.h"
@@ -297,6 +299,19 @@ TEST_F(AxisPaintingTest, ZonesStopAtTheEndsOfTheAxis) {
     std::vector<int> column;
     for (const int y : {251, 250, 210, 209, 151, 150, 50, 49}) column.push_back(pixel(300, y));
     EXPECT_THAT(column, ElementsAre(kWhite, kRed, kRed, kWhite, kWhite, kBlue, kBlue, kWhite));
+}
+
+TEST_F(AxisPaintingTest, ZonesWithAnEndThatIsNotANumberAreNotPainted) {
+    Axis& axis = addScaledAxis(kLeft);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    axis.addZone(nan, 20, kRed);
+    axis.addZone(50, nan, kRed);
+    axis.addZone(nan, nan, kRed);
+    axis.addZone(60, std::numeric_limits<double>::infinity(), kBlue);
+    axis.paintVerticalZones(100, 250, 200, 0, 0);
+    std::vector<int> column;
+    for (const int y : {250, 210, 151, 131, 130, 50}) column.push_back(pixel(300, y));
+    EXPECT_THAT(column, ElementsAre(kWhite, kWhite, kWhite, kWhite, kBlue, kBlue));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -17,6 +18,9 @@ struct AxisZone {
     double start;
     double end;
     int color;
+
+    /// A zone with an end that is not a number lies nowhere on its axis; ends beyond the axis are clamped to it.
+    [[nodiscard]] bool hasPlace() const { return !std::isnan(start) && !std::isnan(end); }
 };
 
 struct TickStyle {

@@ -95,6 +95,7 @@ void AxisPainter::paintMarkLines(const Axis& axis, DrawArea& area, const AxisPlo
 
 void AxisPainter::paintZones(const Axis& axis, DrawArea& area, const AxisPlotFace& face) const {
     for (const AxisZone& zone : zones) {
+        if (!zone.hasPlace()) continue;
         const WidePoint start = edgePoint(face, coorWithinAxis(axis, zone.start));
         const WidePoint end = edgePoint(face, coorWithinAxis(axis, zone.end));
         const Point corner = narrow(start + towardBackWall(face));

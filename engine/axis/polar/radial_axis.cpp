@@ -35,6 +35,7 @@ Axis* createRadialAxis(BaseChart* chart, DrawArea* drawArea, const Formatter* fo
 
 void AxisImpl::paintRadialZones(int centerX, int centerY, DoubleArray spokes) {
     for (const AxisZone& zone : painter_.zones) {
+        if (!zone.hasPlace()) continue;
         drawRadialZone(*drawArea_, {centerX, centerY}, coorWithinAxis(*this, zone.start),
                        coorWithinAxis(*this, zone.end), spokes, zone.color);
     }
