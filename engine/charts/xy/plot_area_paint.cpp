@@ -92,7 +92,7 @@ void PlotAreaImpl::paintBands() const {
     const int lowEnd = axis.isReversed() ? axis.getLength() : 0;
     const int highEnd = axis.getLength() - lowEnd;
 
-    int from = lowEnd;
+    int from = PlotBox::limited(lowEnd);
     bool alternate = false;
     for (int i = 0; i <= ticks.size(); ++i) {
         const int to = PlotBox::limited(ticks.valueOr(i, highEnd));
