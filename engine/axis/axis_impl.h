@@ -184,7 +184,9 @@ private:
         std::vector<int> tickCoors;
     };
 
-    TickCounts tickCounts() const { return scale_.tickDensity.countsFor(scaleLength(), defaultTickSpacing()); }
+    TickCounts tickCounts() const { return scale_.tickDensity.countsFor(tickedLength(), defaultTickSpacing()); }
+    /// The pixel length that the ticks are counted for.
+    int64_t tickedLength() const;
     void chooseGenerator(TickGeneratorType generator, const char* format);
     void publishTick(double value, uint32_t flags);
     void fitScale(ScaleRange data);

@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "axis/axis_fixture.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk::test {
 namespace {
@@ -21,6 +22,30 @@ TEST_F(AxisScaleTest, TicksLeaveRoomForTheLabelsInTheirDirection) {
         axis.setLinearScale(0, 100);
         axis.layout(40, 60);
         EXPECT_EQ(axis.getTicks().size(), each.ticks) << each.side << " at " << each.labelAngle;
+    }
+}
+
+/// Only the page's length of an axis that runs beyond all reach of it can show at a time, and it is usually packed onto
+/// the page later: its ticks are as many as the page has room for.
+TEST_F(AxisScaleTest, AxisBeyondAllReachOfThePageHasTicksForThePage) {
+    constexpr int kSpacing = 100;
+    constexpr int kReachable = 400 + 2 * kOffSurfaceReach;  // The page is 400 pixels wide.
+    for (const int side : {kLeft, kBottom, kCenter}) {
+        for (const int length : {kReachable, kReachable + 1, 2'000'000'000}) {
+            SCOPED_TRACE(testing::Message() << "side " << side << ", length " << length);
+            Axis& axis = addAxis(side);
+            axis.setLength(length);
+            axis.setTickDensity(kSpacing);
+            axis.setLinearScale(0, length);
+            axis.layout(0, 0);
+            const int ticks = countOf(axis.getTicks());
+            if (length == kReachable) {
+                EXPECT_GE(ticks, kReachable / kSpacing / 2);
+            } else {
+                EXPECT_GE(ticks, 3);
+                EXPECT_LE(ticks, 400 / kSpacing + 2);
+            }
+        }
     }
 }
 

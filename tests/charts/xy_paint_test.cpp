@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "axis/labels/axis_label.h"
+#include "layers/line/line_layer.h"
 #include "support/outputs.h"
 #include "support/probe_layer.h"
 #include "support/system.h"
@@ -168,6 +170,43 @@ TEST(XYPlotArea, LabelsAVastAxisOnlyNearThePage) {
     for (size_t i = 0; i < ordinary.size(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_LT(vast[i].size(), 2 * ordinary[i].size());
+    }
+}
+
+int paintedLabelCount(Axis& axis) {
+    int count = 0;
+    for (const double value : axis.getTicks()) count += axis.findLabel(value)->textBox ? 1 : 0;
+    return count;
+}
+
+/// Axes scaled while the plot area was two billion pixels across, and packed onto the page after that, carry only as
+/// many ticks as the page has room for, not as many as the first length called for.
+TEST(XYPlotArea, AxesScaledAtAVastSizeAndThenPackedCarryTicksForThePage) {
+    constexpr int kPageWidth = 200;
+    constexpr int kPageHeight = 150;
+    // No tick spacing is below 20 pixels, so the page has room for at most this many.
+    constexpr int kMostTicks = kPageWidth / 20 + 2;
+    const std::vector<double> xs = {-30, 4, 90}, ys = {1, 7, 6}, far = {-27, 1e6, 3};
+    for (const bool swapped : {false, true}) {
+        for (const int vast : {2'000'000'000, 300'000}) {
+            SCOPED_TRACE(testing::Message() << "swapped " << swapped << ", first length " << vast);
+            Owned<XYChart> chart(XYChart::create(kPageWidth, kPageHeight, kWhite, kTransparent, 0));
+            chart->swapXY(swapped);
+            chart->setPlotArea(30, 10, vast, vast, kWhite, -1, -1, kBlack, kBlack);
+            Axis& extra = *chart->addAxis(swapped ? kBottom : kLeft, 30);
+            chart->addScatterLayer(xs, ys, "", SymbolType{1}, 5, kRed, -1);
+            chart->addScatterLayer(xs, far, "", SymbolType{1}, 5, kBlue, -1)->setUseYAxis2(true);
+            chart->addScatterLayer(xs, ys, "", SymbolType{1}, 5, kGreen, -1)->setUseYAxis(&extra);
+            chart->layoutAxes();
+            chart->packPlotArea(0, 0, kPageWidth, kPageHeight, 0, 0);
+            chart->makeChart(kSvgOutput);
+            for (Axis* axis : {chart->xAxis(), chart->yAxis(), chart->yAxis2(), &extra}) {
+                SCOPED_TRACE(axis->isVertical() ? "vertical" : "horizontal");
+                EXPECT_GE(countOf(axis->getTicks()), 3);
+                EXPECT_LE(countOf(axis->getTicks()), kMostTicks);
+                EXPECT_LE(paintedLabelCount(*axis), kMostTicks);
+            }
+        }
     }
 }
 

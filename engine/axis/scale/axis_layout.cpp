@@ -1,8 +1,11 @@
 // Computing the scale and the ticks of an axis, from its data or from the axis that it follows.
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "axis/axis_impl.h"
+#include "chart/base_chart.h"
+#include "draw/line_obj.h"
 #include "text/format/date_format.h"
 
 namespace plotwerk {
@@ -24,6 +27,16 @@ int AxisImpl::defaultTickSpacing() const {
     const bool vertical = painter_.isFreeStanding() ? isSteep(painter_.angle) : painter_.isVertical();
     const bool textAlongAxis = vertical ? textAngle >= 75.1 && textAngle <= 104.9 : textAngle < 15 || textAngle > 165;
     return textAlongAxis ? kEndToEnd : kSideBySide;
+}
+
+/// An axis that runs far past all that can ever show on the page shows at most the page's length of itself, and is
+/// usually packed onto the page once it has been scaled. Its ticks are counted as for an axis as long as the page, so
+/// that their number, and the work that each of them costs, follows the page rather than the length asked for.
+int64_t AxisImpl::tickedLength() const {
+    const int64_t length = scaleLength();
+    if (!chart_) return length;
+    const int64_t page = std::max({chart_->getWidth(), chart_->getHeight(), 0});
+    return length > page + 2 * int64_t{kOffSurfaceReach} ? page : length;
 }
 
 void AxisImpl::publishTicks(DoubleArray majorTicks, DoubleArray minorTicks) {
