@@ -1,6 +1,7 @@
 // Lines, ticks, labels, titles, marks and zones in the picture.
 #include <limits>
 
+#include "axis/labels/label_table.h"
 #include "axis/paint/label_overlap.h"
 #include "axis_fixture.h"
 #include "draw/line_obj.h"
@@ -288,6 +289,57 @@ TEST_F(AxisPaintingTest, LabelTableWorksOnlyWithinReachOfTheChart) {
         const int last = countOf(vast.getTicks()) - 1;
         TextBox* far = side == kLeft || side == kRight ? table.getCell(0, 0) : table.getCell(last, 0);
         EXPECT_STREQ(far->getText(), vast.getLabel(vast.getTicks()[last]));
+    }
+}
+
+/// A label table with thousands of ticks on an axis 200 pixels long: its tracks, far closer together than their labels
+/// are long, fit their labels instead and run far past the chart. It lays out, paints and maps only the tracks that
+/// begin within reach of the chart, and lays those out as it would lay out the whole table.
+TEST_F(AxisPaintingTest, CrowdedLabelTableWorksOnlyWithinReachOfTheChart) {
+    for (const int side : {kBottom, kTop, kLeft, kRight}) {
+        SCOPED_TRACE(testing::Message() << "side " << side);
+        const bool vertical = side == kLeft || side == kRight;
+        Axis& axis = addAxis(side);
+        axis.setLinearScale(0, 2'000, 1, 0);
+        axis.layout(0, 0);
+        axis.makeLabelTable();
+        const LabelTableView table(*axis.getLabelTable(), vertical);
+        ASSERT_EQ(table.trackCount(), 2'001);
+        axis.getThickness();
+
+        // The tracks run from the start of a horizontal axis, and down from the top of a vertical one. A track that
+        // was laid out fits its label; one that was not keeps the pixel or none between its ticks.
+        const int64_t reach = vertical ? 300 + kOffSurfaceReach - 50 : 400 + kOffSurfaceReach - 100;
+        int64_t start = 0;
+        std::vector<int> sizesWithinReach;
+        int laidOutBeyond = 0;
+        for (int track = 0; track < table.trackCount(); ++track) {
+            if (start <= reach) sizesWithinReach.push_back(table.trackSize(track));
+            laidOutBeyond += start > reach && table.trackSize(track) > 1;
+            start += table.trackSize(track);
+        }
+        const int withinReach = countOf(sizesWithinReach);
+        EXPECT_GE(withinReach, 100);
+        EXPECT_LE(withinReach, reach / 5);
+        EXPECT_EQ(laidOutBeyond, 0);
+
+        const std::string before = textOf(area->outSVG2(nullptr));
+        axis.paint();
+        const std::string after = textOf(area->outSVG2(nullptr));
+        const int painted = countOccurrences(after, "<text") - countOccurrences(before, "<text");
+        const int mapped = countOccurrences(axis.getHTMLImageMap("go"), "<area");
+        // A label in a track of one pixel wraps into a line for each digit.
+        EXPECT_GE(painted, 100);
+        EXPECT_LE(painted, 2 * withinReach);
+        EXPECT_GE(mapped, 100);
+        EXPECT_LE(mapped, withinReach);
+
+        KVMLTable& whole = *axis.getLabelTable();
+        skipTracks(whole, vertical, {});
+        whole.layout();
+        for (int track = 0; track < withinReach; ++track) {
+            ASSERT_EQ(table.trackSize(track), sizesWithinReach[track]) << "track " << track;
+        }
     }
 }
 

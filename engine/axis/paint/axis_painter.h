@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "axis/axis.h"
@@ -11,6 +12,7 @@
 #include "axis/paint/label_layouts.h"
 #include "base/alignment.h"
 #include "draw/line_obj.h"
+#include "text/box/skipped_tracks.h"
 
 namespace plotwerk {
 
@@ -102,7 +104,9 @@ public:
 private:
     void paintStraight(Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const;
+    int64_t tableRunStart(const Axis& axis) const;
     std::vector<bool> skippedTracks(const Axis& axis, int firstMarked, const std::vector<int64_t>& borders) const;
+    std::optional<TrackReach> tableReach(const Axis& axis, int firstMarked) const;
     void placeTitle(const Axis& axis, DrawArea* area, AxisBounds& bounds);
     void paintAngled(Axis& axis, DrawArea& area);
 

@@ -1,6 +1,7 @@
 // Laying the label table of an axis along its line.
 #include "axis/labels/label_table.h"
 #include "axis/paint/axis_painter.h"
+#include "draw/draw_area.h"
 
 namespace plotwerk {
 namespace {
@@ -31,12 +32,16 @@ std::vector<int64_t> fitTracksToTicks(const LabelTableView& table, int first, co
 
 }  // namespace
 
-/// The marked tracks that lie wholly beyond the reach of the surface, or none if all come within it. Rows run from the
-/// end of a vertical axis, and so does the run of marked tracks.
+/// Where the run of marked tracks begins on the screen: rows run from the end of a vertical axis.
+int64_t AxisPainter::tableRunStart(const Axis& axis) const {
+    return isVertical() ? origin().y - axis.getLength() : origin().x;
+}
+
+/// The marked tracks that lie wholly beyond the reach of the surface by their ticks, or none if all come within it.
 std::vector<bool> AxisPainter::skippedTracks(const Axis& axis, int firstMarked,
                                              const std::vector<int64_t>& borders) const {
     const bool vertical = isVertical();
-    const int64_t runStart = vertical ? origin().y - axis.getLength() : origin().x;
+    const int64_t runStart = tableRunStart(axis);
     std::vector<bool> skipped(firstMarked + borders.size() - 1, false);
     bool anySkipped = false;
     for (size_t marked = 0; marked + 1 < borders.size(); ++marked) {
@@ -48,6 +53,14 @@ std::vector<bool> AxisPainter::skippedTracks(const Axis& axis, int firstMarked,
     return skipped;
 }
 
+/// Tracks closer together than their cells are long fit the cells and push those after them along, so that the table
+/// may run far past the end of the axis. Those that then begin beyond the reach of the surface can never show.
+std::optional<TrackReach> AxisPainter::tableReach(const Axis& axis, int firstMarked) const {
+    if (!surface_) return std::nullopt;
+    const int64_t extent = isVertical() ? surface_->getHeight() : surface_->getWidth();
+    return TrackReach{firstMarked, extent + kOffSurfaceReach - tableRunStart(axis)};
+}
+
 void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& bounds) const {
     const bool vertical = isVertical();
     KVMLTable& table = *axis.getLabelTable();
@@ -56,7 +69,7 @@ void AxisPainter::paintLabelTable(const Axis& axis, DrawArea* area, AxisBounds& 
     int firstMarked = 0;
     while (firstMarked < tracks.trackCount() && !tracks.valueOf(firstMarked)) ++firstMarked;
     const std::vector<int64_t> borders = fitTracksToTicks(tracks, firstMarked, axis);
-    skipTracks(table, vertical, skippedTracks(axis, firstMarked, borders));
+    skipTracks(table, vertical, skippedTracks(axis, firstMarked, borders), tableReach(axis, firstMarked));
     table.layout();
 
     // Tracks in front of the marked ones, such as headings, stick out beyond the axis.

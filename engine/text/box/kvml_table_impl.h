@@ -1,10 +1,13 @@
 #pragma once
 
+#include <climits>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "base/alignment.h"
 #include "text/box/kvml_table.h"
+#include "text/box/skipped_tracks.h"
 #include "text/box/text_box_impl2.h"
 #include "text/box/track_sizes.h"
 
@@ -40,8 +43,12 @@ public:
     void paint(DrawArea* area) override;
 
     /// See `skipTracks`.
-    void setSkippedTracks(bool rows, std::vector<bool> skipped);
-    bool isTrackSkipped(int track) const { return hasIndex(skippedTracks_, track) && skippedTracks_[track]; }
+    void setSkippedTracks(bool rows, std::vector<bool> skipped, std::optional<TrackReach> reach);
+    /// Lays the table out first, which decides the tracks beyond the reach.
+    bool isTrackSkipped(int track) const {
+        edges();
+        return isLeftOut(track);
+    }
 
 private:
     /// A cell of the grid, or one of the styles that such cells inherit from.
@@ -82,8 +89,14 @@ private:
     std::vector<Cell*> placedCells(int fromRow = 0) const;
     void makeWay(const std::vector<Cell*>& cells, TrackSpan Cell::*direction, int inserted);
 
+    bool isLeftOut(int track) const {
+        return track >= firstUnreached_ || (hasIndex(skippedTracks_, track) && skippedTracks_[track]);
+    }
     bool isSkipped(const Cell& cell) const;
+    int firstTrackBeyondReach(const std::vector<Cell*>& cells) const;
     const Edges& edges() const;
+    /// The sizes that the styles of the rows, or of the columns, fix; 0 or less leaves a track free.
+    std::vector<int> givenSizes(bool rows) const;
     std::vector<int> fitColumns(const std::vector<Cell*>& cells) const;
     std::vector<int> fitRows(const std::vector<Cell*>& cells) const;
 
@@ -103,6 +116,9 @@ private:
     /// Tracks whose cells are neither laid out nor painted, in rows or columns; often empty.
     std::vector<bool> skippedTracks_;
     bool skipsRows_ = false;
+    std::optional<TrackReach> reach_;
+    /// Where the tracks beyond the reach begin, as the last layout found.
+    mutable int firstUnreached_ = INT_MAX;
 
     mutable bool needsLayout_ = true;
     mutable Edges edges_;
