@@ -1,10 +1,13 @@
 #include "charts/pyramid/pyramid_painter.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <span>
+#include <utility>
+#include <vector>
 
 #include "draw/draw_area.h"
 #include "threed/curve_tracer.h"
@@ -72,13 +75,20 @@ Span spanOnRow(const PolygonOnPage& polygon, int row, Size page) {
     return {std::max(ceilToInt(left - 0.5), 0), std::min(ceilToInt(right - 0.5), page.width)};
 }
 
-/// Whether a pixel centre of the page lies inside two of the `faces` as they are seen. Each face is convex. The rows
-/// are swept one by one, which keeps no more than the faces that cross the current one.
-bool coverAPixelTwice(const ThreeDEngine& engine, std::span<Surface3D* const> faces, Size page) {
+/// Whether a pixel centre of the page lies inside two of the `faces` as they are seen, or may do so: faces that
+/// cross more rows than are worth sweeping count as covering one another. Each face is convex. The rows are swept one
+/// by one, which keeps no more than the faces that cross the current one.
+bool mayCoverAPixelTwice(const ThreeDEngine& engine, std::span<Surface3D* const> faces, Size page) {
+    // Rows summed over the faces: some hundred times what a chart of ordinary size needs.
+    constexpr int64_t kMostCrossings = int64_t{1} << 22;
     std::vector<PolygonOnPage> polygons;
+    int64_t crossings = 0;
     for (Surface3D* face : faces) {
         PolygonOnPage polygon = onPage(engine, *face, page);
-        if (polygon.firstRow < polygon.endRow) polygons.push_back(std::move(polygon));
+        if (polygon.firstRow >= polygon.endRow) continue;
+        crossings += polygon.endRow - polygon.firstRow;
+        if (crossings > kMostCrossings) return true;
+        polygons.push_back(std::move(polygon));
     }
     std::ranges::sort(polygons, {}, &PolygonOnPage::firstRow);
 
@@ -139,7 +149,7 @@ private:
                                  [this](Surface3D* face) { return isInPass(face); });
         }
         const Size page{area_.getWidth(), area_.getHeight()};
-        if (rings < 2 || faces.size() < 2 || coverAPixelTwice(model_.engine, faces, page)) return std::nullopt;
+        if (rings < 2 || faces.size() < 2 || mayCoverAPixelTwice(model_.engine, faces, page)) return std::nullopt;
         return transparency;
     }
 
