@@ -480,7 +480,8 @@ TEST(ChartPicture, TouchingTranslucentRingsShowNoLineWhereTheyMeet) {
     const std::string svg = scratchPath("rings_neck.svg");
     ASSERT_TRUE(funnel->makeChart(pdf.c_str()) && funnel->makeChart(svg.c_str()));
     DrawArea& raster = *funnel->makeChart3();
-    const Box neck{165, 188, 236, 215};
+    const Box neck{165, 188, 236,
+                   215};  // Both arcs of the ring where the tube meets the cone, a little way to each side.
     EXPECT_LE(pixelsDarkerThanAboveAndBelow(raster, renderPdf(pdf), neck), 5);
     EXPECT_LE(pixelsDarkerThanAboveAndBelow(raster, renderSvg(svg), neck), 5);
 }
