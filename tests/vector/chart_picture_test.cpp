@@ -419,5 +419,72 @@ TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
     }
 }
 
+/// A funnel seen from below its tube, which hides part of the cone through which the raster shows it.
+BaseChart* funnelOverItsTube() {
+    PyramidChart* chart = PyramidChart::create(400, 300, kWhite);
+    chart->setViewAngle(-50);
+    chart->setData(Values{3, 2, 4});
+    chart->setColors(kDataColor,
+                     IntArray(std::vector<int>{toColor(0x502060D0), toColor(0x50D06020), toColor(0x5020C040)}));
+    chart->setFunnelSize(200, 150, 120, 240, 0.3, 0.3);
+    return chart;
+}
+
+/// Pixels from left and top up to, not including, right and bottom.
+struct Box {
+    int left, top, right, bottom;
+};
+
+/// The pixels of a document's picture within the box that are darker than those two rows above and two rows below by
+/// more than 12 levels in a channel, where the raster's are not: the line that a level edge leaves where two
+/// translucent layers overlap along it.
+int pixelsDarkerThanAboveAndBelow(DrawArea& raster, const std::string& pngPath, Box box) {
+    const Owned<DrawArea> picture = loadPicture(pngPath);
+    EXPECT_TRUE(picture) << pngPath;
+    if (!picture) return -1;
+    const auto dips = [](DrawArea& area, int x, int y, int tolerance) {
+        for (int shift : {16, 8, 0}) {
+            const auto channel = [&](int row) { return static_cast<int>(area.getPixel(x, row) >> shift & 0xFF); };
+            if (channel(y) < std::min(channel(y - 2), channel(y + 2)) - tolerance) return true;
+        }
+        return false;
+    };
+    int darker = 0;
+    for (int y = box.top; y < box.bottom; ++y) {
+        for (int x = box.left; x < box.right; ++x) darker += dips(*picture, x, y, 12) && !dips(raster, x, y, 0);
+    }
+    return darker;
+}
+
+// The rings of a translucent solid that touch one another are one mesh, laid on as one group for the faces that look
+// each way, so that no viewer lets two rings overlap along their shared edge. The neck of a funnel, where two rings
+// of one layer meet in nearly the same colour, shows such a line most plainly. Rings that cover one another on the
+// page keep a group each, as the raster shows the far ones through the near ones.
+TEST(ChartPicture, TouchingTranslucentRingsShowNoLineWhereTheyMeet) {
+    struct Case {
+        const char* name;
+        BaseChart* (*make)();
+        int groups;  ///< Two for a solid seen through: its back and its front.
+    };
+    const Case cases[] = {
+        {"cone", translucentCone, 2}, {"funnel", translucentFunnel, 2}, {"overTube", funnelOverItsTube, 8}};
+    for (const auto& [name, make, groups] : cases) {
+        const Owned<BaseChart> chart(make());
+        const std::string svg = scratchPath(std::string("rings_") + name + ".svg");
+        ASSERT_TRUE(chart->makeChart(svg.c_str())) << name;
+        EXPECT_EQ(translucentGroups(svg), groups) << name;
+    }
+
+    const Owned<BaseChart> funnel(translucentFunnel());
+    const std::string pdf = scratchPath("rings_neck.pdf");
+    const std::string svg = scratchPath("rings_neck.svg");
+    ASSERT_TRUE(funnel->makeChart(pdf.c_str()) && funnel->makeChart(svg.c_str()));
+    DrawArea& raster = *funnel->makeChart3();
+    const Box neck{165, 188, 236,
+                   215};  // Both arcs of the ring where the tube meets the cone, a little way to each side.
+    EXPECT_LE(pixelsDarkerThanAboveAndBelow(raster, renderPdf(pdf), neck), 5);
+    EXPECT_LE(pixelsDarkerThanAboveAndBelow(raster, renderSvg(svg), neck), 5);
+}
+
 }  // namespace
 }  // namespace plotwerk::test
