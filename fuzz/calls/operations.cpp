@@ -52,11 +52,14 @@ int storeText(const char* text, void* place) {
     return true;
 }
 
+int lastArrayLength = 0;
+
 /// Reads the array, so that the address sanitizer sees a stale one.
 template <class T>
 int storeArray(const T* elements, int count, void*) {
     static std::vector<T> copy;
     copy.assign(elements, elements + count);
+    lastArrayLength = count;
     return true;
 }
 
@@ -133,6 +136,12 @@ bool isLeftOut(std::string_view name) {
 }
 
 }  // namespace
+
+int resultLength(std::string_view name, std::vector<std::string> arguments) {
+    lastArrayLength = 0;
+    call(name, std::move(arguments));
+    return lastArrayLength;
+}
 
 const std::vector<Operation>& operations() {
     static const std::vector<Operation> kOperations = [] {

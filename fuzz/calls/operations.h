@@ -32,5 +32,7 @@ const Operation* findOperation(std::string_view name);
 /// Integers may be hexadecimal, and array elements are separated by `kElementSeparator`. Gives the result if it is a
 /// text, as an object is, and otherwise an empty one.
 std::string call(std::string_view name, std::vector<std::string> arguments);
+/// Calls an operation that gives an array, and gives the array's length, or 0 if the call failed.
+int resultLength(std::string_view name, std::vector<std::string> arguments);
 
 }  // namespace plotwerk::fuzz

@@ -27,6 +27,8 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     constexpr int kLargestBlur = 2;
     constexpr double kHopeless = 1e9;
     constexpr int kMostSegments = 2000;
+    constexpr int kMostColumns = 100;
+    constexpr int kMostValues = 10'000;
     const auto limit = [](std::string& text, int largest) {
         const double value = std::strtod(text.c_str(), nullptr);
         if (value > largest && value < kHopeless) text = std::to_string(largest);
@@ -41,7 +43,40 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     } else if (name.ends_with("Axis.getAxisImageMap")) {
         // The engine takes up to its own cap of segments, each a template expanded: long by right.
         if (std::strtod(arguments[1].c_str(), nullptr) > kMostSegments) arguments[1] = std::to_string(kMostSegments);
+    } else if (name == "RanTable.create") {
+        limit(arguments[1], kMostColumns);
+        limit(arguments[2], kMostValues);
+    } else if (name == "RanSeries.get2DSeries") {
+        for (const int index : {1, 2}) limit(arguments[index], kMostColumns);
+    } else if (name.starts_with("RanSeries.get") || name == "ArrayMath.insert2") {
+        limit(arguments[name == "ArrayMath.insert2" ? 2 : 1], kMostValues);
     }
+}
+
+/// Smoothing and the windows that are scanned whole cost the number of values times the window, a pass of LOWESS the
+/// number of values squared: long by right for long series, so the windows and passes are cut down.
+void limitPairs(std::string_view name, std::vector<std::string>& arguments, int values) {
+    constexpr int64_t kMostPairs = 20'000'000;
+    const int64_t squared = int64_t{values} * values;
+    if (name == "ArrayMath.lowess" || name == "ArrayMath.lowess2") {
+        std::string& iterations = arguments.back();
+        const int64_t mostPasses = squared > 0 ? kMostPairs / squared : kMostPairs;
+        if (mostPasses == 0) arguments[0] = kNull;
+        if (std::strtod(iterations.c_str(), nullptr) >= static_cast<double>(mostPasses)) {
+            iterations = std::to_string(std::max<int64_t>(mostPasses - 1, 0));
+        }
+    } else if (values > 0) {
+        std::string& interval = arguments[1];
+        const int64_t mostInterval = std::max<int64_t>(kMostPairs / values, 1);
+        if (std::strtod(interval.c_str(), nullptr) > static_cast<double>(mostInterval)) {
+            interval = std::to_string(mostInterval);
+        }
+    }
+}
+
+bool scansWindows(std::string_view name) {
+    return name == "ArrayMath.lowess" || name == "ArrayMath.lowess2" || name == "ArrayMath.movMed" ||
+           name == "ArrayMath.movPercentile" || name == "ArrayMath.movMax" || name == "ArrayMath.movMin";
 }
 
 class Interpreter {
@@ -61,6 +96,9 @@ public:
                                                          : withImagePath(value);
         }
         limitWork(operation.name, line.values);
+        if (scansWindows(operation.name)) {
+            limitPairs(operation.name, line.values, resultLength("ArrayMath.result", {line.values[0]}));
+        }
         keep(operation, {call(operation.name, std::move(line.values))});
     }
 
