@@ -63,6 +63,19 @@ TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
     EXPECT_LE(pictureDistance(*withLargePart, render(*withLargePart)), kSamePicture);
 }
 
+TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
+    constexpr double kFar = 2147483000;
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(160, 120, kWhite);
+    area->rect(20, 10, kFar, 100, kBlack, 0xEEEEEE);
+    area->rect(-kFar, 30, 60, kFar, kTransparent, 0x8080FF);
+    area->line(20, 55, kFar, 55, kRed, 1);
+    area->line(-kFar, 80.5, kFar, 80.5, area->dashLineColor(kBlack, 0x0503), 1);
+    area->line(-kFar, -kFar, kFar, kFar, area->dashLineColor(0x008000, 0x0702), 2);
+    area->line(100, kFar, 100, -kFar, area->dashLineColor(kBlue, 0x0403), 1);
+    EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
+}
+
 TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {
     const Owned<DrawArea> area = allScenes().front().draw();
     EXPECT_LE(pictureDistance(*area, render(*area, "bitmap; compress", "scene.svgz")), 1);
