@@ -25,8 +25,14 @@ SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
     return join == LineJoin::Bevel ? shape.attribute("stroke-linejoin", "bevel") : shape;
 }
 
-/// Where shapes may reach on a drawing of this size. Viewers that hold coordinates in fixed point wrap those far past
-/// the page round onto it, so lines and rectangles are cut to this box; nothing further out can show.
+/// Viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels round onto the page.
+bool isFarOut(PointF point) {
+    constexpr double kLargestHeldCoordinate = 1 << 22;
+    return std::abs(point.x) > kLargestHeldCoordinate || std::abs(point.y) > kLargestHeldCoordinate;
+}
+
+/// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
+/// further out can show.
 struct PageReach {
     double left, top, right, bottom;
 
@@ -36,9 +42,6 @@ struct PageReach {
           right(static_cast<double>(size.width) + kOffSurfaceReach),
           bottom(static_cast<double>(size.height) + kOffSurfaceReach) {}
 
-    bool holds(PointF point) const {
-        return point.x >= left && point.x <= right && point.y >= top && point.y <= bottom;
-    }
     PointF nearest(PointF point) const { return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)}; }
 };
 
@@ -95,18 +98,20 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
     PointF from = toPage(x1, y1);
     PointF to = toPage(x2, y2);
     double dashOffset = 0;  // How much of a dashed line's pattern lies before the part that is written.
-    if (const PageReach reach(largestSize()); !reach.holds(from) || !reach.holds(to)) {
-        const auto part = partWithin(reach, from, to);
+    if (isFarOut(from) || isFarOut(to)) {
+        const auto part = partWithin(PageReach(largestSize()), from, to);
         if (!part) return;
         const auto [enter, leave] = *part;
         const PointF along = {to.x - from.x, to.y - from.y};
-        dashOffset = enter * std::hypot(along.x, along.y);
+        // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
+        if (const int period = dashPeriodOf(color); period > 0)
+            dashOffset = std::fmod(enter * std::hypot(along.x, along.y), period);
         to = {from.x + leave * along.x, from.y + leave * along.y};
         from = {from.x + enter * along.x, from.y + enter * along.y};
     }
     SVGElementWriter shape = startShape("line");
     shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
-    if (dashOffset > 0) shape.number("stroke-dashoffset", dashOffset, 15);
+    if (dashOffset > 0) shape.number("stroke-dashoffset", dashOffset);
     writeStrokeWidth(shape, width).empty();
     paintShape(color, kTransparent);
 }
@@ -138,7 +143,7 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
-    if (radii.allEqual() && radii.topLeft <= 0) {
+    if (radii.allEqual() && radii.topLeft <= 0 && (isFarOut(topLeft) || isFarOut(bottomRight))) {
         const PageReach reach(largestSize());
         topLeft = reach.nearest(topLeft);
         bottomRight = reach.nearest(bottomRight);
