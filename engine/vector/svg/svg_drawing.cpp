@@ -1,5 +1,6 @@
 // Lines, areas, text and pixel blocks.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <optional>
 #include <utility>
@@ -26,9 +27,12 @@ SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
 }
 
 /// Viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels round onto the page.
-bool isFarOut(PointF point) {
+/// Values that are not finite are written as 0 instead, and are left to that.
+bool runsFarOut(PointF from, PointF to) {
     constexpr double kLargestHeldCoordinate = 1 << 22;
-    return std::abs(point.x) > kLargestHeldCoordinate || std::abs(point.y) > kLargestHeldCoordinate;
+    const std::array coordinates = {from.x, from.y, to.x, to.y};
+    return std::ranges::all_of(coordinates, [](double value) { return std::isfinite(value); }) &&
+           std::ranges::any_of(coordinates, [](double value) { return std::abs(value) > kLargestHeldCoordinate; });
 }
 
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
@@ -98,7 +102,7 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
     PointF from = toPage(x1, y1);
     PointF to = toPage(x2, y2);
     double dashOffset = 0;  // How much of a dashed line's pattern lies before the part that is written.
-    if (isFarOut(from) || isFarOut(to)) {
+    if (runsFarOut(from, to)) {
         const auto part = partWithin(PageReach(largestSize()), from, to);
         if (!part) return;
         const auto [enter, leave] = *part;
@@ -143,7 +147,7 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
-    if (radii.allEqual() && radii.topLeft <= 0 && (isFarOut(topLeft) || isFarOut(bottomRight))) {
+    if (radii.allEqual() && radii.topLeft <= 0 && runsFarOut(topLeft, bottomRight)) {
         const PageReach reach(largestSize());
         topLeft = reach.nearest(topLeft);
         bottomRight = reach.nearest(bottomRight);
