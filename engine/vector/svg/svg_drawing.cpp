@@ -146,13 +146,13 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
-    SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual() && radii.topLeft <= 0 && runsFarOut(topLeft, bottomRight)) {
         const PageReach reach(largestSize());
         topLeft = reach.nearest(topLeft);
         bottomRight = reach.nearest(bottomRight);
-        shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
-    } else if (radii.allEqual()) {
+    }
+    SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
+    if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
         if (radii.topLeft > 0) shape.integer("rx", radii.topLeft);
     } else {
