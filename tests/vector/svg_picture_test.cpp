@@ -1,6 +1,8 @@
 // SVG documents as independent programs read them: xmllint for their form, librsvg for their picture.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "base/color.h"
 #include "scenes.h"
 #include "support/system.h"
@@ -61,6 +63,34 @@ TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
     zoned(*part, 300, 300);
     part->clone(withLargePart.get(), 0, 0, kTopLeft, 100, 100, kLinearFilter, 1);
     EXPECT_LE(pictureDistance(*withLargePart, render(*withLargePart)), kSamePicture);
+}
+
+TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
+    constexpr double kFar = 2147483000;
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(160, 120, kWhite);
+    area->rect(20, 10, kFar, 100, kBlack, 0xEEEEEE);
+    area->rect(-kFar, 30, 60, kFar, kTransparent, 0x8080FF);
+    area->line(20, 55, kFar, 55, kRed, 1);
+    area->line(-kFar, -kFar, kFar, kFar, 0x008000, 2);
+    area->line(10, 80, kFar, 80, area->dashLineColor(kBlack, 0x1414), 6);
+    area->line(100, 20, 100, kFar, area->dashLineColor(kBlue, 0x0403), 1);
+    EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
+}
+
+TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
+    constexpr double kFar = 2147483000;
+    constexpr double kPeriod = 40;
+    const auto picture = [](double start, const char* fileName) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(160, 40, kWhite);
+        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
+        return loadPicture(render(*area, nullptr, fileName));
+    };
+    const Owned<DrawArea> cut = picture(-kFar, "cut.svg");
+    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100), "whole.svg");
+    ASSERT_TRUE(cut && whole);
+    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
 }
 
 TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {

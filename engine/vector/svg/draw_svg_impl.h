@@ -10,7 +10,8 @@ namespace plotwerk {
 /// Implemented by topic in svg_document.cpp, svg_drawing.cpp and svg_colors.cpp.
 class DrawSVGImpl final : public DrawSVG, public VectorWriter {
 public:
-    DrawSVGImpl(MetaDraw& source, const DrawSVGImpl* parent) : VectorWriter(parent), source_(source) {}
+    DrawSVGImpl(MetaDraw& source, const DrawSVGImpl* parent)
+        : VectorWriter(parent), source_(source), parentWriter_(parent) {}
 
     bool outSVG(nqv::ostream& out) override;
 
@@ -88,6 +89,8 @@ private:
     SVGElementWriter wrapBody();
     void discardBody();
     void addBrush(int id, std::unique_ptr<SVGBrush> brush);
+    /// The length of one round of the dash pattern of a line colour made by `dashLineColor`, or 0.
+    int dashPeriodOf(int color) const;
 
     /// Sees to it that the body defines `symbol`. Returns its writer, or null when it cannot be shown.
     const DrawSVGImpl* placeSymbol(const MetaDraw& symbol);
@@ -97,6 +100,8 @@ private:
     std::string rootStartTag() const;
 
     MetaDraw& source_;
+    const DrawSVGImpl* parentWriter_;
+    std::unordered_map<int, int> dashCodes_;  ///< Of the line colours made by `dashLineColor`, by their id.
     const SVGId symbolId_ = nextSVGId().withPrefix("g");
     DrawingText body_;
     Definitions defs_;

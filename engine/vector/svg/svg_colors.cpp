@@ -1,9 +1,11 @@
 // Dynamic colours. One whose gradient or pattern cannot be written still gets its brush, which then paints nothing.
 #include <memory>
+#include <numeric>
 
 #include "base/file.h"
 #include "base/stream.h"
 #include "draw/meta_draw.h"
+#include "vector/dash_pattern.h"
 #include "vector/shading.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"
@@ -122,7 +124,15 @@ void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
 void DrawSVGImpl::overlaidColor(int id, int color, int overlay) { addBrush(id, makeSVGOverlayBrush(color, overlay)); }
 
 void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) {
+    dashCodes_[id] = dashPattern;
     addBrush(id, makeSVGDashBrush(color, dashPattern));
+}
+
+int DrawSVGImpl::dashPeriodOf(int color) const {
+    const auto found = dashCodes_.find(color);
+    if (found == dashCodes_.end()) return parentWriter_ ? parentWriter_->dashPeriodOf(color) : 0;
+    const DashPattern pattern(found->second);
+    return std::accumulate(pattern.lengths().begin(), pattern.lengths().end(), 0);
 }
 
 void DrawSVGImpl::brushedTextureColor(int id, int color, int /*strength*/) {
