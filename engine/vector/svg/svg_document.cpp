@@ -1,4 +1,6 @@
 // The document's frame, the operations on the drawing as a whole, and symbols.
+#include <cmath>
+
 #include "base/color.h"
 #include "base/stream.h"
 #include "draw/draw_area.h"
@@ -228,6 +230,9 @@ const DrawSVGImpl* DrawSVGImpl::placeSymbol(const MetaDraw& symbol) {
 }
 
 void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
+    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
+                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+        return;
     const DrawSVGImpl* writer = placeSymbol(symbol);
     if (!writer) return;
     SVGElementWriter use(bodyEnd(), "use");
@@ -272,6 +277,9 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
 void DrawSVGImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
     const DrawSVGImpl* writer = placeSymbol(symbol);
     if (!writer) return;
+    // Turned about its corner, the symbol stays within its diagonal of it.
+    const double diagonal = std::hypot(writer->getWidth(), writer->getHeight());
+    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal})) return;
     SVGElementWriter use(bodyEnd(), "use");
     use.box(x, y, writer->getWidth(), writer->getHeight()).href(writer->symbolId_);
     if (angle != 0) use.attribute("transform", transformText("rotate", {-angle, x, y}));

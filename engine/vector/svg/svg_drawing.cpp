@@ -2,8 +2,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <numbers>
 #include <optional>
+#include <span>
 #include <utility>
+#include <vector>
 
 #include "base/color.h"
 #include "base/stream.h"
@@ -26,14 +29,19 @@ SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
     return join == LineJoin::Bevel ? shape.attribute("stroke-linejoin", "bevel") : shape;
 }
 
+constexpr double kLargestHeldCoordinate = 1 << 22;
+
 /// Viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels round onto the page.
 /// Values that are not finite are written as 0 instead, and are left to that.
-bool runsFarOut(PointF from, PointF to) {
-    constexpr double kLargestHeldCoordinate = 1 << 22;
-    const std::array coordinates = {from.x, from.y, to.x, to.y};
-    return std::ranges::all_of(coordinates, [](double value) { return std::isfinite(value); }) &&
-           std::ranges::any_of(coordinates, [](double value) { return std::abs(value) > kLargestHeldCoordinate; });
+bool runsFarOut(std::span<const PointF> points) {
+    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    const auto isFar = [](PointF point) {
+        return std::abs(point.x) > kLargestHeldCoordinate || std::abs(point.y) > kLargestHeldCoordinate;
+    };
+    return std::ranges::all_of(points, isFinite) && std::ranges::any_of(points, isFar);
 }
+
+bool runsFarOut(PointF from, PointF to) { return runsFarOut(std::array{from, to}); }
 
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
@@ -47,7 +55,136 @@ struct PageReach {
           bottom(static_cast<double>(size.height) + kOffSurfaceReach) {}
 
     PointF nearest(PointF point) const { return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)}; }
+
+    /// Whether the box from `low` to `high` reaches into this one.
+    bool meets(PointF low, PointF high) const {
+        return low.x <= right && high.x >= left && low.y <= bottom && high.y >= top;
+    }
 };
+
+/// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.
+bool runsFarOut(std::span<const PathEdge> edges) {
+    bool isFar = false;
+    for (const PathEdge& edge : edges) {
+        std::array points = {edge.from, edge.to, edge.from, edge.to};
+        if (edge.arc) {
+            const PointF radii = {edge.arc->rx, edge.arc->ry};
+            points[2] = edge.arc->centre - radii;
+            points[3] = edge.arc->centre + radii;
+        }
+        if (!std::ranges::all_of(points, [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }))
+            return false;
+        isFar = isFar || runsFarOut(points);
+    }
+    return isFar;
+}
+
+/// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
+/// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
+/// fill within the reach stays as it was.
+std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const PageReach& reach) {
+    struct Side {
+        double PointF::*axis;
+        double bound;
+        bool keepsBelow;
+    };
+    const std::array sides = {Side{&PointF::x, reach.left, false}, Side{&PointF::x, reach.right, true},
+                              Side{&PointF::y, reach.top, false}, Side{&PointF::y, reach.bottom, true}};
+    std::vector<PointF> kept;
+    for (const Side& side : sides) {
+        if (chain.empty()) break;
+        const auto isInside = [&side](PointF point) {
+            return side.keepsBelow ? point.*side.axis <= side.bound : point.*side.axis >= side.bound;
+        };
+        const auto crossing = [&side](PointF from, PointF to) {
+            const double along = (side.bound - from.*side.axis) / (to.*side.axis - from.*side.axis);
+            PointF point = from + (to - from) * along;
+            point.*side.axis = side.bound;
+            return point;
+        };
+        kept.clear();
+        PointF previous = isClosed ? chain.back() : chain.front();
+        if (!isClosed && isInside(previous)) kept.push_back(previous);
+        for (const PointF point : std::span(chain).subspan(isClosed ? 0 : 1)) {
+            if (isInside(point) != isInside(previous)) kept.push_back(crossing(previous, point));
+            if (isInside(point)) kept.push_back(point);
+            previous = point;
+        }
+        std::swap(chain, kept);
+    }
+    return chain;
+}
+
+/// Appends the points of the arc of `edge`, after its start, to `points`. The arc is split into chords that stray
+/// from it by less than a twentieth of a pixel, but where it lies beyond `reach` the chords are left long.
+void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const PageReach& reach) {
+    const PathArc& arc = *edge.arc;
+    if (arc.rx <= 0 || arc.ry <= 0) return points.push_back(edge.to);
+    // Angles run clockwise from 12 o'clock, as the arc's own do.
+    const auto angleOf = [&arc](PointF point) {
+        return std::atan2((point.x - arc.centre.x) / arc.rx, (arc.centre.y - point.y) / arc.ry);
+    };
+    const auto pointAt = [&arc](double angle) {
+        return PointF{arc.centre.x + arc.rx * std::sin(angle), arc.centre.y - arc.ry * std::cos(angle)};
+    };
+    constexpr double kTurn = 2 * std::numbers::pi;
+    double sweep = kTurn;
+    if (!coincide(edge.from, edge.to)) {
+        sweep = std::fmod(angleOf(edge.to) - angleOf(edge.from), kTurn);
+        if (sweep < 0) sweep += kTurn;
+        if (sweep == 0) return points.push_back(edge.to);
+    } else if (!arc.isLarge) {
+        return;
+    }
+    if (arc.isReversed) sweep -= kTurn;
+
+    constexpr double kTolerance = 0.05;
+    constexpr int kDeepestSplit = 16;
+    const double radius = std::max(arc.rx, arc.ry);
+    const auto split = [&](const auto& self, double start, double end, int depth) -> void {
+        const PointF from = pointAt(start);
+        const PointF to = pointAt(end);
+        const double bulge = 2 * radius * std::pow(std::sin((end - start) / 4), 2);
+        const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
+        const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
+        if (bulge <= kTolerance || depth == kDeepestSplit || !reach.meets(low, high)) return points.push_back(to);
+        self(self, start, (start + end) / 2, depth + 1);
+        self(self, (start + end) / 2, end, depth + 1);
+    };
+    const double start = angleOf(edge.from);
+    const int quarters = static_cast<int>(std::ceil(std::abs(sweep) / (kTurn / 4)));
+    for (int i = 0; i < quarters; ++i)
+        split(split, start + sweep * i / quarters, start + sweep * (i + 1) / quarters, 0);
+    points.back() = edge.to;
+}
+
+/// The pen runs of a path, its arcs split into chords, each cut to `reach`.
+std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
+                                                const PageReach& reach) {
+    std::vector<std::vector<PointF>> runs;
+    const PathEdge* previous = nullptr;
+    for (const PathEdge& edge : edges) {
+        if (!previous || !edge.continues(*previous)) runs.push_back({edge.from});
+        if (edge.arc) {
+            appendArcPoints(runs.back(), edge, reach);
+        } else if (!coincide(edge.from, edge.to)) {
+            runs.back().push_back(edge.to);
+        }
+        previous = &edge;
+    }
+    for (auto& run : runs) run = cutToReach(std::move(run), isClosed, reach);
+    std::erase_if(runs, [](const auto& run) { return run.size() < 2; });
+    return runs;
+}
+
+/// Writes `points` into the attribute value begun last.
+void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
+    const char* separator = "";
+    for (const PointF point : points) {
+        shape << separator << roundCoordinate(point.x) << " " << roundCoordinate(point.y);
+        separator = " ";
+    }
+}
 
 /// The part of the line from `from` to `to` within `reach`, as the fractions of its length where that part begins
 /// and ends; none when the line passes outside.
@@ -67,7 +204,21 @@ std::optional<std::pair<double, double>> partWithin(const PageReach& reach, Poin
     return std::pair{enter, leave};
 }
 
+/// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
+/// advance boxes say.
+double reachOfGlyphs(const VectorGlyphRun& run) {
+    const double size = std::max(run.face.getPixelSize(), 1);
+    double reach = 4 * size * (static_cast<double>(run.glyphs.size()) + 1);
+    for (const Glyph& glyph : run.glyphs)
+        reach += std::abs(glyph.x1 - glyph.x0) + std::abs(glyph.xOffset) + std::abs(glyph.yOffset);
+    return reach;
+}
+
 }  // namespace
+
+bool DrawSVGImpl::liesFarOutOfSight(PointF low, PointF high) const {
+    return runsFarOut(low, high) && !PageReach(largestSize()).meets(low, high);
+}
 
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
     std::string& out = bodyEnd();
@@ -124,10 +275,10 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    const char* separator = "";
-    for (const PointF point : points) {
-        shape << separator << roundCoordinate(point.x) << " " << roundCoordinate(point.y);
-        separator = " ";
+    if (runsFarOut(points)) {
+        writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, PageReach(largestSize())));
+    } else {
+        writePoints(shape, points);
     }
     shape.endValue().empty();
     paintShape(color, kTransparent);
@@ -137,7 +288,19 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    writePathData(shape, edges, isClosed);
+    if (runsFarOut(edges)) {
+        const auto runs = cutRunsToReach(edges, isClosed, PageReach(largestSize()));
+        shape.beginValue("d");
+        const char* move = "M";
+        for (const auto& run : runs) {
+            shape << std::exchange(move, " M") << run.front();
+            for (const PointF point : std::span(run).subspan(1)) shape << " L" << point;
+        }
+        if (isClosed && !runs.empty()) shape << " Z";
+        shape.endValue();
+    } else {
+        writePathData(shape, edges, isClosed);
+    }
     shape.empty();
     paintShape(strokeColor, fillColor);
 }
@@ -146,7 +309,9 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
-    if (radii.allEqual() && radii.topLeft <= 0 && runsFarOut(topLeft, bottomRight)) {
+    // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
+    const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
+    if (largestRadius <= kOffSurfaceReach && runsFarOut(topLeft, bottomRight)) {
         const PageReach reach(largestSize());
         topLeft = reach.nearest(topLeft);
         bottomRight = reach.nearest(bottomRight);
@@ -163,6 +328,9 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
 }
 
 void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
+    const PointF origin = {static_cast<double>(run.origin.x), static_cast<double>(run.origin.y)};
+    const double reach = reachOfGlyphs(run);
+    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach})) return;
     SVGElementWriter shape = startShape("text");
     shape << " style=\"font-family:'" << escapeCssString(run.face.getFamilyName())
           << "';font-size:" << run.face.getPixelSize() << "px;";
@@ -177,6 +345,9 @@ void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
 void DrawSVGImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {
     if (width < 1 || width > countOf(pixels)) return;
     const int height = countOf(pixels) / width;
+    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
+                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+        return;
     nqv::ostrstream png;
     if (DrawArea::encodePNG(png, pixels.data(), width, height)) {
         writeImage(bodyEnd(), {x, y}, {{width, height}, DrawArea::getMediaType(kPngImage), png.view()});
