@@ -105,6 +105,7 @@ void ContourLayerImpl::fillRaster() {
     const auto placeX = [&](double x) { return (getExactXCoor(x) - area.x) * kUnitsPerPixel; };
     const auto placeY = [&](double y) { return (getExactYCoor(y, yAxis) - area.y) * kUnitsPerPixel; };
     raster_ = resampleToGrid(data, {area.width + 1, placeX}, {area.height + 1, placeY}, kUnitsPerPixel, smooth_);
+    rasterColumns_ = area.width + 1;
 }
 
 /// Clamps the raster, and returns the range that the colour axis has to show.
@@ -143,9 +144,10 @@ Rect ContourLayerImpl::plotRect() const {
 void ContourLayerImpl::paintBands() const {
     const LayerFrame& area = frame();
     std::vector<int> colors(raster_.size(), kTransparent);
-    colorAxis_->getColors(colors, raster_, area.width + 1, area.swapXY);
+    colorAxis_->getColors(colors, raster_, rasterColumns_, area.swapXY);
     const Rect plot = plotRect();
-    drawArea().mergeBitMap(colors, (area.swapXY ? area.height : area.width) + 1, plot.left, plot.top);
+    const int rasterRows = countOf(raster_) / rasterColumns_;
+    drawArea().mergeBitMap(colors, area.swapXY ? rasterRows : rasterColumns_, plot.left, plot.top);
 }
 
 /// The visible contours of the ticks and then of the marks. A mark replaces the tick at its value.
@@ -184,7 +186,7 @@ void ContourLayerImpl::paintContours(const std::vector<Contour>& contours) const
     surface.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
 
     const LayerFrame& area = frame();
-    ContourTracer tracer(raster_, area.width + 1);
+    ContourTracer tracer(raster_, rasterColumns_);
     for (const auto& [level, style, mode] : contours) {
         setMainColor(colorAxis_->getColor(level));
         tracer.traceContour(level, mode);

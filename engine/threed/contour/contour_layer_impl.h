@@ -66,6 +66,8 @@ private:
 
     /// Rows of `frame().width + 1` values along the x axis, both edges of the plot area included. May be empty.
     std::vector<double> raster_;
+    /// The raster's columns, from the plot area's width when it was made: a later plot area does not change them.
+    int rasterColumns_ = 0;
     ValueSpan rasterSpan_;
 };
 
