@@ -122,6 +122,14 @@ const FarDrawing kFarDrawings[] = {
          area.text("Far", "arial.ttf", 24, 40, kWrapsOnto(60), kBlack);
          area.text("Far", "arial.ttf", 24, kWrapsOnto(40), 60, kBlack);
      }},
+    {"TranslucentMeshPieceReachingFarOut",
+     [](DrawArea& area) {
+         area.beginGroup(128);
+         const std::array<double, 3> x = {20, kFar, 20};
+         const std::array<double, 3> y = {10, 60, 110};
+         area.exactPolygon(x, y, 0x800000FF);
+         area.endGroup();
+     }},
     {"TurnedDrawingWrappingOntoThePage",
      [](DrawArea& area) {
          for (const int y : {kWrapsOnto(40), kWrapsOnto(80)}) {

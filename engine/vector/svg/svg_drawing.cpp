@@ -177,6 +177,18 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
+/// Writes `runs` as the path data of `path`.
+void writeRunsData(SVGElementWriter& path, std::span<const std::vector<PointF>> runs, bool isClosed) {
+    path.beginValue("d");
+    const char* move = "M";
+    for (const auto& run : runs) {
+        path << std::exchange(move, " M") << run.front();
+        for (const PointF point : std::span(run).subspan(1)) path << " L" << point;
+    }
+    if (isClosed && !runs.empty()) path << " Z";
+    path.endValue();
+}
+
 /// Writes `points` into the attribute value begun last.
 void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
     const char* separator = "";
@@ -244,7 +256,13 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     bodyEnd() += "</g>";
     SVGElementWriter(defs_.elements, "clipPath", groupClip_).open();
     SVGElementWriter path(defs_.elements, "path");
-    if (!outline.empty()) writePathData(path, outline, false);
+    // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
+    // polygon.
+    if (runsFarOut(outline)) {
+        writeRunsData(path, cutRunsToReach(outline, true, PageReach(largestSize())), false);
+    } else if (!outline.empty()) {
+        writePathData(path, outline, false);
+    }
     path.empty();
     defs_.elements += "</clipPath>";
 }
@@ -289,15 +307,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
     if (runsFarOut(edges)) {
-        const auto runs = cutRunsToReach(edges, isClosed, PageReach(largestSize()));
-        shape.beginValue("d");
-        const char* move = "M";
-        for (const auto& run : runs) {
-            shape << std::exchange(move, " M") << run.front();
-            for (const PointF point : std::span(run).subspan(1)) shape << " L" << point;
-        }
-        if (isClosed && !runs.empty()) shape << " Z";
-        shape.endValue();
+        writeRunsData(shape, cutRunsToReach(edges, isClosed, PageReach(largestSize())), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
     }
