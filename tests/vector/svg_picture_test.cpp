@@ -122,6 +122,15 @@ const FarDrawing kFarDrawings[] = {
          area.text("Far", "arial.ttf", 24, 40, kWrapsOnto(60), kBlack);
          area.text("Far", "arial.ttf", 24, kWrapsOnto(40), 60, kBlack);
      }},
+    {"EndsFurtherApartThanDoublesHold",
+     [](DrawArea& area) {
+         area.line(-1.5e308, 40, 1.5e308, 40, kRed, 3);
+         area.line(-1e20, 50, 1e20, 50, kBlack, 1);
+         area.line(30, -1.5e308, 30, 1.5e308, area.dashLineColor(kBlue, 0x0403), 1);
+         const std::array<double, 4> x = {-1.5e308, 1.5e308, 1.5e308, -1.5e308};
+         const std::array<double, 4> y = {60, 60, 1.5e308, 1.5e308};
+         area.polygon(x, y, kBlack, 0x8080FF);
+     }},
     {"TranslucentMeshPieceReachingFarOut",
      [](DrawArea& area) {
          area.beginGroup(128);
