@@ -122,6 +122,23 @@ const FarDrawing kFarDrawings[] = {
          area.text("Far", "arial.ttf", 24, 40, kWrapsOnto(60), kBlack);
          area.text("Far", "arial.ttf", 24, kWrapsOnto(40), 60, kBlack);
      }},
+    {"EndsFurtherApartThanDoublesHold",
+     [](DrawArea& area) {
+         area.line(-1.5e308, 40, 1.5e308, 40, kRed, 3);
+         area.line(-1e20, 50, 1e20, 50, kBlack, 1);
+         area.line(30, -1.5e308, 30, 1.5e308, area.dashLineColor(kBlue, 0x0403), 1);
+         const std::array<double, 4> x = {-1.5e308, 1.5e308, 1.5e308, -1.5e308};
+         const std::array<double, 4> y = {60, 60, 1.5e308, 1.5e308};
+         area.polygon(x, y, kBlack, 0x8080FF);
+     }},
+    {"TranslucentMeshPieceReachingFarOut",
+     [](DrawArea& area) {
+         area.beginGroup(128);
+         const std::array<double, 3> x = {20, kFar, 20};
+         const std::array<double, 3> y = {10, 60, 110};
+         area.exactPolygon(x, y, 0x800000FF);
+         area.endGroup();
+     }},
     {"TurnedDrawingWrappingOntoThePage",
      [](DrawArea& area) {
          for (const int y : {kWrapsOnto(40), kWrapsOnto(80)}) {

@@ -43,6 +43,23 @@ bool runsFarOut(std::span<const PointF> points) {
 
 bool runsFarOut(PointF from, PointF to) { return runsFarOut(std::array{from, to}); }
 
+/// The fraction of the way from `from` to `to` at which `value` lies, also where the two lie further apart than a
+/// double holds.
+double fractionAt(double from, double to, double value) {
+    if (const double step = to - from; std::isfinite(step)) return (value - from) / step;
+    return (value / 2 - from / 2) / (to / 2 - from / 2);
+}
+
+/// The point `fraction` of the way from `from` to `to`. Ends too far apart for their difference to be held lie on
+/// either side of 0, where weighing them cannot overflow.
+PointF pointAlong(PointF from, PointF to, double fraction) {
+    const auto along = [fraction](double start, double end) {
+        const double step = end - start;
+        return std::isfinite(step) ? start + step * fraction : start * (1 - fraction) + end * fraction;
+    };
+    return {along(from.x, to.x), along(from.y, to.y)};
+}
+
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
 struct PageReach {
@@ -97,8 +114,7 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
             return side.keepsBelow ? point.*side.axis <= side.bound : point.*side.axis >= side.bound;
         };
         const auto crossing = [&side](PointF from, PointF to) {
-            const double along = (side.bound - from.*side.axis) / (to.*side.axis - from.*side.axis);
-            PointF point = from + (to - from) * along;
+            PointF point = pointAlong(from, to, fractionAt(from.*side.axis, to.*side.axis, side.bound));
             point.*side.axis = side.bound;
             return point;
         };
@@ -177,6 +193,18 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
+/// Writes `runs` as the path data of `path`.
+void writeRunsData(SVGElementWriter& path, std::span<const std::vector<PointF>> runs, bool isClosed) {
+    path.beginValue("d");
+    const char* move = "M";
+    for (const auto& run : runs) {
+        path << std::exchange(move, " M") << run.front();
+        for (const PointF point : std::span(run).subspan(1)) path << " L" << point;
+    }
+    if (isClosed && !runs.empty()) path << " Z";
+    path.endValue();
+}
+
 /// Writes `points` into the attribute value begun last.
 void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
     const char* separator = "";
@@ -186,22 +214,41 @@ void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
     }
 }
 
-/// The part of the line from `from` to `to` within `reach`, as the fractions of its length where that part begins
-/// and ends; none when the line passes outside.
-std::optional<std::pair<double, double>> partWithin(const PageReach& reach, PointF from, PointF to) {
+/// The part of a line that lies within a page's reach.
+struct LinePart {
+    PointF from, to;
+    double before;  ///< The fraction of the line's length before the part.
+};
+
+/// The part of the line from `from` to `to` within `reach`; none when the line passes outside. An end of the part
+/// where the line crosses an edge of the reach lies on that edge, even on a line so long that fractions of it cannot
+/// tell points near the page apart.
+std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF to) {
     double enter = 0;
     double leave = 1;
-    const auto cut = [&](double start, double step, double low, double high) {
-        if (step == 0) return start >= low && start <= high;
-        const double atLow = (low - start) / step;
-        const double atHigh = (high - start) / step;
-        enter = std::max(enter, std::min(atLow, atHigh));
-        leave = std::min(leave, std::max(atLow, atHigh));
+    PointF entry = from;
+    PointF exit = to;
+    const auto cut = [&](double PointF::*axis, double low, double high) {
+        const double start = from.*axis;
+        const double end = to.*axis;
+        if (start == end) return start >= low && start <= high;
+        const bool rises = start < end;
+        const double atLow = fractionAt(start, end, low);
+        const double atHigh = fractionAt(start, end, high);
+        if (const double in = rises ? atLow : atHigh; in > enter) {
+            enter = in;
+            entry = pointAlong(from, to, in);
+            entry.*axis = rises ? low : high;
+        }
+        if (const double out = rises ? atHigh : atLow; out < leave) {
+            leave = out;
+            exit = pointAlong(from, to, out);
+            exit.*axis = rises ? high : low;
+        }
         return enter <= leave;
     };
-    if (!cut(from.x, to.x - from.x, reach.left, reach.right) || !cut(from.y, to.y - from.y, reach.top, reach.bottom))
-        return std::nullopt;
-    return std::pair{enter, leave};
+    if (!cut(&PointF::x, reach.left, reach.right) || !cut(&PointF::y, reach.top, reach.bottom)) return std::nullopt;
+    return LinePart{entry, exit, enter};
 }
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
@@ -244,7 +291,13 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     bodyEnd() += "</g>";
     SVGElementWriter(defs_.elements, "clipPath", groupClip_).open();
     SVGElementWriter path(defs_.elements, "path");
-    if (!outline.empty()) writePathData(path, outline, false);
+    // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
+    // polygon.
+    if (runsFarOut(outline)) {
+        writeRunsData(path, cutRunsToReach(outline, true, PageReach(largestSize())), false);
+    } else if (!outline.empty()) {
+        writePathData(path, outline, false);
+    }
     path.empty();
     defs_.elements += "</clipPath>";
 }
@@ -256,13 +309,15 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
     if (runsFarOut(from, to)) {
         const auto part = partWithin(PageReach(largestSize()), from, to);
         if (!part) return;
-        const auto [enter, leave] = *part;
-        const PointF along = {to.x - from.x, to.y - from.y};
         // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
-        if (const int period = dashPeriodOf(color); period > 0)
-            dashOffset = std::fmod(enter * std::hypot(along.x, along.y), period);
-        to = {from.x + leave * along.x, from.y + leave * along.y};
-        from = {from.x + enter * along.x, from.y + enter * along.y};
+        if (const int period = dashPeriodOf(color); period > 0) {
+            const double length = std::hypot(to.x - from.x, to.y - from.y);
+            const double before = std::isfinite(length) ? part->before * length
+                                                        : std::hypot(part->from.x - from.x, part->from.y - from.y);
+            dashOffset = std::fmod(before, period);
+        }
+        from = part->from;
+        to = part->to;
     }
     SVGElementWriter shape = startShape("line");
     shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
@@ -289,15 +344,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
     if (runsFarOut(edges)) {
-        const auto runs = cutRunsToReach(edges, isClosed, PageReach(largestSize()));
-        shape.beginValue("d");
-        const char* move = "M";
-        for (const auto& run : runs) {
-            shape << std::exchange(move, " M") << run.front();
-            for (const PointF point : std::span(run).subspan(1)) shape << " L" << point;
-        }
-        if (isClosed && !runs.empty()) shape << " Z";
-        shape.endValue();
+        writeRunsData(shape, cutRunsToReach(edges, isClosed, PageReach(largestSize())), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
     }
