@@ -6,6 +6,7 @@
 
 #include "chart/legend_box.h"
 #include "draw/line_obj.h"
+#include "layers/trend/trend_geometry.h"
 #include "picture_checks.h"
 #include "plotwerk/trend_layer.h"
 #include "viewer/image_map_handler.h"
@@ -67,6 +68,20 @@ TEST(TrendLayer, TheHotSpotLiesOnTheCurve) {
             EXPECT_GT(found, 10);
         }
     }
+}
+
+TEST(TrendLayer, TheHotSpotOfACurveOfMillionsOfColumnsIsSteppedAFewColumnsApart) {
+    struct Level final : LineObj {
+        double getY(double) override {
+            ++calls;
+            return 10;
+        }
+        int calls = 0;
+    } curve;
+    constexpr int kColumns = 1 << 26;
+    EXPECT_EQ(outlineOfCurve(curve, {100, 20}, 50, {0, kColumns}, 3),
+              (std::vector<int>{100, 27, 100 + kColumns - 1, 27, 100 + kColumns - 1, 33, 100, 33}));
+    EXPECT_EQ(curve.calls, kMostColumnSteps + 1);
 }
 
 // At the mean x the curve is at 50, and with t = 4.303 for two degrees of freedom the bands reach 12.2 and 27.2

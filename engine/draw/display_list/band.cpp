@@ -44,10 +44,11 @@ void thin(LineBand::Outline& side) {
 
 }  // namespace
 
-LineBand::LineBand(LineObj& a, LineObj& b, int columns, const BandColors& colors) : a_(columns), b_(columns) {
-    for (int column = 0; column < columns; ++column) {
-        a_[column] = sample(a, column);
-        b_[column] = sample(b, column);
+LineBand::LineBand(LineObj& a, LineObj& b, int columns, const BandColors& colors)
+    : step_(columnStep(columns)), a_((columns - 1) / step_ + 1), b_(a_.size()) {
+    for (int column = 0; column < countOf(a_); ++column) {
+        a_[column] = sample(a, column * step_);
+        b_[column] = sample(b, column * step_);
         if (isNoValue(a_[column]) || isNoValue(b_[column])) continue;
 
         const bool isGap = a.isGap() || b.isGap();
@@ -65,7 +66,7 @@ const LineBand::Outline& LineBand::outline(const Stretch& stretch, int offsetX, 
     const double low = std::min(0.5, limit - 0.5);
     const double high = std::max(0.5, limit - 0.5);
     const auto add = [&](const Section& section) {
-        outline_.x.push_back(section.x + offsetX);
+        outline_.x.push_back(section.x * step_ + offsetX);
         outline_.y.push_back(std::fmin(std::fmax(section.a, low), high) + offsetY);
         sideB_.y.push_back(std::fmin(std::fmax(section.b, low), high) + offsetY);
     };

@@ -6,10 +6,11 @@
 
 namespace plotwerk {
 
-/// The area between two lines, sampled once per pixel column and cut into stretches of one colour.
+/// The area between two lines, sampled once per pixel column (a few columns apart along a run that only a page millions
+/// of pixels long holds) and cut into stretches of one colour.
 class LineBand {
 public:
-    /// Columns `first` to `end` - 1.
+    /// Samples `first` to `end` - 1.
     struct Stretch {
         int first;
         int end;
@@ -40,7 +41,8 @@ private:
     Section endOf(int column, int outwards) const;
     bool isFlatAround(int rightColumn) const;
 
-    std::vector<double> a_;  ///< y of each column, or `kNoValue`.
+    int step_;               ///< How many columns apart the samples lie.
+    std::vector<double> a_;  ///< y of each sample, or `kNoValue`.
     std::vector<double> b_;
     std::vector<Stretch> stretches_;
     Outline outline_;

@@ -1,5 +1,6 @@
 #include "layers/line/line_drawing.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/color.h"
@@ -56,13 +57,16 @@ void LineObjDraw(const LayerPainter& painter, LineObj* line, int color, int gapC
     ThinningPen pen(painter, lineWidth);
 
     const ColumnRange shown = painter.visibleColumns(x, width, kOffSurfaceReach + int64_t{2} * lineWidth);
+    const int step = columnStep(shown.count());
     double y0 = line->getY(shown.first);
-    for (double column = shown.first; column < shown.end - 1; ++column) {
+    for (double column = shown.first; column < shown.end - 1;) {
+        const double next = std::min(column + step, shown.end - 1.0);
         const int segmentColor = line->isGap() ? gapColor : color;
-        const double y1 = line->getY(column + 1);
+        const double y1 = line->getY(next);
         if (!isTransparent(segmentColor) && showsInBox(y0, y1, height))
-            pen.addSegment({x + column, y + y0}, {x + column + 1, y + y1}, segmentColor);
+            pen.addSegment({x + column, y + y0}, {x + next, y + y1}, segmentColor);
         y0 = y1;
+        column = next;
     }
     pen.flush();
     painter.initLineTo();

@@ -13,14 +13,18 @@ namespace {
 constexpr double kToleranceOfReach = 0.75;
 constexpr double kMinTolerance = 2;
 
-/// The corners of a curve over some columns, one for each column at most, with y kept inside the plot area.
+/// The corners of a curve over the columns it is stepped along, at most one for each, with y kept inside the plot area.
 std::vector<PointF> cornersOf(LineObj& curve, int plotHeight, ColumnRange columns, double tolerance) {
     const double bottom = plotHeight - 1.0;
     std::vector<PointF> points;
-    for (double column = columns.first; column < columns.end; ++column) {
+    const auto addCorner = [&](double column) {
         const double y = curve.getY(column);
         points.push_back({column, y < bottom ? std::max(y, 0.0) : bottom});
-    }
+    };
+    const double last = columns.end - 1.0;
+    const int step = columnStep(columns.count());
+    for (double column = columns.first; column < last; column += step) addCorner(column);
+    if (columns.count() >= 1) addCorner(last);
     return nqv::reducedLine(points, tolerance);
 }
 

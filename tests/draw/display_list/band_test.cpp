@@ -63,6 +63,23 @@ TEST_F(BandFill, IsClampedThenMovedThenSwapped) {
     EXPECT_EQ(replay(), Lines{polygon("200.5 200.5 219.5 219.5", "99.5 100.5 100.5 99.5", 1)});
 }
 
+TEST_F(BandFill, ARunOfMillionsOfColumnsIsSampledAFewColumnsApartFromEndToEnd) {
+    struct Level final : LineObj {
+        explicit Level(double y) : y(y) {}
+        double getY(double) override {
+            ++calls;
+            return y;
+        }
+        double y;
+        int calls = 0;
+    } a(10), b(20);
+    // Sixteen columns apart, the last sample is 16 short of the end, and the band reaches half a step past each.
+    recorder->shape(false, &a, &b, {1, 2, 3, 4}, 0, 0, 1 << 26, 100);
+    EXPECT_EQ(a.calls, kMostColumnSteps);
+    EXPECT_EQ(b.calls, kMostColumnSteps);
+    EXPECT_EQ(replay(), Lines{polygon("-8 6.71089e+07 6.71089e+07 -8", "10 10 20 20", 1)});
+}
+
 TEST(VisibleColumns, AreThoseWithinTheMarginOfTheSurface) {
     const struct {
         int offset, columns, extent;

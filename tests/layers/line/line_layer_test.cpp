@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "../picture_checks.h"
 #include "chart/chart.h"
@@ -331,6 +331,26 @@ TEST(LineObjDraw, DrawsGapsInTheirColorAndSkipsWhatIsNotFinite) {
     for (const auto& [x, color] :
          {std::pair{110, kRed}, {130, kBlue}, {155, kWhite}, {165, kWhite}, {190, kRed}, {205, kWhite}})
         EXPECT_EQ(chart.pixel(x, 110), color) << x;
+}
+
+TEST(LineObjDraw, StepsARunOfMillionsOfColumnsAFewColumnsApartFromEndToEnd) {
+    struct Slope final : LineObj {
+        double getY(double x) override {
+            ++calls;
+            return 10 + x / (1 << 22);
+        }
+        int calls = 0;
+    } line;
+    constexpr int kColumns = 1 << 26;
+    const ProbeChart chart;
+    chart->setSize(kColumns + 200, 100);
+    ProbeLayer& layer = chart.addLayer();
+    layer.onPaint = [&] { LineObjDraw(LayerPainter(&layer.drawArea(), false), &line, kRed, 1, 100, 20, kColumns, 50); };
+    const MemBlock list = chart->makeChart(kDisplayListOutput);
+    EXPECT_EQ(line.calls, kMostColumnSteps + 1);
+    // A straight line thins to its ends: the first column and the last, where it has risen by 16 pixels.
+    EXPECT_THAT(std::string(list.begin(), list.end()),
+                testing::HasSubstr("PolyLine(0xff0000, 1, [100, 30, 100, 30, 67108963, 45.99999"));
 }
 
 }  // namespace
