@@ -349,6 +349,23 @@ TEST(Polar, RingsAVastDiscOnlyNearThePage) {
     }
 }
 
+/// Around a centre a million pixels below the page, the polygon grid and its bands draw only their pieces near it.
+TEST(Polar, DrawsAPolygonGridAroundAFarCentreOnlyNearThePage) {
+    const auto output = [](int centerY, int format) {
+        const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
+        chart->setPlotArea(80, centerY, centerY + 40, kWhite, kBlack, 1);
+        chart->setPlotAreaBg(kRed, kBlue, true);
+        chart->setGridStyle(true);
+        chart->angularAxis()->setLinearScale(0, 360, 1);
+        chart->radialAxis()->setLinearScale(0, 100, 1);
+        return test::textOf(chart->makeChart(format));
+    };
+    for (const int format : {kSvgOutput, kDisplayListOutput}) {
+        SCOPED_TRACE(format);
+        EXPECT_LT(output(1'000'000, format).size(), output(60, format).size() / 4);
+    }
+}
+
 TEST(Polar, SurvivesHostileInput) {
     const double numbers[] = {0, 1, -5, 50, 360, 1e-300, 1e17, -1e300, kNoValue, NAN, INFINITY};
     const int integers[] = {0, 1, -1, 3, 80, INT_MAX, INT_MIN};

@@ -6,8 +6,34 @@
 
 #include "base/color.h"
 #include "draw/draw_area.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
+namespace {
+
+/// The corners of the polygon through the spokes at `radius`, one for each spoke.
+std::vector<PointF> cornersAt(Point center, double radius, DoubleArray spokes) {
+    std::vector<PointF> corners;
+    corners.reserve(spokes.size());
+    for (const double spoke : spokes) corners.push_back(polarPoint(center, radius, spoke));
+    return corners;
+}
+
+/// Whether a shape with these corners comes within `margin` pixels of the surface. A grid of many rings and spokes
+/// around a centre far out has most of its pieces out of sight, and such pieces are not drawn.
+bool comesWithinReach(const DrawArea& area, ArrayView<PointF> corners, double margin) {
+    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    for (const PointF& corner : corners) {
+        left = std::fmin(left, corner.x);
+        right = std::fmax(right, corner.x);
+        top = std::fmin(top, corner.y);
+        bottom = std::fmax(bottom, corner.y);
+    }
+    return right >= -margin && left <= area.getWidth() + margin && bottom >= -margin &&
+           top <= area.getHeight() + margin;
+}
+
+}  // namespace
 
 PointF polarPoint(Point center, double radius, double degrees) {
     const double angle = toRadians(degrees);
@@ -46,20 +72,23 @@ void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray sp
     if (isTransparent(color)) return;
     if (isCircularGrid(spokes)) return area.ring(center.x, center.y, r1, r1, r2, r2, color, color);
 
-    for (int i = 0; i < spokes.size(); ++i) {
-        const double from = previousSpoke(spokes, i);
-        const PointF corners[] = {polarPoint(center, r1, from), polarPoint(center, r2, from),
-                                  polarPoint(center, r2, spokes[i]), polarPoint(center, r1, spokes[i])};
-        drawPolygon(area, corners, color, color);
+    const std::vector<PointF> inner = cornersAt(center, r1, spokes);
+    const std::vector<PointF> outer = cornersAt(center, r2, spokes);
+    for (size_t i = 0, from = inner.size() - 1; i < inner.size(); from = i++) {
+        const PointF corners[] = {inner[from], outer[from], outer[i], inner[i]};
+        if (comesWithinReach(area, corners, kOffSurfaceReach)) drawPolygon(area, corners, color, color);
     }
 }
 
 void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width) {
     if (width < 1 || isTransparent(color)) return;
     if (!isCircularGrid(spokes)) {
-        for (int i = 0; i < spokes.size(); ++i) {
-            const PointF from = polarPoint(center, radius, previousSpoke(spokes, i));
-            const PointF to = polarPoint(center, radius, spokes[i]);
+        const std::vector<PointF> corners = cornersAt(center, radius, spokes);
+        for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
+            const PointF from = corners[previous];
+            const PointF to = corners[i];
+            const PointF ends[] = {from, to};
+            if (!comesWithinReach(area, ends, kOffSurfaceReach + static_cast<double>(width))) continue;
             area.line(from.x, from.y, to.x, to.y, color, width);
         }
     } else if (width == 1) {
