@@ -43,10 +43,11 @@ private:
 /// that reaches less than this past its chart keeps every column and draws as it always has.
 inline constexpr int kOffSurfaceReach = 4096;
 
-/// The most columns that lines, bands and hot spots are stepped along one at a time. Only a page millions of pixels
-/// long holds a longer run, which is then stepped evenly a few columns apart: its work and points stay those of a run
-/// this long.
-inline constexpr int kMostColumnSteps = 1 << 22;
+/// The most columns that lines, bands and hot spots are stepped along one at a time. Only a page over half a million
+/// pixels long holds a longer run, which is then stepped evenly a few columns apart: its work and points stay those of
+/// a run this long. A trend with both its bands makes a dozen passes along the run, and still answers in well under a
+/// second.
+inline constexpr int kMostColumnSteps = 1 << 19;
 
 /// How many columns apart a run of `columns` is stepped.
 constexpr int columnStep(int columns) { return columns > kMostColumnSteps ? (columns - 1) / kMostColumnSteps + 1 : 1; }

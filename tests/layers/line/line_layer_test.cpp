@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <climits>
+
 #include "../picture_checks.h"
 #include "chart/chart.h"
 #include "chart/legend_box.h"
@@ -351,6 +353,31 @@ TEST(LineObjDraw, StepsARunOfMillionsOfColumnsAFewColumnsApartFromEndToEnd) {
     // A straight line thins to its ends: the first column and the last, where it has risen by 16 pixels.
     EXPECT_THAT(std::string(list.begin(), list.end()),
                 testing::HasSubstr("PolyLine(0xff0000, 1, [100, 30, 100, 30, 67108963, 45.99999"));
+}
+
+// A trend band fills between two curves and draws its edge: on a page of billions of pixels each pass is bounded.
+TEST(LineObjFill, AndItsEdgeSampleARunAlongAPageOfBillionsOfPixelsABoundedNumberOfTimes) {
+    struct Level final : LineObj {
+        explicit Level(double y) : y(y) {}
+        double getY(double) override {
+            ++calls;
+            return y;
+        }
+        double y;
+        int calls = 0;
+    } edge(10), curve(30);
+    constexpr int kColumns = 1 << 28;
+    const ProbeChart chart;
+    chart->setSize(INT_MAX, 100);
+    ProbeLayer& layer = chart.addLayer();
+    layer.onPaint = [&] {
+        const LayerPainter painter(&layer.drawArea(), false);
+        LineObjFill(painter, &edge, &curve, kRed, kRed, 100, 20, kColumns, 50);
+        LineObjDraw(painter, &edge, kBlue, 1, 100, 20, kColumns, 50);
+    };
+    chart->makeChart(kDisplayListOutput);
+    EXPECT_LE(curve.calls, kMostColumnSteps);
+    EXPECT_LE(edge.calls, 2 * kMostColumnSteps + 1);
 }
 
 }  // namespace
