@@ -11,6 +11,7 @@
 #include "charts/polar/polar_chart.h"
 #include "charts/polar/polar_spline.h"
 #include "draw/draw_area.h"
+#include "layers/line/spline_geometry.h"
 #include "plotwerk/chart.h"
 #include "plotwerk/polar_chart.h"
 #include "support/outputs.h"
@@ -199,6 +200,12 @@ TEST(PolarLayer, SplinesBulgeBetweenTheirPointsInBoundedSteps) {
     EXPECT_EQ(loopSpline(square, 1, false)[2].position(), (PointF{4, 0}));
     EXPECT_TRUE(loopSpline({{0, 0}, {8, 0}}, 0, true).empty());
     EXPECT_LE(loopSpline({{0, 0}, {1e12, 0}, {0, 1}}, 0, true).size(), 2 * 4096u + 1);
+    // Many points a disc of billions of pixels apart share out a bounded number of steps alike.
+    std::vector<XYPoint> far;
+    for (int i = 0; i < 1000; ++i) far.push_back({i % 2 * 1e9, i * 1e6});
+    const std::vector<XYPoint> shared = loopSpline(far, 0, true);
+    EXPECT_EQ(shared.size(), 1000u * (kMostSplinePoints / 1000));
+    EXPECT_EQ(shared[kMostSplinePoints / 1000].position(), far[1].position());
 }
 
 TEST(PolarLayer, SizesHotSpotsLikeSymbols) {

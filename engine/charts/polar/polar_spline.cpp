@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "base/array_view.h"
+#include "layers/line/spline_geometry.h"
 
 namespace plotwerk {
 namespace {
@@ -29,18 +31,29 @@ private:
     double c3_;
 };
 
-void appendInnerPoints(std::vector<XYPoint>& curve, const std::vector<XYPoint>& points, int segment, double tension) {
-    const auto around = [&](int offset) { return points[floorMod(segment + offset, countOf(points))]; };
-    const XYPoint p0 = around(-1);
-    const XYPoint p1 = around(0);
-    const XYPoint p2 = around(1);
-    const XYPoint p3 = around(2);
+const XYPoint& around(const std::vector<XYPoint>& points, int segment, int offset) {
+    return points[floorMod(segment + offset, countOf(points))];
+}
+
+/// A step for every two pixels that the segment spans.
+int stepsOf(const std::vector<XYPoint>& points, int segment, int mostSteps) {
+    const XYPoint& p1 = around(points, segment, 0);
+    const XYPoint& p2 = around(points, segment, 1);
+    const double extent = std::max(std::abs(p1.x - p2.x), std::abs(p1.y - p2.y));
+    return std::min(ceilToInt(extent * 0.5), mostSteps);
+}
+
+void appendInnerPoints(std::vector<XYPoint>& curve, const std::vector<XYPoint>& points, int segment, double tension,
+                       int mostSteps) {
+    const XYPoint p0 = around(points, segment, -1);
+    const XYPoint p1 = around(points, segment, 0);
+    const XYPoint p2 = around(points, segment, 1);
+    const XYPoint p3 = around(points, segment, 2);
     const double s = (1 - tension) * 0.5;
     const CardinalCubic x(s, p0.x, p1.x, p2.x, p3.x);
     const CardinalCubic y(s, p0.y, p1.y, p2.y, p3.y);
 
-    const double extent = std::max(std::abs(p1.x - p2.x), std::abs(p1.y - p2.y));
-    const int steps = std::min(ceilToInt(extent * 0.5), kMaxStepsPerSegment);
+    const int steps = stepsOf(points, segment, mostSteps);
     for (int step = 1; step < steps; ++step) {
         const double t = static_cast<double>(step) / steps;
         curve.push_back({x.at(t), y.at(t), p1.gapAfter});
@@ -52,10 +65,17 @@ void appendInnerPoints(std::vector<XYPoint>& curve, const std::vector<XYPoint>& 
 std::vector<XYPoint> loopSpline(const std::vector<XYPoint>& points, double tension, bool closed) {
     const int count = countOf(points);
     if (count < 3) return {};
+    const int segments = closed ? count : count - 1;
+    // Segments far apart, such as on a disc millions of pixels across, share out a bounded number of steps.
+    int64_t allSteps = 0;
+    for (int i = 0; i < segments; ++i) allSteps += stepsOf(points, i, kMaxStepsPerSegment);
+    const int mostSteps =
+        allSteps > kMostSplinePoints ? std::max(kMostSplinePoints / segments, 1) : kMaxStepsPerSegment;
+
     std::vector<XYPoint> curve;
     for (int i = 0; i < count; ++i) {
         curve.push_back(points[i]);
-        if (closed || i + 1 < count) appendInnerPoints(curve, points, i, tension);
+        if (i < segments) appendInnerPoints(curve, points, i, tension, mostSteps);
     }
     return curve;
 }

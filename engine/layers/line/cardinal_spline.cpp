@@ -1,6 +1,7 @@
 #include "layers/line/cardinal_spline.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 #include "base/plane_vectors.h"
@@ -37,14 +38,26 @@ void CardinalSpline::layout(PointF origin) {
     MultiLine::layout(origin);
     if (!hasPointsToBend()) return;
 
-    const std::vector<XYPoint> knots = std::exchange(points_, {points_.front()});
+    const std::vector<XYPoint> knots = std::exchange(points_, {});
+    if (bendThrough(knots, shape_, kMostSplinePoints)) return;
+    // Too many segments stray too far: each gets its share of the points.
+    SplineShape coarser = shape_;
+    const int share = kMostSplinePoints / (countOf(knots) - 1);
+    while (coarser.subdivisions > 0 && (1 << coarser.subdivisions) > share) --coarser.subdivisions;
+    bendThrough(knots, coarser, INT_MAX);
+}
+
+bool CardinalSpline::bendThrough(const std::vector<XYPoint>& knots, const SplineShape& shape, int mostPoints) {
+    points_.assign(1, knots.front());
     pointOfItem_.assign(*std::max_element(itemOfPoint_.begin(), itemOfPoint_.end()) + 1, kNoPoint);
     pointOfItem_[itemOfPoint_.front()] = 0;
     for (size_t k = 1; k < knots.size(); ++k) {
         getMaxSplinePoints(points_, k > 1 ? &knots[k - 2] : nullptr, knots[k - 1], knots[k],
-                           k + 1 < knots.size() ? &knots[k + 1] : nullptr, shape_);
+                           k + 1 < knots.size() ? &knots[k + 1] : nullptr, shape);
+        if (countOf(points_) > mostPoints) return false;
         pointOfItem_[itemOfPoint_[k]] = countOf(points_) - 1;
     }
+    return true;
 }
 
 // ---- Pieces. A place on the curve is a point's index, with a fraction for the way on to the next. ----

@@ -28,6 +28,8 @@ public:
     std::vector<PointF> pieceAround(int item, bool bridgesGaps) const;
 
 private:
+    /// Replaces the points by the curve through `knots`, unless it would have more than `mostPoints`.
+    bool bendThrough(const std::vector<XYPoint>& knots, const SplineShape& shape, int mostPoints);
     int pointOf(int item) const;
     int neighbourPoint(int item, int direction, bool bridgesGaps) const;
     double halfWayBetween(int a, int b) const;

@@ -6,7 +6,6 @@
 namespace plotwerk {
 namespace {
 
-constexpr int kMaxSubdivisions = 10;
 /// Of the tangents from the chord, in pixels squared.
 constexpr double kMaxFlatDeviation = 4;
 /// Even a wide line shows nothing of what lies this far outside the chart.
@@ -86,8 +85,8 @@ HermiteSpan spanOf(const Steps& steps, Weights weights, double tension) {
 }  // namespace
 
 void evalHermiteSpline(std::vector<XYPoint>& curve, const HermiteSpan& x, const HermiteSpan& y, bool gapAfter,
-                       Size chartSize) {
-    subdivide(curve, x, y, gapAfter, chartSize, kMaxSubdivisions);
+                       Size chartSize, int subdivisions) {
+    subdivide(curve, x, y, gapAfter, chartSize, subdivisions);
 }
 
 void getMaxSplinePoints(std::vector<XYPoint>& curve, const XYPoint* p0, const XYPoint& p1, const XYPoint& p2,
@@ -102,7 +101,7 @@ void getMaxSplinePoints(std::vector<XYPoint>& curve, const XYPoint* p0, const XY
     if (!shape.monotonicX) xWeights = yWeights;
 
     evalHermiteSpline(curve, spanOf(x, xWeights, shape.tension), spanOf(y, yWeights, shape.tension), p1.gapAfter,
-                      shape.chartSize);
+                      shape.chartSize, shape.subdivisions);
     curve.back().gapAfter = p2.gapAfter;
 }
 

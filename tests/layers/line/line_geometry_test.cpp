@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <random>
 
 #include "layers/line/cardinal_spline.h"
@@ -149,6 +150,20 @@ TEST(CardinalSpline, FlagsTheCurveAcrossAGapAndCutsPiecesThere) {
     EXPECT_EQ(spline.pieceAround(1, true).back(), spline.pieceAround(3, true).front());
     EXPECT_EQ(spline.pieceAround(0, true).front(), (PointF{0, 0}));
     for (const int item : {-1, 2, 5}) EXPECT_TRUE(spline.pieceAround(item, true).empty());
+}
+
+TEST(CardinalSpline, SharesABoundedNumberOfPointsAmongSegmentsFarApart) {
+    // A zigzag a million pixels tall on a page of billions: every segment strays far from straight.
+    Points zigzag;
+    for (int i = 0; i < 2000; ++i) zigzag.push_back({i * 0.1, i % 2 * 1e6});
+    CardinalSpline spline;
+    spline.setShape({.chartSize = {200, INT_MAX}});
+    feed(spline, zigzag);
+    spline.layout({});
+    // Each of the 1999 segments is halved seven times alike, and runs through its points.
+    ASSERT_EQ(countOf(spline.points()), 1 + 1999 * 128);
+    for (int i = 0; i < 2000; i += 111) EXPECT_EQ(spline.points()[i * 128].position(), zigzag[i]) << i;
+    EXPECT_EQ(spline.pieceAround(1999, false).back(), zigzag.back());
 }
 
 TEST(HotSpotGeometry, BandsFollowTheLine) {
