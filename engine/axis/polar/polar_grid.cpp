@@ -22,7 +22,7 @@ std::vector<PointF> cornersAt(Point center, double radius, DoubleArray spokes) {
 /// Whether a shape with these corners comes within `margin` pixels of the surface. A grid of many rings and spokes
 /// around a centre far out has most of its pieces out of sight, and such pieces are not drawn.
 bool comesWithinReach(const DrawArea& area, ArrayView<PointF> corners, double margin) {
-    double left = INFINITY, right = -INFINITY, top = INFINITY, bottom = -INFINITY;
+    double left = HUGE_VAL, right = -HUGE_VAL, top = HUGE_VAL, bottom = -HUGE_VAL;
     for (const PointF& corner : corners) {
         left = std::fmin(left, corner.x);
         right = std::fmax(right, corner.x);
