@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <climits>
 #include <random>
 
@@ -191,21 +192,37 @@ TEST(PolarLayer, BridgesMissingPointsInTheGapColor) {
 }
 
 TEST(PolarLayer, SplinesBulgeBetweenTheirPointsInBoundedSteps) {
+    constexpr Size kPage{300, 300};
     const std::vector<XYPoint> square = {{0, 0}, {8, 0, true}, {8, 8}, {0, 8}};
-    const std::vector<XYPoint> loop = loopSpline(square, 0, true);
+    const std::vector<XYPoint> loop = loopSpline(square, 0, true, kPage);
     ASSERT_EQ(loop.size(), 16u);
     EXPECT_EQ(loop[2].position(), (PointF{4, -1}));
     EXPECT_TRUE(!loop[3].gapAfter && loop[7].gapAfter && !loop[8].gapAfter);
-    EXPECT_EQ(loopSpline(square, 1, false).size(), 13u);
-    EXPECT_EQ(loopSpline(square, 1, false)[2].position(), (PointF{4, 0}));
-    EXPECT_TRUE(loopSpline({{0, 0}, {8, 0}}, 0, true).empty());
-    EXPECT_LE(loopSpline({{0, 0}, {1e12, 0}, {0, 1}}, 0, true).size(), 2 * 4096u + 1);
-    // Many points a disc of billions of pixels apart share out a bounded number of steps alike.
+    EXPECT_EQ(loopSpline(square, 1, false, kPage).size(), 13u);
+    EXPECT_EQ(loopSpline(square, 1, false, kPage)[2].position(), (PointF{4, 0}));
+    EXPECT_TRUE(loopSpline({{0, 0}, {8, 0}}, 0, true, kPage).empty());
+    EXPECT_LE(loopSpline({{0, 0}, {1e12, 0}, {0, 1}}, 0, true, kPage).size(), 2 * 4096u + 1);
+}
+
+TEST(PolarLayer, SplinesRoundAVastDiscStepOnlyWhatCanShow) {
+    // Many points a page of billions of pixels apart share out a bounded number of steps alike.
     std::vector<XYPoint> far;
     for (int i = 0; i < 1000; ++i) far.push_back({i % 2 * 1e9, i * 1e6});
-    const std::vector<XYPoint> shared = loopSpline(far, 0, true);
+    const std::vector<XYPoint> shared = loopSpline(far, 0, true, {INT_MAX, INT_MAX});
     EXPECT_EQ(shared.size(), 1000u * (kMostSplinePoints / 1000));
     EXPECT_EQ(shared[kMostSplinePoints / 1000].position(), far[1].position());
+
+    // Off a small page, the segments stay straight, and the one across the page keeps a step every two pixels.
+    std::vector<XYPoint> zigzag;
+    for (int i = 0; i < 20'000; ++i) zigzag.push_back({1e7 + i % 2 * 1e6, i * 1e3});
+    zigzag[10'000] = {100, 100};
+    zigzag[10'001] = {300, 100};
+    const std::vector<XYPoint> curve = loopSpline(zigzag, 0, true, {400, 400});
+    EXPECT_LT(curve.size(), zigzag.size() + 3 * 4096);
+    const auto at = [&](PointF point) {
+        return std::find_if(curve.begin(), curve.end(), [&](const XYPoint& p) { return p.position() == point; });
+    };
+    EXPECT_EQ(at({300, 100}) - at({100, 100}), 100);
 }
 
 TEST(PolarLayer, SizesHotSpotsLikeSymbols) {

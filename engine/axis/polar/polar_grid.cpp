@@ -33,6 +33,14 @@ bool comesWithinReach(const DrawArea& area, ArrayView<PointF> corners, double ma
            top <= area.getHeight() + margin;
 }
 
+/// Whether a circle of this radius round the centre comes within `margin` pixels of the surface, where it can be seen.
+bool ringComesWithinReach(const DrawArea& area, Point center, double radius, double margin) {
+    const auto outside = [margin](double coordinate, int extent) {
+        return std::max({-margin - coordinate, coordinate - (extent + margin), 0.0});
+    };
+    return std::hypot(outside(center.x, area.getWidth()), outside(center.y, area.getHeight())) <= radius;
+}
+
 }  // namespace
 
 PointF polarPoint(Point center, double radius, double degrees) {
@@ -72,6 +80,8 @@ void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray sp
     if (isTransparent(color)) return;
     if (isCircularGrid(spokes)) return area.ring(center.x, center.y, r1, r1, r2, r2, color, color);
 
+    // Rings that keep inside the nearest reach of the surface cannot be seen.
+    if (!ringComesWithinReach(area, center, std::max(r1, r2), kOffSurfaceReach)) return;
     const std::vector<PointF> inner = cornersAt(center, r1, spokes);
     const std::vector<PointF> outer = cornersAt(center, r2, spokes);
     for (size_t i = 0, from = inner.size() - 1; i < inner.size(); from = i++) {
@@ -83,6 +93,7 @@ void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray sp
 void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width) {
     if (width < 1 || isTransparent(color)) return;
     if (!isCircularGrid(spokes)) {
+        if (!ringComesWithinReach(area, center, radius, kOffSurfaceReach + static_cast<double>(width))) return;
         const std::vector<PointF> corners = cornersAt(center, radius, spokes);
         for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
             const PointF from = corners[previous];

@@ -37,7 +37,9 @@ public:
     void setTension(double tension) override { setIfFinite(tension_, tension); }
 
 private:
-    std::vector<XYPoint> shape(std::vector<XYPoint> loop) const override { return loopSpline(loop, tension_, true); }
+    std::vector<XYPoint> shape(std::vector<XYPoint> loop) const override {
+        return loopSpline(loop, tension_, true, pageSize());
+    }
 
     double tension_ = 0;
 };
@@ -48,7 +50,7 @@ public:
 
 private:
     std::vector<XYPoint> shape(std::vector<XYPoint> loop, bool closed) const override {
-        return loopSpline(loop, tension_, closed);
+        return loopSpline(loop, tension_, closed, pageSize());
     }
 
     double tension_ = 0;

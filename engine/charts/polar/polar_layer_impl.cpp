@@ -42,6 +42,8 @@ void PolarLayerImpl::init(PolarChart& chart, int index) {
 
 DrawArea& PolarLayerImpl::surface() const { return *chart_->getRawDrawArea(); }
 
+Size PolarLayerImpl::pageSize() const { return {surface().getWidth(), surface().getHeight()}; }
+
 // ---- Data ----
 
 void PolarLayerImpl::setData(DoubleArray data, int color, const char* name) {

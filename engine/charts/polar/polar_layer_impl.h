@@ -81,6 +81,7 @@ protected:
     bool hasPoint(int item) const { return isUsableValue(radiusAt(item)) && isUsableValue(angleAt(item)); }
     Point pixelOf(double radius, double angle) const;
     DrawArea& surface() const;
+    Size pageSize() const;
 
     PolarChart* chart_ = nullptr;
     std::vector<double> radii_;

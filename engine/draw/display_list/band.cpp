@@ -1,6 +1,8 @@
 #include "draw/display_list/band.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <optional>
 
 #include "base/array_view.h"
@@ -28,14 +30,6 @@ std::optional<double> meetingPoint(double a, double b, double neighbourA, double
     return t >= 0 ? std::optional(t) : std::nullopt;
 }
 
-/// The line's y half a column outwards of `column`, following the slope on that side or else on the other.
-double extrapolate(DoubleArray line, int column, int outwards) {
-    const double y = line[column];
-    if (const double outer = valueAt(line, column + outwards); !isNoValue(outer)) return y + 0.5 * (outer - y);
-    if (const double inner = valueAt(line, column - outwards); !isNoValue(inner)) return y + 0.5 * (y - inner);
-    return y;
-}
-
 void thin(LineBand::Outline& side) {
     const int kept = nqv::reduceLine(side.x.data(), side.y.data(), 0, countOf(side.x) - 1, kThinningTolerance);
     side.x.resize(kept);
@@ -45,10 +39,13 @@ void thin(LineBand::Outline& side) {
 }  // namespace
 
 LineBand::LineBand(LineObj& a, LineObj& b, int columns, const BandColors& colors)
-    : step_(columnStep(columns)), a_((columns - 1) / step_ + 1), b_(a_.size()) {
+    : columns_(columns),
+      step_(columnStep(columns)),
+      a_(static_cast<size_t>((int64_t{columns} - 1 + step_ - 1) / step_ + 1)),
+      b_(a_.size()) {
     for (int column = 0; column < countOf(a_); ++column) {
-        a_[column] = sample(a, column * step_);
-        b_[column] = sample(b, column * step_);
+        a_[column] = sample(a, columnOf(column));
+        b_[column] = sample(b, columnOf(column));
         if (isNoValue(a_[column]) || isNoValue(b_[column])) continue;
 
         const bool isGap = a.isGap() || b.isGap();
@@ -66,7 +63,7 @@ const LineBand::Outline& LineBand::outline(const Stretch& stretch, int offsetX, 
     const double low = std::min(0.5, limit - 0.5);
     const double high = std::max(0.5, limit - 0.5);
     const auto add = [&](const Section& section) {
-        outline_.x.push_back(section.x * step_ + offsetX);
+        outline_.x.push_back(section.x + offsetX);
         outline_.y.push_back(std::fmin(std::fmax(section.a, low), high) + offsetY);
         sideB_.y.push_back(std::fmin(std::fmax(section.b, low), high) + offsetY);
     };
@@ -76,7 +73,7 @@ const LineBand::Outline& LineBand::outline(const Stretch& stretch, int offsetX, 
     sideB_.y.clear();
     add(endOf(stretch.first, -1));
     for (int column = stretch.first; column < stretch.end; ++column) {
-        add({static_cast<double>(column), a_[column], b_[column]});
+        add({static_cast<double>(columnOf(column)), a_[column], b_[column]});
     }
     add(endOf(stretch.end - 1, 1));
     sideB_.x = outline_.x;
@@ -88,9 +85,24 @@ const LineBand::Outline& LineBand::outline(const Stretch& stretch, int offsetX, 
     return outline_;
 }
 
+int LineBand::columnOf(int sample) const {
+    return static_cast<int>(std::min(int64_t{sample} * step_, int64_t{columns_} - 1));
+}
+
+double LineBand::extrapolate(DoubleArray line, int sample, int outwards) const {
+    const double y = line[sample];
+    // The slope is that between two samples, which may lie several columns apart.
+    const auto halfColumnTowards = [&](int other) { return 0.5 / std::abs(columnOf(other) - columnOf(sample)); };
+    const int outer = sample + outwards;
+    const int inner = sample - outwards;
+    if (!isNoValue(valueAt(line, outer))) return y + halfColumnTowards(outer) * (line[outer] - y);
+    if (!isNoValue(valueAt(line, inner))) return y + halfColumnTowards(inner) * (y - line[inner]);
+    return y;
+}
+
 LineBand::Section LineBand::endOf(int column, int outwards) const {
     const int neighbour = column + outwards;
-    const double x = column;
+    const double x = columnOf(column);
     const double a = a_[column];
     const double b = b_[column];
 
@@ -100,7 +112,7 @@ LineBand::Section LineBand::endOf(int column, int outwards) const {
     if (isFlatAround(std::max(column, neighbour))) return {x + 0.5 * outwards, a, b};
     if (!hasIndex(b_, neighbour)) return {x, a, b};
     const double y = b + (b_[neighbour] - b) * *t;
-    return {x + *t * outwards, y, y};
+    return {x + *t * (columnOf(neighbour) - x), y, y};
 }
 
 /// Whether both lines are level on both sides of the boundary to the left of `rightColumn`.

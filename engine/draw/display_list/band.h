@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "base/array_view.h"
 #include "draw/meta_draw.h"
 
 namespace plotwerk {
@@ -37,11 +38,16 @@ private:
         double x, a, b;
     };
 
+    /// The column of the band that a sample was taken at: every `step_`-th, and the last.
+    int columnOf(int sample) const;
+    /// The line's y half a column outwards of a sample, following the slope on that side or else on the other.
+    double extrapolate(DoubleArray line, int sample, int outwards) const;
     /// Where a stretch ends that has `column` as its outermost; `outwards` is -1 at its left end and 1 at its right.
     Section endOf(int column, int outwards) const;
     bool isFlatAround(int rightColumn) const;
 
-    int step_;               ///< How many columns apart the samples lie.
+    int columns_;
+    int step_;               ///< How many columns apart the samples lie, but for the last two.
     std::vector<double> a_;  ///< y of each sample, or `kNoValue`.
     std::vector<double> b_;
     std::vector<Stretch> stretches_;

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "base/plane_vectors.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 namespace {
@@ -39,7 +40,8 @@ void CardinalSpline::layout(PointF origin) {
     if (!hasPointsToBend()) return;
 
     const std::vector<XYPoint> knots = std::exchange(points_, {});
-    if (bendThrough(knots, shape_, kMostSplinePoints)) return;
+    const bool isVastPage = std::max(shape_.chartSize.width, shape_.chartSize.height) > kMostColumnSteps;
+    if (bendThrough(knots, shape_, isVastPage ? kMostSplinePoints : INT_MAX)) return;
     // Too many segments stray too far: each gets its share of the points.
     SplineShape coarser = shape_;
     const int share = kMostSplinePoints / (countOf(knots) - 1);

@@ -9,8 +9,8 @@ namespace plotwerk {
 
 /// How many times a segment of a curve is halved at most while it strays from straight.
 inline constexpr int kMaxSplineSubdivisions = 10;
-/// The most points that a curve through many points far apart, such as on a page of millions of pixels, is given: past
-/// this, its segments share them out alike.
+/// The most points that a curve through many points far apart on a page more than `kMostColumnSteps` pixels long, or
+/// round a disc far larger than its page, is given: past this, its segments share them out alike.
 inline constexpr int kMostSplinePoints = 1 << 18;
 
 struct SplineShape {

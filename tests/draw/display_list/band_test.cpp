@@ -73,11 +73,11 @@ TEST_F(BandFill, ARunOfMillionsOfColumnsIsSampledAFewColumnsApartFromEndToEnd) {
         double y;
         int calls = 0;
     } a(10), b(20);
-    // 128 columns apart, the last sample is 128 short of the end, and the band reaches half a step past each.
+    // 128 columns apart, and at the last column; the band reaches half a column past each end, as ever.
     recorder->shape(false, &a, &b, {1, 2, 3, 4}, 0, 0, 1 << 26, 100);
-    EXPECT_EQ(a.calls, kMostColumnSteps);
-    EXPECT_EQ(b.calls, kMostColumnSteps);
-    EXPECT_EQ(replay(), Lines{polygon("-64 6.71088e+07 6.71088e+07 -64", "10 10 20 20", 1)});
+    EXPECT_EQ(a.calls, kMostColumnSteps + 1);
+    EXPECT_EQ(b.calls, kMostColumnSteps + 1);
+    EXPECT_EQ(replay(), Lines{polygon("-0.5 6.71089e+07 6.71089e+07 -0.5", "10 10 20 20", 1)});
 }
 
 TEST(VisibleColumns, AreThoseWithinTheMarginOfTheSurface) {

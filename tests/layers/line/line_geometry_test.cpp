@@ -164,6 +164,11 @@ TEST(CardinalSpline, SharesABoundedNumberOfPointsAmongSegmentsFarApart) {
     ASSERT_EQ(countOf(spline.points()), 1 + 1999 * 128);
     for (int i = 0; i < 2000; i += 111) EXPECT_EQ(spline.points()[i * 128].position(), zigzag[i]) << i;
     EXPECT_EQ(spline.pieceAround(1999, false).back(), zigzag.back());
+
+    // On an ordinary page a zigzag of as many points bends as far as it needs, however many points that takes.
+    Points dense;
+    for (int i = 0; i < 40'000; ++i) dense.push_back({i * 0.01, i % 2 * 350.0});
+    EXPECT_GT(countOf(splineThrough(dense, {}).points()), kMostSplinePoints);
 }
 
 TEST(HotSpotGeometry, BandsFollowTheLine) {

@@ -375,9 +375,12 @@ TEST(LineObjFill, AndItsEdgeSampleARunAlongAPageOfBillionsOfPixelsABoundedNumber
         LineObjFill(painter, &edge, &curve, kRed, kRed, 100, 20, kColumns, 50);
         LineObjDraw(painter, &edge, kBlue, 1, 100, 20, kColumns, 50);
     };
-    chart->makeChart(kDisplayListOutput);
-    EXPECT_LE(curve.calls, kMostColumnSteps);
-    EXPECT_LE(edge.calls, 2 * kMostColumnSteps + 1);
+    const MemBlock list = chart->makeChart(kDisplayListOutput);
+    EXPECT_LE(curve.calls, kMostColumnSteps + 1);
+    EXPECT_LE(edge.calls, 2 * kMostColumnSteps + 2);
+    // The fill reaches half a column past the run's first and last columns, as on any page.
+    EXPECT_THAT(std::string(list.begin(), list.end()),
+                testing::HasSubstr("Polygon(Chart.Transparent, 0xff0000, [99.5, 268435555.5, 268435555.5, 99.5]"));
 }
 
 }  // namespace
