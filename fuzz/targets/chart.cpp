@@ -1,5 +1,7 @@
 // Builds charts of every kind from a program of calls, then writes each as pixels, PDF, SVG and an image map.
 #include <algorithm>
+#include <charconv>
+#include <cmath>
 #include <cstdlib>
 
 #include "chart/base_chart.h"
@@ -20,6 +22,23 @@ struct Object {
         return typeCode() == wanted || canCast(wanted.c_str(), typeCode().c_str());
     }
 };
+
+/// A meter draws up to 50,000 ticks of its scale, each written in every format: long by right for steps that fine, so
+/// each step is kept to at least a thousandth of the scale.
+void limitMeterTicks(std::vector<std::string>& arguments) {
+    constexpr double kMostTicksOfAStep = 1000;
+    const double range =
+        std::abs(std::strtod(arguments[2].c_str(), nullptr) - std::strtod(arguments[1].c_str(), nullptr));
+    const double least = range / kMostTicksOfAStep;
+    if (!std::isfinite(least)) return;
+    for (const int index : {3, 4, 5}) {
+        const double step = std::strtod(arguments[index].c_str(), nullptr);
+        if (step == 0 || !(std::abs(step) < least)) continue;
+        char text[32];
+        const auto end = std::to_chars(text, text + sizeof text, least).ptr;
+        arguments[index].assign(text, end);
+    }
+}
 
 /// Large pictures and wide blurs are slow by right, so they are cut down. Hopeless ones must fail fast, and are left.
 void limitWork(std::string_view name, std::vector<std::string>& arguments) {
@@ -50,6 +69,8 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
         for (const int index : {1, 2}) limit(arguments[index], kMostColumns);
     } else if (name.starts_with("RanSeries.get") || name == "ArrayMath.insert2") {
         limit(arguments[name == "ArrayMath.insert2" ? 2 : 1], kMostValues);
+    } else if (name == "BaseMeter.setScale") {
+        limitMeterTicks(arguments);
     }
 }
 
