@@ -9,6 +9,7 @@
 #include "layers/trend/trend_geometry.h"
 #include "picture_checks.h"
 #include "plotwerk/trend_layer.h"
+#include "support/counted_level.h"
 #include "viewer/image_map_handler.h"
 
 namespace plotwerk::test {
@@ -71,13 +72,7 @@ TEST(TrendLayer, TheHotSpotLiesOnTheCurve) {
 }
 
 TEST(TrendLayer, TheHotSpotOfACurveOfMillionsOfColumnsIsSteppedAFewColumnsApart) {
-    struct Level final : LineObj {
-        double getY(double) override {
-            ++calls;
-            return 10;
-        }
-        int calls = 0;
-    } curve;
+    CountedLevel curve(10);
     constexpr int kColumns = 1 << 26;
     EXPECT_EQ(outlineOfCurve(curve, {100, 20}, 50, {0, kColumns}, 3),
               (std::vector<int>{100, 27, 100 + kColumns - 1, 27, 100 + kColumns - 1, 33, 100, 33}));

@@ -2,6 +2,7 @@
 
 #include "draw/line_obj.h"
 #include "recorder_fixture.h"
+#include "support/counted_level.h"
 
 namespace plotwerk::test {
 namespace {
@@ -64,15 +65,8 @@ TEST_F(BandFill, IsClampedThenMovedThenSwapped) {
 }
 
 TEST_F(BandFill, ARunOfMillionsOfColumnsIsSampledAFewColumnsApartFromEndToEnd) {
-    struct Level final : LineObj {
-        explicit Level(double y) : y(y) {}
-        double getY(double) override {
-            ++calls;
-            return y;
-        }
-        double y;
-        int calls = 0;
-    } a(10), b(20);
+    CountedLevel a(10);
+    CountedLevel b(20);
     // 128 columns apart, and at the last column; the band reaches half a column past each end, as ever.
     recorder->shape(false, &a, &b, {1, 2, 3, 4}, 0, 0, 1 << 26, 100);
     EXPECT_EQ(a.calls, kMostColumnSteps + 1);

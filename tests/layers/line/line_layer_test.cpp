@@ -11,6 +11,7 @@
 #include "layers/line/line_drawing.h"
 #include "layers/line/step_line_layer.h"
 #include "plotwerk/plotwerk.h"
+#include "support/counted_level.h"
 #include "support/probe_layer.h"
 
 namespace plotwerk::test {
@@ -357,15 +358,8 @@ TEST(LineObjDraw, StepsARunOfMillionsOfColumnsAFewColumnsApartFromEndToEnd) {
 
 // A trend band fills between two curves and draws its edge: on a page of billions of pixels each pass is bounded.
 TEST(LineObjFill, AndItsEdgeSampleARunAlongAPageOfBillionsOfPixelsABoundedNumberOfTimes) {
-    struct Level final : LineObj {
-        explicit Level(double y) : y(y) {}
-        double getY(double) override {
-            ++calls;
-            return y;
-        }
-        double y;
-        int calls = 0;
-    } edge(10), curve(30);
+    CountedLevel edge(10);
+    CountedLevel curve(30);
     constexpr int kColumns = 1 << 28;
     const ProbeChart chart;
     chart->setSize(INT_MAX, 100);
