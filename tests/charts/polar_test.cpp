@@ -390,6 +390,31 @@ TEST(Polar, DrawsAPolygonGridAroundAFarCentreOnlyNearThePage) {
     }
 }
 
+/// Five thousand rings on a disc 50 pixels across fall a hundred to each pixel radius; the grid and its bands draw
+/// as much as the 51 rings that can be told apart.
+TEST(Polar, DrawsRingsCloserThanAPixelOncePerRadius) {
+    const auto output = [](double ringStep, bool polygon, int format) {
+        const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
+        chart->setPlotArea(80, 60, 50, kWhite, kBlack, 1);
+        chart->setPlotAreaBg(kRed, kBlue, true);
+        chart->setGridStyle(polygon);
+        chart->setGridColor(kBlack, 1, kBlack, 1);
+        chart->angularAxis()->setLinearScale(0, 360, 30);
+        chart->radialAxis()->setLinearScale(0, 5000, ringStep);
+        chart->radialAxis()->setColors(kTransparent, kTransparent);
+        chart->radialAxis()->setLabelStyle("", 8, kTransparent)->setBackground(kTransparent, kTransparent);
+        return test::textOf(chart->makeChart(format));
+    };
+    for (const bool polygon : {true, false}) {
+        SCOPED_TRACE(polygon);
+        for (const auto& [format, piece] : {std::pair{kDisplayListOutput, "\n"}, {kSvgOutput, "<"}}) {
+            SCOPED_TRACE(format);
+            EXPECT_EQ(test::occurrences(output(1, polygon, format), piece),
+                      test::occurrences(output(100, polygon, format), piece));
+        }
+    }
+}
+
 TEST(Polar, SurvivesHostileInput) {
     const double numbers[] = {0, 1, -5, 50, 360, 1e-300, 1e17, -1e300, kNoValue, NAN, INFINITY};
     const int integers[] = {0, 1, -1, 3, 80, INT_MAX, INT_MIN};

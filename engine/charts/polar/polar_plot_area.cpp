@@ -13,6 +13,8 @@ void PolarPlotArea::paintBackground(DrawArea& area, const PolarTicks& ticks) con
         drawRadialZone(area, disc.center, 0, disc.radius, corners(ticks), bgColor1);
     } else if (altRings) {
         for (int i = 1; i < borderCount; ++i) {
+            // Rings closer than a pixel share a radius and bound nothing, yet still count for the alternation.
+            if (ticks.rings[i - 1] == ticks.rings[i]) continue;
             drawRadialZone(area, disc.center, ticks.rings[i - 1], ticks.rings[i], corners(ticks), bandColor(i));
         }
     } else {
@@ -45,8 +47,11 @@ void PolarPlotArea::paintGrid(DrawArea& area, const PolarTicks& ticks) const {
             area.line(center.x, center.y, end.x, end.y, spoke.color, spoke.width);
         }
     }
-    for (const int distance : ticks.rings)
-        drawRadialGrid(area, center, distance, corners(ticks), ring.color, ring.width);
+    for (int i = 0; i < countOf(ticks.rings); ++i) {
+        // Of the rings that fall on one pixel radius, one line shows them all.
+        if (i > 0 && ticks.rings[i - 1] == ticks.rings[i]) continue;
+        drawRadialGrid(area, center, ticks.rings[i], corners(ticks), ring.color, ring.width);
+    }
     drawRadialGrid(area, center, radius, corners(ticks), edge.color, edge.width);
 }
 
