@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <numbers>
+#include <vector>
 
 #include "base/color.h"
 #include "base/ownership.h"
@@ -13,6 +15,7 @@
 #include "draw/draw_svg.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
+#include "vector/path.h"
 #include "writer_support.h"
 
 namespace plotwerk::test {
@@ -142,6 +145,64 @@ TEST_F(SvgWriter, AWholeEllipseTakesTwoArcs) {
     EXPECT_EQ(content(),
               "<path id='b1' stroke-linecap='butt' d='M10.5,7.5 A4,3 0 0 0 10.5,13.5 A4,3 0 0 0 10.5,7.5 Z'/>"
               "<use xlink:href='#b1' fill='#000001'/>");
+}
+
+/// The points of the first path in `text`, in the order written.
+std::vector<PointF> pathPoints(std::string_view text) {
+    std::vector<PointF> points;
+    const size_t start = text.find(" d='") + 4;
+    const char* at = text.data() + start;
+    const char* const end = text.data() + text.find('\'', start);
+    while (at < end && *at != 'Z') {
+        if (*at == ' ' || *at == 'M' || *at == 'L') {
+            ++at;
+            continue;
+        }
+        PointF point;
+        at = std::from_chars(at, end, point.x).ptr + 1;
+        at = std::from_chars(at, end, point.y).ptr;
+        points.push_back(point);
+    }
+    return points;
+}
+
+// A page with a side beyond the 2^22 pixels that viewers hold can only be shown scaled down by that side over 2^22, so
+// the chords of an arc that runs far out stray from it by a twentieth of a pixel as shown, however large the page.
+TEST_F(SvgWriter, ChordsOfFarArcsAreAsFineAsThePageCanBeShown) {
+    struct Case {
+        Size page;
+        int centre;  ///< Of a circle through the page's corner, on its diagonal.
+    };
+    const Case cases[] = {{{4000, 3000}, 1 << 22}, {{1 << 23, 1 << 23}, 1 << 21}, {{1 << 30, 0x7FFFFFFE}, 1 << 28}};
+    for (const auto& [page, centre] : cases) {
+        svg->setSize(page.width, page.height, kTransparent);
+        const int radius = static_cast<int>(std::lround(centre * std::numbers::sqrt2));
+        svg->outline().addArc2(centre, centre, radius, radius, 0, 359.99999, 0, radius, 0, radius, 1, false);
+        svg->outline().paint(1, true, false);
+        const std::vector<PointF> points = pathPoints(content());
+
+        const double shrink = std::max(std::max(page.width, page.height) / double{1 << 22}, 1.0);
+        const double tolerance = 0.05 * shrink;
+        const double widestChord = 2 * std::acos(1 - tolerance / radius);
+        EXPECT_LE(points.size(), 2 * std::ceil(2 * std::numbers::pi / widestChord)) << page.width;
+
+        // Near the corner, where the written coordinates are precise enough to tell, and within the page's reach.
+        constexpr double kPrecise = 4000;
+        const PointF middle = toPage(centre, centre);
+        int checked = 0;
+        for (size_t i = 1; i < points.size(); ++i) {
+            const PointF from = points[i - 1];
+            const PointF to = points[i];
+            const auto isPrecise = [](PointF p) { return std::abs(p.x) < kPrecise && std::abs(p.y) < kPrecise; };
+            if (!isPrecise(from) || !isPrecise(to)) continue;
+            const PointF half = (from + to) * 0.5 - middle;
+            EXPECT_LE(radius - std::hypot(half.x, half.y), tolerance + 0.01) << page.width << " " << i;
+            ++checked;
+        }
+        if (page.width < (1 << 24)) {
+            EXPECT_GT(checked, 4) << page.width;
+        }
+    }
 }
 
 TEST_F(SvgWriter, DecodesDashPatterns) {

@@ -60,16 +60,25 @@ PointF pointAlong(PointF from, PointF to, double fraction) {
     return {along(from.x, to.x), along(from.y, to.y)};
 }
 
+/// How many pixels of a page of this size fall on one pixel of any viewer, at the fewest. A viewer shows a page whose
+/// side runs beyond what it holds only scaled down to what it holds, in the page's proportions.
+double leastShrinkOf(Size size) {
+    const double side = std::max(size.width, size.height);
+    return std::max(side / kLargestHeldCoordinate, 1.0);
+}
+
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
 struct PageReach {
     double left, top, right, bottom;
+    double leastShrink;  ///< Of the page.
 
     explicit PageReach(Size size)
         : left(-kOffSurfaceReach),
           top(-kOffSurfaceReach),
           right(static_cast<double>(size.width) + kOffSurfaceReach),
-          bottom(static_cast<double>(size.height) + kOffSurfaceReach) {}
+          bottom(static_cast<double>(size.height) + kOffSurfaceReach),
+          leastShrink(leastShrinkOf(size)) {}
 
     PointF nearest(PointF point) const { return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)}; }
 
@@ -132,7 +141,8 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
 }
 
 /// Appends the points of the arc of `edge`, after its start, to `points`. The arc is split into chords that stray
-/// from it by less than a twentieth of a pixel, but where it lies beyond `reach` the chords are left long.
+/// from it by less than a twentieth of a pixel as the page can be shown, but where it lies beyond `reach` the chords
+/// are left long. A quarter of an arc thus takes a few thousand chords at the most, however large the arc and the page.
 void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const PageReach& reach) {
     const PathArc& arc = *edge.arc;
     if (arc.rx <= 0 || arc.ry <= 0) return points.push_back(edge.to);
@@ -154,8 +164,9 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
     }
     if (arc.isReversed) sweep -= kTurn;
 
-    constexpr double kTolerance = 0.05;
+    constexpr double kShownTolerance = 0.05;
     constexpr int kDeepestSplit = 16;
+    const double tolerance = kShownTolerance * reach.leastShrink;
     const double radius = std::max(arc.rx, arc.ry);
     const auto split = [&](const auto& self, double start, double end, int depth) -> void {
         const PointF from = pointAt(start);
@@ -163,7 +174,7 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
         const double bulge = 2 * radius * std::pow(std::sin((end - start) / 4), 2);
         const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
         const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
-        if (bulge <= kTolerance || depth == kDeepestSplit || !reach.meets(low, high)) return points.push_back(to);
+        if (bulge <= tolerance || depth == kDeepestSplit || !reach.meets(low, high)) return points.push_back(to);
         self(self, start, (start + end) / 2, depth + 1);
         self(self, (start + end) / 2, end, depth + 1);
     };
