@@ -415,6 +415,36 @@ TEST(Polar, DrawsRingsCloserThanAPixelOncePerRadius) {
     }
 }
 
+/// A polygon grid of thousands of pieces on a plot area far larger than a 160 x 120 page, centred on it: a grid of
+/// ordinary size draws every band within reach of the page, and a grid past the budget draws the bands out to about
+/// the farthest corner, 100 pixels out, with all those inside the page.
+TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
+    struct Grid {
+        int radius;
+        double ringStep;  ///< Along a scale from 0 to half the radius, two pixels to the unit.
+        double spokeStep;
+        int zoneCount;  ///< Radial zones five units wide from the centre, besides the bands.
+    };
+    const auto shapes = [](const Grid& grid) {
+        const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
+        chart->setPlotArea(80, 60, grid.radius, kWhite, kBlack, 1);
+        chart->setPlotAreaBg(grid.zoneCount > 0 ? kTransparent : kRed, grid.zoneCount > 0 ? kTransparent : kBlue);
+        chart->setGridStyle(true);
+        chart->angularAxis()->setLinearScale(0, 360, grid.spokeStep);
+        chart->radialAxis()->setLinearScale(0, grid.radius / 2, grid.ringStep);
+        for (int i = 0; i < grid.zoneCount; ++i) chart->radialAxis()->addZone(5 * i, 5 * i + 5, kRed);
+        return test::occurrences(test::textOf(chart->makeChart(kDisplayListOutput)), "\nShape(");
+    };
+    // Bands as far as 500 pixels off the page, 20 rings by 36 spokes.
+    EXPECT_EQ(shapes({600, 15, 10, 0}), 20 * 36);
+    // A thousand rings by 360 spokes: the 30 bands inside the page, and no more than the 51 that reach its corners.
+    EXPECT_GE(shapes({2000, 1, 1, 0}), 30 * 360);
+    EXPECT_LE(shapes({2000, 1, 1, 0}), 51 * 360);
+    // Two hundred radial zones ten pixels wide: no more than the 11 that reach the corners.
+    EXPECT_GE(shapes({2000, 1, 1, 200}), 6 * 360);
+    EXPECT_LE(shapes({2000, 1, 1, 200}), 11 * 360);
+}
+
 TEST(Polar, SurvivesHostileInput) {
     const double numbers[] = {0, 1, -5, 50, 360, 1e-300, 1e17, -1e300, kNoValue, NAN, INFINITY};
     const int integers[] = {0, 1, -1, 3, 80, INT_MAX, INT_MIN};

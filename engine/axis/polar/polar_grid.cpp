@@ -76,30 +76,31 @@ void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int f
     area.polygon(x, y, edgeColor, fillColor);
 }
 
-void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray spokes, int color) {
+void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray spokes, int color, double reach) {
     if (isTransparent(color)) return;
     if (isCircularGrid(spokes)) return area.ring(center.x, center.y, r1, r1, r2, r2, color, color);
 
     // Rings that keep inside the nearest reach of the surface cannot be seen.
-    if (!ringComesWithinReach(area, center, std::max(r1, r2), kOffSurfaceReach)) return;
+    if (!ringComesWithinReach(area, center, std::max(r1, r2), reach)) return;
     const std::vector<PointF> inner = cornersAt(center, r1, spokes);
     const std::vector<PointF> outer = cornersAt(center, r2, spokes);
     for (size_t i = 0, from = inner.size() - 1; i < inner.size(); from = i++) {
         const PointF corners[] = {inner[from], outer[from], outer[i], inner[i]};
-        if (comesWithinReach(area, corners, kOffSurfaceReach)) drawPolygon(area, corners, color, color);
+        if (comesWithinReach(area, corners, reach)) drawPolygon(area, corners, color, color);
     }
 }
 
-void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width) {
+void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width, double reach) {
     if (width < 1 || isTransparent(color)) return;
     if (!isCircularGrid(spokes)) {
-        if (!ringComesWithinReach(area, center, radius, kOffSurfaceReach + static_cast<double>(width))) return;
+        const double margin = reach + static_cast<double>(width);
+        if (!ringComesWithinReach(area, center, radius, margin)) return;
         const std::vector<PointF> corners = cornersAt(center, radius, spokes);
         for (size_t i = 0, previous = corners.size() - 1; i < corners.size(); previous = i++) {
             const PointF from = corners[previous];
             const PointF to = corners[i];
             const PointF ends[] = {from, to};
-            if (!comesWithinReach(area, ends, kOffSurfaceReach + static_cast<double>(width))) continue;
+            if (!comesWithinReach(area, ends, margin)) continue;
             area.line(from.x, from.y, to.x, to.y, color, width);
         }
     } else if (width == 1) {

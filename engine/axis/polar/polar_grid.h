@@ -1,8 +1,12 @@
 // Bands and lines around the centre of a polar chart. Spokes are directions in degrees, clockwise from the top.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "base/array_view.h"
 #include "base/geometry.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 
@@ -22,9 +26,25 @@ void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int f
 /// size; infinite where the polygon through the spokes has an edge that runs close by the centre.
 double outermostReachingRadius(Point center, int width, int height, DoubleArray spokes, double reach);
 
-/// Fills the band between two radii.
-void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray spokes, int color);
-/// Draws the polygon through the spokes, or the circle.
-void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width);
+/// The most pieces (the part of a band or a line between two spokes) that one grid draws as far as `kOffSurfaceReach`
+/// off the surface, as grids that run past the page always have. Pieces that far off cannot show, and a grid of more
+/// pieces than this, thousands of rings by thousands of spokes on a vast plot area, keeps only those that can: its work
+/// and output then follow the page rather than the plot area.
+inline constexpr int64_t kMostFarReachingGridPieces = 1 << 16;
+
+/// How far past its width an edge or a line can still tint a pixel through smoothing.
+inline constexpr double kSmoothingReach = 1;
+
+/// How far off the surface, besides the width of its lines, a grid of `rings` bands or lines between `spokes` spokes
+/// draws its pieces.
+constexpr double gridReach(int64_t rings, int64_t spokes) {
+    return rings * std::max<int64_t>(spokes, 1) > kMostFarReachingGridPieces ? kSmoothingReach : kOffSurfaceReach;
+}
+
+/// Fills the band between two radii, with the pieces of a polygon band that come within `reach` pixels of the surface.
+void drawRadialZone(DrawArea& area, Point center, int r1, int r2, DoubleArray spokes, int color, double reach);
+/// Draws the polygon through the spokes, with its edges that come within `reach` and their width of the surface, or
+/// the circle.
+void drawRadialGrid(DrawArea& area, Point center, int radius, DoubleArray spokes, int color, int width, double reach);
 
 }  // namespace plotwerk

@@ -34,18 +34,20 @@ Axis* createRadialAxis(BaseChart* chart, DrawArea* drawArea, const Formatter* fo
 }
 
 void AxisImpl::paintRadialZones(int centerX, int centerY, DoubleArray spokes) {
+    const double reach = gridReach(std::ssize(painter_.zones), spokes.size());
     for (const AxisZone& zone : painter_.zones) {
         if (!zone.hasPlace()) continue;
         drawRadialZone(*drawArea_, {centerX, centerY}, coorWithinAxis(*this, zone.start),
-                       coorWithinAxis(*this, zone.end), spokes, zone.color);
+                       coorWithinAxis(*this, zone.end), spokes, zone.color, reach);
     }
 }
 
 void AxisImpl::paintRadialGrid(int centerX, int centerY, DoubleArray spokes, bool onTop) {
+    const double reach = gridReach(std::ssize(painter_.marks), spokes.size());
     for (const auto& mark : painter_.marks) {
         if (mark->getDrawOnTop() != onTop || !mark->isInRange()) continue;
         drawRadialGrid(*drawArea_, {centerX, centerY}, getCoor(mark->getValue()), spokes, mark->getLineColor(),
-                       mark->getLineWidth());
+                       mark->getLineWidth(), reach);
     }
 }
 

@@ -152,10 +152,20 @@ PolarTicks PolarChartImpl::ticks() const {
                      .rings = radialAxis_->getTickCoors(false).toVector()};
     for (double& spoke : ticks.spokes) spoke = angularAxis_->getAngle(spoke);
     // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can.
-    const double outermost = outermostReachingRadius({getCenterX(), getCenterY()}, getWidth(), getHeight(),
-                                                     plotArea_.corners(ticks), kOffSurfaceReach);
     std::vector<int>& rings = ticks.rings;
-    while (rings.size() >= 2 && rings[rings.size() - 2] > outermost) rings.pop_back();
+    const auto dropRingsPast = [&](double reach, size_t kept) {
+        const double outermost = outermostReachingRadius({getCenterX(), getCenterY()}, getWidth(), getHeight(),
+                                                         plotArea_.corners(ticks), reach);
+        while (rings.size() > kept && rings[rings.size() - 2] > outermost) rings.pop_back();
+    };
+    dropRingsPast(kOffSurfaceReach, 1);
+    // Rings that share a pixel radius are drawn once; the edge is one more.
+    int64_t radii = 1;
+    for (size_t i = 0; i < rings.size(); ++i) radii += i == 0 || rings[i - 1] != rings[i];
+    ticks.reach = gridReach(radii, plotArea_.corners(ticks).size());
+    const double ringReach = ticks.reach + std::max(plotArea_.ring.width, 0);
+    // Two rings still bound a band, so the background keeps alternating.
+    if (ringReach < kOffSurfaceReach) dropRingsPast(ringReach, 2);
     return ticks;
 }
 

@@ -10,12 +10,13 @@ namespace plotwerk {
 void PolarPlotArea::paintBackground(DrawArea& area, const PolarTicks& ticks) const {
     const int borderCount = altRings ? countOf(ticks.rings) : countOf(ticks.spokes);
     if (bgColor2 == kAutoColor || bgColor2 == bgColor1 || borderCount < 2) {
-        drawRadialZone(area, disc.center, 0, disc.radius, corners(ticks), bgColor1);
+        drawRadialZone(area, disc.center, 0, disc.radius, corners(ticks), bgColor1, ticks.reach);
     } else if (altRings) {
         for (int i = 1; i < borderCount; ++i) {
             // Rings closer than a pixel share a radius and bound nothing, yet still count for the alternation.
             if (ticks.rings[i - 1] == ticks.rings[i]) continue;
-            drawRadialZone(area, disc.center, ticks.rings[i - 1], ticks.rings[i], corners(ticks), bandColor(i));
+            drawRadialZone(area, disc.center, ticks.rings[i - 1], ticks.rings[i], corners(ticks), bandColor(i),
+                           ticks.reach);
         }
     } else {
         paintSectors(area, ticks);
@@ -50,9 +51,9 @@ void PolarPlotArea::paintGrid(DrawArea& area, const PolarTicks& ticks) const {
     for (int i = 0; i < countOf(ticks.rings); ++i) {
         // Of the rings that fall on one pixel radius, one line shows them all.
         if (i > 0 && ticks.rings[i - 1] == ticks.rings[i]) continue;
-        drawRadialGrid(area, center, ticks.rings[i], corners(ticks), ring.color, ring.width);
+        drawRadialGrid(area, center, ticks.rings[i], corners(ticks), ring.color, ring.width, ticks.reach);
     }
-    drawRadialGrid(area, center, radius, corners(ticks), edge.color, edge.width);
+    drawRadialGrid(area, center, radius, corners(ticks), edge.color, edge.width, ticks.reach);
 }
 
 }  // namespace plotwerk

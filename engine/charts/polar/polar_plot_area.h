@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "axis/polar/angular_axis.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 
@@ -13,6 +14,8 @@ struct PolarTicks {
     std::vector<double> spokes;  ///< Degrees clockwise from the top, by rising value.
     bool reversed = false;       ///< The spokes follow each other anticlockwise.
     std::vector<int> rings;      ///< Pixels from the centre.
+    /// How far off the surface, besides the width of its lines, the grid draws its pieces.
+    double reach = kOffSurfaceReach;
 };
 
 /// The disc or polygon behind the layers of a polar chart, with its grid.
