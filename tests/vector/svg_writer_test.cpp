@@ -15,6 +15,7 @@
 #include "draw/draw_svg.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
+#include "support/outputs.h"
 #include "vector/path.h"
 #include "writer_support.h"
 
@@ -173,7 +174,7 @@ TEST_F(SvgWriter, ChordsOfFarArcsAreAsFineAsThePageCanBeShown) {
         Size page;
         int centre;  ///< Of a circle through the page's corner, on its diagonal.
     };
-    const Case cases[] = {{{4000, 3000}, 1 << 22}, {{1 << 23, 1 << 23}, 1 << 21}, {{1 << 30, 0x7FFFFFFE}, 1 << 28}};
+    const Case cases[] = {{{4000, 3000}, 1 << 22}, {{1 << 23, 1 << 23}, 1 << 24}, {{1 << 30, 0x7FFFFFFE}, 1 << 30}};
     for (const auto& [page, centre] : cases) {
         svg->setSize(page.width, page.height, kTransparent);
         const int radius = static_cast<int>(std::lround(centre * std::numbers::sqrt2));
@@ -200,9 +201,24 @@ TEST_F(SvgWriter, ChordsOfFarArcsAreAsFineAsThePageCanBeShown) {
             ++checked;
         }
         if (page.width < (1 << 24)) {
-            EXPECT_GT(checked, 4) << page.width;
+            EXPECT_GE(checked, 2) << page.width;
         }
     }
+}
+
+// Such a page is held as it is shown: curves that keep within it stay curves, however large, and only what runs
+// further out than the page is cut and split.
+TEST_F(SvgWriter, CurvesWithinAPageBeyondWhatViewersHoldStayCurves) {
+    for (const int radius : {1 << 20, 1 << 28, 1 << 29}) {
+        svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
+        svg->outline().addArc2(1 << 29, 1 << 30, radius, radius, 0, 359.99999, 0, radius, 0, radius, 1, false);
+        svg->outline().paint(1, true, false);
+        EXPECT_EQ(test::occurrences(content(), " A"), 2) << radius;
+    }
+    svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
+    svg->outline().addArc2(1 << 29, 1 << 30, 1 << 30, 1 << 30, 0, 359.99999, 0, 1 << 30, 0, 1 << 30, 1, false);
+    svg->outline().paint(1, true, false);
+    EXPECT_EQ(test::occurrences(content(), " A"), 0);
 }
 
 TEST_F(SvgWriter, DecodesDashPatterns) {

@@ -31,35 +31,6 @@ SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
 
 constexpr double kLargestHeldCoordinate = 1 << 22;
 
-/// Viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels round onto the page.
-/// Values that are not finite are written as 0 instead, and are left to that.
-bool runsFarOut(std::span<const PointF> points) {
-    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
-    const auto isFar = [](PointF point) {
-        return std::abs(point.x) > kLargestHeldCoordinate || std::abs(point.y) > kLargestHeldCoordinate;
-    };
-    return std::ranges::all_of(points, isFinite) && std::ranges::any_of(points, isFar);
-}
-
-bool runsFarOut(PointF from, PointF to) { return runsFarOut(std::array{from, to}); }
-
-/// The fraction of the way from `from` to `to` at which `value` lies, also where the two lie further apart than a
-/// double holds.
-double fractionAt(double from, double to, double value) {
-    if (const double step = to - from; std::isfinite(step)) return (value - from) / step;
-    return (value / 2 - from / 2) / (to / 2 - from / 2);
-}
-
-/// The point `fraction` of the way from `from` to `to`. Ends too far apart for their difference to be held lie on
-/// either side of 0, where weighing them cannot overflow.
-PointF pointAlong(PointF from, PointF to, double fraction) {
-    const auto along = [fraction](double start, double end) {
-        const double step = end - start;
-        return std::isfinite(step) ? start + step * fraction : start * (1 - fraction) + end * fraction;
-    };
-    return {along(from.x, to.x), along(from.y, to.y)};
-}
-
 /// How many pixels of a page of this size fall on one pixel of any viewer, at the fewest. A viewer shows a page whose
 /// side runs beyond what it holds only scaled down to what it holds, in the page's proportions.
 double leastShrinkOf(Size size) {
@@ -80,6 +51,9 @@ struct PageReach {
           bottom(static_cast<double>(size.height) + kOffSurfaceReach),
           leastShrink(leastShrinkOf(size)) {}
 
+    /// The largest coordinate that viewers hold on this page, as they show it.
+    double held() const { return kLargestHeldCoordinate * leastShrink; }
+
     PointF nearest(PointF point) const { return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)}; }
 
     /// Whether the box from `low` to `high` reaches into this one.
@@ -88,8 +62,19 @@ struct PageReach {
     }
 };
 
+/// Viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels, as shown, round onto
+/// the page. Values that are not finite are written as 0 instead, and are left to that.
+bool runsFarOut(std::span<const PointF> points, const PageReach& reach) {
+    const double held = reach.held();
+    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    const auto isFar = [held](PointF point) { return std::abs(point.x) > held || std::abs(point.y) > held; };
+    return std::ranges::all_of(points, isFinite) && std::ranges::any_of(points, isFar);
+}
+
+bool runsFarOut(PointF from, PointF to, const PageReach& reach) { return runsFarOut(std::array{from, to}, reach); }
+
 /// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.
-bool runsFarOut(std::span<const PathEdge> edges) {
+bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
     bool isFar = false;
     for (const PathEdge& edge : edges) {
         std::array points = {edge.from, edge.to, edge.from, edge.to};
@@ -100,9 +85,26 @@ bool runsFarOut(std::span<const PathEdge> edges) {
         }
         if (!std::ranges::all_of(points, [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }))
             return false;
-        isFar = isFar || runsFarOut(points);
+        isFar = isFar || runsFarOut(points, reach);
     }
     return isFar;
+}
+
+/// The fraction of the way from `from` to `to` at which `value` lies, also where the two lie further apart than a
+/// double holds.
+double fractionAt(double from, double to, double value) {
+    if (const double step = to - from; std::isfinite(step)) return (value - from) / step;
+    return (value / 2 - from / 2) / (to / 2 - from / 2);
+}
+
+/// The point `fraction` of the way from `from` to `to`. Ends too far apart for their difference to be held lie on
+/// either side of 0, where weighing them cannot overflow.
+PointF pointAlong(PointF from, PointF to, double fraction) {
+    const auto along = [fraction](double start, double end) {
+        const double step = end - start;
+        return std::isfinite(step) ? start + step * fraction : start * (1 - fraction) + end * fraction;
+    };
+    return {along(from.x, to.x), along(from.y, to.y)};
 }
 
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
@@ -275,7 +277,8 @@ double reachOfGlyphs(const VectorGlyphRun& run) {
 }  // namespace
 
 bool DrawSVGImpl::liesFarOutOfSight(PointF low, PointF high) const {
-    return runsFarOut(low, high) && !PageReach(largestSize()).meets(low, high);
+    const PageReach reach(largestSize());
+    return runsFarOut(low, high, reach) && !reach.meets(low, high);
 }
 
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
@@ -304,8 +307,8 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (runsFarOut(outline)) {
-        writeRunsData(path, cutRunsToReach(outline, true, PageReach(largestSize())), false);
+    if (const PageReach reach(largestSize()); runsFarOut(outline, reach)) {
+        writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
     }
@@ -317,8 +320,8 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
     PointF from = toPage(x1, y1);
     PointF to = toPage(x2, y2);
     double dashOffset = 0;  // How much of a dashed line's pattern lies before the part that is written.
-    if (runsFarOut(from, to)) {
-        const auto part = partWithin(PageReach(largestSize()), from, to);
+    if (const PageReach reach(largestSize()); runsFarOut(from, to, reach)) {
+        const auto part = partWithin(reach, from, to);
         if (!part) return;
         // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
         if (const int period = dashPeriodOf(color); period > 0) {
@@ -341,8 +344,8 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (runsFarOut(points)) {
-        writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, PageReach(largestSize())));
+    if (const PageReach reach(largestSize()); runsFarOut(points, reach)) {
+        writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
     }
@@ -354,8 +357,8 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    if (runsFarOut(edges)) {
-        writeRunsData(shape, cutRunsToReach(edges, isClosed, PageReach(largestSize())), isClosed);
+    if (const PageReach reach(largestSize()); runsFarOut(edges, reach)) {
+        writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
     }
@@ -369,8 +372,8 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach && runsFarOut(topLeft, bottomRight)) {
-        const PageReach reach(largestSize());
+    if (const PageReach reach(largestSize());
+        largestRadius <= kOffSurfaceReach && runsFarOut(topLeft, bottomRight, reach)) {
         topLeft = reach.nearest(topLeft);
         bottomRight = reach.nearest(bottomRight);
     }
