@@ -390,28 +390,33 @@ TEST(Polar, DrawsAPolygonGridAroundAFarCentreOnlyNearThePage) {
     }
 }
 
-/// Five thousand rings on a disc 50 pixels across fall a hundred to each pixel radius; the grid and its bands draw
-/// as much as the 51 rings that can be told apart.
-TEST(Polar, DrawsRingsCloserThanAPixelOncePerRadius) {
-    const auto output = [](double ringStep, bool polygon, int format) {
+/// Five thousand rings on a disc 50 pixels across fall a hundred to each pixel radius. With 72 spokes the polygon grid
+/// is dense, and it and its bands draw as much as the 51 rings that can be told apart; with 12 spokes, or as circles,
+/// it is drawn in full, each ring on its own.
+TEST(Polar, DrawsRingsCloserThanAPixelOncePerRadiusInADenseGrid) {
+    const auto output = [](double ringStep, double spokeStep, bool polygon, int format) {
         const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
         chart->setPlotArea(80, 60, 50, kWhite, kBlack, 1);
         chart->setPlotAreaBg(kRed, kBlue, true);
         chart->setGridStyle(polygon);
         chart->setGridColor(kBlack, 1, kBlack, 1);
-        chart->angularAxis()->setLinearScale(0, 360, 30);
+        chart->angularAxis()->setLinearScale(0, 360, spokeStep);
         chart->radialAxis()->setLinearScale(0, 5000, ringStep);
         chart->radialAxis()->setColors(kTransparent, kTransparent);
         chart->radialAxis()->setLabelStyle("", 8, kTransparent)->setBackground(kTransparent, kTransparent);
         return test::textOf(chart->makeChart(format));
     };
-    for (const bool polygon : {true, false}) {
-        SCOPED_TRACE(polygon);
-        for (const auto& [format, piece] : {std::pair{kDisplayListOutput, "\n"}, {kSvgOutput, "<"}}) {
-            SCOPED_TRACE(format);
-            EXPECT_EQ(test::occurrences(output(1, polygon, format), piece),
-                      test::occurrences(output(100, polygon, format), piece));
-        }
+    for (const auto& formatAndPiece : {std::pair{kDisplayListOutput, "\n"}, {kSvgOutput, "<"}}) {
+        const int format = formatAndPiece.first;
+        const char* const piece = formatAndPiece.second;
+        SCOPED_TRACE(format);
+        const auto pieces = [&output, format, piece](double ringStep, double spokeStep, bool polygon) {
+            return test::occurrences(output(ringStep, spokeStep, polygon, format), piece);
+        };
+        EXPECT_EQ(pieces(1, 5, true), pieces(100, 5, true));
+        EXPECT_GT(pieces(10, 30, true), pieces(100, 30, true) + 400);
+        // Circles are one piece each, so a circular grid is never dense.
+        EXPECT_GT(pieces(1, 5, false), pieces(100, 5, false) + 4000);
     }
 }
 
@@ -424,6 +429,7 @@ TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
         double ringStep;  ///< Along a scale from 0 to half the radius, two pixels to the unit.
         double spokeStep;
         int zoneCount;  ///< Radial zones five units wide from the centre, besides the bands.
+        bool isReversed = false;
     };
     const auto shapes = [](const Grid& grid) {
         const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
@@ -432,6 +438,7 @@ TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
         chart->setGridStyle(true);
         chart->angularAxis()->setLinearScale(0, 360, grid.spokeStep);
         chart->radialAxis()->setLinearScale(0, grid.radius / 2, grid.ringStep);
+        chart->radialAxis()->setReverse(grid.isReversed);
         for (int i = 0; i < grid.zoneCount; ++i) chart->radialAxis()->addZone(5 * i, 5 * i + 5, kRed);
         return test::occurrences(test::textOf(chart->makeChart(kDisplayListOutput)), "\nShape(");
     };
@@ -440,6 +447,8 @@ TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
     // A thousand rings by 360 spokes: the 30 bands inside the page, and no more than the 51 that reach its corners.
     EXPECT_GE(shapes({2000, 1, 1, 0}), 30 * 360);
     EXPECT_LE(shapes({2000, 1, 1, 0}), 51 * 360);
+    // The same with the rings running inwards.
+    EXPECT_EQ(shapes({2000, 1, 1, 0, true}), shapes({2000, 1, 1, 0}));
     // Two hundred radial zones ten pixels wide: no more than the 11 that reach the corners.
     EXPECT_GE(shapes({2000, 1, 1, 200}), 6 * 360);
     EXPECT_LE(shapes({2000, 1, 1, 200}), 11 * 360);

@@ -151,21 +151,28 @@ PolarTicks PolarChartImpl::ticks() const {
                      .reversed = angularAxis_->isReversed(),
                      .rings = radialAxis_->getTickCoors(false).toVector()};
     for (double& spoke : ticks.spokes) spoke = angularAxis_->getAngle(spoke);
-    // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can.
+    // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can. The
+    // rings run outwards, or inwards on a reversed axis, where those left out count on for the bands' alternation.
     std::vector<int>& rings = ticks.rings;
     const auto dropRingsPast = [&](double reach, size_t kept) {
         const double outermost = outermostReachingRadius({getCenterX(), getCenterY()}, getWidth(), getHeight(),
                                                          plotArea_.corners(ticks), reach);
-        while (rings.size() > kept && rings[rings.size() - 2] > outermost) rings.pop_back();
+        if (rings.size() >= 2 && rings.front() > rings.back()) {
+            size_t first = 0;
+            while (rings.size() - first > kept && rings[first + 1] > outermost) ++first;
+            rings.erase(rings.begin(), rings.begin() + static_cast<std::ptrdiff_t>(first));
+            ticks.ringsLeftOut += static_cast<int>(first);
+        } else {
+            while (rings.size() > kept && rings[rings.size() - 2] > outermost) rings.pop_back();
+        }
     };
     dropRingsPast(kOffSurfaceReach, 1);
-    // Rings that share a pixel radius are drawn once; the edge is one more.
-    int64_t radii = 1;
-    for (size_t i = 0; i < rings.size(); ++i) radii += i == 0 || rings[i - 1] != rings[i];
-    ticks.reach = gridReach(radii, plotArea_.corners(ticks).size());
+    // The edge is one more ring.
+    ticks.reach = gridReach(std::ssize(rings) + 1, std::ssize(plotArea_.corners(ticks)));
+    ticks.isDense = ticks.reach < kOffSurfaceReach;
     const double ringReach = ticks.reach + std::max(plotArea_.ring.width, 0);
     // Two rings still bound a band, so the background keeps alternating.
-    if (ringReach < kOffSurfaceReach) dropRingsPast(ringReach, 2);
+    if (ticks.isDense) dropRingsPast(ringReach, 2);
     return ticks;
 }
 

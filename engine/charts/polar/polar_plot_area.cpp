@@ -13,10 +13,11 @@ void PolarPlotArea::paintBackground(DrawArea& area, const PolarTicks& ticks) con
         drawRadialZone(area, disc.center, 0, disc.radius, corners(ticks), bgColor1, ticks.reach);
     } else if (altRings) {
         for (int i = 1; i < borderCount; ++i) {
-            // Rings closer than a pixel share a radius and bound nothing, yet still count for the alternation.
-            if (ticks.rings[i - 1] == ticks.rings[i]) continue;
-            drawRadialZone(area, disc.center, ticks.rings[i - 1], ticks.rings[i], corners(ticks), bandColor(i),
-                           ticks.reach);
+            // In a dense grid, rings closer than a pixel share a radius and bound nothing, yet still count for the
+            // alternation.
+            if (ticks.isDense && ticks.rings[i - 1] == ticks.rings[i]) continue;
+            drawRadialZone(area, disc.center, ticks.rings[i - 1], ticks.rings[i], corners(ticks),
+                           bandColor(i + ticks.ringsLeftOut), ticks.reach);
         }
     } else {
         paintSectors(area, ticks);
@@ -49,8 +50,8 @@ void PolarPlotArea::paintGrid(DrawArea& area, const PolarTicks& ticks) const {
         }
     }
     for (int i = 0; i < countOf(ticks.rings); ++i) {
-        // Of the rings that fall on one pixel radius, one line shows them all.
-        if (i > 0 && ticks.rings[i - 1] == ticks.rings[i]) continue;
+        // In a dense grid, one line shows all the rings that fall on one pixel radius.
+        if (ticks.isDense && i > 0 && ticks.rings[i - 1] == ticks.rings[i]) continue;
         drawRadialGrid(area, center, ticks.rings[i], corners(ticks), ring.color, ring.width, ticks.reach);
     }
     drawRadialGrid(area, center, radius, corners(ticks), edge.color, edge.width, ticks.reach);

@@ -14,6 +14,10 @@ struct PolarTicks {
     std::vector<double> spokes;  ///< Degrees clockwise from the top, by rising value.
     bool reversed = false;       ///< The spokes follow each other anticlockwise.
     std::vector<int> rings;      ///< Pixels from the centre.
+    int ringsLeftOut = 0;        ///< Before the first, far off the page.
+    /// A grid of more pieces than grids draw in full draws only those that can show: it draws one ring for each pixel
+    /// radius, and only near the surface.
+    bool isDense = false;
     /// How far off the surface, besides the width of its lines, the grid draws its pieces.
     double reach = kOffSurfaceReach;
 };
