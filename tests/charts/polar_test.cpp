@@ -6,6 +6,7 @@
 
 #include "axis/axis.h"
 #include "axis/mark.h"
+#include "axis/polar/polar_grid.h"
 #include "base/alignment.h"
 #include "base/ownership.h"
 #include "chart/legend_box.h"
@@ -449,9 +450,20 @@ TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
     EXPECT_LE(shapes({2000, 1, 1, 0}), 51 * 360);
     // The same with the rings running inwards.
     EXPECT_EQ(shapes({2000, 1, 1, 0, true}), shapes({2000, 1, 1, 0}));
-    // Two hundred radial zones ten pixels wide: no more than the 11 that reach the corners.
-    EXPECT_GE(shapes({2000, 1, 1, 200}), 6 * 360);
-    EXPECT_LE(shapes({2000, 1, 1, 200}), 11 * 360);
+    // Circles are one piece each, however many.
+    EXPECT_EQ(gridReach(1 << 20, 2), kOffSurfaceReach);
+    EXPECT_EQ(gridReach(1 << 20, 3), kSmoothingReach);
+}
+
+/// A reversed scale from 0 to 100 in steps of 30 has no ring at the centre, and round a small page its innermost ring
+/// lies 10,000 pixels out, far off the page; the page lies inside it, where no band runs.
+TEST(Polar, LeavesTheCentreBareWhenFarRingsAreLeftOut) {
+    const Owned<PolarChart> chart(PolarChart::create(250, 250, kWhite));
+    chart->setPlotArea(125, 125, 100000, kWhite, kTransparent);
+    chart->setPlotAreaBg(kRed, kBlue, true);
+    chart->radialAxis()->setLinearScale(0, 100, 30);
+    chart->radialAxis()->setReverse();
+    EXPECT_EQ(chart->makeChart3()->getPixel(60, 30), kWhite);
 }
 
 TEST(Polar, SurvivesHostileInput) {

@@ -35,10 +35,7 @@ bool comesWithinReach(const DrawArea& area, ArrayView<PointF> corners, double ma
 
 /// Whether a circle of this radius round the centre comes within `margin` pixels of the surface, where it can be seen.
 bool ringComesWithinReach(const DrawArea& area, Point center, double radius, double margin) {
-    const auto outside = [margin](double coordinate, int extent) {
-        return std::max({-margin - coordinate, coordinate - (extent + margin), 0.0});
-    };
-    return std::hypot(outside(center.x, area.getWidth()), outside(center.y, area.getHeight())) <= radius;
+    return innermostReachingRadius(center, area.getWidth(), area.getHeight(), margin) <= radius;
 }
 
 }  // namespace
@@ -62,6 +59,13 @@ double outermostReachingRadius(Point center, int width, int height, DoubleArray 
             farthestCorner = std::max(farthestCorner, std::hypot(x - center.x, y - center.y));
     const double radius = (farthestCorner + reach) / nearestEdge;
     return std::isfinite(radius) ? radius : INFINITY;
+}
+
+double innermostReachingRadius(Point center, int width, int height, double reach) {
+    const auto outside = [reach](double coordinate, int extent) {
+        return std::max({-reach - coordinate, coordinate - (extent + reach), 0.0});
+    };
+    return std::hypot(outside(center.x, width), outside(center.y, height));
 }
 
 void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int fillColor) {

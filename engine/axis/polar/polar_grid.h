@@ -25,6 +25,9 @@ void drawPolygon(DrawArea& area, ArrayView<PointF> corners, int edgeColor, int f
 /// The radius past which a band or line around `center` keeps more than `reach` pixels off a surface of the given
 /// size; infinite where the polygon through the spokes has an edge that runs close by the centre.
 double outermostReachingRadius(Point center, int width, int height, DoubleArray spokes, double reach);
+/// The radius within which a band or line around `center` keeps more than `reach` pixels off a surface of the given
+/// size.
+double innermostReachingRadius(Point center, int width, int height, double reach);
 
 /// The most pieces (the part of a band or a line between two spokes) that one grid draws as far as `kOffSurfaceReach`
 /// off the surface, as grids that run past the page always have. Pieces that far off cannot show, and a grid of more
@@ -38,7 +41,8 @@ inline constexpr double kSmoothingReach = 1;
 /// How far off the surface, besides the width of its lines, a grid of `rings` bands or lines between `spokes` spokes
 /// draws its pieces.
 constexpr double gridReach(int64_t rings, int64_t spokes) {
-    return rings * std::max<int64_t>(spokes, 1) > kMostFarReachingGridPieces ? kSmoothingReach : kOffSurfaceReach;
+    // Too few spokes for a polygon draw circles, one piece a ring.
+    return spokes >= 3 && rings * spokes > kMostFarReachingGridPieces ? kSmoothingReach : kOffSurfaceReach;
 }
 
 /// Fills the band between two radii, with the pieces of a polygon band that come within `reach` pixels of the surface.

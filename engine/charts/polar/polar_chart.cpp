@@ -151,28 +151,30 @@ PolarTicks PolarChartImpl::ticks() const {
                      .reversed = angularAxis_->isReversed(),
                      .rings = radialAxis_->getTickCoors(false).toVector()};
     for (double& spoke : ticks.spokes) spoke = angularAxis_->getAngle(spoke);
-    // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can. The
-    // rings run outwards, or inwards on a reversed axis, where those left out count on for the bands' alternation.
+    // Rings that keep far off the page cannot show; the first of them still bounds the outermost band that can, and
+    // two rings still bound a band, so the background keeps alternating. The rings run outwards, or inwards on a
+    // reversed axis, where those left out count on for the bands' alternation.
+    const Point center = {getCenterX(), getCenterY()};
     std::vector<int>& rings = ticks.rings;
-    const auto dropRingsPast = [&](double reach, size_t kept) {
-        const double outermost = outermostReachingRadius({getCenterX(), getCenterY()}, getWidth(), getHeight(),
-                                                         plotArea_.corners(ticks), reach);
+    const auto dropRingsPast = [&](double reach) {
+        const double outermost =
+            outermostReachingRadius(center, getWidth(), getHeight(), plotArea_.corners(ticks), reach);
         if (rings.size() >= 2 && rings.front() > rings.back()) {
             size_t first = 0;
-            while (rings.size() - first > kept && rings[first + 1] > outermost) ++first;
+            while (rings.size() - first > 2 && rings[first + 1] > outermost) ++first;
             rings.erase(rings.begin(), rings.begin() + static_cast<std::ptrdiff_t>(first));
             ticks.ringsLeftOut += static_cast<int>(first);
         } else {
-            while (rings.size() > kept && rings[rings.size() - 2] > outermost) rings.pop_back();
+            while (rings.size() > 2 && rings[rings.size() - 2] > outermost) rings.pop_back();
         }
     };
-    dropRingsPast(kOffSurfaceReach, 1);
-    // The edge is one more ring.
-    ticks.reach = gridReach(std::ssize(rings) + 1, std::ssize(plotArea_.corners(ticks)));
+    dropRingsPast(kOffSurfaceReach);
+    // Rings that keep inside the nearest reach of the page cannot show either; the edge is one more ring.
+    const double innermost = innermostReachingRadius(center, getWidth(), getHeight(), kOffSurfaceReach);
+    const auto reaching = std::ranges::count_if(rings, [innermost](int ring) { return ring >= innermost; });
+    ticks.reach = gridReach(reaching + 1, std::ssize(plotArea_.corners(ticks)));
     ticks.isDense = ticks.reach < kOffSurfaceReach;
-    const double ringReach = ticks.reach + std::max(plotArea_.ring.width, 0);
-    // Two rings still bound a band, so the background keeps alternating.
-    if (ticks.isDense) dropRingsPast(ringReach, 2);
+    if (ticks.isDense) dropRingsPast(ticks.reach + std::max(plotArea_.ring.width, 0));
     return ticks;
 }
 
