@@ -86,8 +86,20 @@ void IdBuffer::findVisibleRuns(PointF from, PointF to, int id, std::vector<Run>&
         return isClear({roundToInt(point.x), roundToInt(point.y)}, id);
     };
 
-    const int lastStep = std::min(ceilToInt(end.x), (isSteep ? size_.height : size_.width) - 1);
-    for (int step = std::max(floorToInt(start.x), 0); step <= lastStep; ++step) {
+    // Only where the line crosses the buffer, a pixel either way, can it be clear.
+    double firstAcross = start.x;
+    double lastAcross = end.x;
+    const double across = isSteep ? size_.width : size_.height;
+    if (slope == 0) {
+        if (intercept < -1 || intercept > across) return;
+    } else {
+        const double lowEnd = (-1 - intercept) / slope;
+        const double highEnd = (across - intercept) / slope;
+        firstAcross = std::max(firstAcross, std::min(lowEnd, highEnd));
+        lastAcross = std::min(lastAcross, std::max(lowEnd, highEnd));
+    }
+    const int lastStep = std::min(ceilToInt(lastAcross), (isSteep ? size_.height : size_.width) - 1);
+    for (int step = std::max(floorToInt(firstAcross), 0); step <= lastStep; ++step) {
         if (!isVisibleAt(step)) continue;
         const double low = std::max<double>(step, start.x);
         while (step < lastStep && isVisibleAt(step + 1)) ++step;
