@@ -450,6 +450,9 @@ TEST(Polar, DrawsTheBandsOfAVastDenseGridOnlyWhereTheyCanShow) {
     EXPECT_LE(shapes({2000, 1, 1, 0}), 51 * 360);
     // The same with the rings running inwards.
     EXPECT_EQ(shapes({2000, 1, 1, 0, true}), shapes({2000, 1, 1, 0}));
+    // Two hundred radial zones ten pixels wide: no more than the 11 that reach the corners.
+    EXPECT_GE(shapes({2000, 1, 1, 200}), 6 * 360);
+    EXPECT_LE(shapes({2000, 1, 1, 200}), 11 * 360);
     // Circles are one piece each, however many.
     EXPECT_EQ(gridReach(1 << 20, 2), kOffSurfaceReach);
     EXPECT_EQ(gridReach(1 << 20, 3), kSmoothingReach);
