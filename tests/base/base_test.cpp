@@ -7,6 +7,7 @@
 
 #include "base/color.h"
 #include "base/compression.h"
+#include "base/index_range.h"
 #include "base/number_text.h"
 #include "base/numeric.h"
 #include "base/reduce_line.h"
@@ -37,6 +38,36 @@ TEST(Rounding, SaturatesAndTakesNanAsZero) {
     }
     EXPECT_EQ(colorFromDouble(4294901761.0), kLineColor);
     EXPECT_EQ(colorFromDouble(-65535.0), kLineColor);
+}
+
+TEST(IndexRange, NarrowsToTheRunWhereAConditionHoldsAskingAboutFewIndices) {
+    const struct {
+        IndexRange range;
+        int bound;  ///< Where the condition starts or stops holding.
+        bool holdsAbove;
+        IndexRange expected;
+    } cases[] = {
+        {{0, 100}, 41, true, {41, 100}},
+        {{0, 100}, 41, false, {0, 41}},
+        {{0, 100}, 99, true, {99, 100}},
+        {{0, 100}, 1, false, {0, 1}},
+        {{0, 100}, 0, true, {0, 100}},
+        {{0, 100}, 100, true, {0, 0}},
+        {{0, 100}, 0, false, {0, 0}},
+        {{5, 5}, 0, true, {5, 5}},
+        {{INT_MIN, INT_MAX}, -7, true, {-7, INT_MAX}},
+        {{INT_MIN, INT_MAX}, INT_MAX - 1, false, {INT_MIN, INT_MAX - 1}},
+    };
+    for (const auto& c : cases) {
+        int asked = 0;
+        const IndexRange narrowed = narrowedTo(c.range, [&](int index) {
+            ++asked;
+            return (index >= c.bound) == c.holdsAbove;
+        });
+        EXPECT_THAT((std::array{narrowed.first, narrowed.end}), ElementsAre(c.expected.first, c.expected.end))
+            << c.range.first << " " << c.bound;
+        EXPECT_LE(asked, 34) << c.range.first << " " << c.bound;
+    }
 }
 
 TEST(Angles, AreExactAtQuarterTurns) {

@@ -238,6 +238,19 @@ TEST_F(RasterPainter, AMeshOfTrianglesHasNoSeamsOrOverlaps) {
     }
 }
 
+// Its edges meet the one column in rows 41 and 57, in the upper part of the triangle and in the lower one.
+TEST_F(RasterPainter, ACrispTriangleFromFarBesideANarrowCanvasPaintsTheRowsWhereItCrossesIt) {
+    const std::array<double, 6> triangles[] = {{-4000, 0, -1000, 50, 6000, 100}, {4001, 0, 1001, 50, -5999, 100}};
+    Rows expected(100, ".");
+    std::fill(expected.begin() + 41, expected.begin() + 58, "#");
+    for (const auto& [x0, y0, x1, y1, x2, y2] : triangles) {
+        reset(1, 100);
+        raster->setAntiAlias(false, 0);
+        triangle(x0, y0, x1, y1, x2, y2, kBlack);
+        EXPECT_EQ(sketch(), expected) << x0;
+    }
+}
+
 TEST_F(RasterPainter, SuperPixelsMixColorsBySamples) {
     reset(3, 3);
     triangle(1, -50, 1, 50, -50, 0, kRed);

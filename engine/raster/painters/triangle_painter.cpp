@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/index_range.h"
 #include "draw/brightness.h"
 #include "raster/canvas.h"
 
@@ -200,14 +201,25 @@ void paintCrispTriangle(Canvas& canvas, const ShadedTriangle& corners, const Sha
         return truncToInt(nqv::round((edge.xAt(y) + 0.5) * 1e6) / 1e6);
     };
     const Rect& clip = canvas.clip();
-    for (int y = std::max(floorToInt(top.y), clip.top); y < bottom.y && y <= clip.bottom; ++y) {
-        int begin = columnAt(edges.longEdge, y);
-        int end = columnAt(y < middle.y ? edges.upper : edges.lower, y);
-        if (!edges.longEdgeIsLeft) std::swap(begin, end);
-        end = std::min(end, clip.right + 1);
-        Pixel* const row = canvas.row(y);
-        for (int x = std::max(begin, clip.left); x < end; ++x) canvas.blend(row[x], shader.at(x, y));
-    }
+    // Rows where the span lies wholly beside the clip are runs at the ends, as each edge moves one way: they are left
+    // out, so that a triangle that mostly lies beside it costs no more than what it paints.
+    const auto paintBetween = [&](const EdgeLine& left, const EdgeLine& right, IndexRange rows) {
+        rows = narrowedTo(rows, [&](int y) { return columnAt(right, y) > clip.left; });
+        rows = narrowedTo(rows, [&](int y) { return columnAt(left, y) <= clip.right; });
+        for (int y = rows.first; y < rows.end; ++y) {
+            const int end = std::min(columnAt(right, y), clip.right + 1);
+            Pixel* const row = canvas.row(y);
+            for (int x = std::max(columnAt(left, y), clip.left); x < end; ++x) canvas.blend(row[x], shader.at(x, y));
+        }
+    };
+    const int firstRow = std::max(floorToInt(top.y), clip.top);
+    const int bendRow = ceilToInt(middle.y);
+    const int endRow = std::min(ceilToInt(bottom.y), clip.bottom + 1);
+    const IndexRange upperRows{firstRow, std::min(bendRow, endRow)};
+    const IndexRange lowerRows{std::max(bendRow, firstRow), endRow};
+    const auto& [longEdge, upper, lower, longEdgeIsLeft] = edges;
+    longEdgeIsLeft ? paintBetween(longEdge, upper, upperRows) : paintBetween(upper, longEdge, upperRows);
+    longEdgeIsLeft ? paintBetween(longEdge, lower, lowerRows) : paintBetween(lower, longEdge, lowerRows);
 }
 
 }  // namespace

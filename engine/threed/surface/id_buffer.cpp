@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/index_range.h"
 #include "base/numeric.h"
 
 namespace plotwerk {
@@ -40,14 +41,25 @@ void IdBuffer::fillTriangleId(std::array<PointF, 3> corners, int id) {
     const TriangleEdge upper(top, middle);
     const TriangleEdge lower(middle, bottom);
     const bool bendsRight = (middle.x - top.x) * (bottom.y - top.y) > (bottom.x - top.x) * (middle.y - top.y);
+    const int firstRow = std::max(floorToInt(top.y), 0);
     const int bendRow = ceilToInt(middle.y);
     const int endRow = std::min(ceilToInt(bottom.y), size_.height);
-    for (int y = std::max(floorToInt(top.y), 0); y < endRow; ++y) {
-        const TriangleEdge& bent = y < bendRow ? upper : lower;
-        const int left = std::max((bendsRight ? whole : bent).columnAt(y), 0);
-        const int right = std::min((bendsRight ? bent : whole).columnAt(y), size_.width);
-        if (left < right) std::fill_n(&ids_[indexOf(left, y)], right - left, id);
-    }
+
+    // Each edge moves one way down the rows, so the rows where the span between two of them lies wholly beside the
+    // buffer, and fills nothing, are runs at the ends: they are left out, so that the work follows what is filled.
+    const auto fillBetween = [&](const TriangleEdge& left, const TriangleEdge& right, IndexRange rows) {
+        rows = narrowedTo(rows, [&](int y) { return right.columnAt(y) > 0; });
+        rows = narrowedTo(rows, [&](int y) { return left.columnAt(y) < size_.width; });
+        for (int y = rows.first; y < rows.end; ++y) {
+            const int from = std::max(left.columnAt(y), 0);
+            const int to = std::min(right.columnAt(y), size_.width);
+            if (from < to) std::fill_n(&ids_[indexOf(from, y)], to - from, id);
+        }
+    };
+    const IndexRange upperRows{firstRow, std::min(bendRow, endRow)};
+    const IndexRange lowerRows{std::max(bendRow, firstRow), endRow};
+    bendsRight ? fillBetween(whole, upper, upperRows) : fillBetween(upper, whole, upperRows);
+    bendsRight ? fillBetween(whole, lower, lowerRows) : fillBetween(lower, whole, lowerRows);
 }
 
 bool IdBuffer::isClear(Point pixel, int id) const {

@@ -81,6 +81,7 @@ void visitPixelsInside(const std::array<PointF, 3>& corners, Size size, const Vi
     };
     const int left = std::max(ceilToInt(std::min({a.x, b.x, c.x})), 0);
     const int right = std::min(floorToInt(std::max({a.x, b.x, c.x})), size.width - 1);
+    if (left > right) return;  // Wholly beside the picture, whose rows it would otherwise walk.
     const int top = std::max(ceilToInt(std::min({a.y, b.y, c.y})), 0);
     const int bottom = std::min(floorToInt(std::max({a.y, b.y, c.y})), size.height - 1);
     for (int y = top; y <= bottom; ++y) {
