@@ -7,6 +7,7 @@
 #include "axis/mark.h"
 #include "chart/line.h"
 #include "draw/draw_obj.h"
+#include "support/outputs.h"
 #include "threed/scatter_fixture.h"
 #include "threed/surface/surface_chart.h"
 
@@ -215,6 +216,24 @@ TEST(ThreeDAxes, KeepTheirTickSpacingOnABoxFarLargerThanThePage) {
                 EXPECT_LE(firstTickGap(*axis), 125);  // The widest spacing of any axis rounded up to a nice step.
             }
         }
+    }
+}
+
+/// Most of the thousands of grid lines and ticks of a box two billion pixels across pass the page far off, and are left
+/// out of every picture.
+TEST(ThreeDAxes, LeaveOutTheLinesOfAVastBoxThatPassThePageFarOff) {
+    constexpr int kGrey = 0xA0A0A0;
+    const auto output = [](int side, int format) {
+        const Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(200, 200));
+        chart->addScatterGroup(Values{-5, 5}, Values{-5, 5}, Values{-10, 10});
+        chart->setPlotRegion(100, 100, side, side, side / 2);
+        chart->setViewAngle(30, 45, 0);
+        chart->setWallGrid(kBlack, kBlack, kBlack, kGrey, kGrey, kGrey);
+        return textOf(chart->makeChart(format));
+    };
+    for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
+        SCOPED_TRACE(format);
+        EXPECT_LT(output(2'000'000'000, format).size(), 2 * output(200, format).size());
     }
 }
 
