@@ -42,6 +42,7 @@ public:
     int getIndent() const override { return indent_; }
     void setReverse(bool reversed = true) override { scale_.reversed = reversed; }
     void setLayoutHint(int first, int second) override;
+    void setPackable(bool packable) override { packable_ = packable; }
     void setVisible(bool visible) override { painter_.forcedVisible = visible; }
     bool isVisible() const override;
 
@@ -171,6 +172,7 @@ protected:
     int farMargin_ = 0;
     int nearMargin_ = 0;
     AutoSwitch indent_ = kSwitchAuto;
+    bool packable_ = false;
 
     AxisLabelMap labels_;
     AxisPainter painter_;

@@ -1,14 +1,38 @@
 #include "threed/threed_engine.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draw/draw_area.h"
+#include "draw/line_obj.h"
 
 namespace plotwerk {
 namespace {
 
 constexpr double kAmbientLight = 0.5;
 constexpr double kDirectLight = 0.5;
+
+/// Whether some part of the line from `from` to `to` comes within `reach` of the surface. Most grid lines and ticks of
+/// a box far larger than the page pass by it far off, and can never show. A line with an end that is not finite counts
+/// as reaching it.
+bool comesWithinReach(PointF from, PointF to, const DrawArea& area, double reach) {
+    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) return true;
+    const PointF run{to.x - from.x, to.y - from.y};
+    double enter = 0;
+    double leave = 1;
+    // Keeps the part of the line, from t = 0 at `from` to t = 1 at `to`, where along * t <= room holds.
+    const auto keep = [&](double along, double room) {
+        if (along == 0) return room >= 0;
+        if (along < 0) {
+            enter = std::max(enter, room / along);
+        } else {
+            leave = std::min(leave, room / along);
+        }
+        return enter <= leave;
+    };
+    return keep(-run.x, from.x + reach) && keep(run.x, area.getWidth() + reach - from.x) &&
+           keep(-run.y, from.y + reach) && keep(run.y, area.getHeight() + reach - from.y);
+}
 
 /// Stands in for the infinite magnification of a point in the plane of the eye.
 constexpr double kMagnificationAtEye = 100;
@@ -72,7 +96,10 @@ void ThreeDEngine::setDisplayScale(double scaleX, double scaleY, double offsetX,
 }
 
 void ThreeDEngine::line(DrawArea* area, const Point3D* a, const Point3D* b, int color, int width) const {
-    area->line(toDisplayX(a->x), toDisplayY(a->y), toDisplayX(b->x), toDisplayY(b->y), color, width);
+    const PointF from = toDisplay(*a);
+    const PointF to = toDisplay(*b);
+    if (!comesWithinReach(from, to, *area, kOffSurfaceReach + std::abs(static_cast<double>(width)))) return;
+    area->line(from.x, from.y, to.x, to.y, color, width);
 }
 
 void ThreeDEngine::rawLine(DrawArea* area, const Point3D& a, const Point3D& b, int color, int width) const {

@@ -25,25 +25,30 @@ TEST_F(AxisScaleTest, TicksLeaveRoomForTheLabelsInTheirDirection) {
     }
 }
 
-/// Only the page's length of an axis that runs beyond all reach of it can show at a time, and it is usually packed onto
-/// the page later: its ticks are as many as the page has room for.
-TEST_F(AxisScaleTest, AxisBeyondAllReachOfThePageHasTicksForThePage) {
+/// Only the page's length of an axis that runs beyond all reach of it can show at a time. One that its chart may still
+/// pack onto the page gets as many ticks as the page has room for; any other keeps the spacing asked for, which is what
+/// shows of it wherever it crosses the page.
+TEST_F(AxisScaleTest, AxisBeyondAllReachOfThePageHasTicksForThePageOnlyWhileItMayBePacked) {
     constexpr int kSpacing = 100;
     constexpr int kReachable = 400 + 2 * kOffSurfaceReach;  // The page is 400 pixels wide.
-    for (const int side : {kLeft, kBottom, kCenter}) {
-        for (const int length : {kReachable, kReachable + 1, 2'000'000'000}) {
-            SCOPED_TRACE(testing::Message() << "side " << side << ", length " << length);
-            Axis& axis = addAxis(side);
-            axis.setLength(length);
-            axis.setTickDensity(kSpacing);
-            axis.setLinearScale(0, length);
-            axis.layout(0, 0);
-            const int ticks = countOf(axis.getTicks());
-            if (length == kReachable) {
-                EXPECT_GE(ticks, kReachable / kSpacing / 2);
-            } else {
-                EXPECT_GE(ticks, 3);
-                EXPECT_LE(ticks, 400 / kSpacing + 2);
+    for (const bool packable : {true, false}) {
+        for (const int side : {kLeft, kBottom, kCenter}) {
+            for (const int length : {kReachable, kReachable + 1, 2'000'000'000}) {
+                SCOPED_TRACE(testing::Message()
+                             << "packable " << packable << ", side " << side << ", length " << length);
+                Axis& axis = addAxis(side);
+                axis.setPackable(packable);
+                axis.setLength(length);
+                axis.setTickDensity(kSpacing);
+                axis.setLinearScale(0, length);
+                axis.layout(0, 0);
+                const IntArray coors = axis.getTickCoors(false);
+                ASSERT_GE(coors.size(), 3);
+                if (packable && length > kReachable) {
+                    EXPECT_LE(coors.size(), 400 / kSpacing + 2);
+                } else {
+                    EXPECT_LE(std::abs(coors[1] - coors[0]), kSpacing * 5 / 2);  // The most that a step is rounded up.
+                }
             }
         }
     }

@@ -374,6 +374,19 @@ TEST(Polar, RingsAVastDiscOnlyNearThePage) {
     }
 }
 
+/// A vast radial axis is never fitted to the page, so its rings keep the spacing asked for wherever they cross it.
+TEST(Polar, RingsAVastDiscAtTheSpacingOfItsRadius) {
+    for (const int radius : {12'000, 1 << 30}) {
+        const Owned<PolarChart> chart(PolarChart::create(160, 120, kWhite));
+        chart->setPlotArea(80, radius, radius, kWhite, kBlack, 1);
+        chart->addLineLayer(Values{3, 5, 4, 8});
+        chart->makeChart3();
+        const IntArray coors = chart->radialAxis()->getTickCoors(false);
+        ASSERT_GE(coors.size(), 2) << radius;
+        EXPECT_LE(std::abs(coors[1] - coors[0]), 125) << radius;  // The widest spacing rounded up to a nice step.
+    }
+}
+
 /// Around a centre a million pixels below the page, the polygon grid and its bands draw only their pieces near it.
 TEST(Polar, DrawsAPolygonGridAroundAFarCentreOnlyNearThePage) {
     const auto output = [](int centerY, int format) {

@@ -125,6 +125,21 @@ TEST_F(ContourLayerTest, DataFarBeyondTheScaleStillCoversThePlotArea) {
     EXPECT_EQ(pixel(70, 70), kRed);
 }
 
+/// A colour axis keeps the length that it is given and shares it among its levels, so it has as many levels, and
+/// the layer as many contours, however far it runs past the page.
+TEST_F(ContourLayerTest, AColorAxisFarLongerThanThePageKeepsItsLevels) {
+    const auto levels = [&](int length) {
+        newChart();
+        ContourLayer* layer = chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10});
+        Axis* colors = layer->setColorAxis(180, 20, kTopLeft, length, kRight);
+        chart->makeChart3();
+        return colors->getTicks().size();
+    };
+    const int ordinary = levels(400);
+    EXPECT_GE(ordinary, 5);
+    for (const int length : {12'000, 2'000'000'000}) EXPECT_EQ(levels(length), ordinary) << length;
+}
+
 TEST_F(ContourLayerTest, SurvivesOddDataAndPlotAreas) {
     const Values lists[] = {{}, {1}, {5, 5, 5, 5}, {0, INFINITY, NAN, 3}, {1.6e308, -1.6e308, 1, 2, 3, 4}};
     for (const Values& xy : lists) {

@@ -224,6 +224,31 @@ TEST_F(SurfaceChartTest, SurvivesOddViewsAndValues) {
     }
 }
 
+/// A plot region fifty times the page's size shows a part of the surface with its axis grid at the spacing of the
+/// region's axes: some thirty-five pixels apart, so that many lines of each direction cross the page.
+TEST_F(SurfaceChartTest, DrawsItsAxisGridOnAPlotRegionFarLargerThanThePage) {
+    const Values sides{-5, -4, -3, -2, -1, 0, 1, 2, 3, 4, 5};
+    const auto picture = [&](int region, int xGrid, int yGrid) {
+        chart.reset(SurfaceChart::create(200, 200));
+        chart->setPlotRegion(100, 100, region, region, region / 2);
+        chart->setViewAngle(30, 45, 0);
+        setFunction(sides, sides, [](double x, double y) { return std::sin(x) * std::cos(0.7 * y) * 10 + 0.3 * x; });
+        CSurfaceChart_setShadingMode(chart.get(), kSmoothShading, 1);
+        CSurfaceChart_setSurfaceAxisGrid(chart.get(), xGrid, yGrid, -1, -1);
+        return chart->makeChart3()->getPixels().toVector();
+    };
+    for (const int region : {4000, 10000}) {
+        const std::vector<int> bare = picture(region, kTransparent, kTransparent);
+        for (const auto& [xGrid, yGrid] : {std::pair{kBlack, kTransparent}, std::pair{kTransparent, kBlack}}) {
+            const std::vector<int> lined = picture(region, xGrid, yGrid);
+            ASSERT_EQ(lined.size(), bare.size());
+            int changed = 0;
+            for (size_t i = 0; i < bare.size(); ++i) changed += lined[i] != bare[i] ? 1 : 0;
+            EXPECT_GT(changed, 4 * 200) << "region " << region << (xGrid == kBlack ? ", x lines" : ", y lines");
+        }
+    }
+}
+
 TEST(SurfacePaintingOrder, HoldsForMoreCellsAlongASideThanSixteenBitsCount) {
     constexpr int kColumns = 66000;
     const Values level(2 * kColumns, 0);

@@ -1,11 +1,15 @@
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
+#include "axis/color/color_axis.h"
 #include "axis/labels/axis_label.h"
 #include "axis/mark.h"
 #include "chart/line.h"
 #include "draw/draw_obj.h"
+#include "support/outputs.h"
 #include "threed/scatter_fixture.h"
+#include "threed/surface/surface_chart.h"
 
 namespace plotwerk::test {
 namespace {
@@ -21,6 +25,12 @@ protected:
         return box ? boundsOf(*box) : Rect();
     }
 };
+
+/// Pixels between the first two major ticks of an axis; 0 when it has fewer.
+int firstTickGap(const Axis& axis) {
+    const IntArray coors = axis.getTickCoors(false);
+    return coors.size() < 2 ? 0 : std::abs(coors[1] - coors[0]);
+}
 
 // ---- View ----
 
@@ -174,6 +184,57 @@ TEST_F(ThreeDChartTest, GivesAnAxisSeenEndOnALevelTitle) {
     EXPECT_NEAR((bounds.left + bounds.right) / 2, pointOf({10, 0, 0}).x, 1);
     EXPECT_GT(bounds.top, 350);
     EXPECT_LT(bounds.top, 390);
+}
+
+/// A box far larger than the page is never fitted to it, and shows its walls, grids and axes at the scale of the box:
+/// its ticks keep the spacing asked for however long its sides are.
+TEST(ThreeDAxes, KeepTheirTickSpacingOnABoxFarLargerThanThePage) {
+    const Values sides{-5, 5}, levels{-10, 10, -10, 10};
+    const auto surface = [&]() -> Owned<ThreeDChart> {
+        SurfaceChart* chart = SurfaceChart::create(200, 200);
+        chart->setData(sides, sides, levels);
+        return Owned<ThreeDChart>(chart);
+    };
+    const auto scatter = [&]() -> Owned<ThreeDChart> {
+        ThreeDScatterChart* chart = ThreeDScatterChart::create(200, 200);
+        chart->addScatterGroup(sides, sides, Values{-10, 10});
+        return Owned<ThreeDChart>(chart);
+    };
+    using MakeChart = std::function<Owned<ThreeDChart>()>;
+    for (const MakeChart& make : {MakeChart(surface), MakeChart(scatter)}) {
+        for (const int side : {1000, 12000, 1'000'000}) {
+            Owned<ThreeDChart> chart = make();
+            chart->setPlotRegion(100, 100, side, side, side);
+            chart->setViewAngle(30, 45, 0);
+            chart->setWallGrid(kBlack, kBlack, kBlack);
+            chart->makeChart3();
+            const std::pair<const char*, const Axis*> axes[] = {
+                {"x", chart->xAxis()}, {"y", chart->yAxis()}, {"z", chart->zAxis()}, {"colour", chart->colorAxis()}};
+            for (const auto& [name, axis] : axes) {
+                SCOPED_TRACE(testing::Message() << "side " << side << ", " << name << " axis");
+                EXPECT_GT(firstTickGap(*axis), 0);
+                EXPECT_LE(firstTickGap(*axis), 125);  // The widest spacing of any axis rounded up to a nice step.
+            }
+        }
+    }
+}
+
+/// Most of the thousands of grid lines and ticks of a box two billion pixels across pass the page far off, and are left
+/// out of every picture.
+TEST(ThreeDAxes, LeaveOutTheLinesOfAVastBoxThatPassThePageFarOff) {
+    constexpr int kGrey = 0xA0A0A0;
+    const auto output = [](int side, int format) {
+        const Owned<ThreeDScatterChart> chart(ThreeDScatterChart::create(200, 200));
+        chart->addScatterGroup(Values{-5, 5}, Values{-5, 5}, Values{-10, 10});
+        chart->setPlotRegion(100, 100, side, side, side / 2);
+        chart->setViewAngle(30, 45, 0);
+        chart->setWallGrid(kBlack, kBlack, kBlack, kGrey, kGrey, kGrey);
+        return textOf(chart->makeChart(format));
+    };
+    for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
+        SCOPED_TRACE(format);
+        EXPECT_LT(output(2'000'000'000, format).size(), 2 * output(200, format).size());
+    }
 }
 
 TEST_F(ThreeDChartTest, DropsTheLabelUnderAMarkLabel) {

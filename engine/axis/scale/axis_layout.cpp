@@ -29,12 +29,14 @@ int AxisImpl::defaultTickSpacing() const {
     return textAlongAxis ? kEndToEnd : kSideBySide;
 }
 
-/// An axis that runs far past all that can ever show on the page shows at most the page's length of itself, and is
-/// usually packed onto the page once it has been scaled. Its ticks are counted as for an axis as long as the page, so
-/// that their number, and the work that each of them costs, follows the page rather than the length asked for.
+/// A packable axis that runs far past all that can ever show on the page is usually packed onto the page once it has
+/// been scaled. Its ticks are counted as for an axis as long as the page, so that their number, and the work that each
+/// of them costs, follows the page rather than the length asked for. An axis that keeps its length, such as one in a
+/// 3-D box, a colour scale or a polar radius, shows its ticks at the spacing of that length wherever it crosses the
+/// page, so it counts them for that length; the tick walk bounds their number.
 int64_t AxisImpl::tickedLength() const {
     const int64_t length = scaleLength();
-    if (!chart_) return length;
+    if (!chart_ || !packable_) return length;
     const int64_t page = std::max({chart_->getWidth(), chart_->getHeight(), 0});
     return length > page + 2 * int64_t{kOffSurfaceReach} ? page : length;
 }

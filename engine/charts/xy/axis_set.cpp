@@ -42,6 +42,7 @@ AxisSet::AxisSet(BaseChart& chart) : chart_(chart) {
 
 Axis& AxisSet::append() {
     axes_.push_back(std::unique_ptr<Axis>(Axis::create(&chart_, chart_.getRawDrawArea(), chart_.getFormatter())));
+    axes_.back()->setPackable(true);  // packPlotArea may fit the plot area, and so these axes, to a box after scaling.
     return *axes_.back();
 }
 
