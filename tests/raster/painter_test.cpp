@@ -251,6 +251,21 @@ TEST_F(RasterPainter, ACrispTriangleFromFarBesideANarrowCanvasPaintsTheRowsWhere
     }
 }
 
+// The long edge covers the lower two sub-rows of row 40; the lower short edge leaves the upper three of row 57.
+TEST_F(RasterPainter, ASmoothTriangleFromFarBesideANarrowCanvasPaintsTheRowsWhereItCrossesIt) {
+    const std::array<double, 6> triangles[] = {{-4000, 0, -1000, 50, 6000, 100}, {4001, 0, 1001, 50, -5999, 100}};
+    Rows expected(100, ".");
+    std::fill(expected.begin() + 41, expected.begin() + 57, "#");
+    expected[40] = expected[57] = "+";
+    for (const auto& [x0, y0, x1, y1, x2, y2] : triangles) {
+        reset(1, 100);
+        triangle(x0, y0, x1, y1, x2, y2, kBlack);
+        EXPECT_EQ(sketch(), expected) << x0;
+        EXPECT_EQ(at(0, 40), grey(128)) << x0;
+        EXPECT_EQ(at(0, 57), grey(64)) << x0;
+    }
+}
+
 TEST_F(RasterPainter, SuperPixelsMixColorsBySamples) {
     reset(3, 3);
     triangle(1, -50, 1, 50, -50, 0, kRed);

@@ -177,7 +177,7 @@ void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows&
     const TriangleEdges edges(corners, [](double dx, double dy) { return dx / std::max(dy, 1e-6); });
     const SampleGrid grid(area.left, area.right);
     const int middleRow = roundToInt(middle.y);
-    for (int y = area.top; y <= area.bottom; ++y) {
+    const auto paintRow = [&](int y) {
         const SubRows longSide = grid.cut(edges.longEdge, y);
         SubRows shortSide = grid.cut(y <= middleRow ? edges.upper : edges.lower, y);
         if (y == middleRow) {
@@ -189,7 +189,31 @@ void paintSampledRow(Canvas& canvas, int y, const SubRows& begin, const SubRows&
         }
         edges.longEdgeIsLeft ? paintSampledRow(canvas, y, longSide, shortSide, shader)
                              : paintSampledRow(canvas, y, shortSide, longSide, shader);
-    }
+    };
+
+    // Above and below the middle row, which cuts both short edges, the span lies between two straight edges whose cuts
+    // move one way down the rows. The rows where the right edge cuts every sub-row at the grid's left end, or the left
+    // edge at its right end, cover no sample and are runs at the ends of each part: they are left out, so that a
+    // triangle that mostly lies beside the area costs no more than what it paints.
+    const int firstSample = area.left * kSubSamples;
+    const int endSample = (area.right + 1) * kSubSamples;
+    const auto paintPart = [&](const EdgeLine& left, const EdgeLine& right, IndexRange rows) {
+        rows = narrowedTo(rows, [&](int y) {
+            const SubRows cut = grid.cut(right, y);
+            return std::max({cut[0], cut[1], cut[2], cut[3]}) > firstSample;
+        });
+        rows = narrowedTo(rows, [&](int y) {
+            const SubRows cut = grid.cut(left, y);
+            return std::min({cut[0], cut[1], cut[2], cut[3]}) < endSample;
+        });
+        for (int y = rows.first; y < rows.end; ++y) paintRow(y);
+    };
+    const auto& [longEdge, upper, lower, longEdgeIsLeft] = edges;
+    const IndexRange upperRows{area.top, std::min(middleRow, area.bottom + 1)};
+    const IndexRange lowerRows{std::max(std::min(middleRow, area.bottom) + 1, area.top), area.bottom + 1};
+    longEdgeIsLeft ? paintPart(longEdge, upper, upperRows) : paintPart(upper, longEdge, upperRows);
+    if (middleRow >= area.top && middleRow <= area.bottom) paintRow(middleRow);
+    longEdgeIsLeft ? paintPart(longEdge, lower, lowerRows) : paintPart(lower, longEdge, lowerRows);
 }
 
 void paintCrispTriangle(Canvas& canvas, const ShadedTriangle& corners, const Shader& shader) {
