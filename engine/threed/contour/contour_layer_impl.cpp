@@ -23,6 +23,8 @@ constexpr double kUnbounded = 1.69e308;      ///< Short of `kNoValue`, so that n
 /// Of a plot area that reaches further than `kOffSurfaceReach` past the page, the pixels kept within this of it: far
 /// more than half of any contour line's width.
 constexpr int kKeptMargin = 256;
+/// A raster of up to this many points is made whole wherever the plot area lies: it costs no more than a large page.
+constexpr int64_t kMostWholePoints = int64_t{1} << 22;
 
 /// The pixels of a plot area `length` long along a page `extent` long, from `offset` on, that are resampled: all of
 /// them while the plot area comes no further than `kOffSurfaceReach` past the page, so that it draws as it always has,
@@ -118,9 +120,12 @@ void ContourLayerImpl::fillRaster() {
     const int alongY = area.swapXY ? drawArea().getWidth() : drawArea().getHeight();
     // Both edges of the plot area hold a point.
     const auto pointsAlong = [](int pixels) { return std::max(clampToInt(int64_t{pixels} + 1), 0); };
-    const ColumnRange columns = keptPixels(area.x, pointsAlong(area.width), alongX);
-    const ColumnRange rows = keptPixels(area.y, pointsAlong(area.height), alongY);
-    const bool isWhole = columns.count() == pointsAlong(area.width) && rows.count() == pointsAlong(area.height);
+    const int columnsAlong = pointsAlong(area.width);
+    const int rowsAlong = pointsAlong(area.height);
+    const bool isModest = int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
+    const ColumnRange columns = isModest ? ColumnRange{0, columnsAlong} : keptPixels(area.x, columnsAlong, alongX);
+    const ColumnRange rows = isModest ? ColumnRange{0, rowsAlong} : keptPixels(area.y, rowsAlong, alongY);
+    const bool isWhole = columns.count() == columnsAlong && rows.count() == rowsAlong;
     // In gridding units from the plot area's corner, along the layer's axes.
     const Axis* yAxis = dataSet(0).getUseYAxis();
     const auto placeX = [&](double x) { return (getExactXCoor(x) - area.x) * kUnitsPerPixel; };

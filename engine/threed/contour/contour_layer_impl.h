@@ -15,8 +15,8 @@ namespace plotwerk {
 
 enum class PlateauMode;
 
-/// Layout resamples the data to one value for each pixel of the plot area that comes within `kOffSurfaceReach` of the
-/// page. Painting colours that raster and traces it.
+/// Layout resamples the data to one value for each pixel of the plot area, or of a vast one only for the pixels that
+/// come close to the page. Painting colours that raster and traces it.
 class ContourLayerImpl final : public ContourLayer, public LayerImpl {
 public:
     void setZData(DoubleArray zData) override;
@@ -70,8 +70,8 @@ private:
     bool exactMarkContours_ = false;
     Owned<ColorAxis> colorAxis_;
 
-    /// Rows of values along the x axis, one for each pixel of the plot area within reach of the page, both edges of
-    /// the plot area included. May be empty.
+    /// Rows of values along the x axis, one for each pixel of the plot area that is kept, both edges of the plot area
+    /// included. May be empty.
     std::vector<double> raster_;
     /// The raster's columns, and the pixels from the plot area's corner to its first point along the layer's axes, from
     /// the plot area when it was made: a later plot area does not change them.
