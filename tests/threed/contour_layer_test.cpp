@@ -8,6 +8,7 @@
 #include "chart/xy_chart.h"
 #include "draw/surface/surface_test.h"
 #include "layers/contour/contour_layer.h"
+#include "support/outputs.h"
 
 namespace plotwerk::test {
 namespace {
@@ -151,10 +152,66 @@ TEST_F(ContourLayerTest, SurvivesOddDataAndPlotAreas) {
     }
     EXPECT_EQ(pixel(150, 50), kWhite);
 
-    for (const Size size : {Size{-1, 50}, {50, -7}, {0, 0}, {70000, 70000}}) {
+    for (const Size size : {Size{-1, 50}, {50, -7}, {0, 0}}) {
         newChart(size);
         addRamp();
         EXPECT_EQ(pixel(40, 40), kWhite);
+    }
+}
+
+/// The data fill the first 100 pixels of a plot area up to thirty million pixels long, whose raster is kept only as far
+/// as it can reach the page; the colour axis still spans the values of the whole plot area.
+TEST_F(ContourLayerTest, APlotAreaFarLargerThanThePageShowsWhatLiesOnThePage) {
+    for (const int length : {100, 20'000, 100'000, 30'000'000}) {
+        SCOPED_TRACE(length);
+        newChart({length, length});
+        const double nearEdge = 10.0 * 100 / length;
+        CContourLayer_setContourColor(
+            withBands(chart->addContourLayer(Values{0, nearEdge}, Values{0, 10}, Values{0, 10, 0, 10})), kGreen, -1);
+        EXPECT_EQ(pixel(67, 50), kRed);
+        EXPECT_EQ(pixel(70, 50), kGreen);
+        EXPECT_EQ(pixel(73, 50), kBlue);
+        EXPECT_EQ(pixel(125, 50), kWhite);
+    }
+    // With swapped axes, x runs up the page from the bottom of the plot area, far below it.
+    for (const int length : {100, 100'000}) {
+        SCOPED_TRACE(length);
+        newChart({length, length});
+        chart->swapXY(true);
+        const double nearEdge = 10 - 10.0 * 100 / length;
+        withBands(chart->addContourLayer(Values{nearEdge, 10}, Values{0, 10}, Values{0, 10, 0, 10}));
+        chart->makeChart3();
+        EXPECT_EQ(pixel(50, chart->getXCoor(nearEdge + (10 - nearEdge) * 0.3)), kRed);
+        EXPECT_EQ(pixel(50, chart->getXCoor(nearEdge + (10 - nearEdge) * 0.7)), kBlue);
+    }
+    const auto scale = [&](int length, bool swapped) {
+        newChart({length, length});
+        chart->swapXY(swapped);
+        ContourLayer* layer = chart->addContourLayer(Values{0, 10}, Values{0, 10}, Values{0, 10, 0, 10});
+        chart->makeChart3();
+        return std::pair(layer->colorAxis()->getMinValue(), layer->colorAxis()->getMaxValue());
+    };
+    for (const bool swapped : {false, true}) EXPECT_EQ(scale(100'000, swapped), scale(100, swapped)) << swapped;
+}
+
+/// A plot area that runs far past the page, or lies far beside it, costs about as much as one that fits the page.
+TEST_F(ContourLayerTest, ThePartOfAPlotAreaFarOffThePageCostsNothing) {
+    const auto output = [&](int left, Size plot, int format, bool withBands) {
+        chart.reset(XYChart::create(200, 160, kWhite, kTransparent, 0));
+        chart->setPlotArea(left, 20, plot.width, plot.height, kWhite, -1, kTransparent, kTransparent, kTransparent);
+        const Values z = withBands ? Values{0, 3, 1, 4, 1, 5, 9, 2, 6} : Values{};
+        chart->addContourLayer(Values{0, 5, 10}, Values{0, 5, 10}, z);
+        return static_cast<int64_t>(textOf(chart->makeChart(format)).size());
+    };
+    // What the bands and contours add to the same chart without them.
+    const auto layerCost = [&](int left, Size plot, int format) {
+        return output(left, plot, format, true) - output(left, plot, format, false);
+    };
+    for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
+        SCOPED_TRACE(format);
+        const int64_t fitting = layerCost(20, {160, 120}, format);
+        EXPECT_LT(layerCost(20, {6'000, 5'000}, format), 4 * fitting);
+        EXPECT_LT(layerCost(-1'000'000, {6'000, 5'000}, format), fitting);
     }
 }
 

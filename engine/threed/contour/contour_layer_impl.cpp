@@ -1,11 +1,13 @@
 #include "threed/contour/contour_layer_impl.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "axis/mark.h"
 #include "chart/xy_chart.h"
 #include "draw/draw_area.h"
+#include "draw/line_obj.h"
 #include "layers/layer_factories.h"
 #include "threed/contour/contour_tracer.h"
 #include "threed/grid/gridding.h"
@@ -17,6 +19,20 @@ namespace {
 constexpr int kUnitsPerPixel = 16;           ///< Of gridding coordinates.
 constexpr double kThinningTolerance = 0.33;  ///< In pixels.
 constexpr double kUnbounded = 1.69e308;      ///< Short of `kNoValue`, so that no value is clamped into a hole.
+
+/// Of a plot area that reaches further than `kOffSurfaceReach` past the page, the pixels kept within this of it: far
+/// more than half of any contour line's width.
+constexpr int kKeptMargin = 256;
+/// A raster of up to this many points is made whole wherever the plot area lies: it costs no more than a large page.
+constexpr int64_t kMostWholePoints = int64_t{1} << 22;
+
+/// The pixels of a plot area `length` long along a page `extent` long, from `offset` on, that are resampled: all of
+/// them while the plot area comes no further than `kOffSurfaceReach` past the page, so that it draws as it always has,
+/// else those that lie on the page or close to it.
+ColumnRange keptPixels(int offset, int length, int extent) {
+    const ColumnRange reaching = visibleColumns(offset, length, extent, kOffSurfaceReach);
+    return reaching.count() == length ? reaching : visibleColumns(offset, length, extent, kKeptMargin);
+}
 
 bool isNumericBound(double bound) { return !isNoValue(bound) && bound != kDataBound; }
 
@@ -76,7 +92,6 @@ ColorAxis* ContourLayerImpl::setColorAxis(int x, int y, int alignment, int lengt
 void ContourLayerImpl::layoutChart() {
     LayerImpl::layoutChart();
     fillRaster();
-    rasterSpan_ = spanOf(raster_);
     const ValueSpan shown = rasterSpan_.empty() ? rasterSpan_ : applyBounds();
     colorAxis_->layout(shown.min, shown.max);
     colorAxis_->computeScale();
@@ -94,18 +109,52 @@ XYZData ContourLayerImpl::takeDataAsGridIfComplete() {
 
 void ContourLayerImpl::fillRaster() {
     raster_.clear();
+    rasterSpan_ = {};
     if (!hasDataSet(0) || dataSet(0).values().stored().empty() || zData_.empty()) return;
     XYZData data = takeDataAsGridIfComplete();
     if (data.x.empty()) data.x = ordinals(countOf(data.z) / countOf(data.y));
     if (data.isGrid()) data.z.resize(data.x.size() * data.y.size());  // A gap among surplus values is no hole.
 
     const LayerFrame& area = frame();
-    if (!isFeasibleGrid(int64_t{area.width} + 1, int64_t{area.height} + 1)) return;
+    const int alongX = area.swapXY ? drawArea().getHeight() : drawArea().getWidth();
+    const int alongY = area.swapXY ? drawArea().getWidth() : drawArea().getHeight();
+    // Both edges of the plot area hold a point.
+    const auto pointsAlong = [](int pixels) { return std::max(clampToInt(int64_t{pixels} + 1), 0); };
+    const int columnsAlong = pointsAlong(area.width);
+    const int rowsAlong = pointsAlong(area.height);
+    const bool isModest = int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
+    const ColumnRange columns = isModest ? ColumnRange{0, columnsAlong} : keptPixels(area.x, columnsAlong, alongX);
+    const ColumnRange rows = isModest ? ColumnRange{0, rowsAlong} : keptPixels(area.y, rowsAlong, alongY);
+    const bool isWhole = columns.count() == columnsAlong && rows.count() == rowsAlong;
+    // In gridding units from the plot area's corner, along the layer's axes.
     const Axis* yAxis = dataSet(0).getUseYAxis();
     const auto placeX = [&](double x) { return (getExactXCoor(x) - area.x) * kUnitsPerPixel; };
     const auto placeY = [&](double y) { return (getExactYCoor(y, yAxis) - area.y) * kUnitsPerPixel; };
-    raster_ = resampleToGrid(data, {area.width + 1, placeX}, {area.height + 1, placeY}, kUnitsPerPixel, smooth_);
-    rasterColumns_ = area.width + 1;
+
+    if (columns.count() > 0 && rows.count() > 0 && isFeasibleGrid(columns.count(), rows.count())) {
+        const double shiftX = double{kUnitsPerPixel} * columns.first;
+        const double shiftY = double{kUnitsPerPixel} * rows.first;
+        raster_ = resampleToGrid(data, {columns.count(), [&](double x) { return placeX(x) - shiftX; }},
+                                 {rows.count(), [&](double y) { return placeY(y) - shiftY; }}, kUnitsPerPixel, smooth_);
+        rasterColumns_ = columns.count();
+        rasterOrigin_ = {columns.first, rows.first};
+        rasterSpan_ = spanOf(raster_);
+    }
+    // The colour axis spans the values of the whole plot area, most of which lie too far off the page to be kept.
+    if (!isWhole) rasterSpan_.widen(spanOverPlotArea(data, placeX, placeY));
+}
+
+/// The span of the values at nodes spread evenly over the plot area, no more than about a million of them.
+ValueSpan ContourLayerImpl::spanOverPlotArea(const XYZData& data, const std::function<double(double)>& placeX,
+                                             const std::function<double(double)>& placeY) const {
+    constexpr int kSpans = 1024;
+    constexpr int kMostPixels = kMaxGridCoor / kUnitsPerPixel - kSpans;  // Where gridding coordinates end.
+    const LayerFrame& area = frame();
+    const int width = std::clamp(area.width, 0, kMostPixels);
+    const int height = std::clamp(area.height, 0, kMostPixels);
+    const int pixelsApart = std::max(width, height) / kSpans + 1;
+    return spanOf(resampleToGrid(data, {width / pixelsApart + 1, placeX}, {height / pixelsApart + 1, placeY},
+                                 kUnitsPerPixel * pixelsApart, smooth_));
 }
 
 /// Clamps the raster, and returns the range that the colour axis has to show.
@@ -141,13 +190,21 @@ Rect ContourLayerImpl::plotRect() const {
     return area.swapXY ? Rect{area.y, area.x, yEnd, xEnd} : Rect{area.x, area.y, xEnd, yEnd};
 }
 
+/// On the screen, where the raster's first point lies.
+Point ContourLayerImpl::rasterCorner() const {
+    const LayerFrame& area = frame();
+    const int x = clampToInt(int64_t{area.x} + rasterOrigin_.x);
+    const int y = clampToInt(int64_t{area.y} + rasterOrigin_.y);
+    return area.swapXY ? Point{y, x} : Point{x, y};
+}
+
 void ContourLayerImpl::paintBands() const {
     const LayerFrame& area = frame();
     std::vector<int> colors(raster_.size(), kTransparent);
     colorAxis_->getColors(colors, raster_, rasterColumns_, area.swapXY);
-    const Rect plot = plotRect();
     const int rasterRows = countOf(raster_) / rasterColumns_;
-    drawArea().mergeBitMap(colors, area.swapXY ? rasterRows : rasterColumns_, plot.left, plot.top);
+    const Point corner = rasterCorner();
+    drawArea().mergeBitMap(colors, area.swapXY ? rasterRows : rasterColumns_, corner.x, corner.y);
 }
 
 /// The visible contours of the ticks and then of the marks. A mark replaces the tick at its value.
@@ -186,11 +243,13 @@ void ContourLayerImpl::paintContours(const std::vector<Contour>& contours) const
     surface.setClipRect(clip.left, clip.top, clip.right, clip.bottom);
 
     const LayerFrame& area = frame();
+    const auto originX = static_cast<double>(int64_t{area.x} + rasterOrigin_.x);
+    const auto originY = static_cast<double>(int64_t{area.y} + rasterOrigin_.y);
     ContourTracer tracer(raster_, rasterColumns_);
     for (const auto& [level, style, mode] : contours) {
         setMainColor(colorAxis_->getColor(level));
         tracer.traceContour(level, mode);
-        tracer.render(&surface, area.x, area.y, style.color, style.width, kThinningTolerance, area.swapXY, false);
+        tracer.render(&surface, originX, originY, style.color, style.width, kThinningTolerance, area.swapXY, false);
     }
     surface.setClipRect(saved[0], saved[1], saved[2], saved[3]);
 }

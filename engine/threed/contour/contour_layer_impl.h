@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "axis/color/color_axis.h"
+#include "base/geometry.h"
 #include "base/ownership.h"
 #include "layers/contour/contour_layer.h"
 #include "layers/layer_impl.h"
@@ -13,7 +15,8 @@ namespace plotwerk {
 
 enum class PlateauMode;
 
-/// Layout resamples the data to one value for each pixel of the plot area. Painting colours that raster and traces it.
+/// Layout resamples the data to one value for each pixel of the plot area, or of a vast one only for the pixels that
+/// come close to the page. Painting colours that raster and traces it.
 class ContourLayerImpl final : public ContourLayer, public LayerImpl {
 public:
     void setZData(DoubleArray zData) override;
@@ -47,9 +50,12 @@ private:
 
     XYZData takeDataAsGridIfComplete();
     void fillRaster();
+    ValueSpan spanOverPlotArea(const XYZData& data, const std::function<double(double)>& placeX,
+                               const std::function<double(double)>& placeY) const;
     ValueSpan applyBounds();
 
     Rect plotRect() const;
+    Point rasterCorner() const;
     void paintBands() const;
     std::vector<Contour> listContours() const;
     void paintContours(const std::vector<Contour>& contours) const;
@@ -64,10 +70,13 @@ private:
     bool exactMarkContours_ = false;
     Owned<ColorAxis> colorAxis_;
 
-    /// Rows of `frame().width + 1` values along the x axis, both edges of the plot area included. May be empty.
+    /// Rows of values along the x axis, one for each pixel of the plot area that is kept, both edges of the plot area
+    /// included. May be empty.
     std::vector<double> raster_;
-    /// The raster's columns, from the plot area's width when it was made: a later plot area does not change them.
+    /// The raster's columns, and the pixels from the plot area's corner to its first point along the layer's axes, from
+    /// the plot area when it was made: a later plot area does not change them.
     int rasterColumns_ = 0;
+    Point rasterOrigin_;
     ValueSpan rasterSpan_;
 };
 
