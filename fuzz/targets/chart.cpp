@@ -40,11 +40,53 @@ void limitMeterTicks(std::vector<std::string>& arguments) {
     }
 }
 
+/// A page side from which a picture is no raster; only the vector outputs draw it.
+constexpr double kHopeless = 1e9;
+
+/// The arguments of a call that give the sides of a page, if it sets any.
+std::vector<int> pageSides(std::string_view name) {
+    if (name.ends_with("Chart.create") || name.ends_with("Meter.create")) return {0, 1};
+    if (name == "BaseChart.setSize" || name == "DrawArea.setSize" || name == "DrawArea.resize") return {1, 2};
+    return {};
+}
+
+bool makesVastPage(const Program& program) {
+    return std::ranges::any_of(program, [](const Call& line) {
+        return std::ranges::any_of(pageSides(line.operation->name), [&](int index) {
+            return static_cast<std::size_t>(index) < line.values.size() &&
+                   std::strtod(line.values[index].c_str(), nullptr) >= kHopeless;
+        });
+    });
+}
+
+/// A vast page shows up to 10,000 labels along each axis, each as long as its value's digits: long by right for values
+/// near the ends of the doubles, hundreds of digits each. A program with such a page keeps its reals within this.
+constexpr double kLargestRealBesideAVastPage = 1e15;
+
+void limitReal(std::string& text) {
+    const double value = std::strtod(text.c_str(), nullptr);
+    if (std::isfinite(value) && std::abs(value) > kLargestRealBesideAVastPage) {
+        text = std::to_string(std::copysign(kLargestRealBesideAVastPage, value));
+    }
+}
+
+void limitReals(std::string& text) {
+    std::string limited;
+    for (std::size_t start = 0; start <= text.size();) {
+        const std::size_t end = std::min(text.find(kElementSeparator, start), text.size());
+        std::string element = text.substr(start, end - start);
+        limitReal(element);
+        if (start > 0) limited += kElementSeparator;
+        limited += element;
+        start = end + 1;
+    }
+    text = std::move(limited);
+}
+
 /// Large pictures and wide blurs are slow by right, so they are cut down. Hopeless ones must fail fast, and are left.
 void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     constexpr int kLargestSide = 250;
     constexpr int kLargestBlur = 2;
-    constexpr double kHopeless = 1e9;
     constexpr int kMostSegments = 2000;
     constexpr int kMostColumns = 100;
     constexpr int kMostValues = 10'000;
@@ -53,10 +95,8 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
         if (value > largest && value < kHopeless) text = std::to_string(largest);
     };
 
-    if (name.ends_with("Chart.create") || name.ends_with("Meter.create")) {
-        for (const int index : {0, 1}) limit(arguments[index], kLargestSide);
-    } else if (name == "BaseChart.setSize" || name == "DrawArea.setSize" || name == "DrawArea.resize") {
-        for (const int index : {1, 2}) limit(arguments[index], kLargestSide);
+    if (const std::vector<int> sides = pageSides(name); !sides.empty()) {
+        for (const int index : sides) limit(arguments[index], kLargestSide);
     } else if (name.ends_with("Transform") || name == "DrawArea.move" || name == "DrawArea.rotate") {
         limit(arguments.back(), kLargestBlur);
     } else if (name.ends_with("Axis.getAxisImageMap")) {
@@ -102,6 +142,8 @@ bool scansWindows(std::string_view name) {
 
 class Interpreter {
 public:
+    explicit Interpreter(bool hasVastPage) : hasVastPage_(hasVastPage) {}
+
     ~Interpreter() {
         for (auto each = owned_.rbegin(); each != owned_.rend(); ++each) {
             call(each->className + ".destroy", {each->object.text});
@@ -115,6 +157,8 @@ public:
             std::string& value = line.values[i];
             value = parameter.kind == Parameter::kObject ? findObject(parameter.typeCode, std::atoi(value.c_str()))
                                                          : withImagePath(value);
+            if (hasVastPage_ && parameter.kind == Parameter::kReal) limitReal(value);
+            if (hasVastPage_ && parameter.kind == Parameter::kReals) limitReals(value);
         }
         limitWork(operation.name, line.values);
         if (scansWindows(operation.name)) {
@@ -162,6 +206,7 @@ private:
         }
     }
 
+    bool hasVastPage_;
     std::vector<Object> objects_;
     std::vector<OwnedObject> owned_;
 };
@@ -169,8 +214,9 @@ private:
 }  // namespace
 
 void run(std::string_view input) {
-    Interpreter interpreter;
-    for (Call& line : parseProgram(input)) interpreter.execute(std::move(line));
+    Program program = parseProgram(input);
+    Interpreter interpreter(makesVastPage(program));
+    for (Call& line : program) interpreter.execute(std::move(line));
     interpreter.writeOutputs();
 }
 
