@@ -19,6 +19,7 @@ namespace {
 constexpr int kUnitsPerPixel = 16;           ///< Of gridding coordinates.
 constexpr double kThinningTolerance = 0.33;  ///< In pixels.
 constexpr double kUnbounded = 1.69e308;      ///< Short of `kNoValue`, so that no value is clamped into a hole.
+constexpr double kGridReach = kMaxGridCoor;  ///< Of gridding coordinates either way.
 
 /// Of a plot area that reaches further than `kOffSurfaceReach` past the page, the pixels kept within this of it: far
 /// more than half of any contour line's width.
@@ -131,11 +132,19 @@ void ContourLayerImpl::fillRaster() {
     const auto placeX = [&](double x) { return (getExactXCoor(x) - area.x) * kUnitsPerPixel; };
     const auto placeY = [&](double y) { return (getExactYCoor(y, yAxis) - area.y) * kUnitsPerPixel; };
 
-    if (columns.count() > 0 && rows.count() > 0 && isFeasibleGrid(columns.count(), rows.count())) {
-        const double shiftX = double{kUnitsPerPixel} * columns.first;
-        const double shiftY = double{kUnitsPerPixel} * rows.first;
-        raster_ = resampleToGrid(data, {columns.count(), [&](double x) { return placeX(x) - shiftX; }},
-                                 {rows.count(), [&](double y) { return placeY(y) - shiftY; }}, kUnitsPerPixel, smooth_);
+    // The kept part is placed as the whole plot area would be, moved by a whole number of pixels: a point that lies
+    // further from it than gridding coordinates reach could only be placed somewhere else, so then nothing is kept.
+    const double shiftX = double{kUnitsPerPixel} * columns.first;
+    const double shiftY = double{kUnitsPerPixel} * rows.first;
+    const auto keptX = [&](double x) { return std::clamp(placeX(x), -kGridReach, kGridReach) - shiftX; };
+    const auto keptY = [&](double y) { return std::clamp(placeY(y), -kGridReach, kGridReach) - shiftY; };
+    const auto isWithinReach = [](const std::vector<double>& values, const auto& place) {
+        return std::ranges::none_of(
+            values, [&](double value) { return !isNoValue(value) && std::abs(place(value)) > kGridReach; });
+    };
+    if (columns.count() > 0 && rows.count() > 0 && isFeasibleGrid(columns.count(), rows.count()) &&
+        (isWhole || (isWithinReach(data.x, keptX) && isWithinReach(data.y, keptY)))) {
+        raster_ = resampleToGrid(data, {columns.count(), keptX}, {rows.count(), keptY}, kUnitsPerPixel, smooth_);
         rasterColumns_ = columns.count();
         rasterOrigin_ = {columns.first, rows.first};
         rasterSpan_ = spanOf(raster_);
@@ -144,17 +153,19 @@ void ContourLayerImpl::fillRaster() {
     if (!isWhole) rasterSpan_.widen(spanOverPlotArea(data, placeX, placeY));
 }
 
-/// The span of the values at nodes spread evenly over the plot area, no more than about a million of them.
+/// The span of the values at nodes spread evenly along each side of the plot area, at most 1025 along each.
 ValueSpan ContourLayerImpl::spanOverPlotArea(const XYZData& data, const std::function<double(double)>& placeX,
                                              const std::function<double(double)>& placeY) const {
     constexpr int kSpans = 1024;
-    constexpr int kMostPixels = kMaxGridCoor / kUnitsPerPixel - kSpans;  // Where gridding coordinates end.
+    // In gridding units of the coarse grid, whose nodes lie a pixel's worth apart, so that no side runs out of reach.
+    const auto coarse = [](int pixels, const std::function<double(double)>& place) {
+        const int pixelsApart = std::max(pixels, 0) / kSpans + 1;
+        return GridAxis{std::max(pixels, 0) / pixelsApart + 1,
+                        [&place, pixelsApart](double value) { return place(value) / pixelsApart; }};
+    };
     const LayerFrame& area = frame();
-    const int width = std::clamp(area.width, 0, kMostPixels);
-    const int height = std::clamp(area.height, 0, kMostPixels);
-    const int pixelsApart = std::max(width, height) / kSpans + 1;
-    return spanOf(resampleToGrid(data, {width / pixelsApart + 1, placeX}, {height / pixelsApart + 1, placeY},
-                                 kUnitsPerPixel * pixelsApart, smooth_));
+    return spanOf(
+        resampleToGrid(data, coarse(area.width, placeX), coarse(area.height, placeY), kUnitsPerPixel, smooth_));
 }
 
 /// Clamps the raster, and returns the range that the colour axis has to show.
