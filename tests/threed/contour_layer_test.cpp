@@ -194,6 +194,21 @@ TEST_F(ContourLayerTest, APlotAreaFarLargerThanThePageShowsWhatLiesOnThePage) {
     for (const bool swapped : {false, true}) EXPECT_EQ(scale(100'000, swapped), scale(100, swapped)) << swapped;
 }
 
+// The colour axis spans the values of the whole plot area however little of it shows: here the top edge lies above the
+// data, and the page shows only values near 0.
+TEST_F(ContourLayerTest, AColorAxisSpansAPlotAreaFarLargerThanThePageAlongEitherSide) {
+    const auto scale = [&](Size plot) {
+        newChart(plot);
+        ContourLayer* layer = chart->addContourLayer(Values{0, 10}, Values{0, 5}, Values{0, 10, 0, 10});
+        chart->makeChart3();
+        return std::pair(layer->colorAxis()->getMinValue(), layer->colorAxis()->getMaxValue());
+    };
+    const auto fitting = scale({100, 100});
+    for (const Size plot : {Size{1'000'000, 160}, Size{160, 1'000'000}, Size{200'000'000, 100}}) {
+        EXPECT_EQ(scale(plot), fitting) << plot.width << " x " << plot.height;
+    }
+}
+
 /// A plot area that runs far past the page, or lies far beside it, costs about as much as one that fits the page.
 TEST_F(ContourLayerTest, ThePartOfAPlotAreaFarOffThePageCostsNothing) {
     const auto output = [&](int left, Size plot, int format, bool withBands) {
