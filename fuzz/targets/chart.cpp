@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "base/numeric.h"
 #include "chart/base_chart.h"
 #include "fuzz/calls/program.h"
 #include "fuzz/support/target.h"
@@ -50,22 +51,25 @@ std::vector<int> pageSides(std::string_view name) {
     return {};
 }
 
+/// As the script interface reads an integer, so that a side written past the range of an int wraps as it does there.
+int sideOf(const std::string& text) { return static_cast<int>(std::strtoll(text.c_str(), nullptr, 0)); }
+
 bool makesVastPage(const Program& program) {
     return std::ranges::any_of(program, [](const Call& line) {
         return std::ranges::any_of(pageSides(line.operation->name), [&](int index) {
-            return static_cast<std::size_t>(index) < line.values.size() &&
-                   std::strtod(line.values[index].c_str(), nullptr) >= kHopeless;
+            return static_cast<std::size_t>(index) < line.values.size() && sideOf(line.values[index]) >= kHopeless;
         });
     });
 }
 
 /// A vast page shows up to 10,000 labels along each axis, each as long as its value's digits: long by right for values
-/// near the ends of the doubles, hundreds of digits each. A program with such a page keeps its reals within this.
+/// near the ends of the doubles, hundreds of digits each. A program with such a page keeps its reals within this, but
+/// for the no-value constant, which stands for gaps and automatic limits.
 constexpr double kLargestRealBesideAVastPage = 1e15;
 
 void limitReal(std::string& text) {
     const double value = std::strtod(text.c_str(), nullptr);
-    if (std::isfinite(value) && std::abs(value) > kLargestRealBesideAVastPage) {
+    if (std::isfinite(value) && std::abs(value) > kLargestRealBesideAVastPage && !isNoValue(value)) {
         text = std::to_string(std::copysign(kLargestRealBesideAVastPage, value));
     }
 }
@@ -96,7 +100,10 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
     };
 
     if (const std::vector<int> sides = pageSides(name); !sides.empty()) {
-        for (const int index : sides) limit(arguments[index], kLargestSide);
+        for (const int index : sides) {
+            const int side = sideOf(arguments[index]);
+            if (side > kLargestSide && side < kHopeless) arguments[index] = std::to_string(kLargestSide);
+        }
     } else if (name.ends_with("Transform") || name == "DrawArea.move" || name == "DrawArea.rotate") {
         limit(arguments.back(), kLargestBlur);
     } else if (name.ends_with("Axis.getAxisImageMap")) {
