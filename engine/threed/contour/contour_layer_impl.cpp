@@ -123,9 +123,11 @@ void ContourLayerImpl::fillRaster() {
     const auto pointsAlong = [](int pixels) { return std::max(clampToInt(int64_t{pixels} + 1), 0); };
     const int columnsAlong = pointsAlong(area.width);
     const int rowsAlong = pointsAlong(area.height);
-    const bool isModest = int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
-    const ColumnRange columns = isModest ? ColumnRange{0, columnsAlong} : keptPixels(area.x, columnsAlong, alongX);
-    const ColumnRange rows = isModest ? ColumnRange{0, rowsAlong} : keptPixels(area.y, rowsAlong, alongY);
+    // What the nodes of scattered data get depends on how far apart they lie, so a part of their raster, or a coarser
+    // one, would give other values: it is made whole, as is a grid's raster of moderate size.
+    const bool keepsAll = !data.isGrid() || int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
+    const ColumnRange columns = keepsAll ? ColumnRange{0, columnsAlong} : keptPixels(area.x, columnsAlong, alongX);
+    const ColumnRange rows = keepsAll ? ColumnRange{0, rowsAlong} : keptPixels(area.y, rowsAlong, alongY);
     const bool isWhole = columns.count() == columnsAlong && rows.count() == rowsAlong;
     // In gridding units from the plot area's corner, along the layer's axes.
     const Axis* yAxis = dataSet(0).getUseYAxis();
