@@ -5,7 +5,6 @@
 namespace plotwerk {
 namespace {
 
-using testing::ElementsAre;
 using testing::FieldsAre;
 
 // A page one pixel wide, and a triangle that reaches across it from far beside it. Its edges meet the page's column
