@@ -163,15 +163,21 @@ TEST_F(ContourLayerTest, SurvivesOddDataAndPlotAreas) {
 /// as it can reach the page; the colour axis still spans the values of the whole plot area.
 TEST_F(ContourLayerTest, APlotAreaFarLargerThanThePageShowsWhatLiesOnThePage) {
     for (const int length : {100, 20'000, 100'000, 30'000'000}) {
-        SCOPED_TRACE(length);
-        newChart({length, length});
-        const double nearEdge = 10.0 * 100 / length;
-        CContourLayer_setContourColor(
-            withBands(chart->addContourLayer(Values{0, nearEdge}, Values{0, 10}, Values{0, 10, 0, 10})), kGreen, -1);
-        EXPECT_EQ(pixel(67, 50), kRed);
-        EXPECT_EQ(pixel(70, 50), kGreen);
-        EXPECT_EQ(pixel(73, 50), kBlue);
-        EXPECT_EQ(pixel(125, 50), kWhite);
+        for (const bool scattered : {false, true}) {
+            SCOPED_TRACE(testing::Message() << length << (scattered ? " scattered" : " grid"));
+            newChart({length, length});
+            const double nearEdge = 10.0 * 100 / length;
+            ContourLayer* layer =
+                scattered ? chart->addContourLayer(Values{0, nearEdge, 0, nearEdge, nearEdge / 2},
+                                                   Values{0, 0, 10, 10, 4}, Values{0, 10, 0, 10, 5})
+                          : chart->addContourLayer(Values{0, nearEdge}, Values{0, 10}, Values{0, 10, 0, 10});
+            layer->setSmoothInterpolation(!scattered);  // Flat triangles hold the ramp's values exactly.
+            CContourLayer_setContourColor(withBands(layer), kGreen, -1);
+            EXPECT_EQ(pixel(67, 50), kRed);
+            EXPECT_EQ(pixel(70, 50), kGreen);
+            EXPECT_EQ(pixel(73, 50), kBlue);
+            EXPECT_EQ(pixel(125, 50), kWhite);
+        }
     }
     // With swapped axes, x runs up the page from the bottom of the plot area, far below it.
     for (const int length : {100, 100'000}) {
@@ -205,6 +211,21 @@ TEST_F(ContourLayerTest, AColorAxisSpansAPlotAreaFarLargerThanThePageAlongEither
     };
     const auto fitting = scale({100, 100});
     for (const Size plot : {Size{1'000'000, 160}, Size{160, 1'000'000}, Size{200'000'000, 100}}) {
+        EXPECT_EQ(scale(plot), fitting) << plot.width << " x " << plot.height;
+    }
+}
+
+// Scattered points too, from a plot area whose raster could not be held whole.
+TEST_F(ContourLayerTest, AColorAxisSpansScatteredPointsOnAPlotAreaFarLargerThanThePage) {
+    const auto scale = [&](Size plot) {
+        newChart(plot);
+        ContourLayer* layer =
+            chart->addContourLayer(Values{0, 10, 0, 10, 4}, Values{0, 0, 5, 5, 2}, Values{0, 10, 0, 10, 4});
+        chart->makeChart3();
+        return std::pair(layer->colorAxis()->getMinValue(), layer->colorAxis()->getMaxValue());
+    };
+    const auto fitting = scale({100, 100});
+    for (const Size plot : {Size{2'000'000, 160}, Size{160, 2'000'000}, Size{200'000'000, 100}}) {
         EXPECT_EQ(scale(plot), fitting) << plot.width << " x " << plot.height;
     }
 }

@@ -1,6 +1,7 @@
 #include "threed/contour/contour_layer_impl.h"
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <utility>
 
@@ -21,18 +22,20 @@ constexpr double kThinningTolerance = 0.33;  ///< In pixels.
 constexpr double kUnbounded = 1.69e308;      ///< Short of `kNoValue`, so that no value is clamped into a hole.
 constexpr double kGridReach = kMaxGridCoor;  ///< Of gridding coordinates either way.
 
-/// Of a plot area that reaches further than `kOffSurfaceReach` past the page, the pixels kept within this of it: far
-/// more than half of any contour line's width.
-constexpr int kKeptMargin = 256;
 /// A raster of up to this many points is made whole wherever the plot area lies: it costs no more than a large page.
 constexpr int64_t kMostWholePoints = int64_t{1} << 22;
+/// Of a larger raster, the pixels kept beyond each edge of the page: far more than half of any contour line's width.
+constexpr int kKeptMargin = 256;
+/// At most this many points of a plot area whose raster is not made whole give its colour axis the values beside the
+/// page.
+constexpr int64_t kMostSampledPoints = int64_t{1} << 20;
 
-/// The pixels of a plot area `length` long along a page `extent` long, from `offset` on, that are resampled: all of
-/// them while the plot area comes no further than `kOffSurfaceReach` past the page, so that it draws as it always has,
-/// else those that lie on the page or close to it.
-ColumnRange keptPixels(int offset, int length, int extent) {
-    const ColumnRange reaching = visibleColumns(offset, length, extent, kOffSurfaceReach);
-    return reaching.count() == length ? reaching : visibleColumns(offset, length, extent, kKeptMargin);
+/// The pixels apart, the same along both sides, at which at most `kMostSampledPoints` points of a plot area lie.
+int samplingSpacing(int width, int height) {
+    const auto points = [&](int apart) { return (int64_t{width} / apart + 1) * (int64_t{height} / apart + 1); };
+    int apart = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(width) * height / kMostSampledPoints)));
+    while (points(apart) > kMostSampledPoints) apart += apart / 8 + 1;
+    return apart;
 }
 
 bool isNumericBound(double bound) { return !isNoValue(bound) && bound != kDataBound; }
@@ -40,6 +43,31 @@ bool isNumericBound(double bound) { return !isNoValue(bound) && bound != kDataBo
 double resolveBound(double bound, double dataEnd, double unbounded) {
     if (isNoValue(bound) || std::isnan(bound)) return unbounded;
     return bound == kDataBound ? dataEnd : std::clamp(bound, -kUnbounded, kUnbounded);
+}
+
+/// The span of the values at those of the data's points whose x and y values lie on the plot area.
+template <class IsOnPlotArea>
+ValueSpan spanOfPointsOn(const XYZData& data, const IsOnPlotArea& xIsOn, const IsOnPlotArea& yIsOn) {
+    ValueSpan span;
+    const auto take = [&span](double z) {
+        if (isUsableValue(z)) span.widen({z, z});
+    };
+    if (data.isGrid()) {
+        std::vector<std::size_t> columns;
+        for (std::size_t i = 0; i < data.x.size(); ++i) {
+            if (xIsOn(data.x[i])) columns.push_back(i);
+        }
+        for (std::size_t j = 0; j < data.y.size(); ++j) {
+            if (!yIsOn(data.y[j])) continue;
+            for (const std::size_t i : columns) take(data.z[j * data.x.size() + i]);
+        }
+    } else {
+        const std::size_t count = std::min({data.x.size(), data.y.size(), data.z.size()});
+        for (std::size_t i = 0; i < count; ++i) {
+            if (xIsOn(data.x[i]) && yIsOn(data.y[i])) take(data.z[i]);
+        }
+    }
+    return span;
 }
 
 }  // namespace
@@ -123,11 +151,13 @@ void ContourLayerImpl::fillRaster() {
     const auto pointsAlong = [](int pixels) { return std::max(clampToInt(int64_t{pixels} + 1), 0); };
     const int columnsAlong = pointsAlong(area.width);
     const int rowsAlong = pointsAlong(area.height);
-    // What the nodes of scattered data get depends on how far apart they lie, so a part of their raster, or a coarser
-    // one, would give other values: it is made whole, as is a grid's raster of moderate size.
-    const bool keepsAll = !data.isGrid() || int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
-    const ColumnRange columns = keepsAll ? ColumnRange{0, columnsAlong} : keptPixels(area.x, columnsAlong, alongX);
-    const ColumnRange rows = keepsAll ? ColumnRange{0, rowsAlong} : keptPixels(area.y, rowsAlong, alongY);
+    // Of a larger raster only the part on and near the page is made: a node's value depends only on where it lies, so
+    // the part shows on the page what the whole would.
+    const bool keepsAll = int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
+    const ColumnRange columns =
+        keepsAll ? ColumnRange{0, columnsAlong} : visibleColumns(area.x, columnsAlong, alongX, kKeptMargin);
+    const ColumnRange rows =
+        keepsAll ? ColumnRange{0, rowsAlong} : visibleColumns(area.y, rowsAlong, alongY, kKeptMargin);
     const bool isWhole = columns.count() == columnsAlong && rows.count() == rowsAlong;
     // In gridding units from the plot area's corner, along the layer's axes.
     const Axis* yAxis = dataSet(0).getUseYAxis();
@@ -155,19 +185,37 @@ void ContourLayerImpl::fillRaster() {
     if (!isWhole) rasterSpan_.widen(spanOverPlotArea(data, placeX, placeY));
 }
 
-/// The span of the values at nodes spread evenly along each side of the plot area, at most 1025 along each.
+/// The span of the values at the data's points that lie on the plot area, and at points spread evenly over it, at
+/// most `kMostSampledPoints` of them. While its sides keep within gridding reach, these are points of its raster, at
+/// every so many pixels along both sides; further out, each side is placed in coarser units, about 1025 points along
+/// it.
 ValueSpan ContourLayerImpl::spanOverPlotArea(const XYZData& data, const std::function<double(double)>& placeX,
                                              const std::function<double(double)>& placeY) const {
+    const LayerFrame& area = frame();
+    const int width = std::max(area.width, 0);
+    const int height = std::max(area.height, 0);
+    // In gridding units, a value's place lies from 0 to the number of pixels times `kUnitsPerPixel` along its side.
+    const auto isOn = [](const std::function<double(double)>& place, int pixels) {
+        return [&place, pixels](double value) {
+            const double units = isNoValue(value) ? -1 : place(value);
+            return units >= 0 && units <= double{kUnitsPerPixel} * pixels;
+        };
+    };
+    ValueSpan span = spanOfPointsOn(data, isOn(placeX, width), isOn(placeY, height));
+    if (int64_t{std::max(width, height)} * kUnitsPerPixel <= kGridReach) {
+        const int apart = samplingSpacing(width, height);
+        span.widen(spanOf(resampleToGrid(data, {width / apart + 1, placeX}, {height / apart + 1, placeY},
+                                         kUnitsPerPixel * apart, smooth_)));
+        return span;
+    }
     constexpr int kSpans = 1024;
-    // In gridding units of the coarse grid, whose nodes lie a pixel's worth apart, so that no side runs out of reach.
     const auto coarse = [](int pixels, const std::function<double(double)>& place) {
-        const int pixelsApart = std::max(pixels, 0) / kSpans + 1;
-        return GridAxis{std::max(pixels, 0) / pixelsApart + 1,
+        const int pixelsApart = pixels / kSpans + 1;
+        return GridAxis{pixels / pixelsApart + 1,
                         [&place, pixelsApart](double value) { return place(value) / pixelsApart; }};
     };
-    const LayerFrame& area = frame();
-    return spanOf(
-        resampleToGrid(data, coarse(area.width, placeX), coarse(area.height, placeY), kUnitsPerPixel, smooth_));
+    span.widen(spanOf(resampleToGrid(data, coarse(width, placeX), coarse(height, placeY), kUnitsPerPixel, smooth_)));
+    return span;
 }
 
 /// Clamps the raster, and returns the range that the colour axis has to show.
