@@ -246,20 +246,20 @@ TEST(Rasters, StampTheWholeImageOfASymbolThatIsPaintedOften) {
     EXPECT_LT(allocatedBytes, kPages);
 }
 
-// Plot areas of 64 million pixels, one reaching 4000 pixels past each edge of the page and one ending just past its
-// right edge: the whole raster of values would take 512 megabytes.
+// Plot areas of 64 million pixels, one reaching 4000 pixels past each edge of the page and one reaching 7700 pixels
+// past its top and left edges: the whole raster of values would take 512 megabytes.
 TEST(Rasters, ResampleNoMoreOfAContourLayerThanThePageShows) {
     constexpr std::size_t kLargePageSized = 2048 * 2048 * 4;
     const std::vector<double> gridX{0, 5, 10}, gridY{0, 5, 10}, gridZ{0, 3, 1, 4, 1, 5, 9, 2, 6};
     const std::vector<double> x{0, 10, 0, 10, 3, 6}, y{0, 0, 10, 10, 4, 7}, z{0, 3, 1, 4, 1, 5};
-    for (const int left : {-4000, -7690}) {
+    for (const int corner : {-4000, -7700}) {
         for (const bool scattered : {false, true}) {
             const Owned<XYChart> chart(XYChart::create(300, 200, 0xFFFFFF, -1, 0));
-            chart->setPlotArea(left, -4000, 8000, 8000, 0xFFFFFF, -1, -1, -1, -1);
+            chart->setPlotArea(corner, corner, 8000, 8000, 0xFFFFFF, -1, -1, -1, -1);
             scattered ? chart->addContourLayer(x, y, z) : chart->addContourLayer(gridX, gridY, gridZ);
             largestAllocation = 0;
             EXPECT_FALSE(chart->makeChart(kPngOutput).empty());
-            EXPECT_LT(largestAllocation, kLargePageSized) << left << (scattered ? " scattered" : " grid");
+            EXPECT_LT(largestAllocation, kLargePageSized) << corner << (scattered ? " scattered" : " grid");
         }
     }
 }

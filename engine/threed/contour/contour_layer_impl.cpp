@@ -24,17 +24,28 @@ constexpr double kGridReach = kMaxGridCoor;  ///< Of gridding coordinates either
 
 /// A raster of up to this many points is made whole wherever the plot area lies: it costs no more than a large page.
 constexpr int64_t kMostWholePoints = int64_t{1} << 22;
-/// Of a larger raster, the pixels kept beyond each edge of the page: far more than half of any contour line's width.
+/// A larger raster is made along each side of the plot area as far as it comes within `kOffSurfaceReach` of the page,
+/// so that it draws as it always has, while it keeps to this many points.
+constexpr int64_t kMostReachingPoints = int64_t{1} << 23;
+/// Otherwise the pixels kept beyond each edge of the page: far more than half of any contour line's width.
 constexpr int kKeptMargin = 256;
 /// At most this many points of a plot area whose raster is not made whole give its colour axis the values beside the
 /// page.
 constexpr int64_t kMostSampledPoints = int64_t{1} << 20;
 
+/// The pixels of a plot area `length` long along a page `extent` long, from `offset` on, that are resampled when its
+/// raster is not made whole: all of them while the plot area comes no further than `kOffSurfaceReach` past the page,
+/// else those that lie on the page or close to it.
+ColumnRange reachingPixels(int offset, int length, int extent) {
+    const ColumnRange reaching = visibleColumns(offset, length, extent, kOffSurfaceReach);
+    return reaching.count() == length ? reaching : visibleColumns(offset, length, extent, kKeptMargin);
+}
+
 /// The pixels apart, the same along both sides, at which at most `kMostSampledPoints` points of a plot area lie.
 int samplingSpacing(int width, int height) {
     const auto points = [&](int apart) { return (int64_t{width} / apart + 1) * (int64_t{height} / apart + 1); };
     int apart = std::max(1, static_cast<int>(std::sqrt(static_cast<double>(width) * height / kMostSampledPoints)));
-    while (points(apart) > kMostSampledPoints) apart += apart / 8 + 1;
+    while (points(apart) > kMostSampledPoints) ++apart;
     return apart;
 }
 
@@ -151,13 +162,18 @@ void ContourLayerImpl::fillRaster() {
     const auto pointsAlong = [](int pixels) { return std::max(clampToInt(int64_t{pixels} + 1), 0); };
     const int columnsAlong = pointsAlong(area.width);
     const int rowsAlong = pointsAlong(area.height);
-    // Of a larger raster only the part on and near the page is made: a node's value depends only on where it lies, so
-    // the part shows on the page what the whole would.
-    const bool keepsAll = int64_t{columnsAlong} * rowsAlong <= kMostWholePoints;
-    const ColumnRange columns =
-        keepsAll ? ColumnRange{0, columnsAlong} : visibleColumns(area.x, columnsAlong, alongX, kKeptMargin);
-    const ColumnRange rows =
-        keepsAll ? ColumnRange{0, rowsAlong} : visibleColumns(area.y, rowsAlong, alongY, kKeptMargin);
+    // A node's value depends only on where it lies, so a part of the raster shows on the page the bands that the
+    // whole would.
+    ColumnRange columns{0, columnsAlong};
+    ColumnRange rows{0, rowsAlong};
+    if (int64_t{columnsAlong} * rowsAlong > kMostWholePoints) {
+        columns = reachingPixels(area.x, columnsAlong, alongX);
+        rows = reachingPixels(area.y, rowsAlong, alongY);
+        if (int64_t{columns.count()} * rows.count() > kMostReachingPoints) {
+            columns = visibleColumns(area.x, columnsAlong, alongX, kKeptMargin);
+            rows = visibleColumns(area.y, rowsAlong, alongY, kKeptMargin);
+        }
+    }
     const bool isWhole = columns.count() == columnsAlong && rows.count() == rowsAlong;
     // In gridding units from the plot area's corner, along the layer's axes.
     const Axis* yAxis = dataSet(0).getUseYAxis();
