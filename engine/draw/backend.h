@@ -61,17 +61,33 @@ struct TileGrid {
                 static_cast<int>(std::min<int64_t>(right() - 1, bounds.right)),
                 static_cast<int>(std::min<int64_t>(bottom() - 1, bounds.bottom))};
     }
-    /// Calls `visit(x, y)` with the top-left corner of each tile that meets `bounds`, row by row.
-    template <class Visit>
-    void forEachTileWithin(const Rect& bounds, Visit visit) const {
+    /// The tiles that meet some bounds: the top-left corner of the first, and how many columns and rows of them.
+    struct Block {
+        Point first;
+        int64_t columns = 0;
+        int64_t rows = 0;
+    };
+    Block blockWithin(const Rect& bounds) const {
         const auto firstOf = [](int64_t origin, int64_t step, int64_t edge) {
             return origin + std::max<int64_t>(edge - origin, 0) / step * step;
         };
-        const int64_t right = std::min<int64_t>(this->right(), int64_t{bounds.right} + 1);
-        const int64_t bottom = std::min<int64_t>(this->bottom(), int64_t{bounds.bottom} + 1);
-        for (int64_t y = firstOf(origin.y, tile.height, bounds.top); y < bottom; y += tile.height) {
-            for (int64_t x = firstOf(origin.x, tile.width, bounds.left); x < right; x += tile.width) {
-                visit(static_cast<int>(x), static_cast<int>(y));
+        const auto countOf = [](int64_t first, int64_t end, int64_t step) {
+            return first < end ? (end - first + step - 1) / step : 0;
+        };
+        const int64_t x = firstOf(origin.x, tile.width, bounds.left);
+        const int64_t y = firstOf(origin.y, tile.height, bounds.top);
+        return {{static_cast<int>(x), static_cast<int>(y)},
+                countOf(x, std::min<int64_t>(right(), int64_t{bounds.right} + 1), tile.width),
+                countOf(y, std::min<int64_t>(bottom(), int64_t{bounds.bottom} + 1), tile.height)};
+    }
+    /// Calls `visit(x, y)` with the top-left corner of each tile that meets `bounds`, row by row.
+    template <class Visit>
+    void forEachTileWithin(const Rect& bounds, Visit visit) const {
+        const Block block = blockWithin(bounds);
+        for (int64_t row = 0; row < block.rows; ++row) {
+            for (int64_t column = 0; column < block.columns; ++column) {
+                visit(static_cast<int>(block.first.x + column * tile.width),
+                      static_cast<int>(block.first.y + row * tile.height));
             }
         }
     }

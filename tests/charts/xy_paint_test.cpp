@@ -236,10 +236,10 @@ TEST(XYPlotArea, KeepsItsTiledBackgroundImageSmallOnAPageTooLargeForPixels) {
             EXPECT_GT(vast.size(), 0u);
             EXPECT_LT(vast.size(), 65'536u);
         }
-        // The tiles are there, as one pattern from the plot area's corner on.
+        // The tiles are there, as one pattern from the plot area's corner on, whose cell holds 16 x 16 of them.
         const std::string svg = output(page, true, kSvgOutput);
         EXPECT_EQ(occurrences(svg, "<pattern"), 1);
-        EXPECT_THAT(svg, HasSubstr("patternUnits='userSpaceOnUse' x='10' y='10' width='4' height='4'"));
+        EXPECT_THAT(svg, HasSubstr("patternUnits='userSpaceOnUse' x='10' y='10' width='64' height='64'"));
         EXPECT_THAT(output(page, true, kPdfOutput), HasSubstr("/PatternType 1 /PaintType 1"));
         EXPECT_EQ(output(page, true, kPngOutput), "");
     }

@@ -1,7 +1,9 @@
 // Tiled images in documents, held against their raster. Past a few tiles, documents repeat a tile as a pattern.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <cstdlib>
+#include <utility>
 
 #include "chart/plot_area.h"
 #include "chart/xy_chart.h"
@@ -88,6 +90,33 @@ Drawing tilesInAMergedSurface() {
     return {nullptr, std::move(area)};
 }
 
+/// A drawing filled with a pattern colour of 2 x 2 pixels, and with one of an image file of 3 x 2.
+Drawing patternColors() {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    const int pixels[] = {kRed, kBlue, kBlue, kRed};
+    area->rect(0, 0, kWidth / 2 - 1, kHeight - 1, kTransparent, area->patternColor(pixels, 2, 2, 0, 0));
+    const Owned<DrawArea> tile(DrawArea::create());
+    tile->setSize(3, 2, kGreen);
+    tile->rect(0, 0, 0, 0, kBlue, kBlue);
+    const std::string file = writeScratchFile("tile_3x2.png", textOf(tile->outPNG()));
+    area->rect(kWidth / 2, 0, kWidth - 1, kHeight - 1, kTransparent, area->patternColor2(file.c_str(), 0, 0));
+    return {nullptr, std::move(area)};
+}
+
+/// The mean of each colour channel over a picture.
+std::array<double, 3> meanColor(DrawArea& picture) {
+    std::array<double, 3> sums{};
+    for (int y = 0; y < picture.getHeight(); ++y) {
+        for (int x = 0; x < picture.getWidth(); ++x) {
+            const int color = picture.getPixel(x, y);
+            for (int channel = 0; channel < 3; ++channel) sums[channel] += color >> (8 * channel) & 0xFF;
+        }
+    }
+    for (double& sum : sums) sum /= static_cast<double>(picture.getWidth()) * picture.getHeight();
+    return sums;
+}
+
 /// The largest difference of a colour channel between two pictures of one size, pixel by pixel.
 int largestPixelDifference(DrawArea& ours, DrawArea& theirs) {
     int largest = 0;
@@ -135,6 +164,31 @@ TEST(TilePicture, DocumentsRepeatManyTilesAsThePixelsDo) {
                 EXPECT_LE(largestPixelDifference(area, *picture), 8) << png;
             }
         }
+    }
+}
+
+// Shown at a tenth of its size, a tile of a few pixels covers less than a pixel, and some viewers lose a pattern cell
+// of that size: a document keeps its small tiles, and pattern colours, whatever its scale.
+TEST(TilePicture, DocumentsKeepSmallTilesShownFarSmallerThanTheirSize) {
+    const std::pair<const char*, Drawing (*)()> cases[] = {
+        {"wallpaper", [] { return wallpaper(10, 7); }},
+        {"flat_wallpaper", [] { return wallpaper(1, 1); }},
+        {"plot_area", plotAreaBackground},
+        {"translucent", [] { return translucentTiles(false); }},
+        {"pattern_colors", patternColors},
+    };
+    for (const auto& [name, make] : cases) {
+        SCOPED_TRACE(name);
+        const Drawing drawing = make();
+        const std::array<double, 3> expected = meanColor(drawing.surface());
+        const std::string svg = scratchPath(std::string(name) + "_small_tiles.svg");
+        ASSERT_TRUE(drawing.surface().outSVG(svg.c_str(), nullptr));
+        const std::string png = svg + ".png";
+        expectQuietSuccess("rsvg-convert -w " + std::to_string(kWidth / 10) + " -o " + png + " " + svg);
+        const Owned<DrawArea> picture = loadPicture(png);
+        ASSERT_TRUE(picture);
+        const std::array<double, 3> shown = meanColor(*picture);
+        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], expected[channel], 12) << channel;
     }
 }
 

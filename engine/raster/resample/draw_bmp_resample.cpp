@@ -1,6 +1,7 @@
 // The raster back-end's scaling, transforms and distortions.
 
 #include <algorithm>
+#include <vector>
 
 #include "draw/meta_draw.h"
 #include "raster/draw_bmp_impl.h"
@@ -49,9 +50,29 @@ void DrawBMPImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
 }
 
 void DrawBMPImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
-    grid.forEachTileWithin({0, 0, canvas_.width() - 1, canvas_.height() - 1}, [&](int x, int y) {
-        mergeWithScaling(symbol, x, y, grid.tile.width, grid.tile.height, grid.transparency);
-    });
+    const Rect bounds{0, 0, canvas_.width() - 1, canvas_.height() - 1};
+    const int width = grid.tile.width;
+    const int height = grid.tile.height;
+    const TileGrid::Block block = grid.blockWithin(bounds);
+    // Narrow tiles are merged a row of them at a time, which paints the same pixels in far fewer merges.
+    constexpr int64_t kMostRowPixels = int64_t{1} << 22;
+    const Bitmap* picture = grid.transparency < kInvisible ? pictureOf(symbol) : nullptr;
+    if (picture && picture->width == width && picture->height == height && !canvas_.owns(*picture) &&
+        block.columns > 1 && block.columns * width * height <= kMostRowPixels) {
+        const int rowWidth = static_cast<int>(block.columns * width);
+        std::vector<Pixel> row(static_cast<std::size_t>(rowWidth) * height);
+        for (int y = 0; y < height; ++y) {
+            const Pixel* source = picture->pixels.data() + static_cast<std::size_t>(y) * width;
+            for (int x = 0; x < rowWidth; x += width) std::copy_n(source, width, &row[std::size_t(y) * rowWidth + x]);
+        }
+        for (int64_t y = 0; y < block.rows; ++y) {
+            canvas_.merge(row, rowWidth, block.first.x, static_cast<int>(block.first.y + y * height),
+                          grid.transparency);
+        }
+        return;
+    }
+    grid.forEachTileWithin(bounds,
+                           [&](int x, int y) { mergeWithScaling(symbol, x, y, width, height, grid.transparency); });
 }
 
 void DrawBMPImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {

@@ -1,9 +1,12 @@
 // Dynamic colours. One whose gradient or pattern cannot be written still gets its brush, which then paints nothing.
+#include <algorithm>
 #include <memory>
 #include <numeric>
 
 #include "base/file.h"
 #include "base/stream.h"
+#include "draw/draw_area.h"
+#include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
 #include "vector/dash_pattern.h"
 #include "vector/shading.h"
@@ -99,6 +102,17 @@ void noteTransparency(PaintServer& server, std::span<const int> tile, Size size,
     server.writeWhite = retiled(pixels, size, origin, inWhite);
 }
 
+/// A pattern of a tile of pixels, none for an empty tile.
+PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const int> tile, Size size) {
+    if (tile.empty()) return definePattern(defs, origin, MemBlock());
+    const auto [pixels, cell] = repeatedTile(tile, size);
+    nqv::ostrstream png;
+    if (!DrawArea::encodePNG(png, pixels.data(), cell.width, cell.height)) png.clear();
+    PaintServer server = definePattern(defs, origin, png.block(), areOpaque(pixels));
+    if (!png.block().empty()) noteTransparency(server, pixels, cell, origin);
+    return server;
+}
+
 nqv::ostrstream readWhole(const File& file) {
     nqv::ostrstream bytes;
     char chunk[8192];
@@ -184,16 +198,22 @@ void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startA
 void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
-    nqv::ostrstream png;
-    if (isUsable && !DrawArea::encodePNG(png, pixels.data(), width, height)) png.clear();
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    PaintServer server = definePattern(defs_.elements, {originX, originY}, png.block(), areOpaque(tile));
-    if (!png.block().empty()) noteTransparency(server, tile, {width, height}, {originX, originY});
-    addBrush(id, makeSVGServerBrush(std::move(server)));
+    addBrush(id, makeSVGServerBrush(definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height})));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
     const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
+    const auto [width, height] = DrawArea::getImageSize(image.block());
+    if (width > 0 && height > 0 && std::min(width, height) < kLeastPatternCell) {
+        // A small tile is repeated as the pixels that the raster decodes of it.
+        if (const Owned<DrawArea> decoded(source_.loadDrawArea(fileName)); decoded) {
+            DrawBMP& raster = *decoded->getBMP();
+            const IntArray pixels = raster.getPixels();
+            return patternColor(id, {pixels.begin(), pixels.end()}, raster.getWidth(), raster.getHeight(), originX,
+                                originY);
+        }
+    }
     addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, image.block())));
 }
 

@@ -1,9 +1,12 @@
 // The document's frame, the operations on the drawing as a whole, and symbols.
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "base/color.h"
 #include "base/stream.h"
 #include "draw/draw_area.h"
+#include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"
@@ -250,26 +253,45 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     // Not every viewer cuts a symbol off at its edges, so the tiles stop at the drawing's.
     const Rect covered = grid.coveredWithin({0, 0, getWidth() - 1, getHeight() - 1});
     if (covered.isEmpty() || grid.transparency >= kInvisible) return;
-    const DrawSVGImpl* writer = placeSymbol(symbol);
-    if (!writer) return;
     const auto box = [](SVGElementWriter& element, int x, int y, int width, int height) {
         element.integer("x", x).integer("y", y).integer("width", width).integer("height", height);
     };
-    const auto [width, height] = grid.tile;
+    const int width = grid.tile.width;
+    const int height = grid.tile.height;
 
-    const SVGId pattern = nextSVGId();
-    SVGElementWriter cell(defs_.elements, "pattern", pattern);
-    cell.attribute("patternUnits", "userSpaceOnUse");
-    box(cell, grid.origin.x, grid.origin.y, width, height);
-    cell.open();
-    SVGElementWriter use(defs_.elements, "use");
-    box(use, 0, 0, width, height);
-    use.href(writer->symbolId_).empty();
-    defs_.elements += "</pattern>";
+    // A small tile is repeated as the pixels that the raster draws of it.
+    const auto ofPixels = [&]() -> std::optional<SVGId> {
+        DrawBMP& raster = *symbol.getBMP();
+        if (raster.getWidth() != width || raster.getHeight() != height) return {};
+        const IntArray pixels = raster.getPixels();
+        const auto [cellPixels, cell] = repeatedTile({pixels.begin(), pixels.end()}, grid.tile);
+        nqv::ostrstream png;
+        if (!DrawArea::encodePNG(png, cellPixels.data(), cell.width, cell.height)) return {};
+        const MemBlock bytes = png.block();
+        const SVGId pattern = nextSVGId();
+        writePattern(defs_.elements, pattern, grid.origin, {cell, "image/png", {bytes.begin(), bytes.end()}});
+        return pattern;
+    };
+    const auto ofSymbol = [&]() -> std::optional<SVGId> {
+        const DrawSVGImpl* writer = placeSymbol(symbol);
+        if (!writer) return {};
+        const SVGId pattern = nextSVGId();
+        SVGElementWriter cell(defs_.elements, "pattern", pattern);
+        cell.attribute("patternUnits", "userSpaceOnUse");
+        box(cell, grid.origin.x, grid.origin.y, width, height);
+        cell.open();
+        SVGElementWriter use(defs_.elements, "use");
+        box(use, 0, 0, width, height);
+        use.href(writer->symbolId_).empty();
+        defs_.elements += "</pattern>";
+        return pattern;
+    };
+    const std::optional<SVGId> pattern = std::min(width, height) < kLeastPatternCell ? ofPixels() : ofSymbol();
+    if (!pattern) return;
 
     SVGElementWriter area(bodyEnd(), "rect");
     box(area, covered.left, covered.top, covered.width(), covered.height());
-    area.url("fill", pattern);
+    area.url("fill", *pattern);
     if (grid.transparency != 0) area.number("fill-opacity", 1 - grid.transparency / 255.0, 4);
     area.empty();
 }

@@ -1,5 +1,6 @@
 #include "vector/svg/svg_elements.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/color.h"
@@ -80,6 +81,18 @@ void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage&
         .open();
     writeImage(out, {0, 0}, tile);
     out += "</pattern>";
+}
+
+PixelTile repeatedTile(std::span<const int> pixels, Size size) {
+    const auto copies = [](int side) { return side < kLeastPatternCell ? (kLeastPatternCell + side - 1) / side : 1; };
+    const Size cell{size.width * copies(size.width), size.height * copies(size.height)};
+    PixelTile out{std::vector<int>(static_cast<std::size_t>(cell.width) * cell.height), cell};
+    for (int y = 0; y < cell.height; ++y) {
+        const int* source = pixels.data() + static_cast<std::size_t>(y % size.height) * size.width;
+        int* row = out.pixels.data() + static_cast<std::size_t>(y) * cell.width;
+        for (int x = 0; x < cell.width; x += size.width) std::copy_n(source, size.width, row + x);
+    }
+    return out;
 }
 
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <span>
+#include <vector>
 
 #include "draw/backend.h"
 #include "vector/path.h"
@@ -22,6 +23,19 @@ struct EmbeddedImage {
 
 void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image);
 void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile);
+
+/// Some viewers draw a pattern's cell at its size on the screen rounded down, so that a cell that comes out narrower
+/// than a pixel there is lost, and they blend the seams of images that meet within a pixel. So the cell of a pattern is
+/// one image, its tile repeated along each side that is shorter than this many pixels until it is not.
+inline constexpr int kLeastPatternCell = 64;
+
+struct PixelTile {
+    std::vector<int> pixels;  ///< Row after row.
+    Size size;
+};
+
+/// The tile, whose sides are at least 1, repeated as a pattern's cell must hold it.
+PixelTile repeatedTile(std::span<const int> pixels, Size size);
 /// A clip path made of one rectangle.
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height);
 

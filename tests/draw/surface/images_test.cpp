@@ -144,6 +144,25 @@ TEST_F(SurfaceImages, TheDumpListsAFewTilesAndSumsUpMany) {
                 ElementsAre(testing::AllOf(StartsWith("Tiles("), EndsWith(", 0, 0, 10, 10, 2147483646, 19, 0)"))));
 }
 
+// The raster merges a row of narrow tiles at once: the pixels are those of merging each tile on its own.
+TEST(SurfaceTiles, PaintWhatMergingEachTilePaints) {
+    const Owned<DrawArea> source = makeSurface(3, 2, 0x40FF0000);
+    source->rect(0, 0, 0, 0, 0x0000FF, 0x0000FF);
+    for (const int transparency : {0, 100}) {
+        SCOPED_TRACE(transparency);
+        const Owned<DrawArea> tiled = makeSurface(97, 61, kGreen);
+        tiled->tile(source.get(), transparency);
+        const Owned<DrawArea> merged = makeSurface(97, 61, kGreen);
+        for (int y = 0; y < 61; y += 2) {
+            for (int x = 0; x < 97; x += 3) merged->merge(source.get(), x, y, kTopLeft, transparency);
+        }
+        const IntArray ofTiles = tiled->getPixels();
+        const IntArray ofMerges = merged->getPixels();
+        EXPECT_TRUE(std::ranges::equal(ofTiles, ofMerges));
+        EXPECT_NE(ofTiles[0], ofTiles[1]);
+    }
+}
+
 TEST(TileGrid, VisitsTheTilesThatMeetABound) {
     const TileGrid grid{{-3, 5}, {10, 4}, {47, 9}, 0};
     EXPECT_EQ(grid.count(), 5 * 3);
