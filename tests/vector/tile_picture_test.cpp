@@ -192,6 +192,29 @@ TEST(TilePicture, DocumentsKeepSmallTilesShownFarSmallerThanTheirSize) {
     }
 }
 
+// A tile is repeated in the pattern's cell only while that cell stays small and the tile's picture is what was tiled:
+// else the pattern is made of the tile as it is.
+TEST(TilePicture, DocumentsKeepTilesThatAreNotRepeated) {
+    // A source that changes its size after it is tiled shows what it holds when the document is made.
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    const Owned<DrawArea> source(DrawArea::create());
+    source->setSize(5, 3, kRed);
+    area->tile(source.get(), 0);
+    source->setSize(9, 4, kBlue);
+    const std::string svg = scratchPath("resized_tiles.svg");
+    ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr));
+    EXPECT_LE(pictureDistance(*area, renderSvg(svg)), kSamePicture);
+
+    // A tall narrow tile would make a cell of millions of pixels.
+    Owned<DrawArea> tall(DrawArea::create());
+    tall->setSize(kWidth, kHeight, kWhite);
+    const Owned<DrawArea> strip(DrawArea::create());
+    strip->setSize(1, 1'000'000, kRed);
+    tall->tile(strip.get(), 0);
+    EXPECT_LT(textOf(tall->outSVG()).size(), 16'384u);
+}
+
 // However small the tile and however large the page, a document holds the tile once. A page too large for pixels keeps
 // its wallpaper in documents, though the raster refuses it.
 TEST(TilePicture, DocumentsStaySmallHoweverManyTilesThePageHas) {

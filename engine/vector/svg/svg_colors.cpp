@@ -205,7 +205,7 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
     const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
     const auto [width, height] = DrawArea::getImageSize(image.block());
-    if (width > 0 && height > 0 && std::min(width, height) < kLeastPatternCell) {
+    if (width > 0 && height > 0 && patternCellOf({width, height}) != Size{width, height}) {
         // A small tile is repeated as the pixels that the raster decodes of it.
         if (const Owned<DrawArea> decoded(source_.loadDrawArea(fileName)); decoded) {
             DrawBMP& raster = *decoded->getBMP();

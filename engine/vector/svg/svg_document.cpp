@@ -259,7 +259,7 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     const int width = grid.tile.width;
     const int height = grid.tile.height;
 
-    // A small tile is repeated as the pixels that the raster draws of it.
+    // A small tile is repeated as the pixels that the raster draws of it, while they are those of one tile.
     const auto ofPixels = [&]() -> std::optional<SVGId> {
         DrawBMP& raster = *symbol.getBMP();
         if (raster.getWidth() != width || raster.getHeight() != height) return {};
@@ -286,7 +286,8 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
         defs_.elements += "</pattern>";
         return pattern;
     };
-    const std::optional<SVGId> pattern = std::min(width, height) < kLeastPatternCell ? ofPixels() : ofSymbol();
+    std::optional<SVGId> pattern = patternCellOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
+    if (!pattern) pattern = ofSymbol();
     if (!pattern) return;
 
     SVGElementWriter area(bodyEnd(), "rect");

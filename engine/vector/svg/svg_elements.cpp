@@ -83,9 +83,14 @@ void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage&
     out += "</pattern>";
 }
 
-PixelTile repeatedTile(std::span<const int> pixels, Size size) {
+Size patternCellOf(Size tile) {
     const auto copies = [](int side) { return side < kLeastPatternCell ? (kLeastPatternCell + side - 1) / side : 1; };
-    const Size cell{size.width * copies(size.width), size.height * copies(size.height)};
+    const Size cell{tile.width * copies(tile.width), tile.height * copies(tile.height)};
+    return int64_t{cell.width} * cell.height <= kMostRepeatedCellPixels ? cell : tile;
+}
+
+PixelTile repeatedTile(std::span<const int> pixels, Size size) {
+    const Size cell = patternCellOf(size);
     PixelTile out{std::vector<int>(static_cast<std::size_t>(cell.width) * cell.height), cell};
     for (int y = 0; y < cell.height; ++y) {
         const int* source = pixels.data() + static_cast<std::size_t>(y % size.height) * size.width;

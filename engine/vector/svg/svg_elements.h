@@ -26,15 +26,20 @@ void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage&
 
 /// Some viewers draw a pattern's cell at its size on the screen rounded down, so that a cell that comes out narrower
 /// than a pixel there is lost, and they blend the seams of images that meet within a pixel. So the cell of a pattern is
-/// one image, its tile repeated along each side that is shorter than this many pixels until it is not.
+/// one image, its tile repeated along each side that is shorter than this many pixels until it is not,
 inline constexpr int kLeastPatternCell = 64;
+/// unless the cell would then hold more pixels than this.
+inline constexpr int64_t kMostRepeatedCellPixels = int64_t{1} << 18;
+
+/// The cell of a pattern of a tile whose sides are at least 1.
+Size patternCellOf(Size tile);
 
 struct PixelTile {
     std::vector<int> pixels;  ///< Row after row.
     Size size;
 };
 
-/// The tile, whose sides are at least 1, repeated as a pattern's cell must hold it.
+/// The tile's pixels, repeated to fill its pattern cell.
 PixelTile repeatedTile(std::span<const int> pixels, Size size);
 /// A clip path made of one rectangle.
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height);
