@@ -1,6 +1,7 @@
 #include "threed/surface/id_buffer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "base/index_range.h"
@@ -110,13 +111,31 @@ void IdBuffer::findVisibleRuns(PointF from, PointF to, int id, std::vector<Run>&
         firstAcross = std::max(firstAcross, std::min(lowEnd, highEnd));
         lastAcross = std::min(lastAcross, std::max(lowEnd, highEnd));
     }
+    const int firstStep = std::max(floorToInt(firstAcross), 0);
     const int lastStep = std::min(ceilToInt(lastAcross), (isSteep ? size_.height : size_.width) - 1);
-    for (int step = std::max(floorToInt(firstAcross), 0); step <= lastStep; ++step) {
-        if (!isVisibleAt(step)) continue;
-        const double low = std::max<double>(step, start.x);
-        while (step < lastStep && isVisibleAt(step + 1)) ++step;
-        const double high = std::min<double>(step, end.x);
+    const auto addRun = [&](int first, int last) {
+        const double low = std::max<double>(first, start.x);
+        const double high = std::min<double>(last, end.x);
         if (low <= high) runs.push_back({pointAt(isBackwards ? high : low), pointAt(isBackwards ? low : high)});
+    };
+    if (firstStep > lastStep) return;
+    if (ids_.empty()) {
+        // Nothing hides the line, so it is clear where it lies on the buffer: one stretch of steps, which holds the
+        // step nearest to where the line crosses the middle of the buffer if it holds any. Halving finds its ends.
+        const double middle = slope == 0 ? firstStep : ((across - 1) / 2 - intercept) / slope;
+        const int nearest = static_cast<int>(std::clamp<double>(std::round(middle), firstStep, lastStep));
+        for (const int inside : {nearest, nearest - 1, nearest + 1}) {
+            if (inside < firstStep || inside > lastStep || !isVisibleAt(inside)) continue;
+            return addRun(narrowedTo({firstStep, inside + 1}, isVisibleAt).first,
+                          narrowedTo({inside, lastStep + 1}, isVisibleAt).end - 1);
+        }
+        return;
+    }
+    for (int step = firstStep; step <= lastStep; ++step) {
+        if (!isVisibleAt(step)) continue;
+        const int first = step;
+        while (step < lastStep && isVisibleAt(step + 1)) ++step;
+        addRun(first, step);
     }
 }
 
