@@ -7,6 +7,8 @@
 #include "base/compression.h"
 #include "base/stream.h"
 #include "base/strings.h"
+#include "text/format/escaping.h"
+#include "text/format/image_map.h"
 #include "viewer/chart_metrics.h"
 #include "viewer/view_range.h"
 #include "viewer/viewer_state.h"
@@ -31,13 +33,24 @@ std::string escaped(std::string_view text, Replacements replacements) {
 std::string stateInField(std::string_view text) { return escaped(text, {{'&', "&amp;"}, {'\'', "&#39;"}}); }
 
 std::string stateInScript(std::string_view text) {
-    return escaped(text, {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}});
+    constexpr CharEscape kEscapes[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}};
+    return escapeInScriptString(text, kEscapes);
 }
+
+// Addresses in script strings keep their quotes percent-encoded, as links have them.
+constexpr CharEscape kMapInAttribute[] = {{'"', "%22"}, {'\'', "%27"}, {'\\', "\\x5c"}};
+constexpr CharEscape kMapInScript[] = {{'\'', "%27"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
+constexpr CharEscape kUrlInScript[] = {{'"', "%22"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
+constexpr CharEscape kMessageInScript[] = {{'\r', "\\r"}, {'\n', "\\n"}, {'"', "\\\""}, {'\\', "\\\\"}, {'>', "\\x3e"}};
 
 std::string linkInAttribute(std::string_view link) { return escaped(link, {{'\'', "%27"}}); }
 
-/// The model is JSON, in which these two can only occur inside strings.
-std::string modelInScript(std::string_view model) { return escaped(model, {{'<', "\\u003c"}, {'>', "\\u003e"}}); }
+/// The model is JSON, in which these can only occur inside strings. U+2028 and U+2029 would end a script's line there.
+std::string modelInScript(std::string_view model) {
+    std::string out = escaped(model, {{'<', "\\u003c"}, {'>', "\\u003e"}});
+    out = replaceString(out.c_str(), "\xE2\x80\xA8", "\\u2028");
+    return replaceString(out.c_str(), "\xE2\x80\xA9", "\\u2029");
+}
 
 /// The map is either a run of area elements, or the address from which the browser loads them.
 bool isMapAddress(std::string_view map) {
@@ -177,7 +190,7 @@ void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {
     if (!map.empty()) out_ << " usemap='#map_" << id << "'";
     if (isMapAddress(map)) {
         out_ << " onload=\"if (!window._vkrPendingMap) window._vkrPendingMap = {}; window._vkrPendingMap[this.id] = '"
-             << escaped(map, {{'"', "%22"}, {'\'', "%27"}})
+             << escapeInScriptString(map, kMapInAttribute)
              << "'; if (window.VelkaroViewer) VelkaroViewer.loadPendingMap();\"";
     }
     out_ << '>';
@@ -191,10 +204,10 @@ const char* WebChartViewerImpl::partialUpdateChart(const char* message, int time
     const std::string_view map = attribute(":map");
     if (isMapAddress(map)) {
         out_ << "imgObj.loadImageMap=function() {VelkaroViewer.loadMap(this, '"
-             << escaped(map, {{'\'', "%27"}, {'>', "\\x3e"}}) << "');};";
+             << escapeInScriptString(map, kMapInScript) << "');};";
     }
     if (const std::string_view url = attribute(":url"); !url.empty()) {
-        out_ << "imgBuffer.src=\"" << escaped(url, {{'"', "%22"}, {'>', "\\x3e"}}) << "\";";
+        out_ << "imgBuffer.src=\"" << escapeInScriptString(url, kUrlInScript) << "\";";
     } else {
         out_ << "this.onPartialLoad(false);";
     }
@@ -208,8 +221,7 @@ const char* WebChartViewerImpl::partialUpdateChart(const char* message, int time
 
 void WebChartViewerImpl::writeMessageBox(std::string_view message, int timeout) {
     out_ << "imgObj.onUpdateCompleted=function() {this._vkr.msgBox(\""
-         << escaped(message, {{'\r', "\\r"}, {'\n', "\\n"}, {'"', "\\\""}, {'\\', "\\\\"}, {'>', "\\x3e"}}) << "\","
-         << timeout << ");};";
+         << escapeInScriptString(message, kMessageInScript) << "\"," << timeout << ");};";
 }
 
 MemBlock WebChartViewerImpl::compressMap(const char* map, int level) {

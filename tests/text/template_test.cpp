@@ -3,7 +3,9 @@
 #include <random>
 
 #include "support/chart_time.h"
+#include "support/script_reading.h"
 #include "support/system.h"
+#include "text/format/escaping.h"
 #include "text/format/expression.h"
 #include "text/format/extra_fields.h"
 #include "text/format/kv_parser.h"
@@ -84,6 +86,45 @@ TEST(Template, ValuesCannotBreakOutOfScriptsOrAttributes) {
     expectExpansions({{"JavaScript:f('{label}')", 2, "a b');x('", "JavaScript:f('a b\\&#39;);x(\\&#39;')"},
                       {"javascript:f('{label}')", 2, "&#39;%27", "javascript:f('\\x26#39;\\x2527')"},
                       {"title='{={label}*2}'", 1, "4}' onclick='x", "title='8'"}});
+}
+
+TEST(Template, ScriptValuesReadBackAsTheSameText) {
+    const std::vector<std::string> texts = test::scriptBreakingTexts();
+    struct Place {
+        const char* name;
+        int flags;
+        const char* pattern;
+        const char* decode;  ///< What the browser does to the text before its script engine reads it.
+    };
+    const Place places[] = {
+        {"string", 8, "go('{label}')", "(s) => s"},
+        {"double-quoted string", 8, "go(\"{label}\")", "(s) => s"},
+        {"attribute", 9, "go('{label}')", "decodeReferences"},
+        {"link", 2, "javascript:go('{label}')", "(s) => decodePercents(decodeReferences(s).slice(11))"}};
+
+    // Reports each text that holds a raw control character or line break, does not compile or reads back otherwise.
+    std::string script =
+        "const go = (value) => value;\n"
+        "const decodeReferences = (s) => s.replace(/&#(\\d+);/g, (_, code) => String.fromCharCode(code));\n"
+        "const decodePercents = (s) =>\n"
+        "  s.replace(/%([0-9a-f]{2})/gi, (_, hex) => String.fromCharCode(parseInt(hex, 16)));\n"
+        "const check = (name, source, decode, expected) => {\n"
+        "  if (/[\\0-\\x1f\\x7f\\u2028\\u2029]/.test(source)) console.log(name + ': raw');\n"
+        "  let read;\n"
+        "  try { read = eval(decode(source)); } catch (error) { console.log(name + ': ' + error); return; }\n"
+        "  if (read !== expected) console.log(name + ': reads ' + JSON.stringify(read));\n"
+        "};\n";
+    for (const Place& place : places) {
+        for (std::size_t i = 0; i < std::size(texts); ++i) {
+            script += "check('" + std::string(place.name) + " " + std::to_string(i) + "', " +
+                      test::scriptTextOf(expand(place.pattern, place.flags, texts[i].c_str())) + ", " + place.decode +
+                      ", " + test::scriptTextOf(texts[i]) + ");\n";
+        }
+    }
+    const std::string withNul("a\0b", 3);  // No template value holds one, but the escaping does not rely on that.
+    script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, false) + "')") + ", (s) => s, " +
+              test::scriptTextOf(withNul) + ");\n";
+    EXPECT_EQ(test::runScript(script), "");
 }
 
 TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {

@@ -8,7 +8,9 @@
 #include "base/ownership.h"
 #include "chart/xy_chart.h"
 #include "layers/bar/bar_layer.h"
+#include "support/script_reading.h"
 #include "support/system.h"
+#include "text/format/image_map.h"
 
 namespace plotwerk {
 namespace {
@@ -152,6 +154,71 @@ TEST_F(WebViewer, NoTextBreaksOutOfItsPlace) {
     viewer_->putAttrS(":map", attack.c_str());
     const std::string update = viewer_->partialUpdateChart(attack.c_str(), 0);
     EXPECT_EQ(update.substr(update.find('>', sizeof "<body>")), "></body>");
+}
+
+/// Stand-ins for the browser-side viewer, which run `script` from a partial update and `handler`, the image's onload
+/// attribute. They write, one a line, the state, message, map address and image address that the update hands over,
+/// the map address that the page leaves for the viewer, and the text in the chart model.
+constexpr std::string_view kBrowserSide =
+    "if (/[\\0-\\x1d\\x7f\\u2028\\u2029]/.test(script + handler)) {\n"
+    "  console.error('holds a raw control or line break');\n"
+    "  process.exitCode = 1;\n"
+    "}\n"
+    "const got = {};\n"
+    "const window = {};\n"
+    "const imgObj = {_vkr: {msgBox: (message) => { got.message = message; }}};\n"
+    "const imgBuffer = {};\n"
+    "const VelkaroViewer = {loadMap: (image, map) => { got.map = map; }};\n"
+    "(function () { eval(script); }).call({decodeState: (state) => { got.state = state; }, onPartialLoad() {}});\n"
+    "imgObj.onUpdateCompleted();\n"
+    "imgObj.loadImageMap();\n"
+    "(function () { eval(handler); }).call({id: 'c'});\n"
+    "[got.state, got.message, got.map, imgBuffer.src, window._vkrPendingMap.c, window.c_pending_chartModel.t]"
+    ".forEach(writeHexLine);\n";
+
+/// What the browser-side viewer gets from a partial update and a page, as bytes.
+std::vector<std::string> readInBrowser(const std::string& update, const std::string& page) {
+    const std::size_t start = update.find("KV_SCRIPT ") + sizeof "KV_SCRIPT";
+    const std::string script = update.substr(start, update.find(" KV_SCRIPT-->") - start);
+    const std::size_t onload = page.find("onload=\"") + sizeof "onload=";
+    const std::string handler = page.substr(onload, page.find('"', onload) - onload);
+    const std::string read =
+        test::runScript(std::string(test::kWriteHexLine) + "const script = " + test::scriptTextOf(script) +
+                        ";\nconst handler = " + test::scriptTextOf(handler) + ";\n" + std::string(kBrowserSide));
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < read.size(); at = read.find('\n', at) + 1) {
+        lines.push_back(test::bytesOfHex(read.substr(at, read.find('\n', at) - at)));
+    }
+    return lines;
+}
+
+TEST_F(WebViewer, ScriptTextsReadBackAsTheSameText) {
+    const std::vector<std::string> texts = test::scriptBreakingTexts();
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        const std::string address = "m?" + text;
+        viewer_->putAttrS(":state", ("4*0.5\03624**note**" + text + "\037" + text + "**x").c_str());
+        viewer_->putAttrS(":url", address.c_str());
+        viewer_->putAttrS(":map", address.c_str());
+        // JSON holds no control characters in its strings, and what else would end a string there it writes as escapes.
+        std::string modelText = text;
+        std::erase_if(modelText, [](unsigned char c) { return c < 0x20 || c == 0x7F || c == '"' || c == '\\'; });
+        viewer_->putAttrS(":model", ("{\"t\":\"" + modelText + "\"}").c_str());
+        const std::string page = viewer_->renderHTML(nullptr, nullptr, nullptr);
+        const std::vector<std::string> lines = readInBrowser(viewer_->partialUpdateChart(text.c_str(), 0), page);
+        if (lines.size() != 6) continue;  // The script failed, and said why.
+        const Owned<WebChartViewer> next(WebChartViewer::create());
+        next->putAttrS(":state", lines[0].c_str());
+        EXPECT_EQ(next->getAttrF("4", 0), 0.5);
+        EXPECT_STREQ(next->getAttrS("note", ""), text.c_str());
+        EXPECT_STREQ(next->getAttrS(text.c_str(), ""), "x");
+        EXPECT_EQ(lines[1], text);
+        // Addresses keep their quotes percent-encoded.
+        EXPECT_EQ(lines[2], replaceString(address.c_str(), "'", "%27"));
+        EXPECT_EQ(lines[3], replaceString(address.c_str(), "\"", "%22"));
+        EXPECT_EQ(lines[4], replaceString(replaceString(address.c_str(), "'", "%27").c_str(), "\"", "%22"));
+        EXPECT_EQ(lines[5], modelText);
+    }
 }
 
 TEST_F(WebViewer, NoLabelBreaksOutOfAChartsMap) {

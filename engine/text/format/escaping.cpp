@@ -6,37 +6,72 @@
 namespace plotwerk {
 namespace {
 
-struct Escape {
-    char character;
-    std::string_view replacement;
-};
-
-constexpr Escape kUrlEscapes[] = {{' ', "%20"}, {'%', "%25"}, {'?', "%3F"}, {'&', "%26"},
-                                  {'+', "%2B"}, {'=', "%3D"}, {'#', "%23"}};
-constexpr Escape kHtmlEscapes[] = {{'\'', "&#39;"}, {'"', "&#34;"}, {'>', "&#62;"}};
-constexpr Escape kScriptLinkEscapes[] = {{'\'', "\\'"},  {'"', "\\\""},  {'\n', "\\n"},
-                                         {'\\', "\\\\"}, {'&', "\\x26"}, {'%', "\\x25"}};
+constexpr CharEscape kUrlEscapes[] = {{' ', "%20"}, {'%', "%25"}, {'?', "%3F"}, {'&', "%26"},
+                                      {'+', "%2B"}, {'=', "%3D"}, {'#', "%23"}};
+constexpr CharEscape kHtmlEscapes[] = {{'\'', "&#39;"}, {'"', "&#34;"}, {'>', "&#62;"}};
+constexpr CharEscape kScriptLinkEscapes[] = {{'\'', "\\'"},  {'"', "\\\""},  {'\n', "\\n"},
+                                             {'\\', "\\\\"}, {'&', "\\x26"}, {'%', "\\x25"}};
 constexpr auto kScriptEscapes = std::span(kScriptLinkEscapes).first<4>();
 
-std::string_view replacementOf(char c, std::span<const Escape> escapes) {
-    for (const Escape& escape : escapes) {
-        if (escape.character == c) return escape.replacement;
+// U+2028 and U+2029 end a line in a script as a line feed does; in UTF-8 they share their first two bytes.
+constexpr std::string_view kSeparatorLead = "\xE2\x80";
+constexpr char kLineSeparatorEnd = '\xA8';
+constexpr char kParagraphSeparatorEnd = '\xA9';
+
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+const CharEscape* listedEscapeOf(char c, std::span<const CharEscape> escapes) {
+    for (const CharEscape& escape : escapes) {
+        if (escape.character == c) return &escape;
     }
-    return {};
+    return nullptr;
+}
+
+/// The length of the script line break at `at`, or 0.
+size_t separatorLengthAt(std::string_view text, size_t at) {
+    if (text.substr(at, kSeparatorLead.size()) != kSeparatorLead || at + kSeparatorLead.size() >= text.size()) return 0;
+    const char end = text[at + kSeparatorLead.size()];
+    return end == kLineSeparatorEnd || end == kParagraphSeparatorEnd ? kSeparatorLead.size() + 1 : 0;
+}
+
+/// Appends the escape of a control character or script line break that no listed escape covers.
+void appendScriptEscape(std::string& out, std::string_view character) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    if (character.size() > 1) {
+        out += character.back() == kLineSeparatorEnd ? "\\u2028" : "\\u2029";
+        return;
+    }
+    const auto byte = static_cast<unsigned char>(character.front());
+    out.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
 }
 
 /// Copies the runs between escaped characters whole: image maps pass megabytes of mostly plain text through here.
-std::string applyEscapes(std::string_view text, std::span<const Escape> escapes) {
+/// `inScript` escapes the characters that a script's string literal cannot hold raw, too.
+std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, bool inScript = false) {
     std::bitset<256> escaped;
-    for (const Escape& escape : escapes) escaped.set(static_cast<unsigned char>(escape.character));
+    for (const CharEscape& escape : escapes) escaped.set(static_cast<unsigned char>(escape.character));
+    if (inScript) {
+        for (int c = 0; c < 256; ++c) {
+            if (isControl(c)) escaped.set(c);
+        }
+        escaped.set(static_cast<unsigned char>(kSeparatorLead.front()));
+    }
 
     std::string out;
     out.reserve(text.size());
     size_t copied = 0;
     for (size_t i = 0; i < text.size(); ++i) {
         if (!escaped.test(static_cast<unsigned char>(text[i]))) continue;
+        const CharEscape* const listed = listedEscapeOf(text[i], escapes);
+        const size_t length = listed || isControl(text[i]) ? 1 : separatorLengthAt(text, i);
+        if (length == 0) continue;
         out.append(text, copied, i - copied);
-        out += replacementOf(text[i], escapes);
+        if (listed) {
+            out += listed->replacement;
+        } else {
+            appendScriptEscape(out, text.substr(i, length));
+        }
+        i += length - 1;
         copied = i + 1;
     }
     out.append(text, copied);
@@ -66,8 +101,12 @@ std::string removeMarkup(std::string_view text) {
 
 std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes); }
 
+std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes) {
+    return applyEscapes(text, escapes, true);
+}
+
 std::string escapeForScript(std::string_view text, bool inLink) {
-    return inLink ? applyEscapes(text, kScriptLinkEscapes) : applyEscapes(text, kScriptEscapes);
+    return escapeInScriptString(text, inLink ? std::span<const CharEscape>(kScriptLinkEscapes) : kScriptEscapes);
 }
 
 std::string escapeForHtml(std::string_view text) { return applyEscapes(text, kHtmlEscapes); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,17 @@ std::string removeMarkup(std::string_view text);
 
 /// Percent-encodes the characters that have a meaning in a query string.
 std::string escapeForUrl(std::string_view text);
+
+/// A character and the text written in its place.
+struct CharEscape {
+    char character;
+    std::string_view replacement;
+};
+
+/// Writes each listed character as its replacement and every other control character, U+2028 and U+2029 as an escape
+/// that a script's string literal reads back as the same character. Raw, a line break ends the literal, and the HTML
+/// parser replaces NUL; other bytes are copied.
+std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes);
 
 /// Escapes for a script's string literal. In a "javascript:" link the browser decodes character references and percent
 /// codes before it runs the script, so `inLink` hides "&" and "%" as well.
