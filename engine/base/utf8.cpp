@@ -17,14 +17,16 @@ int continuationBytesOf(char32_t character) {
     return (character >= 0x80) + (character >= 0x800) + (character >= kFirstSupplementary);
 }
 
-/// Whether a sequence of so many continuation bytes is the UTF-8 form of what it adds up to. A longer form than
-/// needed would let other bytes pass for the ASCII characters that mark-up and escaping look for.
-bool isUtf8Form(char32_t character, int continuations) {
-    const bool isSurrogate = isHighSurrogate(character) || isLowSurrogate(character);
-    return character <= kMaxCodePoint && !isSurrogate && continuations == continuationBytesOf(character);
+/// Whether a sequence of so many continuation bytes is longer than what it adds up to needs. Such a form would let
+/// other bytes pass for the ASCII characters that mark-up and escaping look for. Five and six bytes are not overlong
+/// for the large values that need them, which stand for no character and are read as U+FFFD.
+bool isOverlong(char32_t character, int continuations) {
+    constexpr char32_t kSmallestOfLength[kMaxContinuationBytes + 1] = {0, 0x80, 0x800, 0x10000, 0x200000, 0x4000000};
+    return character < kSmallestOfLength[continuations];
 }
 
 void appendUtf16(std::wstring& out, char32_t character) {
+    if (character > kMaxCodePoint) character = kReplacementCharacter;
     if (character < kFirstSupplementary) {
         out += static_cast<wchar_t>(character);
     } else {
@@ -66,7 +68,7 @@ bool nqv::UTF8toUTF16(std::wstring& out, std::string_view text) {
             sum = (sum << 6) + static_cast<uint8_t>(text[at++]);
         }
         const char32_t character = sum - kMarkerSums[continuations];
-        if (continuations > 0 && !isUtf8Form(character, continuations)) return false;
+        if (isOverlong(character, continuations)) return false;
         appendUtf16(out, character);
     }
     return true;

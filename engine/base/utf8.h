@@ -25,9 +25,10 @@ void appendUtf8(std::string& out, char32_t character);
 
 namespace nqv {
 
-/// Appends the wide form of a UTF-8 text; false at the first sequence that is no UTF-8: one that lacks a continuation
-/// byte, is longer than the character needs, or stands for a surrogate or a code point beyond U+10FFFF. A stray
-/// continuation byte stands for the character of its value.
+/// Appends the wide form of a UTF-8 text; false at the first sequence that lacks a continuation byte or is longer
+/// than the character needs. Encoded surrogates are kept as units, so that a pair of them is one character; a code
+/// point beyond U+10FFFF, from four to six bytes, becomes U+FFFD. A stray continuation byte stands for the character
+/// of its value.
 bool UTF8toUTF16(std::wstring& out, std::string_view text);
 
 /// The wide form of a text: read as UTF-8, else in the locale's encoding, else as Latin-1.

@@ -121,21 +121,39 @@ TEST(Utf8, DecodesToUtf16UnitsAndFallsBackToLatin1) {
     EXPECT_EQ(nqv::toWCS("\xC3(\xE2"), L"\xC3(\xE2");
     EXPECT_EQ(nqv::toWCS("\x80z"), L"\x80z") << "a stray continuation byte stands for itself";
 
-    // Longer forms than needed, surrogates, and code points beyond Unicode are no UTF-8.
-    for (const char* text :
-         {"\xC0\xBC", "\xC1\xBF", "\xE0\x80\xBC", "\xE0\x9F\xBF", "\xF0\x8F\xBF\xBF", "\xF8\x80\x80\x80\xBC",
-          "\xFC\x80\x80\x80\x80\xAA", "\xED\xA0\x80", "\xED\xA0\xBD\xED\xB8\x80", "\xED\xBF\xBF", "\xF4\x90\x80\x80",
-          "\xF7\xBF\xBF\xBF", "\xF8\x88\x80\x80\x80\x80"}) {
+    std::string encoded;
+    for (const char32_t character : {U'a', U'\xE9', U'\x20AC', U'\x1F600'}) appendUtf8(encoded, character);
+    EXPECT_EQ(encoded, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
+}
+
+TEST(Utf8, ReadsEveryFormButAnOverlongOne) {
+    // Surrogates stay units, so that a pair in two three-byte forms is one character. What lies beyond Unicode, in
+    // four to six bytes, is one U+FFFD.
+    const std::pair<const char*, const wchar_t*> read[] = {
+        {"\xED\xA0\xBD\xED\xB8\x80", L"\xD83D\xDE00"},
+        {"\xED\xA0\x80 \xED\xBF\xBF", L"\xD800 \xDFFF"},
+        {"\xC2\x80\xE0\xA0\x80\xF0\x90\x80\x80", L"\x80\x800\xD800\xDC00"},
+        {"\xF4\x90\x80\x80|\xF7\xBF\xBF\xBF", L"\xFFFD|\xFFFD"},
+        {"\xF8\x88\x80\x80\x80|\xFB\xBF\xBF\xBF\xBF", L"\xFFFD|\xFFFD"},
+        {"\xFC\x84\x80\x80\x80\x80|\xFD\xBF\xBF\xBF\xBF\xBF|\xFF\xBF\xBF\xBF\xBF\xBF", L"\xFFFD|\xFFFD|\xFFFD"},
+        {"\xF8\x88\x80\x80\x80\x80", L"\xFFFD\x80"},
+    };
+    for (const auto& [text, wide] : read) {
+        std::wstring decoded;
+        EXPECT_TRUE(nqv::UTF8toUTF16(decoded, text)) << testing::PrintToString(text);
+        EXPECT_EQ(decoded, wide) << testing::PrintToString(text);
+    }
+
+    // A longer form than the character needs could pass for "<" or "*": the text is no UTF-8 and reads as Latin-1.
+    for (const char* text : {"\xC0\xBC", "\xC1\xBF", "\xE0\x80\xBC", "\xE0\x9F\xBF", "\xF0\x80\x80\xAA",
+                             "\xF0\x8F\xBF\xBF", "\xF8\x80\x80\x80\xBC", "\xF8\x87\xBF\xBF\xBF",
+                             "\xFC\x80\x80\x80\x80\xAA", "\xFC\x83\xBF\xBF\xBF\xBF", "\xED\xA0\xBD\xC0\xBC"}) {
         std::wstring wide;
         EXPECT_FALSE(nqv::UTF8toUTF16(wide, text)) << testing::PrintToString(text);
         std::wstring latin1;
         for (const char byte : std::string_view(text)) latin1 += static_cast<unsigned char>(byte);
         EXPECT_EQ(nqv::toWCS(text), latin1);
     }
-
-    std::string encoded;
-    for (const char32_t character : {U'a', U'\xE9', U'\x20AC', U'\x1F600'}) appendUtf8(encoded, character);
-    EXPECT_EQ(encoded, "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80");
 }
 
 TEST(NumberText, IgnoresTheLocale) {
