@@ -1,5 +1,6 @@
 // The polar chart and its layers.
 #include "base/numeric.h"
+#include "plotwerk/plugin.h"
 #include "plugins/chart/classes/symbols.h"
 
 namespace plotwerk::plugin {
@@ -143,5 +144,22 @@ const HostClass polarSplineLineLayer("KVPolarSplineLineLayerTQZ", kPolarSplineLi
 const HostClass polarSplineAreaLayer("KVPolarSplineAreaLayerTQZ", kPolarSplineAreaLayer);
 const HostClass polarVectorLayer("KVPolarVectorLayerTQZ", kPolarVectorLayer);
 
+template <class Handle>
+Handle* polarLayerAs(REALobjectStruct* layer) {
+    const Instance* const found = Instance::find(layer, ClassId("KVPolarLayerTQZ"));
+    return found ? found->wrapper().as<Handle>() : nullptr;
+}
+
 }  // namespace
 }  // namespace plotwerk::plugin
+
+using plotwerk::plugin::polarLayerAs;
+
+PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer) { return polarLayerAs<PolarAreaLayer>(layer); }
+PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* layer) {
+    return polarLayerAs<PolarSplineAreaLayer>(layer);
+}
+PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer) { return polarLayerAs<PolarLineLayer>(layer); }
+PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer) {
+    return polarLayerAs<PolarSplineLineLayer>(layer);
+}
