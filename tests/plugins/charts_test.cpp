@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/array_view.h"
 #include "base/color.h"
 #include "plugins/plugin_test.h"
@@ -11,6 +13,7 @@ using testing::ElementsAre;
 
 const std::vector<double> kData = {85, 156, 179.5};
 const std::vector<std::string> kLabels = {"Mon", "", "Mié"};
+constexpr int kCircleSymbol = 7;
 
 class HostCharts : public PluginTest {
 protected:
@@ -119,6 +122,52 @@ TEST_F(HostCharts, LeaveAsPictureFileAndImageMap) {
     const Value handler = host_.create("KVImageMapHandlerTQZ", chart_.call("getHTMLImageMap", "click"));
     ASSERT_GT(handler.call("getHotSpot", 160, 160).toInt(), 0);
     EXPECT_EQ(handler.call("getValue", "value").toString(), "156");
+}
+
+TEST_F(HostCharts, APolarLayerHandsOtherPlugInsItsEngineLayerAsEachKindThatItIs) {
+    const Value polar = host_.create("KVPolarChartTQZ", 300, 300);
+    // Each with its own last point, so that each draws it elsewhere.
+    const auto radii = [](double last) { return std::vector{1.0, 2.0, last}; };
+    const Value area = polar.call("addAreaLayer", radii(3)), splineArea = polar.call("addSplineAreaLayer", radii(4)),
+                line = polar.call("addLineLayer", radii(5)), splineLine = polar.call("addSplineLineLayer", radii(6)),
+                vector = polar.call("addVectorLayer", radii(7), radii(7), radii(7), radii(7));
+    for (const Value& layer : {area, splineArea, line, splineLine, vector}) layer.call("setDataSymbol", kCircleSymbol);
+    polar.call("layout");
+
+    // The layer that each accessor gives, as a plain polar layer; null where it gives none.
+    const auto seenBy = [](const Value& layer) {
+        REALobjectStruct* const object = layer.handle();
+        return std::vector<PolarLayer*>{
+            PolarAreaLayer2PolarLayer(GetPolarAreaLayer(object)),
+            PolarAreaLayer2PolarLayer(PolarSplineAreaLayer2PolarAreaLayer(GetPolarSplineAreaLayer(object))),
+            PolarLineLayer2PolarLayer(GetPolarLineLayer(object)),
+            PolarLineLayer2PolarLayer(PolarSplineLineLayer2PolarLineLayer(GetPolarSplineLineLayer(object)))};
+    };
+    const struct {
+        Value layer;
+        std::vector<bool> answers;
+    } kCases[] = {{area, {true, false, false, false}},
+                  {splineArea, {true, true, false, false}},
+                  {line, {false, false, true, false}},
+                  {splineLine, {false, false, true, true}},
+                  {vector, {false, false, false, false}},
+                  {host_.instantiate("KVPolarSplineLineLayerTQZ"), {false, false, false, false}},
+                  {Value(), {false, false, false, false}}};
+    std::set<PolarLayer*> distinct;
+    for (std::size_t c = 0; c < std::size(kCases); ++c) {
+        const auto& [layer, answers] = kCases[c];
+        const std::vector<PolarLayer*> seen = seenBy(layer);
+        for (std::size_t i = 0; i < answers.size(); ++i) {
+            ASSERT_EQ(seen[i] != nullptr, answers[i]) << "case " << c << ", accessor " << i;
+            if (!seen[i]) continue;
+            // The very engine layer behind the host object: it tells where it drew its symbols.
+            const char* const symbolPlace = CPolarLayer_getImageCoor(seen[i], 2, 0, 0);
+            ASSERT_NE(symbolPlace, nullptr);
+            EXPECT_EQ(symbolPlace, layer.call("getImageCoor", 2).toString());
+            distinct.insert(seen[i]);
+        }
+    }
+    EXPECT_EQ(distinct.size(), 4u);
 }
 
 TEST_F(HostCharts, AnAxisIsOneObjectThatKeepsItsChartButIsNotKeptByIt) {

@@ -12,6 +12,9 @@
 // chart times, folder items paths, a KVArrayTQZ its values, and engine objects host objects that keep their maker
 // alive.
 //
+// The host lists a class's members in the order of the rows, and of the declarations within each row. Where a class's
+// order is fixed, a function may take several rows, so that each of its declarations stands in its place.
+//
 // A member with logic of its own names an ordinary function in place of the flat one. That may also take array views,
 // `const RBIntArray&` for a picture and `Wrapped<Handle>` for the receiver or an object, may return an array view or
 // a `HostObject`, and may throw a `HostError`.
@@ -101,5 +104,10 @@ constexpr Row shared = RowOf<Member::kShared, kFunction, kItems...>::kMembers;
 /// A read-only property, declared as "name as type".
 template <auto kFunction, RowItem... kItems>
 constexpr Row property = RowOf<Member::kProperty, kFunction, kItems...>::kMembers;
+
+inline constexpr Member kDestructorMember{Member::kDestructor, "Destructor", nullptr, kConsoleSafe};
+
+/// The class's destructor as the method "Destructor", which the host lists where this row stands.
+constexpr Row destructorMethod{&kDestructorMember, 1};
 
 }  // namespace plotwerk::plugin

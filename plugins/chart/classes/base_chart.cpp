@@ -19,6 +19,7 @@ int patternFromPicture(BaseChart* chart, const RBIntArray& picture, int startX, 
     return CBaseChart_patternColor(chart, picture.values.data(), countOf(picture.values), picture.height, startX, startY);
 }
 
+// Rows in the order in which the host lists the records.
 constexpr Row kBaseChart[] = {
     // Size, layout and output
     method<CBaseChart_setSize, "setSize(width as integer, height as integer)">,
@@ -40,6 +41,7 @@ constexpr Row kBaseChart[] = {
            "getHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\", offsetX as integer = 0, offsetY as integer = 0) as string",
            nullIfEmpty("queryFormat"), nullIfEmpty("extraAttr")>,
     method<CBaseChart_getChartMetrics, "getChartMetrics as string">,
+    destructorMethod,
 
     // Background and frame
     method<CBaseChart_setBackground,
@@ -63,10 +65,14 @@ constexpr Row kBaseChart[] = {
     // Titles, legend and free objects
     method<CBaseChart_addTitle,
            "addTitle(text as string, font as string = \"\", fontsize as double = 12, fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) as KVTextBoxTQZ",
-           "addTitle(text as string, font as string, fontsize as double, fontColor as color, bgColor as color, edgeColor as color) as KVTextBoxTQZ",
            nullIfEmpty("font")>,
     method<CBaseChart_addTitle2,
            "addTitle(alignment as integer, text as string, font as string = \"\", fontsize as double = 12, fontColor as integer = &hffff0002, bgColor as integer = &hff000000, edgeColor as integer = &hff000000) as KVTextBoxTQZ",
+           nullIfEmpty("font")>,
+    method<CBaseChart_addTitle,
+           "addTitle(text as string, font as string, fontsize as double, fontColor as color, bgColor as color, edgeColor as color) as KVTextBoxTQZ",
+           nullIfEmpty("font")>,
+    method<CBaseChart_addTitle2,
            "addTitle(alignment as integer, text as string, font as string, fontsize as double, fontColor as color, bgColor as color, edgeColor as color) as KVTextBoxTQZ",
            nullIfEmpty("font")>,
     method<CBaseChart_addLegend,
@@ -140,8 +146,9 @@ constexpr Row kBaseChart[] = {
     method<CBaseChart_setWeekDayNames, "setWeekDayNames(names() as string)">,
     method<CBaseChart_setAMPM, "setAMPM(am as string, pm as string)">,
     method<CBaseChart_formatValue, "formatValue(value as double, formatstring as string) as string">,
-    method<CBaseChart_addExtraField, "addExtraField(texts() as string)", "addExtraField(paths() as folderitem)">,
+    method<CBaseChart_addExtraField, "addExtraField(texts() as string)">,
     method<CBaseChart_addExtraField2, "addExtraField(numbers() as double)">,
+    method<CBaseChart_addExtraField, "addExtraField(paths() as folderitem)">,
 };
 
 const HostClass baseChart("KVBaseChartTQZ", kBaseChart);

@@ -1,78 +1,77 @@
 // The polar chart and its layers.
 #include "base/numeric.h"
+#include "plotwerk/plugin.h"
 #include "plugins/chart/classes/symbols.h"
 
 namespace plotwerk::plugin {
 namespace {
 
+// Rows in the order in which the host lists the records.
 constexpr Row kPolarChart[] = {
-    constructor<CPolarChart_create,
-                "Constructor(width as integer = 640, height as integer = 480, bgColor as integer = &hffff0000, edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
-                "Constructor(width as integer = 640, height as integer = 480, bgColor as color, edgeColor as color, raisedEffect as integer = 0)">,
-    method<CPolarChart_setPlotArea,
-           "setPlotArea(x as integer, y as integer, r as integer, bgColor as integer = &hff000000, edgeColor as integer = &hff000000, edgeWidth as integer = 1)",
-           "setPlotArea(x as integer, y as integer, r as integer, bgColor as color, edgeColor as color, edgeWidth as integer = 1)">,
-    method<CPolarChart_setPlotAreaBg,
-           "setPlotAreaBg(bgColor1 as integer, bgColor2 as integer, altRings as boolean = true)",
-           "setPlotAreaBg(bgColor1 as color, bgColor2 as color, altRings as boolean = true)">,
-    method<CPolarChart_setGridColor,
-           "setGridColor(rGridColor as integer = &h80000000, rGridWidth as integer = 1, aGridColor as integer = &h80000000, aGridWidth as integer = 1)",
-           "setGridColor(rGridColor as color, rGridWidth as integer, aGridColor as color, aGridWidth as integer = 1)">,
-    method<CPolarChart_setGridStyle, "setGridStyle(polygonGrid as boolean, gridOnTop as boolean=true)">,
-    method<CPolarChart_setStartAngle, "setStartAngle(startAngle as double, clockwise as boolean=true)">,
-    method<CPolarChart_getXCoor, "getXCoor(r as double, a as double) as integer">,
-    method<CPolarChart_getYCoor, "getYCoor(r as double, a as double) as integer">,
-    property<CPolarChart_angularAxis, "angularAxis as KVAngularAxisTQZ", cached>,
-    property<CPolarChart_radialAxis, "radialAxis as KVRadialAxisTQZ", cached>,
-    method<CPolarChart_addAreaLayer,
-           "addAreaLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarAreaLayerTQZ",
-           "addAreaLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarAreaLayerTQZ",
-           "addAreaLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarAreaLayerTQZ",
-           "addAreaLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarAreaLayerTQZ",
-           nullIfEmpty("name")>,
-    method<CPolarChart_addLineLayer,
-           "addLineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarLineLayerTQZ",
-           "addLineLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarLineLayerTQZ",
-           "addLineLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarLineLayerTQZ",
-           "addLineLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarLineLayerTQZ",
-           nullIfEmpty("name")>,
-    method<CPolarChart_addSplineAreaLayer,
-           "addSplineAreaLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
-           "addSplineAreaLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
-           "addSplineAreaLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
-           "addSplineAreaLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
-           nullIfEmpty("name")>,
-    method<CPolarChart_addSplineLineLayer,
-           "addSplineLineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineLineLayerTQZ",
-           "addSplineLineLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarSplineLineLayerTQZ",
-           "addSplineLineLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineLineLayerTQZ",
-           "addSplineLineLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarSplineLineLayerTQZ",
-           nullIfEmpty("name")>,
     method<CPolarChart_addVectorLayer,
            "addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, lengthScale as integer = 0, colorvalue as integer = -1, name as string = \"\") as KVPolarVectorLayerTQZ",
            "addVectorLayer(rdata() as double, adata() as double, lengths() as double, directions() as double, lengthScale as integer, colorvalue as color, name as string = \"\") as KVPolarVectorLayerTQZ",
            nullIfEmpty("name")>,
+    method<CPolarChart_addSplineLineLayer,
+           "addSplineLineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineLineLayerTQZ",
+           "addSplineLineLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarSplineLineLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addSplineAreaLayer,
+           "addSplineAreaLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
+           "addSplineAreaLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addSplineLineLayer,
+           "addSplineLineLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineLineLayerTQZ",
+           "addSplineLineLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarSplineLineLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addSplineAreaLayer,
+           "addSplineAreaLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
+           "addSplineAreaLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarSplineAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addLineLayer,
+           "addLineLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarLineLayerTQZ",
+           "addLineLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarLineLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addLineLayer,
+           "addLineLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarLineLayerTQZ",
+           "addLineLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarLineLayerTQZ",
+           nullIfEmpty("name")>,
+    constructor<CPolarChart_create,
+                "Constructor(width as integer = 640, height as integer = 480, bgColor as integer = &hffff0000, edgeColor as integer = &hff000000, raisedEffect as integer = 0)",
+                "Constructor(width as integer = 640, height as integer = 480, bgColor as color, edgeColor as color, raisedEffect as integer = 0)">,
+    method<CPolarChart_setGridStyle, "setGridStyle(polygonGrid as boolean, gridOnTop as boolean=true)">,
+    method<CPolarChart_setGridColor,
+           "setGridColor(rGridColor as integer = &h80000000, rGridWidth as integer = 1, aGridColor as integer = &h80000000, aGridWidth as integer = 1)",
+           "setGridColor(rGridColor as color, rGridWidth as integer, aGridColor as color, aGridWidth as integer = 1)">,
+    method<CPolarChart_setPlotAreaBg,
+           "setPlotAreaBg(bgColor1 as integer, bgColor2 as integer, altRings as boolean = true)",
+           "setPlotAreaBg(bgColor1 as color, bgColor2 as color, altRings as boolean = true)">,
+    method<CPolarChart_setPlotArea,
+           "setPlotArea(x as integer, y as integer, r as integer, bgColor as integer = &hff000000, edgeColor as integer = &hff000000, edgeWidth as integer = 1)",
+           "setPlotArea(x as integer, y as integer, r as integer, bgColor as color, edgeColor as color, edgeWidth as integer = 1)">,
+    method<CPolarChart_addAreaLayer,
+           "addAreaLayer(data() as double, colorvalue as integer = -1, name as string = \"\") as KVPolarAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addAreaLayer,
+           "addAreaLayer(dates() as date, colorvalue as integer = -1, name as string = \"\") as KVPolarAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addAreaLayer,
+           "addAreaLayer(data() as double, colorvalue as color, name as string = \"\") as KVPolarAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_addAreaLayer,
+           "addAreaLayer(dates() as date, colorvalue as color, name as string = \"\") as KVPolarAreaLayerTQZ",
+           nullIfEmpty("name")>,
+    method<CPolarChart_getXCoor, "getXCoor(r as double, a as double) as integer">,
+    method<CPolarChart_getYCoor, "getYCoor(r as double, a as double) as integer">,
+    method<CPolarChart_setStartAngle, "setStartAngle(startAngle as double, clockwise as boolean=true)">,
+    property<CPolarChart_angularAxis, "angularAxis as KVAngularAxisTQZ", cached>,
+    property<CPolarChart_radialAxis, "radialAxis as KVRadialAxisTQZ", cached>,
 };
 
+// Rows in the order in which the host lists the records.
 constexpr Row kPolarLayer[] = {
-    method<CPolarLayer_setData,
-           "setData(data() as double, colorvalue as integer = -1, name as string = \"\")",
-           "setData(data() as double, colorvalue as color, name as string = \"\")",
-           nullIfEmpty("name")>,
-    method<CPolarLayer_setAngles, "setAngles(data() as double)">,
-    method<CPolarLayer_setBorderColor, "setBorderColor(edgeColor as integer)", "setBorderColor(edgeColor as color)">,
-    method<CPolarLayer_setLineWidth, "setLineWidth(w as integer)">,
-    method<CPolarLayer_setDataSymbol,
-           "setDataSymbol(symbol as integer, size as integer = 7, fillColor as integer = -1, edgeColor as integer = -1, lineWidth as integer = 1)",
-           "setDataSymbol(symbol as integer, size as integer, fillColor as color, edgeColor as color, lineWidth as integer = 1)">,
-    method<CPolarLayer_setDataSymbol4,
-           "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, edgecolor as integer = -1)",
-           "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgecolor as integer = -1)">,
-    method<CPolarLayer_setDataSymbol2, "setDataSymbol(image as folderitem)">,
-    method<CPolarLayer_setDataSymbol3, "setDataSymbol(area as KVDrawAreaTQZ)", requiredSurface("area"), kept("area")>,
     method<CPolarLayer_setSymbolOffset, "setSymbolOffset(offsetX as integer, offsetY as integer)">,
-    method<CPolarLayer_setSymbolScale, "setSymbolScale(data() as double, scaleType as integer = 0)">,
-    method<CPolarLayer_setImageMapWidth, "setImageMapWidth(width as integer)">,
+    pictureSymbolMethod<PolarLayer, CPolarLayer_setDataSymbol3>,
     method<CPolarLayer_setHTMLImageMap,
            "setHTMLImageMap(url as string, queryFormat as string = \"\", extraAttr as string = \"\")",
            nullIfEmpty("queryFormat"), nullIfEmpty("extraAttr")>,
@@ -81,16 +80,32 @@ constexpr Row kPolarLayer[] = {
            nullIfEmpty("queryFormat"), nullIfEmpty("extraAttr")>,
     method<CPolarLayer_getImageCoor,
            "getImageCoor(dataItem as integer, offsetX as integer = 0, offsetY as integer = 0) as string">,
-    method<CPolarLayer_setDataLabelFormat, "setDataLabelFormat(formatString as string)">,
-    method<CPolarLayer_setDataLabelStyle,
-           "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, fontangle as double = 0) as KVTextBoxTQZ",
-           "setDataLabelStyle(font as string, fontsize as double, fontcolor as color, fontangle as double = 0) as KVTextBoxTQZ",
-           nullIfEmpty("font")>,
     method<CPolarLayer_addCustomDataLabel,
            "addCustomDataLabel(i as integer, label as string, font as string = \"\", fontSize as double = 8, fontColor as integer = &hffff0002, fontAngle as double = 0) as KVTextBoxTQZ",
            "addCustomDataLabel(i as integer, label as string, font as string, fontSize as double, fontColor as color, fontAngle as double = 0) as KVTextBoxTQZ",
            nullIfEmpty("font")>,
-    pictureSymbolMethod<PolarLayer, CPolarLayer_setDataSymbol3>,
+    method<CPolarLayer_setDataLabelStyle,
+           "setDataLabelStyle(font as string = \"\", fontsize as double = 8, fontcolor as integer = 0, fontangle as double = 0) as KVTextBoxTQZ",
+           "setDataLabelStyle(font as string, fontsize as double, fontcolor as color, fontangle as double = 0) as KVTextBoxTQZ",
+           nullIfEmpty("font")>,
+    method<CPolarLayer_setDataSymbol4,
+           "setDataSymbol(polygon() as integer, size as integer = 11, fillcolor as integer = -1, edgecolor as integer = -1)",
+           "setDataSymbol(polygon() as integer, size as integer, fillcolor as color, edgecolor as integer = -1)">,
+    method<CPolarLayer_setDataSymbol,
+           "setDataSymbol(symbol as integer, size as integer = 7, fillColor as integer = -1, edgeColor as integer = -1, lineWidth as integer = 1)",
+           "setDataSymbol(symbol as integer, size as integer, fillColor as color, edgeColor as color, lineWidth as integer = 1)">,
+    method<CPolarLayer_setDataSymbol3, "setDataSymbol(area as KVDrawAreaTQZ)", requiredSurface("area"), kept("area")>,
+    method<CPolarLayer_setDataSymbol2, "setDataSymbol(image as folderitem)">,
+    method<CPolarLayer_setSymbolScale, "setSymbolScale(data() as double, scaleType as integer = 0)">,
+    method<CPolarLayer_setAngles, "setAngles(data() as double)">,
+    method<CPolarLayer_setData,
+           "setData(data() as double, colorvalue as integer = -1, name as string = \"\")",
+           "setData(data() as double, colorvalue as color, name as string = \"\")",
+           nullIfEmpty("name")>,
+    method<CPolarLayer_setDataLabelFormat, "setDataLabelFormat(formatString as string)">,
+    method<CPolarLayer_setImageMapWidth, "setImageMapWidth(width as integer)">,
+    method<CPolarLayer_setLineWidth, "setLineWidth(w as integer)">,
+    method<CPolarLayer_setBorderColor, "setBorderColor(edgeColor as integer)", "setBorderColor(edgeColor as color)">,
 };
 
 constexpr Row kPolarLineLayer[] = {
@@ -129,5 +144,22 @@ const HostClass polarSplineLineLayer("KVPolarSplineLineLayerTQZ", kPolarSplineLi
 const HostClass polarSplineAreaLayer("KVPolarSplineAreaLayerTQZ", kPolarSplineAreaLayer);
 const HostClass polarVectorLayer("KVPolarVectorLayerTQZ", kPolarVectorLayer);
 
+template <class Handle>
+Handle* polarLayerAs(REALobjectStruct* layer) {
+    const Instance* const found = Instance::find(layer, ClassId("KVPolarLayerTQZ"));
+    return found ? found->wrapper().as<Handle>() : nullptr;
+}
+
 }  // namespace
 }  // namespace plotwerk::plugin
+
+using plotwerk::plugin::polarLayerAs;
+
+PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer) { return polarLayerAs<PolarAreaLayer>(layer); }
+PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* layer) {
+    return polarLayerAs<PolarSplineAreaLayer>(layer);
+}
+PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer) { return polarLayerAs<PolarLineLayer>(layer); }
+PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer) {
+    return polarLayerAs<PolarSplineLineLayer>(layer);
+}

@@ -89,12 +89,13 @@ constexpr Row kViewPortManager[] = {
     method<commitPendingSyncAxis, "commitPendingSyncAxis(baseChart as KVBaseChartTQZ)">,
 };
 
+// Rows in the order in which the host lists the records.
 constexpr Row kImageMapHandler[] = {
-    constructor<CImageMapHandler_create, "Constructor(ImageMap as string)">,
     method<CImageMapHandler_getHotSpot, "getHotSpot(x as integer, y as integer) as integer">,
     method<CImageMapHandler_getKey, "getKey(i as integer) as string">,
     method<CImageMapHandler_getValue2, "getValue(i as integer) as string">,
     method<CImageMapHandler_getValue, "getValue(key as string) as string", nullIfEmpty("key")>,
+    constructor<CImageMapHandler_create, "Constructor(ImageMap as string)">,
 };
 
 const HostClass viewPortManager("KVViewPortManagerTQZ", kViewPortManager);

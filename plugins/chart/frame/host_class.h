@@ -9,11 +9,13 @@
 namespace plotwerk::plugin {
 
 struct Member {
-    enum Role { kMethod, kConstructor, kShared, kProperty };
+    /// A `kDestructor` is the class's destructor, registered as a method for a host that calls it so.
+    enum Role { kMethod, kConstructor, kShared, kProperty, kDestructor };
 
     Role role;
     const char* declaration;
-    REALproc (*function)();  ///< Gives the function, whose cast to `REALproc` is no constant expression.
+    REALproc (*function)();  ///< Gives the function, whose cast to `REALproc` is no constant expression. Null for a
+                             ///< destructor, which the registration supplies.
     Slot flags;
 };
 

@@ -15,6 +15,8 @@ namespace {
 
 /// A record with everything that it points to.
 struct Registration {
+    REALproc destructor = nullptr;
+    bool destructsAsMethod = false;
     REALclassDefinition record{};
     std::vector<REALmethodDefinition> methods;
     std::vector<REALmethodDefinition> sharedMethods;
@@ -30,6 +32,11 @@ struct Registration {
     }
 
     void add(const Member& member) {
+        if (member.role == Member::kDestructor) {
+            methods.push_back({destructor, nullptr, member.declaration, member.flags});
+            destructsAsMethod = true;
+            return;
+        }
         if (member.role != Member::kProperty) {
             auto& list = member.role == Member::kShared ? sharedMethods : methods;
             list.push_back({member.function(), nullptr, member.declaration, member.flags});
@@ -64,18 +71,14 @@ constexpr auto kDestructors = []<int... kIndexes>(std::integer_sequence<int, kIn
 void buildRecord(ClassId id) {
     const ClassHeading& heading = kClassHeadings[id.index()];
     Registration& made = registrations[id.index()] = {};
+    made.destructor = reinterpret_cast<REALproc>(kDestructors[id.index()]);
     for (const HostClass* definition = lastDefinition; definition; definition = definition->previous) {
         if (definition->id == id) made.add(*definition);
     }
 
     made.record = {.name = heading.name, .superName = heading.superName, .flags = kConsoleSafe};
     if (heading.dataSize > 0) made.record.dataSize = std::max<Slot>(heading.dataSize, sizeof(Instance*));
-    if (id == ClassId("KVBaseChartTQZ")) {  // The one class whose destructor is a method.
-        made.methods.push_back(
-            {reinterpret_cast<REALproc>(kDestructors[id.index()]), nullptr, "Destructor", kConsoleSafe});
-    } else if (heading.dataSize > 0) {
-        made.record.destructor = kDestructors[id.index()];
-    }
+    if (heading.dataSize > 0 && !made.destructsAsMethod) made.record.destructor = kDestructors[id.index()];
     made.record.methods = listOf(made.methods);
     made.record.sharedMethods = listOf(made.sharedMethods);
     made.record.properties = listOf(made.properties);
