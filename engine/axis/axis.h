@@ -87,8 +87,8 @@ public:
     /// The screen coordinates at which up to two other axes cross this one, so that its zero label can give way.
     virtual void setLayoutHint(int first, int second) = 0;
     /// Whether the chart may still fit the axis onto the page after scaling it, as packing a plot area does. Only such
-    /// an axis, while it runs far past the page, is scaled with the ticks of one as long as the page; any other keeps
-    /// the ticks of its own length, as they are what shows of it.
+    /// an axis, while it runs far past the page and has more ticks at its own length than the tick walk keeps, is
+    /// scaled with the ticks of one as long as the page; any other keeps the ticks of its own length.
     virtual void setPackable(bool packable) = 0;
     /// Shows the axis even if it has no label, mark or title.
     virtual void setVisible(bool visible) = 0;

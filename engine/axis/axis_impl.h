@@ -186,9 +186,10 @@ private:
         std::vector<int> tickCoors;
     };
 
-    TickCounts tickCounts() const { return scale_.tickDensity.countsFor(tickedLength(), defaultTickSpacing()); }
-    /// The pixel length that the ticks are counted for.
-    int64_t tickedLength() const;
+    /// The intervals wanted along `length` pixels at the tick spacing in force.
+    TickCounts tickCounts(int64_t length) const { return scale_.tickDensity.countsFor(length, defaultTickSpacing()); }
+    /// The ends and the ticks of `range`, counted for the length of the axis.
+    TickedRange ticksAlongAxis(const ScaleRequest& request, ScaleRange range) const;
     void chooseGenerator(TickGeneratorType generator, const char* format);
     void publishTick(double value, uint32_t flags);
     void fitScale(ScaleRange data);

@@ -6,6 +6,7 @@
 
 #include "base/numeric.h"
 #include "chart/base_chart.h"
+#include "draw/line_obj.h"
 #include "fuzz/calls/program.h"
 #include "fuzz/support/target.h"
 #include "plotwerk/script.h"
@@ -62,6 +63,16 @@ bool makesVastPage(const Program& program) {
     });
 }
 
+/// Whether the program may fit a plot area onto the page after its axes were scaled: by packing it, or by placing it
+/// again once a layout may have run.
+bool movesScaledPlotArea(const Program& program) {
+    int placements = 0;
+    return std::ranges::any_of(program, [&](const Call& line) {
+        const std::string& name = line.operation->name;
+        return name == "XYChart.packPlotArea" || (name == "XYChart.setPlotArea" && ++placements > 1);
+    });
+}
+
 /// A vast page shows up to 10,000 labels along each axis, each as long as its value's digits: long by right for values
 /// near the ends of the doubles, hundreds of digits each. A program with such a page keeps its reals within this, but
 /// for the no-value constant, which stands for gaps and automatic limits.
@@ -88,8 +99,12 @@ void limitReals(std::string& text) {
 }
 
 /// Large pictures and wide blurs are slow by right, so they are cut down. Hopeless ones must fail fast, and are left.
-void limitWork(std::string_view name, std::vector<std::string>& arguments) {
+/// An axis keeps the ticks of the length at which it was scaled, up to 10,000 of them, and once its plot area is fitted
+/// onto the page every one of their labels is measured and painted there: long by right. Where the program may do
+/// that, plot areas are kept within reach of the largest page, where only the labels within that reach would be drawn.
+void limitWork(std::string_view name, std::vector<std::string>& arguments, bool movesScaledPlotArea) {
     constexpr int kLargestSide = 250;
+    constexpr int kLargestScaledPlotSide = kLargestSide + 2 * kOffSurfaceReach;
     constexpr int kLargestBlur = 2;
     constexpr int kMostSegments = 2000;
     constexpr int kMostColumns = 100;
@@ -98,12 +113,15 @@ void limitWork(std::string_view name, std::vector<std::string>& arguments) {
         const double value = std::strtod(text.c_str(), nullptr);
         if (value > largest && value < kHopeless) text = std::to_string(largest);
     };
+    const auto limitSide = [](std::string& text, int largest) {
+        const int side = sideOf(text);
+        if (side > largest && side < kHopeless) text = std::to_string(largest);
+    };
 
     if (const std::vector<int> sides = pageSides(name); !sides.empty()) {
-        for (const int index : sides) {
-            const int side = sideOf(arguments[index]);
-            if (side > kLargestSide && side < kHopeless) arguments[index] = std::to_string(kLargestSide);
-        }
+        for (const int index : sides) limitSide(arguments[index], kLargestSide);
+    } else if (name == "XYChart.setPlotArea" && movesScaledPlotArea) {
+        for (const int index : {3, 4}) limitSide(arguments[index], kLargestScaledPlotSide);
     } else if (name.ends_with("Transform") || name == "DrawArea.move" || name == "DrawArea.rotate") {
         limit(arguments.back(), kLargestBlur);
     } else if (name.ends_with("Axis.getAxisImageMap")) {
@@ -149,7 +167,8 @@ bool scansWindows(std::string_view name) {
 
 class Interpreter {
 public:
-    explicit Interpreter(bool hasVastPage) : hasVastPage_(hasVastPage) {}
+    Interpreter(bool hasVastPage, bool movesScaledPlotArea)
+        : hasVastPage_(hasVastPage), movesScaledPlotArea_(movesScaledPlotArea) {}
 
     ~Interpreter() {
         for (auto each = owned_.rbegin(); each != owned_.rend(); ++each) {
@@ -167,7 +186,7 @@ public:
             if (hasVastPage_ && parameter.kind == Parameter::kReal) limitReal(value);
             if (hasVastPage_ && parameter.kind == Parameter::kReals) limitReals(value);
         }
-        limitWork(operation.name, line.values);
+        limitWork(operation.name, line.values, movesScaledPlotArea_);
         if (scansWindows(operation.name)) {
             limitPairs(operation.name, line.values, resultLength("ArrayMath.result", {line.values[0]}));
         }
@@ -214,6 +233,7 @@ private:
     }
 
     bool hasVastPage_;
+    bool movesScaledPlotArea_;
     std::vector<Object> objects_;
     std::vector<OwnedObject> owned_;
 };
@@ -222,7 +242,7 @@ private:
 
 void run(std::string_view input) {
     Program program = parseProgram(input);
-    Interpreter interpreter(makesVastPage(program));
+    Interpreter interpreter(makesVastPage(program), movesScaledPlotArea(program));
     for (Call& line : program) interpreter.execute(std::move(line));
     interpreter.writeOutputs();
 }

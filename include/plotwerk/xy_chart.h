@@ -20,8 +20,10 @@ PLOTWERK_API void CXYChart_setYAxisOnRight(XYChart* chart, bool onRight);
 PLOTWERK_API void CXYChart_swapXY(XYChart* chart, bool swap);
 PLOTWERK_API void CXYChart_setAxisAtOrigin(XYChart* chart, int originMode, int symmetryMode);
 
-/* Plot area and layout. The axes are scaled once, by the first of layoutAxes, packPlotArea and painting. An axis then
-   more than 8192 pixels longer than the chart's longer side gets the ticks of one as long as that side. */
+/* Plot area and layout. The axes are scaled once, by the first of layoutAxes, packPlotArea and painting. Each axis then
+   gets ticks at its spacing along its length; only one that its spacing would give more than 10,000 ticks, major and
+   minor together, and that is more than 8192 pixels longer than the chart's longer side, gets the ticks of an axis as
+   long as that side. */
 PLOTWERK_API PlotArea* CXYChart_setPlotArea(XYChart* chart, int x, int y, int width, int height, int bgColor,
                                             int altBgColor, int edgeColor, int hGridColor, int vGridColor);
 PLOTWERK_API PlotArea* CXYChart_getPlotArea(XYChart* chart);

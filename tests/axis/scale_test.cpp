@@ -25,15 +25,17 @@ TEST_F(AxisScaleTest, TicksLeaveRoomForTheLabelsInTheirDirection) {
     }
 }
 
-/// Only the page's length of an axis that runs beyond all reach of it can show at a time. One that its chart may still
-/// pack onto the page gets as many ticks as the page has room for; any other keeps the spacing asked for, which is what
-/// shows of it wherever it crosses the page.
-TEST_F(AxisScaleTest, AxisBeyondAllReachOfThePageHasTicksForThePageOnlyWhileItMayBePacked) {
+/// An axis gets ticks at the spacing asked for along all its length wherever the walk keeps them all, the 10,000 of a
+/// million pixels at 100 pixels apart included. Past that, the walk would leave most of the axis bare: one that its
+/// chart may still pack onto the page, and that runs beyond all reach of it, then gets as many ticks as the page has
+/// room for, and any other keeps those that the walk keeps.
+TEST_F(AxisScaleTest, AxisHasTicksForItsLengthUnlessTheyWouldStopShortOfAPackableAxisFarPastThePage) {
     constexpr int kSpacing = 100;
     constexpr int kReachable = 400 + 2 * kOffSurfaceReach;  // The page is 400 pixels wide.
+    constexpr int kMostKept = 10'000;
     for (const bool packable : {true, false}) {
         for (const int side : {kLeft, kBottom, kCenter}) {
-            for (const int length : {kReachable, kReachable + 1, 2'000'000'000}) {
+            for (const int length : {kReachable + 1, (kMostKept - 1) * kSpacing, kMostKept * kSpacing, 2'000'000'000}) {
                 SCOPED_TRACE(testing::Message()
                              << "packable " << packable << ", side " << side << ", length " << length);
                 Axis& axis = addAxis(side);
@@ -42,12 +44,20 @@ TEST_F(AxisScaleTest, AxisBeyondAllReachOfThePageHasTicksForThePageOnlyWhileItMa
                 axis.setTickDensity(kSpacing);
                 axis.setLinearScale(0, length);
                 axis.layout(0, 0);
+                const DoubleArray ticks = axis.getTicks();
                 const IntArray coors = axis.getTickCoors(false);
                 ASSERT_GE(coors.size(), 3);
-                if (packable && length > kReachable) {
-                    EXPECT_LE(coors.size(), 400 / kSpacing + 2);
-                } else {
+                const bool walkKeepsAll = length / kSpacing < kMostKept;
+                if (walkKeepsAll) {
+                    EXPECT_GE(std::abs(coors[1] - coors[0]), kSpacing);
                     EXPECT_LE(std::abs(coors[1] - coors[0]), kSpacing * 5 / 2);  // The most that a step is rounded up.
+                    EXPECT_EQ(ticks[ticks.size() - 1], axis.getMaxValue());
+                } else if (packable) {
+                    EXPECT_LE(coors.size(), 400 / kSpacing + 2);
+                    EXPECT_EQ(ticks[ticks.size() - 1], axis.getMaxValue());
+                } else {
+                    EXPECT_EQ(coors.size(), kMostKept);
+                    EXPECT_EQ(std::abs(coors[1] - coors[0]), kSpacing);
                 }
             }
         }

@@ -91,6 +91,31 @@ TEST(LinearTicks, GivenSteps) {
     EXPECT_EQ(dense.major.size() + dense.minor.size(), 10'000u);
 }
 
+/// The walk keeps at most 10,000 ticks, major and minor together, and says when that left some of the range bare.
+TEST(LinearTicks, SayWhetherTheyStopShortOfTheEnd) {
+    struct Case {
+        const char* name;
+        ScaleRange range;
+        TickSteps steps;
+        bool cut;
+    };
+    const Case cases[] = {
+        {"10,000 majors", {0, 9999}, {1, 0}, false},
+        {"10,001 majors", {0, 10000}, {1, 0}, true},
+        // 3,334 majors and 6,666 minors; the minors that would follow the last major lie beyond the range.
+        {"10,000 with minors", {0, 3333.2}, {1, 1.0 / 3}, false},
+        {"more with minors", {0, 3333.4}, {1, 1.0 / 3}, true},
+        {"descending", {10000, 0}, {-1, 0}, true},
+    };
+    for (const Case& each : cases) {
+        const Ticks ticks = *fixedLinearTicks(each.range, each.steps, true);
+        EXPECT_EQ(ticks.cut, each.cut) << each.name;
+        if (!each.cut) {
+            EXPECT_EQ(ticks.major.size() + ticks.minor.size(), 10'000u) << each.name;
+        }
+    }
+}
+
 TEST(LogTicks, AutomaticScales) {
     const ScaleRequest plain = unextended(kLogTicks);
     check({

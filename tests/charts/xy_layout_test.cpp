@@ -135,6 +135,42 @@ TEST(XYScales, ALogarithmicScaleStaysOnTheSideWhereTheDataReachFurther) {
     }
 }
 
+/// An axis far longer than the page gets ticks at its spacing along all its length, as long as the walk keeps every
+/// tick that the spacing asks for. Only past that does it get the ticks of an axis as long as the page's longer side,
+/// which still reach the end of its scale.
+TEST(XYScales, AxisFarLongerThanThePageIsTickedAlongItsLengthWhileTheWalkKeepsAllTicks) {
+    const struct {
+        int pageWidth, pageHeight, plotWidth, plotHeight;
+        bool vertical;
+        int ticks;
+        double end;
+    } cases[] = {
+        {800, 400, 9'100, 300, false, 111, 110},
+        {800, 400, 12'000, 300, false, 220, 109.5},
+        {600, 400, 500, 12'000, true, 579, 115.6},
+        // Scatter data up to 104 scale to 109.47: from here on a step of 0.01 gives more than 10,000 ticks.
+        {800, 400, 547'399, 300, false, 5'475, 109.48},
+        {800, 400, 547'400, 300, false, 12, 110},
+        {600, 400, 500, 231'119, true, 5'779, 115.56},
+        {600, 400, 500, 231'120, true, 25, 120},
+    };
+    Values data;
+    for (int i = 0; i < 100; ++i) data.push_back(i * 104.0 / 99);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "plot area " << c.plotWidth << " x " << c.plotHeight);
+        const Owned<XYChart> chart(XYChart::create(c.pageWidth, c.pageHeight, kWhite, kTransparent, 0));
+        chart->setPlotArea(50, 20, c.plotWidth, c.plotHeight, kWhite, -1, -1, kBlack, kBlack);
+        chart->addScatterLayer(data, data, "", SymbolType{1}, 5, kBlack, -1);
+        chart->layoutAxes();
+        const Axis* axis = c.vertical ? chart->yAxis() : chart->xAxis();
+        const DoubleArray ticks = axis->getTicks();
+        EXPECT_EQ(countOf(ticks), c.ticks);
+        EXPECT_NEAR(axis->getMaxValue(), c.end, 1e-9);
+        ASSERT_FALSE(ticks.empty());
+        EXPECT_NEAR(ticks[ticks.size() - 1], c.end, 1e-9);
+    }
+}
+
 TEST(XYAxes, MoveToTheOriginOrToTheEndNearestIt) {
     const ProbeChart chart;
     chart->setAxisAtOrigin(kXYAxisAtOrigin, 0);

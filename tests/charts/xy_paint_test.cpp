@@ -179,16 +179,18 @@ int paintedLabelCount(Axis& axis) {
     return count;
 }
 
-/// Axes scaled while the plot area was two billion pixels across, and packed onto the page after that, carry only as
-/// many ticks as the page has room for, not as many as the first length called for.
-TEST(XYPlotArea, AxesScaledAtAVastSizeAndThenPackedCarryTicksForThePage) {
+/// Axes scaled while the plot area was far longer than the page, and packed onto the page after that, keep the ticks
+/// of that first length where the walk kept them all, and are painted with them. Where their spacing asked for more
+/// ticks than the walk keeps, which would have crowded them into the first pixels of the packed axis, they carry only
+/// as many as the page has room for, spread over the whole scale.
+TEST(XYPlotArea, AxesScaledAtAVastSizeAndThenPackedCarryTicksForThePageOnlyWhereTheirOwnWouldStopShort) {
     constexpr int kPageWidth = 200;
     constexpr int kPageHeight = 150;
     // No tick spacing is below 20 pixels, so the page has room for at most this many.
     constexpr int kMostTicks = kPageWidth / 20 + 2;
     const std::vector<double> xs = {-30, 4, 90}, ys = {1, 7, 6}, far = {-27, 1e6, 3};
     for (const bool swapped : {false, true}) {
-        for (const int vast : {2'000'000'000, 300'000}) {
+        for (const int vast : {2'000'000'000, 1'000'000, 100'000}) {
             SCOPED_TRACE(testing::Message() << "swapped " << swapped << ", first length " << vast);
             Owned<XYChart> chart(XYChart::create(kPageWidth, kPageHeight, kWhite, kTransparent, 0));
             chart->swapXY(swapped);
@@ -202,9 +204,15 @@ TEST(XYPlotArea, AxesScaledAtAVastSizeAndThenPackedCarryTicksForThePage) {
             chart->makeChart(kSvgOutput);
             for (Axis* axis : {chart->xAxis(), chart->yAxis(), chart->yAxis2(), &extra}) {
                 SCOPED_TRACE(axis->isVertical() ? "vertical" : "horizontal");
-                EXPECT_GE(countOf(axis->getTicks()), 3);
-                EXPECT_LE(countOf(axis->getTicks()), kMostTicks);
-                EXPECT_LE(paintedLabelCount(*axis), kMostTicks);
+                const DoubleArray ticks = axis->getTicks();
+                ASSERT_GE(countOf(ticks), 3);
+                EXPECT_EQ(ticks[ticks.size() - 1], axis->getMaxValue());
+                if (vast == 100'000) {
+                    EXPECT_GT(countOf(ticks), 1000);
+                } else {
+                    EXPECT_LE(countOf(ticks), kMostTicks);
+                    EXPECT_LE(paintedLabelCount(*axis), kMostTicks);
+                }
             }
         }
     }

@@ -29,16 +29,19 @@ int AxisImpl::defaultTickSpacing() const {
     return textAlongAxis ? kEndToEnd : kSideBySide;
 }
 
-/// A packable axis that runs far past all that can ever show on the page is usually packed onto the page once it has
-/// been scaled. Its ticks are counted as for an axis as long as the page, so that their number, and the work that each
-/// of them costs, follows the page rather than the length asked for. An axis that keeps its length, such as one in a
-/// 3-D box, a colour scale or a polar radius, shows its ticks at the spacing of that length wherever it crosses the
-/// page, so it counts them for that length; the tick walk bounds their number.
-int64_t AxisImpl::tickedLength() const {
+/// The ticks are counted for the length of the axis. Only where the tick walk would run out of its budget before the
+/// end of the scale, on a packable axis that runs far past all that can ever show on the page, are they counted for an
+/// axis as long as the page: the chart usually packs such an axis onto the page once it has been scaled, and ticks
+/// that stop a small way along it would then crowd into its first pixels. Wherever the walk keeps every tick, and on
+/// an axis that keeps its length, such as one in a 3-D box, a colour scale or a polar radius, the ticks of the length
+/// stand.
+TickedRange AxisImpl::ticksAlongAxis(const ScaleRequest& request, ScaleRange range) const {
     const int64_t length = scaleLength();
-    if (!chart_ || !packable_) return length;
+    TickedRange ticked = computeTicks(request, range, tickCounts(length));
+    if (!ticked.ticks.cut || !chart_ || !packable_) return ticked;
     const int64_t page = std::max({chart_->getWidth(), chart_->getHeight(), 0});
-    return length > page + 2 * int64_t{kOffSurfaceReach} ? page : length;
+    if (length <= page + 2 * int64_t{kOffSurfaceReach}) return ticked;
+    return computeTicks(request, range, tickCounts(page));
 }
 
 void AxisImpl::publishTicks(DoubleArray majorTicks, DoubleArray minorTicks) {
@@ -68,7 +71,7 @@ void AxisImpl::layout(double lower, double upper) {
 void AxisImpl::fitScale(ScaleRange data) {
     ScaleRequest& request = scale_.request;
     if (request.generator == kNoTickGenerator) request.generator = generatorFor(data);
-    const auto [range, ticks] = computeTicks(request, data, tickCounts());
+    const auto [range, ticks] = ticksAlongAxis(request, data);
     scale_.fix(scaleTypeOf(request.generator), range);
     publishTicks(ticks.major, ticks.minor);
 }
@@ -112,7 +115,7 @@ void AxisImpl::computeOwnTicks() {
         .roundMax = kSwitchOff,
         .roundMin = kSwitchOff,
     };
-    const Ticks ticks = computeTicks(exactly, range, tickCounts()).ticks;
+    const Ticks ticks = ticksAlongAxis(exactly, range).ticks;
     publishTicks(ticks.major, ticks.minor);
 }
 

@@ -16,7 +16,7 @@ public:
 
     Ticks run(double tick) && {
         const bool hasMinorTicks = isLadder(steps_.minor) || (steps_.minor > 0 && steps_.minor < steps_.major);
-        while (tick <= range_.upper + slack_ && budget_-- > 0) {
+        while (tick <= range_.upper + slack_ && admits(tick)) {
             tick = snappedToEnds(tick);
             add(ticks_.major, tick);
             const double next = generator_.getNextTick(tick, steps_.major);
@@ -34,15 +34,27 @@ private:
         return tick;
     }
 
+    bool isOutside(double tick) const { return tick < range_.lower - slack_ || tick > range_.upper + slack_; }
+
     void add(std::vector<double>& list, double tick) const {
-        if (tick < range_.lower - slack_ || tick > range_.upper + slack_) return;
-        list.push_back(std::abs(tick) < snap_ ? 0 : tick);
+        if (!isOutside(tick)) list.push_back(std::abs(tick) < snap_ ? 0 : tick);
+    }
+
+    /// Counts a tick, kept or not, against the budget. Once that is spent every tick is refused, and the lists stop
+    /// short of the end from the first refused tick that lies within the range.
+    bool admits(double tick) {
+        if (budget_ > 0) {
+            --budget_;
+            return true;
+        }
+        if (!isOutside(tick)) ticks_.cut = true;
+        return false;
     }
 
     /// Leaves out a minor tick that would stand within half a step of the next major one.
     void addMinorTicks(double previous, double nextMajor) {
         double tick = generator_.getNextTick(previous, steps_.minor);
-        while (tick > previous && tick - previous < 2 * (nextMajor - tick) && budget_-- > 0) {
+        while (tick > previous && tick - previous < 2 * (nextMajor - tick) && admits(tick)) {
             add(ticks_.minor, tick);
             previous = std::exchange(tick, generator_.getNextTick(tick, steps_.minor));
         }
@@ -82,7 +94,7 @@ std::optional<Ticks> generateTicks(const TickGenerator& generator, ScaleRange ra
 Ticks generateTicksOrEnds(const TickGenerator& generator, ScaleRange range, double reference, TickSteps steps) {
     std::optional<Ticks> ticks = generateTicks(generator, range, reference, steps);
     if (ticks && (ticks->major.size() >= 2 || !ticks->minor.empty())) return std::move(*ticks);
-    return {{range.lower, range.upper}, {}};
+    return {{range.lower, range.upper}, {}, ticks && ticks->cut};
 }
 
 }  // namespace plotwerk

@@ -33,8 +33,9 @@ public:
     double getNextTick(double tick, double step) const override { return tick + step; }
 };
 
-/// The ticks within `range` of the grid through `reference`, ascending, and never more than 10,000 in all.
-/// A descending range takes negative steps. Nothing when the major step does not lead from `lower` to `upper`.
+/// The ticks within `range` of the grid through `reference`, ascending, and never more than 10,000 in all: where the
+/// range holds more, the lists stop short of its end and say so. A descending range takes negative steps. Nothing when
+/// the major step does not lead from `lower` to `upper`.
 std::optional<Ticks> generateTicks(const TickGenerator& generator, ScaleRange range, double reference, TickSteps steps);
 
 /// As `generateTicks`, but where that would not divide the range the two ends are the only ticks.
