@@ -248,6 +248,11 @@ void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
     use.empty();
 }
 
+int64_t DrawSVGImpl::longerPageSide() const {
+    const int64_t own = std::max(getWidth(), getHeight());
+    return parentWriter_ ? std::max(own, parentWriter_->longerPageSide()) : own;
+}
+
 void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     if (grid.isFew()) return Backend::mergeTiles(symbol, grid);
     // Not every viewer cuts a symbol off at its edges, so the tiles stop at the drawing's.
@@ -259,34 +264,47 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     const int width = grid.tile.width;
     const int height = grid.tile.height;
 
+    const int64_t pageSide = longerPageSide();
+
     // A small tile is repeated as the pixels that the raster draws of it, while they are those of one tile.
     const auto ofPixels = [&]() -> std::optional<SVGId> {
         DrawBMP& raster = *symbol.getBMP();
         if (raster.getWidth() != width || raster.getHeight() != height) return {};
         const IntArray pixels = raster.getPixels();
-        const auto [cellPixels, cell] = repeatedTile({pixels.begin(), pixels.end()}, grid.tile);
+        const std::span<const int> tile(pixels.begin(), pixels.end());
+        const auto [imagePixels, image] = patternPixels(tile, grid.tile, pageSide);
         nqv::ostrstream png;
-        if (!DrawArea::encodePNG(png, cellPixels.data(), cell.width, cell.height)) return {};
+        if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
         const MemBlock bytes = png.block();
         const SVGId pattern = nextSVGId();
-        writePattern(defs_.elements, pattern, grid.origin, {cell, "image/png", {bytes.begin(), bytes.end()}});
+        writePattern(defs_.elements, pattern, grid.origin, {image, "image/png", {bytes.begin(), bytes.end()}},
+                     patternCellOf(image, pageSide), cellFillOf(tile));
         return pattern;
     };
     const auto ofSymbol = [&]() -> std::optional<SVGId> {
         const DrawSVGImpl* writer = placeSymbol(symbol);
         if (!writer) return {};
+        const Size cell = patternCellOf(grid.tile, pageSide);
         const SVGId pattern = nextSVGId();
-        SVGElementWriter cell(defs_.elements, "pattern", pattern);
-        cell.attribute("patternUnits", "userSpaceOnUse");
-        box(cell, grid.origin.x, grid.origin.y, width, height);
-        cell.open();
-        SVGElementWriter use(defs_.elements, "use");
-        box(use, 0, 0, width, height);
-        use.href(writer->symbolId_).empty();
+        SVGElementWriter element(defs_.elements, "pattern", pattern);
+        element.attribute("patternUnits", "userSpaceOnUse");
+        box(element, grid.origin.x, grid.origin.y, cell.width, cell.height);
+        element.open();
+        const auto placeTile = [&](SVGElementWriter&& use) {
+            box(use, 0, 0, width, height);
+            use.href(writer->symbolId_).empty();
+        };
+        if (cell == grid.tile) {
+            placeTile(SVGElementWriter(defs_.elements, "use"));
+        } else {
+            const IntArray pixels = symbol.getBMP()->getPixels();
+            writeRepeated(defs_.elements, grid.tile, cell, cellFillOf({pixels.begin(), pixels.end()}).underlay,
+                          [&](SVGId first) { placeTile(SVGElementWriter(defs_.elements, "use", first)); });
+        }
         defs_.elements += "</pattern>";
         return pattern;
     };
-    std::optional<SVGId> pattern = patternCellOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
+    std::optional<SVGId> pattern = patternImageOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
     if (!pattern) pattern = ofSymbol();
     if (!pattern) return;
 
