@@ -92,8 +92,6 @@ private:
     /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
     /// reaches near enough to the page to show.
     bool liesFarOutOfSight(PointF low, PointF high) const;
-    /// The longer side of the page, or of this drawing where it is longer. Patterns' cells are sized for it.
-    int64_t longerPageSide() const;
     /// The length of one round of the dash pattern of a line colour made by `dashLineColor`, or 0.
     int dashPeriodOf(int color) const;
 

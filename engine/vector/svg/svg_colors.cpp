@@ -68,10 +68,10 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
 
 /// The cell of a pattern and how its image fills it. A page side of 0 leaves the cell the image's size.
 struct CellFilling {
-    int64_t pageSide = 0;
+    Size page;
     CellFill fill;
 
-    Size cellOf(Size image) const { return patternCellOf(image, pageSide); }
+    Size cellOf(Size image) const { return patternCellOf(image, page); }
 };
 
 /// The tile has the size and type that the header of the image `file` states. `isOpaque` tells whether every pixel of
@@ -115,11 +115,10 @@ void noteTransparency(PaintServer& server, std::span<const int> tile, Size size,
 }
 
 /// A pattern of a tile of pixels, none for an empty tile.
-PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const int> tile, Size size,
-                               int64_t pageSide) {
+PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const int> tile, Size size, Size page) {
     if (tile.empty()) return definePattern(defs, origin, MemBlock());
-    const CellFilling filling{pageSide, cellFillOf(tile)};
-    const auto [pixels, image] = patternPixels(tile, size, pageSide);
+    const CellFilling filling{page, cellFillOf(tile)};
+    const auto [pixels, image] = patternPixels(tile, size, page);
     nqv::ostrstream png;
     if (!DrawArea::encodePNG(png, pixels.data(), image.width, image.height)) png.clear();
     PaintServer server = definePattern(defs, origin, png.block(), areOpaque(pixels), filling);
@@ -213,15 +212,14 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    addBrush(id, makeSVGServerBrush(
-                     definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, longerPageSide())));
+    addBrush(id,
+             makeSVGServerBrush(definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, size())));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
     const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
     const auto [width, height] = DrawArea::getImageSize(image.block());
-    const int64_t pageSide = longerPageSide();
-    if (width > 0 && height > 0 && patternCellOf(patternImageOf({width, height}), pageSide) != Size{width, height}) {
+    if (width > 0 && height > 0 && patternCellOf(patternImageOf({width, height}), size()) != Size{width, height}) {
         // A tile that its cell repeats is repeated as the pixels that the raster decodes of it.
         if (const Owned<DrawArea> decoded(source_.loadDrawArea(fileName)); decoded) {
             DrawBMP& raster = *decoded->getBMP();
@@ -231,7 +229,7 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
         }
     }
     addBrush(id, makeSVGServerBrush(
-                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.pageSide = pageSide})));
+                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.page = size()})));
 }
 
 }  // namespace plotwerk

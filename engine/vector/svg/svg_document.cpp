@@ -248,11 +248,6 @@ void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, in
     use.empty();
 }
 
-int64_t DrawSVGImpl::longerPageSide() const {
-    const int64_t own = std::max(getWidth(), getHeight());
-    return parentWriter_ ? std::max(own, parentWriter_->longerPageSide()) : own;
-}
-
 void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     if (grid.isFew()) return Backend::mergeTiles(symbol, grid);
     // Not every viewer cuts a symbol off at its edges, so the tiles stop at the drawing's.
@@ -264,27 +259,25 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     const int width = grid.tile.width;
     const int height = grid.tile.height;
 
-    const int64_t pageSide = longerPageSide();
-
     // A small tile is repeated as the pixels that the raster draws of it, while they are those of one tile.
     const auto ofPixels = [&]() -> std::optional<SVGId> {
         DrawBMP& raster = *symbol.getBMP();
         if (raster.getWidth() != width || raster.getHeight() != height) return {};
         const IntArray pixels = raster.getPixels();
         const std::span<const int> tile(pixels.begin(), pixels.end());
-        const auto [imagePixels, image] = patternPixels(tile, grid.tile, pageSide);
+        const auto [imagePixels, image] = patternPixels(tile, grid.tile, size());
         nqv::ostrstream png;
         if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
         const MemBlock bytes = png.block();
         const SVGId pattern = nextSVGId();
         writePattern(defs_.elements, pattern, grid.origin, {image, "image/png", {bytes.begin(), bytes.end()}},
-                     patternCellOf(image, pageSide), cellFillOf(tile));
+                     patternCellOf(image, size()), cellFillOf(tile));
         return pattern;
     };
     const auto ofSymbol = [&]() -> std::optional<SVGId> {
         const DrawSVGImpl* writer = placeSymbol(symbol);
         if (!writer) return {};
-        const Size cell = patternCellOf(grid.tile, pageSide);
+        const Size cell = patternCellOf(grid.tile, size());
         const SVGId pattern = nextSVGId();
         SVGElementWriter element(defs_.elements, "pattern", pattern);
         element.attribute("patternUnits", "userSpaceOnUse");

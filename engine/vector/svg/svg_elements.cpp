@@ -140,15 +140,19 @@ Size patternImageOf(Size tile) {
     return int64_t{cell.width} * cell.height <= kMostRepeatedCellPixels ? cell : tile;
 }
 
-Size patternCellOf(Size tile, int64_t pageSide) {
+Size patternCellOf(Size tile, Size page) {
+    const int64_t pageSide = std::max(page.width, page.height);
     const int64_t least =
         std::clamp<int64_t>((pageSide + kLeastShownPageSide - 1) / kLeastShownPageSide, 1, kMostPatternCellSide);
-    // A side that is already longer than the most stays as it is, and no copies make one longer.
-    const auto copies = [least](int side) {
+    // A side that is already longer than the most stays as it is, and no copies make one longer, nor reach further than
+    // the page does: a cell past its edge would only cost viewers pixels.
+    const auto copies = [least](int side, int pageLength) {
         if (side >= least) return 1;
-        return static_cast<int>(std::min<int64_t>((least + side - 1) / side, std::max(kMostPatternCellSide / side, 1)));
+        const int64_t most = std::max<int64_t>(
+            std::min<int64_t>(kMostPatternCellSide / side, (int64_t{pageLength} + side - 1) / side), 1);
+        return static_cast<int>(std::min<int64_t>((least + side - 1) / side, most));
     };
-    return {tile.width * copies(tile.width), tile.height * copies(tile.height)};
+    return {tile.width * copies(tile.width, page.width), tile.height * copies(tile.height, page.height)};
 }
 
 PixelTile repeatedTile(std::span<const int> pixels, Size tile, Size size) {
@@ -161,9 +165,9 @@ PixelTile repeatedTile(std::span<const int> pixels, Size tile, Size size) {
     return out;
 }
 
-PixelTile patternPixels(std::span<const int> pixels, Size tile, int64_t pageSide) {
+PixelTile patternPixels(std::span<const int> pixels, Size tile, Size page) {
     const Size image = patternImageOf(tile);
-    const Size cell = patternCellOf(image, pageSide);
+    const Size cell = patternCellOf(image, page);
     const bool isWhole = int64_t{cell.width} * cell.height <= kMostRepeatedCellPixels &&
                          !cellFillOf(pixels.first(static_cast<std::size_t>(tile.width) * tile.height)).isUniform;
     return repeatedTile(pixels, tile, isWhole ? cell : image);

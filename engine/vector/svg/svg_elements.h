@@ -59,9 +59,9 @@ inline constexpr int kMostPatternCellSide = 23170;
 
 /// The image of a pattern of a tile of pixels, whose sides are at least 1.
 Size patternImageOf(Size tile);
-/// The cell of a pattern of a tile or image on a page whose longer side is `pageSide`: the tile repeated along each
-/// side that is shorter than the page shown `kLeastShownPageSide` pixels across needs, as far as viewers draw a cell.
-Size patternCellOf(Size tile, int64_t pageSide);
+/// The cell of a pattern of a tile or image on a page of `page`: the tile repeated along each side that is shorter than
+/// the page shown `kLeastShownPageSide` pixels across needs, as far as viewers draw a cell and the page reaches.
+Size patternCellOf(Size tile, Size page);
 
 struct PixelTile {
     std::vector<int> pixels;  ///< Row after row.
@@ -70,9 +70,9 @@ struct PixelTile {
 
 /// The tile's pixels, repeated to fill `size`, a multiple of the tile's.
 PixelTile repeatedTile(std::span<const int> pixels, Size tile, Size size);
-/// The pixels of a pattern's image on a page whose longer side is `pageSide`: the whole cell while it is small enough
-/// to be one image, else the tile's image, which the cell then repeats.
-PixelTile patternPixels(std::span<const int> pixels, Size tile, int64_t pageSide);
+/// The pixels of a pattern's image on a page of `page`: the whole cell while it is small enough to be one image, else
+/// the tile's image, which the cell then repeats.
+PixelTile patternPixels(std::span<const int> pixels, Size tile, Size page);
 /// A clip path made of one rectangle.
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height);
 
