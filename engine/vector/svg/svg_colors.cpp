@@ -66,7 +66,7 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
     return server;
 }
 
-/// The cell of a pattern and how its image fills it. A page side of 0 leaves the cell the image's size.
+/// The cell of a pattern and how its image fills it. An empty page leaves the cell the image's size.
 struct CellFilling {
     Size page;
     CellFill fill;

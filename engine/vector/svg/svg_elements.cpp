@@ -120,7 +120,7 @@ void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> un
     const int columns = copies(cell.width, step.width);
     const int rows = copies(cell.height, step.height);
     if (underlay) SVGElementWriter(out, "rect").box(0, 0, cell.width, cell.height).rgb("fill", *underlay).empty();
-    const SVGId row = nextSVGId();
+    const SVGId row = rows > 1 ? nextSVGId() : SVGId{};
     if (rows > 1) SVGElementWriter(out, "g", row).open();
     const SVGId element = nextSVGId();
     first(element);
