@@ -5,7 +5,7 @@ FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
 TIDY_FOLDERS ?= engine runtime plugins host examples bench tests fuzz
 README_SCENES = bar candlestick inter_line donut surface contour
 
-.PHONY: build bench gallery readme-images test test-asan test-tsan test-i386 test-widths fuzz
+.PHONY: build bench gallery readme-images check-readme-images test test-asan test-tsan test-i386 test-widths fuzz
 .PHONY: format check-format tidy clean packages packages-i386 packages-fuzz
 
 # $(call build,PRESET) and $(call test,PRESET)
@@ -25,9 +25,15 @@ gallery: packages
 	$(call build,release) --target gallery
 	build/release/examples/gallery/gallery build/release/Plotwerk.so build/gallery
 
+# The README's pictures are the gallery's: readme-images draws them anew, check-readme-images fails when they are not.
 readme-images: gallery
 	mkdir -p docs/images
 	mogrify -path docs/images -strip -define png:compression-level=9 $(README_SCENES:%=build/gallery/%.png)
+
+check-readme-images:
+	rm -rf build/readme-images && mkdir -p build/readme-images
+	cp $(README_SCENES:%=build/gallery/%.png) build/readme-images
+	scripts/compare-pictures docs/images build/readme-images
 
 test: packages
 	$(call test,release)

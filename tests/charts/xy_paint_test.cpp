@@ -235,8 +235,14 @@ TEST(XYPlotArea, KeepsItsTiledBackgroundImageSmallOnAPageTooLargeForPixels) {
     };
     EXPECT_EQ(tileCount({50, 30}), 10 * 5);
 
-    // Too many pixels for a raster: a page too wide for any, and one with too large an area.
-    for (const Size page : {Size{INT_MAX - 1, 19}, Size{100'000, 6'000}}) {
+    // Too many pixels for a raster: a page too wide for any, and one with too large an area. The pattern's cell is at
+    // least a 64th of the page's longer side, as far as viewers draw one and the page reaches, in images of 16 x 16
+    // tiles.
+    struct Case {
+        Size page;
+        Size cell;
+    };
+    for (const auto& [page, cell] : {Case{{INT_MAX - 1, 19}, {23'168, 64}}, Case{{100'000, 6'000}, {1600, 1600}}}) {
         SCOPED_TRACE(page.width);
         for (const int format : {kPdfOutput, kSvgOutput, kDisplayListOutput}) {
             SCOPED_TRACE(format);
@@ -244,10 +250,11 @@ TEST(XYPlotArea, KeepsItsTiledBackgroundImageSmallOnAPageTooLargeForPixels) {
             EXPECT_GT(vast.size(), 0u);
             EXPECT_LT(vast.size(), 65'536u);
         }
-        // The tiles are there, as one pattern from the plot area's corner on, whose cell holds 16 x 16 of them.
+        // The tiles are there, as one pattern from the plot area's corner on.
         const std::string svg = output(page, true, kSvgOutput);
         EXPECT_EQ(occurrences(svg, "<pattern"), 1);
-        EXPECT_THAT(svg, HasSubstr("patternUnits='userSpaceOnUse' x='10' y='10' width='64' height='64'"));
+        EXPECT_THAT(svg, HasSubstr("patternUnits='userSpaceOnUse' x='10' y='10' width='" + std::to_string(cell.width) +
+                                   "' height='" + std::to_string(cell.height) + "'"));
         EXPECT_THAT(output(page, true, kPdfOutput), HasSubstr("/PatternType 1 /PaintType 1"));
         EXPECT_EQ(output(page, true, kPngOutput), "");
     }

@@ -192,6 +192,85 @@ TEST(TilePicture, DocumentsKeepSmallTilesShownFarSmallerThanTheirSize) {
     }
 }
 
+/// How far the mean colour of a page shown a few dozen pixels across may stray from its pattern's: viewers sample
+/// copies smaller than a pixel unevenly. A lost pattern leaves white, further away than this in every channel here.
+constexpr double kShownSmall = 40;
+
+/// A chart of `page` whose wallpaper is a tile of `tile`, as a document.
+std::string wallpaperDocument(Size page, Size tile, int format) {
+    XYChart* chart = XYChart::create(page.width, page.height, kWhite, kTransparent, 0);
+    const Owned<BaseChart> owner(chart);
+    chart->setPlotArea(20, 20, 100, 100, kTransparent, -1, kTransparent, kTransparent, kTransparent);
+    chart->setWallpaper(tileFile(tile.width, tile.height).c_str());
+    return textOf(chart->makeChart(format));
+}
+
+// Shown 64 pixels across, a page's pattern cells still cover a pixel each, however large the page, so viewers keep its
+// wallpaper and pattern colours; shown at its own size, the wallpaper is the raster's.
+TEST(TilePicture, DocumentsKeepTheirPatternsOnLargePagesShownSmall) {
+    struct Case {
+        Size page;
+        Size tile;
+    };
+    const Case cases[] = {
+        {{23170, 23170}, {1, 1}},    // a flat cell, stretched
+        {{4160, 4160}, {1, 1}},      // just past the pages that a cell of 64 pixels serves
+        {{5000, 3000}, {10, 7}},     // the cell is one image
+        {{23170, 23170}, {10, 7}},   // the same, near the largest such image
+        {{40000, 20000}, {10, 7}},   // images repeated within the cell
+        {{3000, 10000}, {100, 90}},  // drawings of tiles repeated within the cell
+    };
+    for (const auto& [page, tile] : cases) {
+        SCOPED_TRACE(std::to_string(page.width) + "x" + std::to_string(page.height) + " of " +
+                     std::to_string(tile.width) + "x" + std::to_string(tile.height));
+        const Owned<DrawArea> tilePicture = loadPicture(tileFile(tile.width, tile.height));
+        ASSERT_TRUE(tilePicture);
+        const std::array<double, 3> expected = meanColor(*tilePicture);
+        const std::string svg = writeScratchFile("large_page.svg", wallpaperDocument(page, tile, kSvgOutput));
+        EXPECT_EQ(occurrences(readFile(svg), "<image"), 1);
+        for (const char* side : {"-w 64", "-h 64", "-w 200"}) {
+            SCOPED_TRACE(side);
+            const std::string png = svg + ".png";
+            expectQuietSuccess(std::string("rsvg-convert ") + side + " -o " + png + " " + svg);
+            const Owned<DrawArea> picture = loadPicture(png);
+            ASSERT_TRUE(picture);
+            const std::array<double, 3> shown = meanColor(*picture);
+            for (int channel = 0; channel < 3; ++channel) {
+                EXPECT_NEAR(shown[channel], expected[channel], kShownSmall) << channel;
+            }
+        }
+
+        // The top-left corner at full size is that of a small page with the same wallpaper.
+        const Size corner{240, 180};
+        const std::string small = writeScratchFile("small_page.png", wallpaperDocument(corner, tile, kPngOutput));
+        const std::string shown = svg + ".corner.png";
+        expectQuietSuccess("rsvg-convert --page-width " + std::to_string(corner.width) + " --page-height " +
+                           std::to_string(corner.height) + " -o " + shown + " " + svg);
+        const Owned<DrawArea> ours = loadPicture(small);
+        const Owned<DrawArea> theirs = loadPicture(shown);
+        ASSERT_TRUE(ours && theirs);
+        EXPECT_LE(largestPixelDifference(*ours, *theirs), 8);
+    }
+}
+
+// A pattern colour fills a shape with a cell sized for the page as a wallpaper is.
+TEST(TilePicture, DocumentsKeepPatternColorsOnLargePagesShownSmall) {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(40000, 20000, kWhite);
+    const int pixels[] = {kRed, kBlue, kBlue, kRed};
+    area->rect(0, 0, 39999, 19999, kTransparent, area->patternColor(pixels, 2, 2, 0, 0));
+    const std::string svg = writeScratchFile("large_pattern_color.svg", textOf(area->outSVG()));
+    const std::string png = svg + ".png";
+    expectQuietSuccess("rsvg-convert -w 64 -o " + png + " " + svg);
+    const Owned<DrawArea> picture = loadPicture(png);
+    ASSERT_TRUE(picture);
+    const std::array<double, 3> shown = meanColor(*picture);
+    for (int channel = 0; channel < 3; ++channel) {
+        const int shift = 8 * channel;
+        EXPECT_NEAR(shown[channel], ((kRed >> shift & 0xFF) + (kBlue >> shift & 0xFF)) / 2.0, kShownSmall) << channel;
+    }
+}
+
 // A tile is repeated in the pattern's cell only while that cell stays small and the tile's picture is what was tiled:
 // else the pattern is made of the tile as it is.
 TEST(TilePicture, DocumentsKeepTilesThatAreNotRepeated) {

@@ -66,14 +66,24 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
     return server;
 }
 
+/// The cell of a pattern and how its image fills it. An empty page leaves the cell the image's size.
+struct CellFilling {
+    Size page;
+    CellFill fill;
+
+    Size cellOf(Size image) const { return patternCellOf(image, page); }
+};
+
 /// The tile has the size and type that the header of the image `file` states. `isOpaque` tells whether every pixel of
 /// the image is.
-PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool isOpaque = false) {
+PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool isOpaque = false,
+                          CellFilling filling = {}) {
     PaintServer server{PaintServer::Kind::Pattern};
     const auto [width, height] = DrawArea::getImageSize(file);
     if (width != 0 && height != 0) {
         const char* mediaType = DrawArea::getMediaType(DrawArea::getImageType(file));
-        writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}});
+        writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}},
+                     filling.cellOf({width, height}), filling.fill);
         server.isOpaque = isOpaque;
     }
     return server;
@@ -81,35 +91,38 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
 
 /// Writes a pattern of the tile's pixels recoloured by `recolor`.
 std::function<void(std::string& defs, SVGId id)> retiled(std::shared_ptr<const std::vector<int>> tile, Size size,
-                                                         Point origin,
+                                                         Point origin, CellFilling filling,
                                                          std::vector<int> (*recolor)(std::span<const int>)) {
-    return [tile = std::move(tile), size, origin, recolor](std::string& defs, SVGId id) {
+    return [tile = std::move(tile), size, origin, filling, recolor](std::string& defs, SVGId id) {
         const std::vector<int> pixels = recolor(*tile);
         nqv::ostrstream png;
         if (!DrawArea::encodePNG(png, pixels.data(), size.width, size.height)) return;
         const MemBlock bytes = png.block();
-        writePattern(defs, id, origin, {size, "image/png", {bytes.begin(), bytes.end()}});
+        writePattern(defs, id, origin, {size, "image/png", {bytes.begin(), bytes.end()}}, filling.cellOf(size),
+                     filling.fill);
     };
 }
 
 /// Of a pattern that was written with this tile.
-void noteTransparency(PaintServer& server, std::span<const int> tile, Size size, Point origin) {
+void noteTransparency(PaintServer& server, std::span<const int> tile, Size size, Point origin,
+                      CellFilling filling = {}) {
     server.transparency = sharedPixelTransparency(tile);
     server.variesInTransparency = !server.transparency;
     if (server.transparency == 0) return;
     const auto pixels = std::make_shared<const std::vector<int>>(tile.begin(), tile.end());
-    server.writeOpaque = retiled(pixels, size, origin, withoutTransparency);
-    server.writeWhite = retiled(pixels, size, origin, inWhite);
+    server.writeOpaque = retiled(pixels, size, origin, filling, withoutTransparency);
+    server.writeWhite = retiled(pixels, size, origin, filling, inWhite);
 }
 
 /// A pattern of a tile of pixels, none for an empty tile.
-PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const int> tile, Size size) {
+PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const int> tile, Size size, Size page) {
     if (tile.empty()) return definePattern(defs, origin, MemBlock());
-    const auto [pixels, cell] = repeatedTile(tile, size);
+    const CellFilling filling{page, cellFillOf(tile)};
+    const auto [pixels, image] = patternPixels(tile, size, page);
     nqv::ostrstream png;
-    if (!DrawArea::encodePNG(png, pixels.data(), cell.width, cell.height)) png.clear();
-    PaintServer server = definePattern(defs, origin, png.block(), areOpaque(pixels));
-    if (!png.block().empty()) noteTransparency(server, pixels, cell, origin);
+    if (!DrawArea::encodePNG(png, pixels.data(), image.width, image.height)) png.clear();
+    PaintServer server = definePattern(defs, origin, png.block(), areOpaque(pixels), filling);
+    if (!png.block().empty()) noteTransparency(server, pixels, image, origin, filling);
     return server;
 }
 
@@ -199,14 +212,15 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    addBrush(id, makeSVGServerBrush(definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height})));
+    addBrush(id,
+             makeSVGServerBrush(definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, size())));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
     const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
     const auto [width, height] = DrawArea::getImageSize(image.block());
-    if (width > 0 && height > 0 && patternCellOf({width, height}) != Size{width, height}) {
-        // A small tile is repeated as the pixels that the raster decodes of it.
+    if (width > 0 && height > 0 && patternCellOf(patternImageOf({width, height}), size()) != Size{width, height}) {
+        // A tile that its cell repeats is repeated as the pixels that the raster decodes of it.
         if (const Owned<DrawArea> decoded(source_.loadDrawArea(fileName)); decoded) {
             DrawBMP& raster = *decoded->getBMP();
             const IntArray pixels = raster.getPixels();
@@ -214,7 +228,8 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
                                 originY);
         }
     }
-    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, {originX, originY}, image.block())));
+    addBrush(id, makeSVGServerBrush(
+                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.page = size()})));
 }
 
 }  // namespace plotwerk

@@ -264,29 +264,40 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
         DrawBMP& raster = *symbol.getBMP();
         if (raster.getWidth() != width || raster.getHeight() != height) return {};
         const IntArray pixels = raster.getPixels();
-        const auto [cellPixels, cell] = repeatedTile({pixels.begin(), pixels.end()}, grid.tile);
+        const std::span<const int> tile(pixels.begin(), pixels.end());
+        const auto [imagePixels, image] = patternPixels(tile, grid.tile, size());
         nqv::ostrstream png;
-        if (!DrawArea::encodePNG(png, cellPixels.data(), cell.width, cell.height)) return {};
+        if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
         const MemBlock bytes = png.block();
         const SVGId pattern = nextSVGId();
-        writePattern(defs_.elements, pattern, grid.origin, {cell, "image/png", {bytes.begin(), bytes.end()}});
+        writePattern(defs_.elements, pattern, grid.origin, {image, "image/png", {bytes.begin(), bytes.end()}},
+                     patternCellOf(image, size()), cellFillOf(tile));
         return pattern;
     };
     const auto ofSymbol = [&]() -> std::optional<SVGId> {
         const DrawSVGImpl* writer = placeSymbol(symbol);
         if (!writer) return {};
+        const Size cell = patternCellOf(grid.tile, size());
         const SVGId pattern = nextSVGId();
-        SVGElementWriter cell(defs_.elements, "pattern", pattern);
-        cell.attribute("patternUnits", "userSpaceOnUse");
-        box(cell, grid.origin.x, grid.origin.y, width, height);
-        cell.open();
-        SVGElementWriter use(defs_.elements, "use");
-        box(use, 0, 0, width, height);
-        use.href(writer->symbolId_).empty();
+        SVGElementWriter element(defs_.elements, "pattern", pattern);
+        element.attribute("patternUnits", "userSpaceOnUse");
+        box(element, grid.origin.x, grid.origin.y, cell.width, cell.height);
+        element.open();
+        const auto placeTile = [&](SVGElementWriter&& use) {
+            box(use, 0, 0, width, height);
+            use.href(writer->symbolId_).empty();
+        };
+        if (cell == grid.tile) {
+            placeTile(SVGElementWriter(defs_.elements, "use"));
+        } else {
+            const IntArray pixels = symbol.getBMP()->getPixels();
+            writeRepeated(defs_.elements, grid.tile, cell, cellFillOf({pixels.begin(), pixels.end()}).underlay,
+                          [&](SVGId first) { placeTile(SVGElementWriter(defs_.elements, "use", first)); });
+        }
         defs_.elements += "</pattern>";
         return pattern;
     };
-    std::optional<SVGId> pattern = patternCellOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
+    std::optional<SVGId> pattern = patternImageOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
     if (!pattern) pattern = ofSymbol();
     if (!pattern) return;
 

@@ -1,10 +1,14 @@
 #include "vector/svg/svg_elements.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <utility>
 
+#include "base/array_view.h"
 #include "base/color.h"
 #include "base/compression.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 namespace {
@@ -35,6 +39,11 @@ void writeTint(std::string& out, const char* input, const char* result, int colo
         matrix << "0 0 0 0 " << (channel / 255.0) * (channel / 255.0) << " ";
     }
     (matrix << "0 0 0 " << 1 - transparencyOf(color) / 255.0 << " 0").endValue().empty();
+}
+
+void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& image) {
+    element.box(topLeft.x, topLeft.y, image.size.width, image.size.height).beginValue("xlink:href");
+    (element << "data:" << image.mediaType << ";base64," << nqv::b64Encode(image.bytes)).endValue().empty();
 }
 
 }  // namespace
@@ -69,35 +78,99 @@ void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomR
 }
 
 void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image) {
-    SVGElementWriter element(out, "image");
-    element.box(topLeft.x, topLeft.y, image.size.width, image.size.height).beginValue("xlink:href");
-    (element << "data:" << image.mediaType << ";base64," << nqv::b64Encode(image.bytes)).endValue().empty();
+    writeImage(SVGElementWriter(out, "image"), topLeft, image);
 }
 
-void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile) {
+CellFill cellFillOf(std::span<const int> pixels) {
+    const bool isUniform = std::adjacent_find(pixels.begin(), pixels.end(), std::not_equal_to<>()) == pixels.end();
+    if (pixels.empty() || !areOpaque(pixels)) return {isUniform, {}};
+    std::array<int64_t, 3> sums{};
+    for (const int pixel : pixels) {
+        sums[0] += redOf(pixel);
+        sums[1] += greenOf(pixel);
+        sums[2] += blueOf(pixel);
+    }
+    const auto mean = [&](int64_t sum) {
+        return static_cast<int>((2 * sum + countOf(pixels)) / (2 * countOf(pixels)));
+    };
+    return {isUniform, mean(sums[0]) << 16 | mean(sums[1]) << 8 | mean(sums[2])};
+}
+
+void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile, Size cell,
+                  const CellFill& fill) {
     SVGElementWriter(out, "pattern", id)
         .attribute("patternUnits", "userSpaceOnUse")
-        .box(origin.x, origin.y, tile.size.width, tile.size.height)
+        .box(origin.x, origin.y, cell.width, cell.height)
         .open();
-    writeImage(out, {0, 0}, tile);
+    if (cell == tile.size) {
+        writeImage(out, {0, 0}, tile);
+    } else if (fill.isUniform) {
+        writeImage(out, {0, 0}, {cell, tile.mediaType, tile.bytes});
+    } else {
+        writeRepeated(out, tile.size, cell, fill.underlay, [&](SVGId image) {
+            writeImage(SVGElementWriter(out, "image", image), {0, 0}, tile);
+        });
+    }
     out += "</pattern>";
 }
 
-Size patternCellOf(Size tile) {
+void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> underlay,
+                   const std::function<void(SVGId)>& first) {
+    const auto copies = [](int length, int side) { return (length + side - 1) / side; };
+    const int columns = copies(cell.width, step.width);
+    const int rows = copies(cell.height, step.height);
+    if (underlay) SVGElementWriter(out, "rect").box(0, 0, cell.width, cell.height).rgb("fill", *underlay).empty();
+    const SVGId row = rows > 1 ? nextSVGId() : SVGId{};
+    if (rows > 1) SVGElementWriter(out, "g", row).open();
+    const SVGId element = nextSVGId();
+    first(element);
+    for (int column = 1; column < columns; ++column) {
+        SVGElementWriter(out, "use").integer("x", column * step.width).integer("y", 0).href(element).empty();
+    }
+    if (rows == 1) return;
+    out += "</g>";
+    for (int y = 1; y < rows; ++y) {
+        SVGElementWriter(out, "use").integer("x", 0).integer("y", y * step.height).href(row).empty();
+    }
+}
+
+Size patternImageOf(Size tile) {
     const auto copies = [](int side) { return side < kLeastPatternCell ? (kLeastPatternCell + side - 1) / side : 1; };
     const Size cell{tile.width * copies(tile.width), tile.height * copies(tile.height)};
     return int64_t{cell.width} * cell.height <= kMostRepeatedCellPixels ? cell : tile;
 }
 
-PixelTile repeatedTile(std::span<const int> pixels, Size size) {
-    const Size cell = patternCellOf(size);
-    PixelTile out{std::vector<int>(static_cast<std::size_t>(cell.width) * cell.height), cell};
-    for (int y = 0; y < cell.height; ++y) {
-        const int* source = pixels.data() + static_cast<std::size_t>(y % size.height) * size.width;
-        int* row = out.pixels.data() + static_cast<std::size_t>(y) * cell.width;
-        for (int x = 0; x < cell.width; x += size.width) std::copy_n(source, size.width, row + x);
+Size patternCellOf(Size tile, Size page) {
+    const int64_t pageSide = std::max(page.width, page.height);
+    const int64_t least =
+        std::clamp<int64_t>((pageSide + kLeastShownPageSide - 1) / kLeastShownPageSide, 1, kMostPatternCellSide);
+    // A side that is already longer than the most stays as it is, and no copies make one longer, nor reach further than
+    // the page does: a cell past its edge would only cost viewers pixels.
+    const auto copies = [least](int side, int pageLength) {
+        if (side >= least) return 1;
+        const int64_t most = std::max<int64_t>(
+            std::min<int64_t>(kMostPatternCellSide / side, (int64_t{pageLength} + side - 1) / side), 1);
+        return static_cast<int>(std::min<int64_t>((least + side - 1) / side, most));
+    };
+    return {tile.width * copies(tile.width, page.width), tile.height * copies(tile.height, page.height)};
+}
+
+PixelTile repeatedTile(std::span<const int> pixels, Size tile, Size size) {
+    PixelTile out{std::vector<int>(static_cast<std::size_t>(size.width) * size.height), size};
+    for (int y = 0; y < size.height; ++y) {
+        const int* source = pixels.data() + static_cast<std::size_t>(y % tile.height) * tile.width;
+        int* row = out.pixels.data() + static_cast<std::size_t>(y) * size.width;
+        for (int x = 0; x < size.width; x += tile.width) std::copy_n(source, tile.width, row + x);
     }
     return out;
+}
+
+PixelTile patternPixels(std::span<const int> pixels, Size tile, Size page) {
+    const Size image = patternImageOf(tile);
+    const Size cell = patternCellOf(image, page);
+    const bool isWhole = int64_t{cell.width} * cell.height <= kMostRepeatedCellPixels &&
+                         !cellFillOf(pixels.first(static_cast<std::size_t>(tile.width) * tile.height)).isUniform;
+    return repeatedTile(pixels, tile, isWhole ? cell : image);
 }
 
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height) {

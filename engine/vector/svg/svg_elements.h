@@ -1,6 +1,8 @@
 // The elements that take more than a few attributes to write. Each function appends to `out`.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -22,25 +24,55 @@ struct EmbeddedImage {
 };
 
 void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image);
-void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile);
+/// How an image or drawing fills a pattern cell larger than itself.
+struct CellFill {
+    bool isUniform = false;  ///< All its pixels are alike, and it is stretched over the cell.
+    /// Else it is repeated across the cell. Copies that come out smaller than a pixel on the screen let through what
+    /// lies beneath them where they meet, so opaque ones lie on their mean colour, which this is.
+    std::optional<int> underlay;
+};
+/// For a tile of these pixels.
+CellFill cellFillOf(std::span<const int> pixels);
+
+/// A pattern whose cell, of `cell`, holds the image `tile`: once when they are of one size, else as `fill` says.
+void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile, Size cell, const CellFill& fill);
+inline void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage& tile) {
+    writePattern(out, id, origin, tile, tile.size, {});
+}
+/// Writes the underlay if there is one, then `first`, an element of `step` at the top-left corner of a cell of `cell`,
+/// and copies of it across the cell: along the first row, then that row down the rest.
+void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> underlay,
+                   const std::function<void(SVGId)>& first);
 
 /// Some viewers draw a pattern's cell at its size on the screen rounded down, so that a cell that comes out narrower
-/// than a pixel there is lost, and they blend the seams of images that meet within a pixel. So the cell of a pattern is
-/// one image, its tile repeated along each side that is shorter than this many pixels until it is not,
+/// than a pixel there is lost, and they blend the seams of images that meet within a pixel. So the image of a pattern
+/// of pixels is its tile repeated along each side that is shorter than this many pixels until it is not,
 inline constexpr int kLeastPatternCell = 64;
-/// unless the cell would then hold more pixels than this.
+/// unless the image would then hold more pixels than this.
 inline constexpr int64_t kMostRepeatedCellPixels = int64_t{1} << 18;
+/// A page shown this many pixels across keeps its patterns: each side of a cell is at least this fraction of the page's
+/// longer side, and so comes out at least a pixel long.
+inline constexpr int kLeastShownPageSide = 64;
+/// Viewers draw a cell on a surface of its size on the screen, which fails past 32,767 pixels a side or 2^31 bytes of
+/// 32-bit pixels: this is the longest side of a square cell that a viewer still draws at the page's own size.
+inline constexpr int kMostPatternCellSide = 23170;
 
-/// The cell of a pattern of a tile whose sides are at least 1.
-Size patternCellOf(Size tile);
+/// The image of a pattern of a tile of pixels, whose sides are at least 1.
+Size patternImageOf(Size tile);
+/// The cell of a pattern of a tile or image on a page of `page`: the tile repeated along each side that is shorter than
+/// the page shown `kLeastShownPageSide` pixels across needs, as far as viewers draw a cell and the page reaches.
+Size patternCellOf(Size tile, Size page);
 
 struct PixelTile {
     std::vector<int> pixels;  ///< Row after row.
     Size size;
 };
 
-/// The tile's pixels, repeated to fill its pattern cell.
-PixelTile repeatedTile(std::span<const int> pixels, Size size);
+/// The tile's pixels, repeated to fill `size`, a multiple of the tile's.
+PixelTile repeatedTile(std::span<const int> pixels, Size tile, Size size);
+/// The pixels of a pattern's image on a page of `page`: the whole cell while it is small enough to be one image, else
+/// the tile's image, which the cell then repeats.
+PixelTile patternPixels(std::span<const int> pixels, Size tile, Size page);
 /// A clip path made of one rectangle.
 void writeClipRect(std::string& out, SVGId id, double x, double y, double width, double height);
 
