@@ -73,7 +73,9 @@ PDFTransformedBrush::PDFTransformedBrush(int color, const AffineMap& colorMap) :
 }
 
 void PDFTransformedBrush::apply(PDFPainter& painter, const PDFShape& shape) {
-    painter.paintWithColor({shape.path, shape.isText, followedBy(matrix_, shape.transform)}, color_);
+    PDFShape mapped = shape;
+    mapped.transform = followedBy(matrix_, shape.transform);
+    painter.paintWithColor(mapped, color_);
 }
 
 void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -82,7 +84,9 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
         PDFText clipped;
         writeClipRect(clipped, bottomLeft, width, height);
         painter.setDash(outerDash);  // One zone's dashes are not the other's.
-        painter.paintWithColor({clipped.raw(shape.path), shape.isText, shape.transform}, color);
+        PDFShape zone = shape;
+        zone.path = clipped.raw(shape.path);
+        painter.paintWithColor(zone, color);
     };
 
     const double width = painter.drawingSize().width;
