@@ -123,6 +123,13 @@ bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
     return isFar;
 }
 
+bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorner) {
+    if (!runsFarOut(corner, oppositeCorner, reach)) return false;
+    corner = reach.nearest(corner);
+    oppositeCorner = reach.nearest(oppositeCorner);
+    return true;
+}
+
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high) {
     return runsFarOut(low, high, reach) && !reach.meets(low, high);
 }

@@ -42,6 +42,10 @@ bool runsFarOut(PointF from, PointF to, const PageReach& reach);
 /// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.
 bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach);
 
+/// Moves the corners of a box that runs beyond what viewers hold onto the nearest points of `reach`, which cuts it to
+/// what can show; returns whether it did.
+bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorner);
+
 /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
 /// reaches near enough to the page to show.
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high);

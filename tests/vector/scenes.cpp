@@ -266,6 +266,11 @@ const FarDrawing kFarDrawings[] = {
          area.exactPolygon(x, y, 0x800000FF);
          area.endGroup();
      }},
+    {"ZonesSplitFarPastThePage",
+     [](DrawArea& area) {
+         area.rect(20, 10, 70, 110, kBlack, area.zoneColor(new Split(true, kFar), kRed, kGreen));
+         area.rect(90, 10, 140, 110, kBlack, area.zoneColor(new Split(false, -kFar), kRed, kGreen));
+     }},
     {"TurnedDrawingWrappingOntoThePage",
      [](DrawArea& area) {
          for (const int y : {kWrapsOnto(40), kWrapsOnto(80)}) {

@@ -89,11 +89,7 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (const PageReach reach(largestSize());
-        largestRadius <= kOffSurfaceReach && runsFarOut(topLeft, bottomRight, reach)) {
-        topLeft = reach.nearest(topLeft);
-        bottomRight = reach.nearest(bottomRight);
-    }
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(PageReach(largestSize()), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }

@@ -140,11 +140,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (const PageReach reach(largestSize());
-        largestRadius <= kOffSurfaceReach && runsFarOut(topLeft, bottomRight, reach)) {
-        topLeft = reach.nearest(topLeft);
-        bottomRight = reach.nearest(bottomRight);
-    }
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(PageReach(largestSize()), topLeft, bottomRight);
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
