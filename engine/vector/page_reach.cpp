@@ -83,6 +83,41 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
     points.back() = edge.to;
 }
 
+/// The part of a line within a reach, and the fraction of the line's length before it.
+struct Cut {
+    PointF from, to;
+    double before;
+};
+
+/// The part of the line from `from` to `to` within `reach`; none when the line passes outside.
+std::optional<Cut> partWithin(const PageReach& reach, PointF from, PointF to) {
+    double enter = 0;
+    double leave = 1;
+    PointF entry = from;
+    PointF exit = to;
+    const auto cut = [&](double PointF::*axis, double low, double high) {
+        const double start = from.*axis;
+        const double end = to.*axis;
+        if (start == end) return start >= low && start <= high;
+        const bool rises = start < end;
+        const double atLow = fractionAt(start, end, low);
+        const double atHigh = fractionAt(start, end, high);
+        if (const double in = rises ? atLow : atHigh; in > enter) {
+            enter = in;
+            entry = pointAlong(from, to, in);
+            entry.*axis = rises ? low : high;
+        }
+        if (const double out = rises ? atHigh : atLow; out < leave) {
+            leave = out;
+            exit = pointAlong(from, to, out);
+            exit.*axis = rises ? high : low;
+        }
+        return enter <= leave;
+    };
+    if (!cut(&PointF::x, reach.left, reach.right) || !cut(&PointF::y, reach.top, reach.bottom)) return std::nullopt;
+    return Cut{entry, exit, enter};
+}
+
 }  // namespace
 
 PageReach::PageReach(Size size)
@@ -184,37 +219,14 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF to) {
-    double enter = 0;
-    double leave = 1;
-    PointF entry = from;
-    PointF exit = to;
-    const auto cut = [&](double PointF::*axis, double low, double high) {
-        const double start = from.*axis;
-        const double end = to.*axis;
-        if (start == end) return start >= low && start <= high;
-        const bool rises = start < end;
-        const double atLow = fractionAt(start, end, low);
-        const double atHigh = fractionAt(start, end, high);
-        if (const double in = rises ? atLow : atHigh; in > enter) {
-            enter = in;
-            entry = pointAlong(from, to, in);
-            entry.*axis = rises ? low : high;
-        }
-        if (const double out = rises ? atHigh : atLow; out < leave) {
-            leave = out;
-            exit = pointAlong(from, to, out);
-            exit.*axis = rises ? high : low;
-        }
-        return enter <= leave;
-    };
-    if (!cut(&PointF::x, reach.left, reach.right) || !cut(&PointF::y, reach.top, reach.bottom)) return std::nullopt;
-    return LinePart{entry, exit, enter};
-}
-
-double lengthBefore(const LinePart& part, PointF from, PointF to) {
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to) {
+    if (!runsFarOut(from, to, reach)) return LinePart{from, to, 0};
+    const std::optional<Cut> part = partWithin(reach, from, to);
+    if (!part) return std::nullopt;
     const double length = std::hypot(to.x - from.x, to.y - from.y);
-    return std::isfinite(length) ? part.before * length : std::hypot(part.from.x - from.x, part.from.y - from.y);
+    const double before =
+        std::isfinite(length) ? part->before * length : std::hypot(part->from.x - from.x, part->from.y - from.y);
+    return LinePart{part->from, part->to, before};
 }
 
 double reachOfGlyphs(const VectorGlyphRun& run) {

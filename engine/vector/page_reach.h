@@ -58,19 +58,16 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
 /// The pen runs of a path, its arcs split into chords, each cut to `reach`.
 std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
 
-/// The part of a line that lies within a page's reach.
+/// The part of a line that can show.
 struct LinePart {
     PointF from, to;
-    double before;  ///< The fraction of the line's length before the part.
+    double lengthBefore;  ///< How much of the line lies before the part, in pixels.
 };
 
-/// The part of the line from `from` to `to` within `reach`; none when the line passes outside. An end of the part
-/// where the line crosses an edge of the reach lies on that edge, even on a line so long that fractions of it cannot
-/// tell points near the page apart.
-std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF to);
-
-/// How much of the line from `from` to `to` lies before `part`, in pixels, also on a line longer than a double holds.
-double lengthBefore(const LinePart& part, PointF from, PointF to);
+/// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
+/// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
 /// advance boxes say.

@@ -60,12 +60,7 @@ TEST(PdfPicture, LinesAndRectanglesReachingFarShowAsThoseEndingNearby) {
     const auto picture = [](double end) {
         const Owned<DrawArea> area(DrawArea::create());
         area->setSize(160, 120, kWhite);
-        area->rect(20, 10, end, 100, kBlack, 0xEEEEEE);
-        area->rect(-end, 30, 60, end, kTransparent, 0x8080FF);
-        area->line(20, 55, end, 55, kRed, 1);
-        area->line(-end, -end, end, end, 0x008000, 2);
-        area->line(10, 80, end, 80, area->dashLineColor(kBlack, 0x1414), 6);
-        area->line(100, 20, 100, end, area->dashLineColor(kBlue, 0x0403), 1);
+        drawLinesAndRectangles(*area, end);
         return heldPicture(writePdf(*area));
     };
     const Owned<DrawArea> cut = picture(kFar);

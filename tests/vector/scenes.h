@@ -91,6 +91,9 @@ struct FarDrawing {
 
 std::span<const FarDrawing> farDrawings();
 
+/// Lines, some dashed, and rectangles on a page of 160 × 120 pixels that run from it to `end` pixels out.
+void drawLinesAndRectangles(DrawArea& area, double end);
+
 /// How far a PNG file is from the surface's pixels, both laid on white: the largest difference between the means of a
 /// colour channel over any block of 8 × 8 pixels, from 0 to 255. Averaging forgives differences in anti-aliasing,
 /// and each block may be displaced by one pixel.

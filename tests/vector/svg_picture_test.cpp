@@ -70,12 +70,7 @@ TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
 TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
     const Owned<DrawArea> area(DrawArea::create());
     area->setSize(160, 120, kWhite);
-    area->rect(20, 10, kFar, 100, kBlack, 0xEEEEEE);
-    area->rect(-kFar, 30, 60, kFar, kTransparent, 0x8080FF);
-    area->line(20, 55, kFar, 55, kRed, 1);
-    area->line(-kFar, -kFar, kFar, kFar, 0x008000, 2);
-    area->line(10, 80, kFar, 80, area->dashLineColor(kBlack, 0x1414), 6);
-    area->line(100, 20, 100, kFar, area->dashLineColor(kBlue, 0x0403), 1);
+    drawLinesAndRectangles(*area, kFar);
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 

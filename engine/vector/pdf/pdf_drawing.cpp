@@ -39,18 +39,10 @@ std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
 }
 
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    PointF from = toPage(x1, y1);
-    PointF to = toPage(x2, y2);
-    double dashPhase = 0;  // How much of a dashed line's pattern lies before the part that is written.
-    if (const PageReach reach(largestSize()); runsFarOut(from, to, reach)) {
-        const auto part = partWithin(reach, from, to);
-        if (!part) return;
-        dashPhase = lengthBefore(*part, from, to);
-        from = part->from;
-        to = part->to;
-    }
-    startShape().point(from).token("m").point(to).token("l").integer(width).token("w");
-    content_.append(paintLine(color, dashPhase));
+    const auto shown = shownPartOf(PageReach(largestSize()), toPage(x1, y1), toPage(x2, y2));
+    if (!shown) return;
+    startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
+    content_.append(paintLine(color, shown->lengthBefore));
 }
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {

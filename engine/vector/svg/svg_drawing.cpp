@@ -89,18 +89,12 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    PointF from = toPage(x1, y1);
-    PointF to = toPage(x2, y2);
-    double dashOffset = 0;  // How much of a dashed line's pattern lies before the part that is written.
-    if (const PageReach reach(largestSize()); runsFarOut(from, to, reach)) {
-        const auto part = partWithin(reach, from, to);
-        if (!part) return;
-        // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
-        if (const int period = dashPeriodOf(color); period > 0)
-            dashOffset = std::fmod(lengthBefore(*part, from, to), period);
-        from = part->from;
-        to = part->to;
-    }
+    const auto shown = shownPartOf(PageReach(largestSize()), toPage(x1, y1), toPage(x2, y2));
+    if (!shown) return;
+    const auto [from, to, lengthBefore] = *shown;
+    // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
+    const int period = dashPeriodOf(color);
+    const double dashOffset = period > 0 ? std::fmod(lengthBefore, period) : 0;
     SVGElementWriter shape = startShape("line");
     shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
     if (dashOffset > 0) shape.number("stroke-dashoffset", dashOffset);
