@@ -34,9 +34,9 @@ struct PageReach {
 };
 
 /// Whether a point lies beyond what viewers hold. SVG viewers that hold coordinates in 24.8 fixed point wrap those
-/// beyond about 8.4 million pixels, as shown, round onto the page; PDF readers hold reals only to a few digits, and
-/// dash a line that long into more pieces than they can hold. Values that are not finite are written as 0 instead,
-/// and are left to that.
+/// beyond about 8.4 million pixels, as shown, round onto the page; PDF readers lose shapes that reach as far, and dash
+/// such a line into more pieces than they can hold. Values that are not finite are written as 0 instead, and are left
+/// to that.
 bool runsFarOut(std::span<const PointF> points, const PageReach& reach);
 bool runsFarOut(PointF from, PointF to, const PageReach& reach);
 /// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.

@@ -63,8 +63,12 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     PDFText& path = writeJoin(startShape(), join);
     if (const PageReach reach(largestSize()); runsFarOut(edges, reach)) {
         const auto runs = cutRunsToReach(edges, isClosed, reach);
-        // Nothing of the path can show, and a painting operator needs a path.
-        if (runs.empty()) return void(path_.clear());
+        if (runs.empty()) {
+            // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted
+            // over.
+            path_.clear();
+            return;
+        }
         writeRunsPath(path, runs, isClosed);
     } else {
         writeShapePath(path, edges, isClosed);

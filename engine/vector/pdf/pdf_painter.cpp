@@ -124,7 +124,8 @@ void PDFPainter::writeDash(double phase) {
     if (pattern.isSolid()) return;
     out_.token("0 J [");
     for (const int length : pattern.lengths()) out_.integer(length);
-    // Readers hold the phase as a real of a few digits, so it is kept within one round of the pattern.
+    // The phase of a line cut far from its start would be a vast real, which readers need not hold, so it is kept
+    // within one round of the pattern.
     const int period = std::accumulate(pattern.lengths().begin(), pattern.lengths().end(), 0);
     if (const double within = std::fmod(phase, period); within > 0) {
         out_.token("]").number(within).token("d");
