@@ -8,6 +8,7 @@
 #include "base/scoped_value.h"
 #include "vector/glyph_runs.h"
 #include "vector/outset.h"
+#include "vector/page_reach.h"
 #include "vector/shading.h"
 
 namespace plotwerk {
@@ -78,6 +79,10 @@ void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {
 void VectorWriter::storeSize(int width, int height) {
     size_ = {width, height};
     largestSize_ = largerOf(largestSize_, size_);
+}
+
+bool VectorWriter::liesFarOutOfSight(PointF low, PointF high) const {
+    return plotwerk::liesFarOutOfSight(PageReach(largestSize_), low, high);
 }
 
 bool VectorWriter::coversDrawing(int left, int top, int right, int bottom) const {

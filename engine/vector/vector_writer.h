@@ -93,6 +93,9 @@ protected:
     Size size() const { return size_; }
     /// The largest width and height that the drawing has had. What was drawn keeps the coordinates of its time.
     Size largestSize() const { return largestSize_; }
+    /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
+    /// reaches near enough to the page to show.
+    bool liesFarOutOfSight(PointF low, PointF high) const;
     void storeSize(int width, int height);
     /// Whether a clip rectangle with these inclusive bounds cuts nothing off.
     bool coversDrawing(int left, int top, int right, int bottom) const;

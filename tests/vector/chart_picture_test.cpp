@@ -11,6 +11,7 @@
 #include "chart/xy_chart.h"
 #include "charts/meter/angular_meter.h"
 #include "charts/pie/pie_chart.h"
+#include "charts/polar/polar_chart.h"
 #include "charts/pyramid/pyramid_chart.h"
 #include "layers/bar/bar_layer.h"
 #include "layers/contour/contour_layer.h"
@@ -130,6 +131,63 @@ TEST(ChartPicture, DocumentsLookLikeTheRaster) {
         DrawArea& raster = *chart->makeChart3();
         EXPECT_LE(pictureDistance(raster, renderPdf(pdf)), kSamePicture) << name;
         EXPECT_LE(pictureDistance(raster, renderSvg(svg)), kSamePicture) << name;
+    }
+}
+
+/// A chart of 400 × 300 pixels with something that reaches a billion pixels past the page.
+struct FarChart {
+    const char* name;
+    BaseChart* (*make)();
+};
+
+const FarChart kFarCharts[] = {
+    {"dashedLine",
+     [] {
+         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
+         chart->addLine(-1'000'000'000, 150, 1'000'000'000, 150, chart->dashLineColor(kBlack, 0x0101), 1);
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"rectOnTheSurface",
+     [] {
+         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
+         chart->makeChart3()->rect(-2e9, 100, 2e9, 200, kBlack, 0x4060C0);
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"pie",
+     [] {
+         PieChart* chart = PieChart::create(400, 300, kWhite);
+         chart->setPieSize(200, 150, 1'000'000'000);
+         chart->setData(Values{30, 50, 20});
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"donut",
+     [] {
+         PieChart* chart = PieChart::create(400, 300, kWhite);
+         chart->setDonutSize(200, 150, 1'000'000'000, 60);
+         chart->setData(Values{30, 50, 20});
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"polar",
+     [] {
+         PolarChart* chart = PolarChart::create(400, 300, kWhite);
+         chart->setPlotArea(200, 150, 1 << 30, 0xCCDDFF, kBlack);
+         chart->addLineLayer(kData, kRed);
+         return static_cast<BaseChart*>(chart);
+     }},
+};
+
+// Coordinates far past the page are cut to what can show, so that PDF readers hold them, and the picture on the page
+// stays as the raster has it.
+TEST(ChartPicture, PdfOfShapesFarPastThePageLooksLikeTheRaster) {
+    for (const auto& [name, make] : kFarCharts) {
+        const Owned<BaseChart> chart(make());
+        const std::string pdf = scratchPath(std::string("far_") + name + ".pdf");
+        ASSERT_TRUE(chart->makeChart(pdf.c_str())) << name;
+        // A reader may take minutes over numbers it cannot hold, so the picture is looked at only when there are none.
+        const double largest = largestNumberIn(readFile(pdf));
+        EXPECT_LE(largest, kLargestHeldReal) << name;
+        if (largest > kLargestHeldReal) continue;
+        EXPECT_LE(pictureDistance(*chart->makeChart3(), renderPdf(pdf)), kSamePicture) << name;
     }
 }
 

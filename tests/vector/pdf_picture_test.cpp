@@ -1,6 +1,9 @@
 // Whole PDF documents, read by independent programs.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <string>
+
 #include "base/color.h"
 #include "base/geometry.h"
 #include "draw/backend.h"
@@ -29,6 +32,56 @@ TEST_P(PdfScene, LooksLikeTheRaster) {
 
 INSTANTIATE_TEST_SUITE_P(All, PdfScene, testing::ValuesIn(allScenes().begin(), allScenes().end()),
                          testing::PrintToStringParamName());
+
+/// The picture of a document whose numbers readers hold; null for one they may take minutes over.
+Owned<DrawArea> heldPicture(const std::string& path) {
+    const double largest = largestNumberIn(readFile(path));
+    EXPECT_LE(largest, kLargestHeldReal);
+    return largest <= kLargestHeldReal ? loadPicture(renderPdf(path)) : nullptr;
+}
+
+class PdfFarDrawing : public testing::TestWithParam<FarDrawing> {};
+
+TEST_P(PdfFarDrawing, HoldsItsNumbersAndShowsAsOnTheRaster) {
+    const Owned<DrawArea> area(DrawArea::create());
+    area->setSize(160, 120, kWhite);
+    GetParam().draw(*area);
+    const Owned<DrawArea> picture = heldPicture(writePdf(*area));
+    ASSERT_TRUE(picture);
+    EXPECT_LE(pictureDistance(*area, *picture, {0, 0, 159, 119}), kSamePicture);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, PdfFarDrawing, testing::ValuesIn(farDrawings().begin(), farDrawings().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Their one-pixel outlines keep these off the raster by a little more than the tolerance, so they are held against the
+// same shapes ending within the reach of the page, which are written whole.
+TEST(PdfPicture, LinesAndRectanglesReachingFarShowAsThoseEndingNearby) {
+    const auto picture = [](double end) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(160, 120, kWhite);
+        drawLinesAndRectangles(*area, end);
+        return heldPicture(writePdf(*area));
+    };
+    const Owned<DrawArea> cut = picture(kFar);
+    const Owned<DrawArea> whole = picture(4000);
+    ASSERT_TRUE(cut && whole);
+    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 119}), 1);
+}
+
+TEST(PdfPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
+    constexpr double kPeriod = 40;
+    const auto picture = [](double start) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(160, 40, kWhite);
+        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
+        return heldPicture(writePdf(*area));
+    };
+    const Owned<DrawArea> cut = picture(-kFar);
+    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100));
+    ASSERT_TRUE(cut && whole);
+    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
+}
 
 TEST(PdfPicture, ToleranceNoticesAMissingLine) {
     const Owned<DrawArea> area = allScenes().front().draw();

@@ -1,5 +1,6 @@
 #include "scenes.h"
 
+#include <array>
 #include <climits>
 
 #include "base/color.h"
@@ -214,11 +215,88 @@ private:
     int height_;
 };
 
+/// Where viewers that hold coordinates in 24.8 fixed point would wrap a point round onto `value`, or near it once the
+/// coordinate is written to six digits.
+constexpr int kWrapsOnto(int value) { return (1 << 24) + value; }
+constexpr int kFarRadius = 2000000000;
+
+const FarDrawing kFarDrawings[] = {
+    {"FilledPolygon",
+     [](DrawArea& area) {
+         const std::array<double, 4> x = {20, kFar, kFar, 20};
+         const std::array<double, 4> y = {10, -kFar, 110, 100};
+         area.polygon(x, y, kBlack, 0x8080FF);
+     }},
+    {"PolygonWithFarPointsOnBothSides",
+     [](DrawArea& area) {
+         const std::array<double, 5> x = {-kFar, 80, kFar, 140, 80};
+         const std::array<double, 5> y = {60, 10, 60, kFar, 100};
+         area.polygon(x, y, kRed, kTransparent);
+     }},
+    {"JoinedLines",
+     [](DrawArea& area) {
+         area.polyLine(10, 20, kFar, 20, kBlue, 3);
+         area.polyLine(kFar, 20, kFar, 90, kBlue, 3);
+         area.polyLine(kFar, 90, 10, 90, kBlue, 3);
+         area.polyLine(10, 90, 40, -kFar, kBlue, 3);
+     }},
+    {"HugeCircle", [](DrawArea& area) { area.circle(80, 60 + kFarRadius, kFarRadius, kFarRadius, kBlack, 0xFFC080); }},
+    {"HugeSector",
+     [](DrawArea& area) { area.sector(-kFarRadius + 100, 60, kFarRadius, kFarRadius, 80, 100, kRed, 0x80FF80); }},
+    {"RoundedBox", [](DrawArea& area) { area.box(20, 20, 2147483000, 100, 8, 8, 8, 8, kBlack, 0xEEEEEE, 0); }},
+    {"TextWrappingOntoThePage",
+     [](DrawArea& area) {
+         area.text("Far", "arial.ttf", 24, 40, kWrapsOnto(60), kBlack);
+         area.text("Far", "arial.ttf", 24, kWrapsOnto(40), 60, kBlack);
+     }},
+    {"EndsFurtherApartThanDoublesHold",
+     [](DrawArea& area) {
+         area.line(-1.5e308, 40, 1.5e308, 40, kRed, 3);
+         area.line(-1e20, 50, 1e20, 50, kBlack, 1);
+         area.line(30, -1.5e308, 30, 1.5e308, area.dashLineColor(kBlue, 0x0403), 1);
+         const std::array<double, 4> x = {-1.5e308, 1.5e308, 1.5e308, -1.5e308};
+         const std::array<double, 4> y = {60, 60, 1.5e308, 1.5e308};
+         area.polygon(x, y, kBlack, 0x8080FF);
+     }},
+    {"TranslucentMeshPieceReachingFarOut",
+     [](DrawArea& area) {
+         area.beginGroup(128);
+         const std::array<double, 3> x = {20, kFar, 20};
+         const std::array<double, 3> y = {10, 60, 110};
+         area.exactPolygon(x, y, 0x800000FF);
+         area.endGroup();
+     }},
+    {"ZonesSplitFarPastThePage",
+     [](DrawArea& area) {
+         area.rect(20, 10, 70, 110, kBlack, area.zoneColor(new Split(true, kFar), kRed, kGreen));
+         area.rect(90, 10, 140, 110, kBlack, area.zoneColor(new Split(false, -kFar), kRed, kGreen));
+     }},
+    {"TurnedDrawingWrappingOntoThePage",
+     [](DrawArea& area) {
+         for (const int y : {kWrapsOnto(40), kWrapsOnto(80)}) {
+             const Owned<DrawArea> part(area.createSubDrawArea(40, 30));
+             part->rect(0, 0, 39, 29, kBlack, 0xFF8080);
+             part->mergeIntoParent(60, y, 30);
+         }
+     }},
+};
+
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
 
 std::span<const Scene> allScenes() { return kScenes; }
+
+std::span<const FarDrawing> farDrawings() { return kFarDrawings; }
+
+void drawLinesAndRectangles(DrawArea& area, double end) {
+    area.rect(20, 10, end, 100, kBlack, 0xEEEEEE);
+    area.rect(-end, 30, 60, end, kTransparent, 0x8080FF);
+    area.line(20, 55, end, 55, kRed, 1);
+    area.line(-end, -end, end, end, 0x008000, 2);
+    area.line(10, 80, end, 80, area.dashLineColor(kBlack, 0x1414), 6);
+    area.line(100, 20, 100, end, area.dashLineColor(kBlue, 0x0403), 1);
+}
 
 Owned<DrawArea> Scene::draw() const {
     Owned<DrawArea> area(DrawArea::create());

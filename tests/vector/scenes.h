@@ -80,6 +80,20 @@ std::span<const Scene> allScenes();
 /// Values that no document may choke on: not finite, huge and negative. What it looks like does not matter.
 extern const Scene kHostileScene;
 
+/// Millions of pixels past any page, but within what coordinates can hold.
+inline constexpr double kFar = 2147483000;
+
+/// A drawing on a white page of 160 × 120 pixels with something that reaches millions of pixels past it.
+struct FarDrawing {
+    const char* name;
+    void (*draw)(DrawArea& area);
+};
+
+std::span<const FarDrawing> farDrawings();
+
+/// Lines, some dashed, and rectangles on a page of 160 × 120 pixels that run from it to `end` pixels out.
+void drawLinesAndRectangles(DrawArea& area, double end);
+
 /// How far a PNG file is from the surface's pixels, both laid on white: the largest difference between the means of a
 /// colour channel over any block of 8 × 8 pixels, from 0 to 255. Averaging forgives differences in anti-aliasing,
 /// and each block may be displaced by one pixel.

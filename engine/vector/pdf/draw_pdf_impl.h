@@ -87,6 +87,8 @@ private:
     PDFText& startShape();
     /// The operators that paint `path_`; valid until the next call.
     std::string_view paintShape(int strokeColor, int fillColor, bool isText = false);
+    /// The same for a line whose dash pattern starts `dashPhase` pixels in.
+    std::string_view paintLine(int color, double dashPhase);
 
     void closeClip();
     void discardContent();

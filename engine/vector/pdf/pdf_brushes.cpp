@@ -1,5 +1,6 @@
 #include "vector/pdf/pdf_brushes.h"
 
+#include "vector/page_reach.h"
 #include "vector/pdf/pdf_paths.h"
 #include "vector/shading.h"
 
@@ -73,16 +74,28 @@ PDFTransformedBrush::PDFTransformedBrush(int color, const AffineMap& colorMap) :
 }
 
 void PDFTransformedBrush::apply(PDFPainter& painter, const PDFShape& shape) {
-    painter.paintWithColor({shape.path, shape.isText, followedBy(matrix_, shape.transform)}, color_);
+    PDFShape mapped = shape;
+    mapped.transform = followedBy(matrix_, shape.transform);
+    painter.paintWithColor(mapped, color_);
 }
 
 void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     const int outerDash = painter.dash();
     const auto paintZone = [&](int color, PointF bottomLeft, double width, double height) {
+        // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
+        PointF topLeft = {bottomLeft.x, bottomLeft.y - height};
+        PointF bottomRight = {bottomLeft.x + width, bottomLeft.y};
+        if (cutBoxToReach(PageReach(painter.drawingSize()), topLeft, bottomRight)) {
+            bottomLeft = {topLeft.x, bottomRight.y};
+            width = bottomRight.x - topLeft.x;
+            height = bottomRight.y - topLeft.y;
+        }
         PDFText clipped;
         writeClipRect(clipped, bottomLeft, width, height);
         painter.setDash(outerDash);  // One zone's dashes are not the other's.
-        painter.paintWithColor({clipped.raw(shape.path), shape.isText, shape.transform}, color);
+        PDFShape zone = shape;
+        zone.path = clipped.raw(shape.path);
+        painter.paintWithColor(zone, color);
     };
 
     const double width = painter.drawingSize().width;

@@ -1,8 +1,12 @@
 // Lines, areas, text and pixel blocks.
+#include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "base/array_view.h"
+#include "draw/line_obj.h"
 #include "vector/glyph_runs.h"
+#include "vector/page_reach.h"
 #include "vector/pdf/draw_pdf_impl.h"
 #include "vector/pdf/pdf_painter.h"
 #include "vector/pdf/pdf_paths.h"
@@ -27,12 +31,27 @@ std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool is
     return painted_;
 }
 
+std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
+    PDFPainter(*this, document(), painted_.clear())
+        .paintOpaquely(paintsOpaquely())
+        .paintPath({.path = path_, .dashPhase = dashPhase}, color, kTransparent);
+    return painted_;
+}
+
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    startShape().point(toPage(x1, y1)).token("m").point(toPage(x2, y2)).token("l").integer(width).token("w");
-    content_.append(paintShape(color, kTransparent));
+    const auto shown = shownPartOf(PageReach(largestSize()), toPage(x1, y1), toPage(x2, y2));
+    if (!shown) return;
+    startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
+    content_.append(paintLine(color, shown->lengthBefore));
 }
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
+    std::vector<PointF> cut;
+    if (const PageReach reach(largestSize()); runsFarOut(points, reach)) {
+        cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
+        if (cut.size() < 2) return;
+        points = cut;
+    }
     writeJoin(path_.clear().integer(width).token("w"), joinOf(width)).point(points.front()).token("m");
     for (const PointF point : points.subspan(1)) path_.point(point).token("l");
     if (isClosed) path_.token("h");
@@ -41,19 +60,40 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 
 void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
-    writeShapePath(writeJoin(startShape(), join), edges, isClosed);
+    PDFText& path = writeJoin(startShape(), join);
+    if (const PageReach reach(largestSize()); runsFarOut(edges, reach)) {
+        const auto runs = cutRunsToReach(edges, isClosed, reach);
+        if (runs.empty()) {
+            // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted
+            // over.
+            path_.clear();
+            return;
+        }
+        writeRunsPath(path, runs, isClosed);
+    } else {
+        writeShapePath(path, edges, isClosed);
+    }
     content_.append(paintShape(strokeColor, fillColor));
 }
 
-void DrawPDFImpl::paintOver(int fillColor) { content_.append(paintShape(kTransparent, fillColor)); }
+void DrawPDFImpl::paintOver(int fillColor) {
+    if (path_.str().empty()) return;
+    content_.append(paintShape(kTransparent, fillColor));
+}
 
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
+    // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
+    const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(PageReach(largestSize()), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }
 
 void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
+    const PointF origin = {static_cast<double>(run.origin.x), static_cast<double>(run.origin.y)};
+    const double reach = reachOfGlyphs(run);
+    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach})) return;
     constexpr double kItalicSkew = 0.25;
     PDFFont& font = shared_->fonts.getFont(run.face);
     const bool isOutlined = font.isSyntheticBold();
@@ -77,8 +117,15 @@ void DrawPDFImpl::openGroup(int transparency) {
 void DrawPDFImpl::closeGroup(std::span<const PathEdge> outline) {
     // A group without pieces shows nothing, as an empty clip path would leave the operators without a path.
     PDFText clip;
-    if (outline.empty()) {
+    // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
+    // polygon.
+    const PageReach reach(largestSize());
+    const bool isFar = runsFarOut(outline, reach);
+    const auto runs = isFar ? cutRunsToReach(outline, true, reach) : std::vector<std::vector<PointF>>{};
+    if (isFar ? runs.empty() : outline.empty()) {
         clip.token("0 0 0 0 re");
+    } else if (isFar) {
+        writeRunsPath(clip, runs, false);
     } else {
         writeShapePath(clip, outline, false);
     }
@@ -92,10 +139,14 @@ void DrawPDFImpl::closeGroup(std::span<const PathEdge> outline) {
 }
 
 void DrawPDFImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {
-    const std::optional<int> image = document().addImage(pixels, width);
-    if (!image) return;
+    if (width < 1 || width > countOf(pixels)) return;
     // An image fills the unit square.
     const int height = countOf(pixels) / width;
+    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
+                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+        return;
+    const std::optional<int> image = document().addImage(pixels, width);
+    if (!image) return;
     PDFText placement("q 1 0 0 1");
     placement.integer(x).integer(-(int64_t{y} + height)).token("cm");
     placement.integer(width).token("0 0").integer(height).token("0 0 cm");

@@ -1,4 +1,6 @@
 // The page, the operations on the drawing as a whole, and symbols.
+#include <cmath>
+
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
 #include "vector/pdf/draw_pdf_impl.h"
@@ -174,6 +176,9 @@ void DrawPDFImpl::defineSymbol(MetaDraw& symbol) {
 void DrawPDFImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
     Symbol& entry = symbols_[symbol.getId()];
     if (!entry.isVisible() || width <= 0 || height <= 0 || transparency >= kInvisible) return;
+    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
+                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+        return;
     const int form = entry.finishedForm();
 
     PDFText placement("q");
@@ -205,6 +210,9 @@ void DrawPDFImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
 void DrawPDFImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {
     Symbol& entry = symbols_[symbol.getId()];
     if (!entry.isVisible()) return;
+    // Turned about its corner, the symbol stays within its diagonal of it.
+    const double diagonal = std::hypot(entry.writer->getWidth(), entry.writer->getHeight());
+    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal})) return;
     const double cosine = std::cos(toRadians(angle));
     const double sine = std::sin(toRadians(angle));
     PDFText placement("q");

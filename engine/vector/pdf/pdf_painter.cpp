@@ -1,5 +1,7 @@
 #include "vector/pdf/pdf_painter.h"
 
+#include <cmath>
+#include <numeric>
 #include <utility>
 
 #include "vector/dash_pattern.h"
@@ -36,7 +38,7 @@ void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optio
     if (wanted_.fill) out_.resource("/Pattern cs/P", pattern).token("scn");
     if (wanted_.stroke) {
         out_.resource("/Pattern CS/P", pattern).token("SCN");
-        writeDash();
+        writeDash(shape.dashPhase);
     }
     if (graphicsState) out_.resource("/G", *graphicsState).token("gs");
     finishLayer(shape, wanted_);
@@ -104,7 +106,7 @@ void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColo
     if (parts.fill) setColor(fillColor, false);
     if (parts.stroke) {
         setColor(strokeColor, true);
-        writeDash();
+        writeDash(shape.dashPhase);
     }
     finishLayer(shape, parts);
 }
@@ -117,12 +119,19 @@ void PDFPainter::setColor(int color, bool isStroking) {
     }
 }
 
-void PDFPainter::writeDash() {
+void PDFPainter::writeDash(double phase) {
     const DashPattern pattern(dash_);
     if (pattern.isSolid()) return;
     out_.token("0 J [");
     for (const int length : pattern.lengths()) out_.integer(length);
-    out_.token("] 0 d");
+    // The phase of a line cut far from its start would be a vast real, which readers need not hold, so it is kept
+    // within one round of the pattern.
+    const int period = std::accumulate(pattern.lengths().begin(), pattern.lengths().end(), 0);
+    if (const double within = std::fmod(phase, period); within > 0) {
+        out_.token("]").number(within).token("d");
+    } else {
+        out_.token("] 0 d");
+    }
 }
 
 void PDFPainter::finishLayer(const PDFShape& shape, ShapeParts parts) {

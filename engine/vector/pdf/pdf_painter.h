@@ -15,6 +15,8 @@ struct PDFShape {
     bool isText = false;    ///< Text paints itself and takes no painting operator.
     /// From the space of the paint to that of the content (y up), when a transformed colour lies in between.
     std::optional<AffineMap> transform;
+    /// How much of the dash pattern lies before the start of the path, in pixels: that of a line cut off before it.
+    double dashPhase = 0;
 };
 
 /// Writes the operators that paint one shape. Every layer leaves the graphics state as it found it.
@@ -56,7 +58,7 @@ private:
     PDFPainter subPainter(PDFText& out) const;
     void paintPlain(const PDFShape& shape, int strokeColor, int fillColor);
     void setColor(int color, bool isStroking);
-    void writeDash();
+    void writeDash(double phase);
     void finishLayer(const PDFShape& shape, ShapeParts parts);
 
     const VectorWriter& writer_;

@@ -62,6 +62,15 @@ void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed
     if (isClosed) out.token("h");
 }
 
+void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, bool isClosed) {
+    out.token("0 J");
+    for (const auto& run : runs) {
+        out.point(run.front()).token("m");
+        for (const PointF point : std::span(run).subspan(1)) out.point(point).token("l");
+    }
+    if (isClosed && !runs.empty()) out.token("h");
+}
+
 void writeRoundedRectPath(PDFText& out, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
     const auto [x1, y1] = topLeft;
     const auto [x2, y2] = bottomRight;

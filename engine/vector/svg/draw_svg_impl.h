@@ -89,9 +89,6 @@ private:
     SVGElementWriter wrapBody();
     void discardBody();
     void addBrush(int id, std::unique_ptr<SVGBrush> brush);
-    /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
-    /// reaches near enough to the page to show.
-    bool liesFarOutOfSight(PointF low, PointF high) const;
     /// The length of one round of the dash pattern of a line colour made by `dashLineColor`, or 0.
     int dashPeriodOf(int color) const;
 

@@ -5,6 +5,7 @@
 
 #include "base/color.h"
 #include "vector/dash_pattern.h"
+#include "vector/page_reach.h"
 #include "vector/shading.h"
 #include "vector/svg/svg_elements.h"
 
@@ -232,13 +233,22 @@ void SVGPainter::writeDashAttrs(SVGElementWriter& use) const {
 }
 
 void ZoneSplit::writeClipPaths(std::string& out, Size size) const {
+    // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
+    const auto writeZone = [&out, reach = PageReach(size)](SVGId id, double x, double y, double width, double height) {
+        PointF topLeft = {x, y};
+        PointF bottomRight = {x + width, y + height};
+        if (cutBoxToReach(reach, topLeft, bottomRight)) {
+            return writeClipRect(out, id, topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+        }
+        writeClipRect(out, id, x, y, width, height);
+    };
     const double at = coordinate;
     if (byY) {
-        writeClipRect(out, clipUpTo(), 0, 0, size.width, at);
-        writeClipRect(out, clipBeyond(), 0, at, size.width, size.height - at);
+        writeZone(clipUpTo(), 0, 0, size.width, at);
+        writeZone(clipBeyond(), 0, at, size.width, size.height - at);
     } else {
-        writeClipRect(out, clipUpTo(), 0, 0, at, size.height);
-        writeClipRect(out, clipBeyond(), at, 0, size.width - at, size.height);
+        writeZone(clipUpTo(), 0, 0, at, size.height);
+        writeZone(clipBeyond(), at, 0, size.width - at, size.height);
     }
 }
 
