@@ -16,10 +16,8 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
-// Six times a median residual below these fractions of the mean residual or of the mean size of the values counts as
-// none. The second lies far above the rounding of a fit and far below any difference that a chart can show.
+// Six times a median residual below this fraction of the mean residual counts as none.
 constexpr double kNegligibleResidual = 1e-7;
-constexpr double kRoundingNoise = 1e-10;
 
 double cube(double x) { return x * x * x; }
 
@@ -99,23 +97,19 @@ private:
     }
 
     /// Bisquare weights that reach to six times the median residual. False, and no change, when that residual is
-    /// negligible: against the mean residual, because most points are fitted exactly, or against the mean size of the
-    /// values, because the residuals are rounding noise. Weighing noise would drop points the fit matches.
+    /// negligible against the mean residual, because most points are fitted exactly: weighing what is left would drop
+    /// points the fit matches.
     bool discountOutliers() {
         const auto residualAt = [&](int i) { return std::abs(y_[i] - fits_[i]); };
         std::vector<double>& residuals = weights_;  // Free between passes.
         double residualSum = 0;
-        double sizeSum = 0;
         for (int i = 0; i < count_; ++i) {
             residuals[i] = residualAt(i);
             residualSum += residuals[i];
-            sizeSum += std::abs(y_[i]);
         }
         const double upperMedian = selectByRank(residuals, count_ / 2);
         const double reach = 3 * (upperMedian + selectByRank(residuals, count_ - count_ / 2 - 1));
-        if (reach < kNegligibleResidual * residualSum / count_ || reach < kRoundingNoise * sizeSum / count_) {
-            return false;
-        }
+        if (reach < kNegligibleResidual * residualSum / count_) return false;
 
         for (int i = 0; i < count_; ++i) {
             const double residual = residualAt(i);
