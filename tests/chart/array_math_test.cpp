@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "base/ownership.h"
@@ -235,6 +236,64 @@ TEST_F(ArrayMathTest, LowessKeepsDataThatNeedsNoSmoothing) {
         y.push_back(2 * x.back() + 1);
     }
     EXPECT_THAT(of(y)->lowess2(x, 0.8, 2), holds(y, 1e-9));
+}
+
+// Thirty noisy values along a slope, one of them 30 too high.
+const Values kNoisyWithOutlier = {0.72, -0.47, 0.79,  1.83,  1.24,  2.85,  2.23,  3.21,  4.71,  5.29,
+                                  5.35, 4.72,  5.24,  6.24,  36.15, 7.38,  7.95,  8.35,  9.98,  8.63,
+                                  11,   9.7,   11.37, 11.26, 11.23, 11.54, 13.35, 13.91, 13.23, 13.52};
+constexpr int kOutlier = 14;
+
+Values raisedBy(Values values, double offset) {
+    for (double& value : values) value += offset;
+    return values;
+}
+
+// Smoothing must not depend on where the values lie: far from zero the fits round to coarser steps, and that rounding
+// is no reason to weigh the points differently.
+TEST_F(ArrayMathTest, LowessMovesWithAnOffsetTheValuesShare) {
+    Values lineWithOutlier;
+    for (int i = 0; i < 30; ++i) lineWithOutlier.push_back(3 + 2 * i + (i == kOutlier ? 30 : 0));
+
+    for (const Values& values : {kNoisyWithOutlier, lineWithOutlier}) {
+        for (const int iterations : {1, 2, 4}) {
+            const Values unmoved = of(values)->lowess(0.5, iterations)->result().toVector();
+            for (const double offset : {1e3, 1e8, 6.3e10, -6.3e10}) {
+                const Values moved = of(raisedBy(values, offset))->lowess(0.5, iterations)->result().toVector();
+                EXPECT_THAT(raisedBy(moved, -offset),
+                            testing::Pointwise(testing::DoubleNear(2e-15 * std::abs(offset)), unmoved))
+                    << values[0] << " " << offset << " " << iterations;
+            }
+        }
+    }
+
+    // Robust passes leave the outlier nearly out of its neighbours' fits, and so of its own.
+    const Values fits = of(raisedBy(kNoisyWithOutlier, 6.3e10))->lowess(0.5, 2)->sub2(6.3e10)->result().toVector();
+    EXPECT_NEAR(fits[kOutlier], (fits[kOutlier - 1] + fits[kOutlier + 1]) / 2, 0.1);
+    EXPECT_NEAR(fits[kOutlier], 6.87, 0.01);
+}
+
+// The fit of a straight line is the line, whatever the offset, the slope and the number of robust passes: rounding
+// leaves residuals that must not be weighed as outliers.
+TEST_F(ArrayMathTest, LowessKeepsExactLinesAtAnyOffset) {
+    for (const double offset : {0.0, 1.0, 1e3, 1e8, 6.3e10, -6.3e10}) {
+        for (const double slope : {2.0, -7.0, 0.3, -0.00045}) {
+            for (const int count : {8, 30}) {
+                Values line;
+                for (int i = 0; i < count; ++i) line.push_back(offset + slope * i);
+                // Within a few units in the last place of the largest value.
+                const double tolerance = 8 * std::numeric_limits<double>::epsilon() *
+                                         std::max(std::abs(line.front()), std::abs(line.back()));
+                for (const double smoothness : {0.25, 0.5, 0.66, 1.0}) {
+                    for (const int iterations : {1, 2, 5}) {
+                        EXPECT_THAT(of(line)->lowess(smoothness, iterations), holds(line, tolerance))
+                            << offset << " + " << slope << " i, " << count << " points, " << smoothness << ", "
+                            << iterations;
+                    }
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

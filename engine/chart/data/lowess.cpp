@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <utility>
 #include <vector>
 
@@ -16,12 +17,28 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
-// Six times a median residual below these fractions of the mean residual or of the mean size of the values counts as
-// none. The second lies far above the rounding of a fit and far below any difference that a chart can show.
+// Six times a median residual below this fraction of the mean residual counts as none.
 constexpr double kNegligibleResidual = 1e-7;
-constexpr double kRoundingNoise = 1e-10;
+
+constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
+// A sum of n weighted values rounds by up to about n units in the last place of what it adds; the few operations that
+// make each weight add this many more.
+constexpr int kWeightRoundings = 4;
 
 double cube(double x) { return x * x * x; }
+
+/// Six times the median, from the two middle ranks; reorders `values`.
+double sixMedians(std::span<double> values) {
+    const int count = countOf(values);
+    const double upperMedian = selectByRank(values, count / 2);
+    return 3 * (upperMedian + selectByRank(values, count - count / 2 - 1));
+}
+
+double largestAbsolute(const std::vector<double>& values) {
+    double size = 0;
+    for (const double value : values) size = std::max(size, std::abs(value));
+    return size;
+}
 
 class Lowess {
 public:
@@ -32,7 +49,11 @@ public:
           count_(countOf(x_)),
           fits_(count_),
           weights_(count_),
+          weightSizes_(count_),
           robustness_(count_, 1.0),
+          roundings_(count_),
+          localResiduals_(count_),
+          valueSize_(largestAbsolute(y_)),
           windowSize_(std::clamp(truncToInt(count_ * std::clamp(smoothness, 0.0, 1.0) + 1e-7), 2, count_)) {}
 
     std::vector<double> run(int iterations) && {
@@ -47,6 +68,8 @@ private:
         for (int i = 0; i < count_; ++i) {
             if (i > 0 && x_[i] == x_[i - 1]) {
                 fits_[i] = fits_[i - 1];
+                roundings_[i] = roundings_[i - 1];
+                localResiduals_[i] = localResiduals_[i - 1] + (y_[i - 1] - y_[i]);
                 continue;
             }
             while (left + windowSize_ < count_ && x_[i] - x_[left] > x_[left + windowSize_] - x_[i]) ++left;
@@ -54,7 +77,11 @@ private:
         }
     }
 
+    /// Also sets the fit's rounding and its local residual. The rounding counts with the largest value, as the values
+    /// themselves may have lost that much when they were formed.
     double fitAt(int point, int left) {
+        roundings_[point] = 0;
+        localResiduals_[point] = 0;
         const double x = x_[point];
         const double reach = std::max(x - x_[left], x_[left + windowSize_ - 1] - x);
         const int end = weighNeighbours(x, left, reach);
@@ -62,12 +89,24 @@ private:
         double total = 0;
         for (int j = left; j < end; ++j) total += weights_[j];
         if (total <= 0) return y_[point];
-        for (int j = left; j < end; ++j) weights_[j] /= total;
-        if (reach > 0) tiltWeights(x, left, end);
+        for (int j = left; j < end; ++j) {
+            weights_[j] /= total;
+            weightSizes_[j] = weights_[j];
+        }
+        const double conditioning = reach > 0 ? tiltWeights(x, left, end) : 1;
 
         double fit = 0;
-        for (int j = left; j < end; ++j) fit += weights_[j] * y_[j];
-        return isNoValue(fit) ? y_[point] : fit;
+        double gain = 0;
+        double localResidual = 0;
+        for (int j = left; j < end; ++j) {
+            fit += weights_[j] * y_[j];
+            gain += weightSizes_[j];
+            localResidual += weights_[j] * (y_[j] - y_[point]);
+        }
+        if (isNoValue(fit)) return y_[point];
+        roundings_[point] = (end - left + kWeightRoundings) * kEpsilon * gain * conditioning * valueSize_;
+        localResiduals_[point] = localResidual;
+        return fit;
     }
 
     /// Returns where the weighted points end; ties may take that past the end of the window.
@@ -86,36 +125,48 @@ private:
     }
 
     /// Makes the weighted mean the value at `x` of the least-squares line, if the points spread enough to give one.
-    /// Positions are taken from `x`, so that an offset that all of them share costs the line no digits.
-    void tiltWeights(double x, int left, int end) {
+    /// Positions are taken from `x`, so that an offset that all of them share costs the line no digits. Returns by how
+    /// much the line may magnify the rounding of the mean position: 1 for no line, more the farther the points lie from
+    /// `x` against their spread.
+    double tiltWeights(double x, int left, int end) {
         double mean = 0;
-        for (int j = left; j < end; ++j) mean += weights_[j] * (x_[j] - x);
+        double distance = 0;
+        for (int j = left; j < end; ++j) {
+            mean += weights_[j] * (x_[j] - x);
+            distance += weights_[j] * std::abs(x_[j] - x);
+        }
         double variance = 0;
         for (int j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - x - mean);
-        if (!(std::sqrt(variance) > kNear * (x_.back() - x_.front()))) return;
+        if (!(std::sqrt(variance) > kNear * (x_.back() - x_.front()))) return 1;
 
         const double slope = -mean / variance;
-        for (int j = left; j < end; ++j) weights_[j] *= slope * (x_[j] - x - mean) + 1;
+        for (int j = left; j < end; ++j) {
+            const double lean = slope * (x_[j] - x - mean);
+            weights_[j] *= lean + 1;
+            weightSizes_[j] *= std::abs(lean) + 1;
+        }
+        return 1 + std::abs(mean) * distance / variance;
     }
 
-    /// Bisquare weights that reach to six times the median residual. False, and no change, when that residual is
-    /// negligible: against the mean residual, because most points are fitted exactly, or against the mean size of the
-    /// values, because the residuals are rounding noise. Weighing noise would drop points the fit matches.
+    /// Bisquare weights that reach to six times the median residual. False, and no change, when the data need no
+    /// weighing: when every residual lies within the rounding of its fit, or when that median is negligible against the
+    /// mean residual, because most points are fitted exactly. Weighing what is left would drop points the fit matches.
+    /// The median and the mean are those of the local residuals, which stay the same when all values move by one
+    /// offset.
     bool discountOutliers() {
         const auto residualAt = [&](int i) { return std::abs(y_[i] - fits_[i]); };
         std::vector<double>& residuals = weights_;  // Free between passes.
-        double residualSum = 0;
-        double sizeSum = 0;
+        std::vector<double>& localResiduals = weightSizes_;
+        bool exact = true;
+        double localResidualSum = 0;
         for (int i = 0; i < count_; ++i) {
             residuals[i] = residualAt(i);
-            residualSum += residuals[i];
-            sizeSum += std::abs(y_[i]);
+            exact = exact && residuals[i] <= roundings_[i];
+            localResiduals[i] = std::abs(localResiduals_[i]);
+            localResidualSum += localResiduals[i];
         }
-        const double upperMedian = selectByRank(residuals, count_ / 2);
-        const double reach = 3 * (upperMedian + selectByRank(residuals, count_ - count_ / 2 - 1));
-        if (reach < kNegligibleResidual * residualSum / count_ || reach < kRoundingNoise * sizeSum / count_) {
-            return false;
-        }
+        if (exact || sixMedians(localResiduals) < kNegligibleResidual * localResidualSum / count_) return false;
+        const double reach = sixMedians(residuals);
 
         for (int i = 0; i < count_; ++i) {
             const double residual = residualAt(i);
@@ -131,7 +182,13 @@ private:
     int count_;
     std::vector<double> fits_;
     std::vector<double> weights_;
+    std::vector<double> weightSizes_;  ///< What the weights would be if none of their parts cancelled.
     std::vector<double> robustness_;
+    std::vector<double> roundings_;  ///< How far rounding may move each fit.
+    /// Each fit less its point's value, summed from the differences of the values to that one, so that an offset that
+    /// all values share costs it no digits.
+    std::vector<double> localResiduals_;
+    double valueSize_;  ///< The largest absolute value.
     int windowSize_;
 };
 
