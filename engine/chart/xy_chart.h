@@ -78,9 +78,9 @@ public:
     /// Cuts the layers off `margin` pixels outside the plot area.
     virtual void setClipping(int margin) = 0;
     /// Scales the axes to the data now. That happens once: data and scales set later no longer reach them. Each axis
-    /// gets ticks at its spacing along its length; only one that its spacing would give more than 10,000 ticks, major
-    /// and minor together, and that is more than 8192 pixels longer than the chart's longer side, gets the ticks of
-    /// an axis as long as that side.
+    /// gets ticks at its spacing along its length; only one whose ticks at that spacing, major and minor together,
+    /// would run past 10,000 before the end of its scale, and that is more than 8192 pixels longer than the chart's
+    /// longer side, gets the ticks of an axis as long as that side.
     virtual void layoutAxes() = 0;
     /// Lays the axes out, then fits the plot area with them into a box, which grows if the least size needs it. A
     /// direction in which the box has no extent is left alone.

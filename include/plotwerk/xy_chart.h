@@ -21,9 +21,9 @@ PLOTWERK_API void CXYChart_swapXY(XYChart* chart, bool swap);
 PLOTWERK_API void CXYChart_setAxisAtOrigin(XYChart* chart, int originMode, int symmetryMode);
 
 /* Plot area and layout. The axes are scaled once, by the first of layoutAxes, packPlotArea and painting. Each axis then
-   gets ticks at its spacing along its length; only one that its spacing would give more than 10,000 ticks, major and
-   minor together, and that is more than 8192 pixels longer than the chart's longer side, gets the ticks of an axis as
-   long as that side. */
+   gets ticks at its spacing along its length; only one whose ticks at that spacing, major and minor together, would
+   run past 10,000 before the end of its scale, and that is more than 8192 pixels longer than the chart's longer side,
+   gets the ticks of an axis as long as that side. */
 PLOTWERK_API PlotArea* CXYChart_setPlotArea(XYChart* chart, int x, int y, int width, int height, int bgColor,
                                             int altBgColor, int edgeColor, int hGridColor, int vGridColor);
 PLOTWERK_API PlotArea* CXYChart_getPlotArea(XYChart* chart);
