@@ -58,6 +58,8 @@ public:
     virtual DrawArea* loadDrawArea(const char* fileName) = 0;
     /// The owner's raster, brought up to date unless this list is being replayed just now.
     virtual DrawBMP* getBMP() = 0;
+    /// The owner's size now. The list may hold colours that are defined before the size that they are drawn at.
+    virtual Size ownerSize() const = 0;
 
     // Replay and output. Each does nothing while another of them runs on the same recorder.
 

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 
 #include "chart/plot_area.h"
@@ -253,21 +254,37 @@ TEST(TilePicture, DocumentsKeepTheirPatternsOnLargePagesShownSmall) {
     }
 }
 
-// A pattern colour fills a shape with a cell sized for the page as a wallpaper is.
+// A pattern colour fills a shape with a cell sized for the page as a wallpaper is, also in a chart, which defines its
+// colours before its page has its size.
 TEST(TilePicture, DocumentsKeepPatternColorsOnLargePagesShownSmall) {
-    Owned<DrawArea> area(DrawArea::create());
-    area->setSize(40000, 20000, kWhite);
+    const Size page{40000, 20000};
     const int pixels[] = {kRed, kBlue, kBlue, kRed};
-    area->rect(0, 0, 39999, 19999, kTransparent, area->patternColor(pixels, 2, 2, 0, 0));
-    const std::string svg = writeScratchFile("large_pattern_color.svg", textOf(area->outSVG()));
-    const std::string png = svg + ".png";
-    expectQuietSuccess("rsvg-convert -w 64 -o " + png + " " + svg);
-    const Owned<DrawArea> picture = loadPicture(png);
-    ASSERT_TRUE(picture);
-    const std::array<double, 3> shown = meanColor(*picture);
-    for (int channel = 0; channel < 3; ++channel) {
-        const int shift = 8 * channel;
-        EXPECT_NEAR(shown[channel], ((kRed >> shift & 0xFF) + (kBlue >> shift & 0xFF)) / 2.0, kShownSmall) << channel;
+    const auto onDrawArea = [&] {
+        Owned<DrawArea> area(DrawArea::create());
+        area->setSize(page.width, page.height, kWhite);
+        area->rect(0, 0, page.width - 1, page.height - 1, kTransparent, area->patternColor(pixels, 2, 2, 0, 0));
+        return textOf(area->outSVG());
+    };
+    const auto onChart = [&] {
+        const Owned<BaseChart> chart(XYChart::create(page.width, page.height, kWhite, kTransparent, 0));
+        chart->setBackground(chart->patternColor(pixels, 2, 2, 0, 0), kTransparent, 0);
+        return textOf(chart->makeChart(kSvgOutput));
+    };
+    const std::pair<const char*, std::function<std::string()>> documents[] = {{"drawing", onDrawArea},
+                                                                              {"chart", onChart}};
+    for (const auto& [name, document] : documents) {
+        SCOPED_TRACE(name);
+        const std::string svg = writeScratchFile("large_pattern_color.svg", document());
+        const std::string png = svg + ".png";
+        expectQuietSuccess("rsvg-convert -w 64 -o " + png + " " + svg);
+        const Owned<DrawArea> picture = loadPicture(png);
+        ASSERT_TRUE(picture);
+        const std::array<double, 3> shown = meanColor(*picture);
+        for (int channel = 0; channel < 3; ++channel) {
+            const int shift = 8 * channel;
+            EXPECT_NEAR(shown[channel], ((kRed >> shift & 0xFF) + (kBlue >> shift & 0xFF)) / 2.0, kShownSmall)
+                << channel;
+        }
     }
 }
 

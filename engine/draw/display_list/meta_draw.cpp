@@ -34,6 +34,8 @@ DrawArea* MetaDrawImpl::loadDrawArea(const char* fileName) { return owner_.loadD
 
 DrawBMP* MetaDrawImpl::getBMP() { return owner_.getBMP(); }
 
+Size MetaDrawImpl::ownerSize() const { return {owner_.getWidth(), owner_.getHeight()}; }
+
 int MetaDrawImpl::replay(Backend& target, int start) {
     if (isBusy_) return start;
     const ScopedValue busy(isBusy_, true);

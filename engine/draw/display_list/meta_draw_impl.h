@@ -25,6 +25,7 @@ public:
     FILE* openFile(const char* fileName, const char* mode) override;
     DrawArea* loadDrawArea(const char* fileName) override;
     DrawBMP* getBMP() override;
+    Size ownerSize() const override;
 
     int replay(Backend& target, int start) override;
     int replayBMP(DrawBMP* target, int start) override;

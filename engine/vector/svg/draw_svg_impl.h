@@ -50,6 +50,9 @@ public:
     void patternColor2(int id, const char* fileName, int originX, int originY) override;
 
 private:
+    /// The page that the cells of pattern colours are sized for.
+    Size patternPage() const;
+
     /// What the drawn elements refer to.
     struct Definitions {
         std::string elements;

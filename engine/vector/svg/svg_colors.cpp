@@ -208,18 +208,24 @@ void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startA
     addBrush(id, makeSVGServerBrush(std::move(server)));
 }
 
+Size DrawSVGImpl::patternPage() const {
+    // A chart defines its pattern colours before it gives its page its size.
+    return largerOf(size(), source_.ownerSize());
+}
+
 void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    addBrush(id,
-             makeSVGServerBrush(definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, size())));
+    addBrush(id, makeSVGServerBrush(
+                     definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, patternPage())));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
     const nqv::ostrstream image = readWhole(File(source_.openFile(fileName, "rb")));
     const auto [width, height] = DrawArea::getImageSize(image.block());
-    if (width > 0 && height > 0 && patternCellOf(patternImageOf({width, height}), size()) != Size{width, height}) {
+    if (width > 0 && height > 0 &&
+        patternCellOf(patternImageOf({width, height}), patternPage()) != Size{width, height}) {
         // A tile that its cell repeats is repeated as the pixels that the raster decodes of it.
         if (const Owned<DrawArea> decoded(source_.loadDrawArea(fileName)); decoded) {
             DrawBMP& raster = *decoded->getBMP();
@@ -229,7 +235,7 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
         }
     }
     addBrush(id, makeSVGServerBrush(
-                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.page = size()})));
+                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.page = patternPage()})));
 }
 
 }  // namespace plotwerk
