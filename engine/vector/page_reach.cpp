@@ -12,13 +12,11 @@
 namespace plotwerk {
 namespace {
 
-constexpr double kLargestHeldCoordinate = 1 << 22;
-
 /// How many pixels of a page of this size fall on one pixel of any viewer, at the fewest. A viewer shows a page whose
 /// side runs beyond what it holds only scaled down to what it holds, in the page's proportions.
 double leastShrinkOf(Size size) {
     const double side = std::max(size.width, size.height);
-    return std::max(side / kLargestHeldCoordinate, 1.0);
+    return std::max(side / kSVGHeldCoordinates.largest, 1.0);
 }
 
 /// The fraction of the way from `from` to `to` at which `value` lies, also where the two lie further apart than a
@@ -120,14 +118,16 @@ std::optional<Cut> partWithin(const PageReach& reach, PointF from, PointF to) {
 
 }  // namespace
 
-PageReach::PageReach(Size size)
+PageReach::PageReach(Size size, HeldCoordinates held)
     : left(-kOffSurfaceReach),
       top(-kOffSurfaceReach),
       right(static_cast<double>(size.width) + kOffSurfaceReach),
       bottom(static_cast<double>(size.height) + kOffSurfaceReach),
-      leastShrink(leastShrinkOf(size)) {}
-
-double PageReach::held() const { return kLargestHeldCoordinate * leastShrink; }
+      leastShrink(leastShrinkOf(size)),
+      boundsWrittenNumbers(held.isOnWrittenNumbers),
+      held_(held.largest * leastShrink) {
+    if (held.isOnWrittenNumbers) held_ = std::max({held_, -left, -top, right, bottom});
+}
 
 PointF PageReach::nearest(PointF point) const {
     return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)};
@@ -141,6 +141,15 @@ bool runsFarOut(std::span<const PointF> points, const PageReach& reach) {
 }
 
 bool runsFarOut(PointF from, PointF to, const PageReach& reach) { return runsFarOut(std::array{from, to}, reach); }
+
+bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
+    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+    return std::ranges::all_of(edges, [&isFinite](const PathEdge& edge) {
+        return isFinite(edge.from) && isFinite(edge.to) &&
+               (!edge.arc ||
+                (isFinite(edge.arc->centre) && std::isfinite(edge.arc->rx) && std::isfinite(edge.arc->ry)));
+    });
+}
 
 bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
     bool isFar = false;
@@ -165,8 +174,9 @@ bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorne
     return true;
 }
 
-bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high) {
-    return runsFarOut(low, high, reach) && !reach.meets(low, high);
+bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed) {
+    const bool isFar = reach.boundsWrittenNumbers ? runsFarOut(placed, reach) : runsFarOut(low, high, reach);
+    return isFar && !reach.meets(low, high);
 }
 
 std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const PageReach& reach) {

@@ -1,6 +1,6 @@
 // Geometry that runs far past the page, cut to what can show. Viewers of both document formats hold coordinates only
 // so far, and draw those beyond somewhere else, or not at all, or not in time, so what reaches beyond is cut to a box
-// round the page.
+// round the page. How far they hold is a property of the format.
 #pragma once
 
 #include <optional>
@@ -14,16 +14,35 @@ namespace plotwerk {
 
 struct VectorGlyphRun;
 
+/// How far from the origin of the page the viewers of a document format hold its coordinates.
+struct HeldCoordinates {
+    /// The largest magnitude held, in pixels of a page that viewers show at its size.
+    double largest;
+    /// Whether the bound is on the numbers as written, rather than on coordinates as viewers show them. Showing a vast
+    /// page scaled down does not stretch such a bound, and a page that itself runs past it has to be written out to the
+    /// edges of its reach all the same.
+    bool isOnWrittenNumbers;
+};
+
+/// SVG viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels, as shown, round
+/// onto the page; half of that is left to spare.
+inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false};
+/// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
+/// lose the shapes, and others dash a line into more pieces than they can draw in time.
+inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true};
+
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
 struct PageReach {
     double left, top, right, bottom;
-    double leastShrink;  ///< Of the page.
+    double leastShrink;         ///< Of the page.
+    bool boundsWrittenNumbers;  ///< See `HeldCoordinates::isOnWrittenNumbers`.
 
-    explicit PageReach(Size size);
+    PageReach(Size size, HeldCoordinates held);
 
-    /// The largest coordinate that viewers hold on this page, as they show it.
-    double held() const;
+    /// The largest coordinate that viewers hold on this page, in its pixels. Never less than the reach itself, where
+    /// the bound is on the numbers written, so that nothing within the reach is ever cut.
+    double held() const { return held_; }
 
     PointF nearest(PointF point) const;
 
@@ -31,24 +50,29 @@ struct PageReach {
     bool meets(PointF low, PointF high) const {
         return low.x <= right && high.x >= left && low.y <= bottom && high.y >= top;
     }
+
+private:
+    double held_;
 };
 
-/// Whether a point lies beyond what viewers hold. SVG viewers that hold coordinates in 24.8 fixed point wrap those
-/// beyond about 8.4 million pixels, as shown, round onto the page; PDF readers lose shapes that reach as far, and dash
-/// such a line into more pieces than they can hold. Values that are not finite are written as 0 instead, and are left
-/// to that.
+/// Whether a point lies beyond what viewers hold. Values that are not finite are written as 0 instead, and are left to
+/// that.
 bool runsFarOut(std::span<const PointF> points, const PageReach& reach);
 bool runsFarOut(PointF from, PointF to, const PageReach& reach);
 /// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.
 bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach);
+/// Whether every point, centre and radius of the edges is finite. Those of a path that is not are written as 0, and the
+/// path is left to that.
+bool hasOnlyFiniteValues(std::span<const PathEdge> edges);
 
 /// Moves the corners of a box that runs beyond what viewers hold onto the nearest points of `reach`, which cuts it to
 /// what can show; returns whether it did.
 bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorner);
 
 /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
-/// reaches near enough to the page to show.
-bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high);
+/// reaches near enough to the page to show. Where the bound is on the numbers written, it is judged by `placed`, the
+/// numbers that place it in the file, taken in pairs; else by its box.
+bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed);
 
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose

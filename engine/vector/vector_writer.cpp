@@ -81,8 +81,8 @@ void VectorWriter::storeSize(int width, int height) {
     largestSize_ = largerOf(largestSize_, size_);
 }
 
-bool VectorWriter::liesFarOutOfSight(PointF low, PointF high) const {
-    return plotwerk::liesFarOutOfSight(PageReach(largestSize_), low, high);
+bool VectorWriter::liesFarOutOfSight(PointF low, PointF high, std::initializer_list<PointF> placed) const {
+    return plotwerk::liesFarOutOfSight(pageReach(), low, high, {placed.begin(), placed.size()});
 }
 
 bool VectorWriter::coversDrawing(int left, int top, int right, int bottom) const {

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
 
 #include "draw/backend.h"
+#include "vector/page_reach.h"
 #include "vector/paint_passes.h"
 #include "vector/path.h"
 
@@ -88,14 +90,17 @@ public:
     bool paintsOpaquely() const { return groupTransparency_ && !paintsOverlay_; }
 
 protected:
-    explicit VectorWriter(const VectorWriter* parent) : parent_(parent) {}
+    /// `held` says how far the format's viewers hold coordinates.
+    VectorWriter(const VectorWriter* parent, HeldCoordinates held) : parent_(parent), held_(held) {}
 
     Size size() const { return size_; }
     /// The largest width and height that the drawing has had. What was drawn keeps the coordinates of its time.
     Size largestSize() const { return largestSize_; }
+    /// Where shapes may reach on the drawing at its largest, with how far the format's viewers hold coordinates.
+    PageReach pageReach() const { return PageReach(largestSize_, held_); }
     /// Whether what lies within the box from `low` to `high` runs so far out that viewers cannot place it, and never
-    /// reaches near enough to the page to show.
-    bool liesFarOutOfSight(PointF low, PointF high) const;
+    /// reaches near enough to the page to show. `placed` holds the numbers that place it in the file, in pairs.
+    bool liesFarOutOfSight(PointF low, PointF high, std::initializer_list<PointF> placed) const;
     void storeSize(int width, int height);
     /// Whether a clip rectangle with these inclusive bounds cuts nothing off.
     bool coversDrawing(int left, int top, int right, int bottom) const;
@@ -158,6 +163,7 @@ private:
     void solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay);
 
     const VectorWriter* parent_;
+    HeldCoordinates held_;
     bool sharesParentColors_ = false;
     Size size_{1, 1};
     Size largestSize_ = size_;

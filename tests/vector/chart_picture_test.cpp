@@ -134,7 +134,8 @@ TEST(ChartPicture, DocumentsLookLikeTheRaster) {
     }
 }
 
-/// A chart of 400 × 300 pixels with something that reaches a billion pixels past the page.
+/// A chart of 400 × 300 pixels with something that reaches far past the page: a billion pixels, or past what PDF
+/// readers hold.
 struct FarChart {
     const char* name;
     BaseChart* (*make)();
@@ -164,6 +165,32 @@ const FarChart kFarCharts[] = {
      [] {
          PieChart* chart = PieChart::create(400, 300, kWhite);
          chart->setDonutSize(200, 150, 1'000'000'000, 60);
+         chart->setData(Values{30, 50, 20});
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"dashedLineAMillionOut",
+     [] {
+         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
+         chart->addLine(-1'000'000, 150, 1'000'000, 150, chart->dashLineColor(kBlack, 0x0101), 1);
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"rectOnTheSurfaceAMillionOut",
+     [] {
+         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
+         chart->makeChart3()->rect(-1'000'000, 100, 1'000'000, 200, kBlack, 0x4060C0);
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"pieOfAMillion",
+     [] {
+         PieChart* chart = PieChart::create(400, 300, kWhite);
+         chart->setPieSize(200, 150, 1'000'000);
+         chart->setData(Values{30, 50, 20});
+         return static_cast<BaseChart*>(chart);
+     }},
+    {"pieJustPastWhatReadersHold",
+     [] {
+         PieChart* chart = PieChart::create(400, 300, kWhite);
+         chart->setPieSize(200, 150, 40'000);
          chart->setData(Values{30, 50, 20});
          return static_cast<BaseChart*>(chart);
      }},

@@ -53,6 +53,9 @@ TEST_P(PdfFarDrawing, HoldsItsNumbersAndShowsAsOnTheRaster) {
 
 INSTANTIATE_TEST_SUITE_P(All, PdfFarDrawing, testing::ValuesIn(farDrawings().begin(), farDrawings().end()),
                          [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(PastHeldReals, PdfFarDrawing,
+                         testing::ValuesIn(drawingsPastHeldReals().begin(), drawingsPastHeldReals().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Their one-pixel outlines keep these off the raster by a little more than the tolerance, so they are held against the
 // same shapes ending within the reach of the page, which are written whole.

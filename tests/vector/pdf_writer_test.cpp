@@ -120,6 +120,23 @@ TEST_F(PdfWriter, LinesKeepTheirOrderAndJoin) {
     EXPECT_EQ(content(), "q 1 0 0 RG 2 w 2 j 0.5 -0.5 m 10.5 -0.5 l h S Q q 0 0 0 RG 0.5 -0.5 m 10.5 -0.5 l 3 w S Q ");
 }
 
+// Readers hold reals up to 32,767. A line that would write a number past that is cut to the reach of the page, 4096
+// pixels round it, but a page that itself reaches further keeps what lies within its reach.
+TEST_F(PdfWriter, LinesAreCutWhereTheirNumbersWouldPassWhatReadersHold) {
+    struct Case {
+        int width;
+        double end;
+        const char* written;
+    };
+    for (const auto& [width, end, written] :
+         {Case{200, 32766, "32766.5 -0.5 l"}, Case{200, 32767, "4296 -0.5 l"}, Case{30000, 34095, "34095.5 -0.5 l"},
+          Case{30000, 40000, "34096 -0.5 l"}}) {
+        pdf->setSize(width, 100, kTransparent);
+        pdf->line(0, 0, end, 0, kBlack, 1);
+        EXPECT_THAT(content(), HasSubstr(written)) << width << " " << end;
+    }
+}
+
 TEST_F(PdfWriter, UnlikeTransparenciesArePaintedApartAndShareTheirStates) {
     const int half = toColor(0x80000000);
     pdf->roundedRect(-0.5, -0.5, 9.5, 9.5, {}, {half, half, half, half}, 0x40FF0000);

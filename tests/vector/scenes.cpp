@@ -219,6 +219,11 @@ private:
 /// coordinate is written to six digits.
 constexpr int kWrapsOnto(int value) { return (1 << 24) + value; }
 constexpr int kFarRadius = 2000000000;
+/// Past the reals that PDF readers hold, but well within what SVG viewers do.
+constexpr int kMillion = 1000000;
+/// A circle of this radius, centred this far below the middle of the page, lies within the reals that PDF readers
+/// hold, but the handles of a curve that is written round its lowest point lie about a hundred pixels past them.
+constexpr int kRadiusWithinHeldReals = 16300;
 
 const FarDrawing kFarDrawings[] = {
     {"FilledPolygon",
@@ -281,6 +286,47 @@ const FarDrawing kFarDrawings[] = {
      }},
 };
 
+const FarDrawing kDrawingsPastHeldReals[] = {
+    {"LinesAndPolygonsAMillionPixelsOut",
+     [](DrawArea& area) {
+         const std::array<double, 4> x = {20, kMillion, kMillion, 20};
+         const std::array<double, 4> y = {10, -kMillion, 110, 100};
+         area.polygon(x, y, kBlack, 0x8080FF);
+         area.polyLine(10, 20, kMillion, 20, kBlue, 3);
+         area.polyLine(kMillion, 20, 10, 90, kBlue, 3);
+         area.line(-kMillion, 60, kMillion, 60, area.dashLineColor(kRed, 0x0403), 1);
+     }},
+    {"CirclesAMillionPixelsRound",
+     [](DrawArea& area) {
+         area.circle(80, 60 + kMillion, kMillion, kMillion, kBlack, 0xFFC080);
+         area.sector(-kMillion + 100, 60, kMillion, kMillion, 80, 100, kRed, 0x80FF80);
+     }},
+    {"SectorWhoseCurveHandlesPassWhatReadersHold",
+     [](DrawArea& area) {
+         // Curves of 30 degrees from 15 degrees on have one round the lowest point.
+         area.sector(80, 60 + kRadiusWithinHeldReals, kRadiusWithinHeldReals, kRadiusWithinHeldReals, 15, 374, kBlack,
+                     0xFFC080);
+     }},
+    {"TranslucentPieceAndZonesAMillionPixelsOut",
+     [](DrawArea& area) {
+         area.rect(20, 10, 70, 110, kBlack, area.zoneColor(new Split(true, kMillion), kRed, kGreen));
+         area.beginGroup(128);
+         const std::array<double, 3> x = {80, kMillion, 80};
+         const std::array<double, 3> y = {10, 60, 110};
+         area.exactPolygon(x, y, 0x800000FF);
+         area.endGroup();
+     }},
+    {"TextAndDrawingsAMillionPixelsOut",
+     [](DrawArea& area) {
+         area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);
+         area.text("Near", "arial.ttf", 24, 40, 40, kBlack);
+         const Owned<DrawArea> part(area.createSubDrawArea(40, 30));
+         part->rect(0, 0, 39, 29, kBlack, 0xFF8080);
+         part->mergeIntoParent(kMillion, 40, 30);
+         part->mergeIntoParent(100, 70, 0);
+     }},
+};
+
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
@@ -288,6 +334,8 @@ const Scene kHostileScene{"Hostile", hostile};
 std::span<const Scene> allScenes() { return kScenes; }
 
 std::span<const FarDrawing> farDrawings() { return kFarDrawings; }
+
+std::span<const FarDrawing> drawingsPastHeldReals() { return kDrawingsPastHeldReals; }
 
 void drawLinesAndRectangles(DrawArea& area, double end) {
     area.rect(20, 10, end, 100, kBlack, 0xEEEEEE);

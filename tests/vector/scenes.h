@@ -90,6 +90,8 @@ struct FarDrawing {
 };
 
 std::span<const FarDrawing> farDrawings();
+/// Drawings that reach past the reals that PDF readers hold, a million pixels or less, which SVG viewers hold.
+std::span<const FarDrawing> drawingsPastHeldReals();
 
 /// Lines, some dashed, and rectangles on a page of 160 × 120 pixels that run from it to `end` pixels out.
 void drawLinesAndRectangles(DrawArea& area, double end);

@@ -85,7 +85,7 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
         // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
         PointF topLeft = {bottomLeft.x, bottomLeft.y - height};
         PointF bottomRight = {bottomLeft.x + width, bottomLeft.y};
-        if (cutBoxToReach(PageReach(painter.drawingSize()), topLeft, bottomRight)) {
+        if (cutBoxToReach(PageReach(painter.drawingSize(), kPDFHeldCoordinates), topLeft, bottomRight)) {
             bottomLeft = {topLeft.x, bottomRight.y};
             width = bottomRight.x - topLeft.x;
             height = bottomRight.y - topLeft.y;

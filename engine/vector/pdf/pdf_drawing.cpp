@@ -39,7 +39,7 @@ std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
 }
 
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    const auto shown = shownPartOf(PageReach(largestSize()), toPage(x1, y1), toPage(x2, y2));
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2));
     if (!shown) return;
     startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
     content_.append(paintLine(color, shown->lengthBefore));
@@ -47,7 +47,7 @@ void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, in
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     std::vector<PointF> cut;
-    if (const PageReach reach(largestSize()); runsFarOut(points, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
         cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
         if (cut.size() < 2) return;
         points = cut;
@@ -61,7 +61,7 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     PDFText& path = writeJoin(startShape(), join);
-    if (const PageReach reach(largestSize()); runsFarOut(edges, reach)) {
+    if (const PageReach reach = pageReach(); writesFarOut(edges, reach)) {
         const auto runs = cutRunsToReach(edges, isClosed, reach);
         if (runs.empty()) {
             // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted
@@ -85,7 +85,7 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(PageReach(largestSize()), topLeft, bottomRight);
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }
@@ -93,7 +93,7 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
 void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
     const PointF origin = {static_cast<double>(run.origin.x), static_cast<double>(run.origin.y)};
     const double reach = reachOfGlyphs(run);
-    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach})) return;
+    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach}, {origin})) return;
     constexpr double kItalicSkew = 0.25;
     PDFFont& font = shared_->fonts.getFont(run.face);
     const bool isOutlined = font.isSyntheticBold();
@@ -119,8 +119,8 @@ void DrawPDFImpl::closeGroup(std::span<const PathEdge> outline) {
     PDFText clip;
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    const PageReach reach(largestSize());
-    const bool isFar = runsFarOut(outline, reach);
+    const PageReach reach = pageReach();
+    const bool isFar = writesFarOut(outline, reach);
     const auto runs = isFar ? cutRunsToReach(outline, true, reach) : std::vector<std::vector<PointF>>{};
     if (isFar ? runs.empty() : outline.empty()) {
         clip.token("0 0 0 0 re");
@@ -142,9 +142,9 @@ void DrawPDFImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int
     if (width < 1 || width > countOf(pixels)) return;
     // An image fills the unit square.
     const int height = countOf(pixels) / width;
-    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
-                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
-        return;
+    const PointF corner = {static_cast<double>(x), static_cast<double>(y)};
+    const PointF extent = {static_cast<double>(width), static_cast<double>(height)};
+    if (liesFarOutOfSight(corner, corner + extent, {corner + PointF{0, extent.y}, extent})) return;
     const std::optional<int> image = document().addImage(pixels, width);
     if (!image) return;
     PDFText placement("q 1 0 0 1");

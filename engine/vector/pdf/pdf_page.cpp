@@ -38,7 +38,9 @@ DrawPDF* DrawPDF::create(MetaDraw* source, DrawPDF* parent) {
 }
 
 DrawPDFImpl::DrawPDFImpl(MetaDraw& source, const DrawPDFImpl* parent)
-    : VectorWriter(parent), source_(source), shared_(parent ? parent->shared_ : std::make_shared<Shared>()) {}
+    : VectorWriter(parent, kPDFHeldCoordinates),
+      source_(source),
+      shared_(parent ? parent->shared_ : std::make_shared<Shared>()) {}
 
 bool DrawPDFImpl::outPDF(nqv::ostream& out) {
     const int drawing = finishForm();
@@ -176,8 +178,8 @@ void DrawPDFImpl::defineSymbol(MetaDraw& symbol) {
 void DrawPDFImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
     Symbol& entry = symbols_[symbol.getId()];
     if (!entry.isVisible() || width <= 0 || height <= 0 || transparency >= kInvisible) return;
-    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
-                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+    const PointF corner = {static_cast<double>(x), static_cast<double>(y)};
+    if (liesFarOutOfSight(corner, corner + PointF{static_cast<double>(width), static_cast<double>(height)}, {corner}))
         return;
     const int form = entry.finishedForm();
 
@@ -212,7 +214,7 @@ void DrawPDFImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double
     if (!entry.isVisible()) return;
     // Turned about its corner, the symbol stays within its diagonal of it.
     const double diagonal = std::hypot(entry.writer->getWidth(), entry.writer->getHeight());
-    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal})) return;
+    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal}, {{x, y}})) return;
     const double cosine = std::cos(toRadians(angle));
     const double sine = std::sin(toRadians(angle));
     PDFText placement("q");

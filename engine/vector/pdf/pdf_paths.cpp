@@ -25,7 +25,9 @@ Curve curveAlong(const PathArc& arc, double start, double sweep) {
     return {onPage(c, -s), onPage(handleOut, -handleOn), onPage(handleOut, handleOn), onPage(c, s)};
 }
 
-void writeArc(PDFText& out, const PathArc& arc, double start, double sweep) {
+/// Gives `pieces` the curves of the arc, after its start.
+template <class Pieces>
+void walkArc(Pieces& pieces, const PathArc& arc, double start, double sweep) {
     constexpr double kStep = 30;
     constexpr double kLongestStep = 35;  // Spares a sliver at the end.
 
@@ -36,29 +38,61 @@ void writeArc(PDFText& out, const PathArc& arc, double start, double sweep) {
     if (arc.isReversed) std::reverse(curves.begin(), curves.end());
     for (Curve& curve : curves) {
         if (arc.isReversed) std::reverse(curve.begin(), curve.end());
-        out.point(curve[1]).point(curve[2]).point(curve[3]).token("c");
+        pieces.curveTo(curve);
     }
 }
 
-void writeEdge(PDFText& out, const PathEdge& edge) {
+template <class Pieces>
+void walkEdge(Pieces& pieces, const PathEdge& edge) {
     if (edge.arc) {
         const double start = nqv::pmod(edge.arc->startAngle, 360);
         const double sweep = nqv::pmod(nqv::pmod(edge.arc->endAngle, 360) - start, 360);
-        if (sweep != 0 && (edge.arc->rx != 0 || edge.arc->ry != 0)) return writeArc(out, *edge.arc, start, sweep);
+        if (sweep != 0 && (edge.arc->rx != 0 || edge.arc->ry != 0)) return walkArc(pieces, *edge.arc, start, sweep);
     } else if (coincide(edge.from, edge.to)) {
         return;
     }
-    out.point(edge.to).token("l");
+    pieces.lineTo(edge.to);
 }
+
+/// Gives `pieces` what writes the edges: the start of each run, and the lines and curves that follow.
+template <class Pieces>
+void walkShape(Pieces& pieces, std::span<const PathEdge> edges) {
+    for (size_t i = 0; i < edges.size(); ++i) {
+        if (i == 0 || !edges[i].continues(edges[i - 1])) pieces.moveTo(edges[i].from);
+        walkEdge(pieces, edges[i]);
+    }
+}
+
+/// Writes the pieces of a path as operators.
+struct PieceWriter {
+    PDFText& out;
+
+    void moveTo(PointF point) { out.point(point).token("m"); }
+    void lineTo(PointF point) { out.point(point).token("l"); }
+    void curveTo(const Curve& curve) { out.point(curve[1]).point(curve[2]).point(curve[3]).token("c"); }
+};
+
+/// Gathers the points that the pieces of a path are written with.
+struct PieceGatherer {
+    std::vector<PointF> points;
+
+    void moveTo(PointF point) { points.push_back(point); }
+    void lineTo(PointF point) { points.push_back(point); }
+    void curveTo(const Curve& curve) { points.insert(points.end(), curve.begin() + 1, curve.end()); }
+};
 
 }  // namespace
 
+bool writesFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
+    PieceGatherer gatherer;
+    walkShape(gatherer, edges);
+    return hasOnlyFiniteValues(edges) && runsFarOut(gatherer.points, reach);
+}
+
 void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed) {
     out.token("0 J");
-    for (size_t i = 0; i < edges.size(); ++i) {
-        if (i == 0 || !edges[i].continues(edges[i - 1])) out.point(edges[i].from).token("m");
-        writeEdge(out, edges[i]);
-    }
+    PieceWriter writer{out};
+    walkShape(writer, edges);
     if (isClosed) out.token("h");
 }
 

@@ -11,7 +11,7 @@ namespace plotwerk {
 class DrawSVGImpl final : public DrawSVG, public VectorWriter {
 public:
     DrawSVGImpl(MetaDraw& source, const DrawSVGImpl* parent)
-        : VectorWriter(parent), source_(source), parentWriter_(parent) {}
+        : VectorWriter(parent, kSVGHeldCoordinates), source_(source), parentWriter_(parent) {}
 
     bool outSVG(nqv::ostream& out) override;
 

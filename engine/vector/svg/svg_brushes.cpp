@@ -234,7 +234,8 @@ void SVGPainter::writeDashAttrs(SVGElementWriter& use) const {
 
 void ZoneSplit::writeClipPaths(std::string& out, Size size) const {
     // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
-    const auto writeZone = [&out, reach = PageReach(size)](SVGId id, double x, double y, double width, double height) {
+    const auto writeZone = [&out, reach = PageReach(size, kSVGHeldCoordinates)](SVGId id, double x, double y,
+                                                                                double width, double height) {
         PointF topLeft = {x, y};
         PointF bottomRight = {x + width, y + height};
         if (cutBoxToReach(reach, topLeft, bottomRight)) {

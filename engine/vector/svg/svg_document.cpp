@@ -233,8 +233,8 @@ const DrawSVGImpl* DrawSVGImpl::placeSymbol(const MetaDraw& symbol) {
 }
 
 void DrawSVGImpl::mergeWithScaling(MetaDraw& symbol, int x, int y, int width, int height, int transparency) {
-    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
-                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
+    const PointF corner = {static_cast<double>(x), static_cast<double>(y)};
+    if (liesFarOutOfSight(corner, corner + PointF{static_cast<double>(width), static_cast<double>(height)}, {corner}))
         return;
     const DrawSVGImpl* writer = placeSymbol(symbol);
     if (!writer) return;
@@ -313,7 +313,7 @@ void DrawSVGImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double
     if (!writer) return;
     // Turned about its corner, the symbol stays within its diagonal of it.
     const double diagonal = std::hypot(writer->getWidth(), writer->getHeight());
-    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal})) return;
+    if (liesFarOutOfSight({x - diagonal, y - diagonal}, {x + diagonal, y + diagonal}, {{x, y}})) return;
     SVGElementWriter use(bodyEnd(), "use");
     use.box(x, y, writer->getWidth(), writer->getHeight()).href(writer->symbolId_);
     if (angle != 0) use.attribute("transform", transformText("rotate", {-angle, x, y}));

@@ -79,7 +79,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach(largestSize()); runsFarOut(outline, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(outline, reach)) {
         writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
@@ -89,7 +89,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    const auto shown = shownPartOf(PageReach(largestSize()), toPage(x1, y1), toPage(x2, y2));
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2));
     if (!shown) return;
     const auto [from, to, lengthBefore] = *shown;
     // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
@@ -106,7 +106,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (const PageReach reach(largestSize()); runsFarOut(points, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -119,7 +119,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    if (const PageReach reach(largestSize()); runsFarOut(edges, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(edges, reach)) {
         writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
@@ -134,7 +134,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(PageReach(largestSize()), topLeft, bottomRight);
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
@@ -149,7 +149,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
 void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
     const PointF origin = {static_cast<double>(run.origin.x), static_cast<double>(run.origin.y)};
     const double reach = reachOfGlyphs(run);
-    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach})) return;
+    if (liesFarOutOfSight(origin - PointF{reach, reach}, origin + PointF{reach, reach}, {origin})) return;
     SVGElementWriter shape = startShape("text");
     shape << " style=\"font-family:'" << escapeCssString(run.face.getFamilyName())
           << "';font-size:" << run.face.getPixelSize() << "px;";
@@ -164,9 +164,9 @@ void DrawSVGImpl::paintTextRun(const VectorGlyphRun& run) {
 void DrawSVGImpl::mergeBitMap(std::span<const int> pixels, int width, int x, int y) {
     if (width < 1 || width > countOf(pixels)) return;
     const int height = countOf(pixels) / width;
-    if (liesFarOutOfSight({static_cast<double>(x), static_cast<double>(y)},
-                          {static_cast<double>(x) + width, static_cast<double>(y) + height}))
-        return;
+    const PointF corner = {static_cast<double>(x), static_cast<double>(y)};
+    const PointF extent = {static_cast<double>(width), static_cast<double>(height)};
+    if (liesFarOutOfSight(corner, corner + extent, {corner + PointF{0, extent.y}, extent})) return;
     nqv::ostrstream png;
     if (DrawArea::encodePNG(png, pixels.data(), width, height)) {
         writeImage(bodyEnd(), {x, y}, {{width, height}, DrawArea::getMediaType(kPngImage), png.view()});
