@@ -1,0 +1,123 @@
+// Gradients and patterns placed far from the page, drawn by the raster and shown from both kinds of document.
+#include <gmock/gmock.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draw/draw_area.h"
+#include "pdf_reading.h"
+#include "scenes.h"
+
+namespace plotwerk::test {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+constexpr int kWidth = 400;
+constexpr int kHeight = 300;
+constexpr int kFar = 1000000000;
+
+/// A page with a rectangle in the middle filled with the colour that `color` defines on it.
+Owned<DrawArea> filledPage(int (*color)(DrawArea&)) {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    area->rect(50, 50, 349, 249, kTransparent, color(*area));
+    return area;
+}
+
+/// The raster's picture against those of the page as PDF, through both of poppler's renderers, and as SVG, and a few of
+/// its pixels within `largestDifference` where that is given. Poppler's own renderer places some tile edges a pixel
+/// off.
+void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::optional<int> largestDifference) {
+    const std::string pdf = scratchPath(name + ".pdf");
+    const std::string svg = scratchPath(name + ".svg");
+    ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
+    for (const std::string& png : {renderPdf(pdf), renderPdfThroughCairo(pdf), renderSvg(svg)}) {
+        const Owned<DrawArea> picture = loadPicture(png);
+        ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
+        EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
+        if (!largestDifference) continue;
+        for (const auto [x, y] : {Point{60, 60}, Point{200, 150}, Point{340, 240}}) {
+            const int ours = area.getPixel(x, y);
+            const int theirs = picture->getPixel(x, y);
+            for (const int shift : {0, 8, 16}) {
+                EXPECT_NEAR(ours >> shift & 0xFF, theirs >> shift & 0xFF, *largestDifference) << png << " at " << x;
+            }
+        }
+    }
+}
+
+constexpr int kThreeStops[] = {0, 0xFF0000, 500, 0x00FF00, 1000, 0x0000FF};
+
+// A page halfway along a gradient whose ends lie a billion pixels either side shows the colour halfway along it, and
+// so does a page on a radial gradient's middle ring.
+TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
+    struct Case {
+        const char* name;
+        int (*color)(DrawArea&);
+    };
+    const Case cases[] = {
+        {"linear", [](DrawArea& a) { return a.linearGradientColor(-kFar, 0, kFar, 0, 0xFF0000, 0x0000FF, false); }},
+        {"linear_million",
+         [](DrawArea& a) { return a.linearGradientColor(-1000000, 0, 1000000, 0, 0xFF0000, 0x0000FF, false); }},
+        {"linear_diagonal",
+         [](DrawArea& a) { return a.linearGradientColor(-kFar, -kFar, kFar, kFar, 0xFF0000, 0x0000FF, false); }},
+        {"linear_stops", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 0, kFar, 0, kThreeStops, false); }},
+        {"radial",
+         [](DrawArea& a) { return a.radialGradientColor(-kFar, 150, 2 * kFar, 2 * kFar, 0xFF0000, 0x0000FF, false); }},
+        {"radial_stops",
+         [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); }},
+    };
+    for (const auto& [name, color] : cases) {
+        SCOPED_TRACE(name);
+        const Owned<DrawArea> area = filledPage(color);
+        const int middle = area->getPixel(200, 150);
+        // Halfway from red to blue, or at the green stop.
+        const bool isThreeStops = std::string(name).ends_with("_stops");
+        EXPECT_NEAR(middle >> 16 & 0xFF, isThreeStops ? 0 : 0x80, 4);
+        EXPECT_NEAR(middle >> 8 & 0xFF, isThreeStops ? 0xFF : 0, 4);
+        EXPECT_NEAR(middle & 0xFF, isThreeStops ? 0 : 0x80, 4);
+        expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4);
+    }
+}
+
+/// A tile of 10 x 6 pixels that shows where it starts: red on the left, blue on the right, a dark bottom row.
+Owned<DrawArea> markedTile() {
+    Owned<DrawArea> tile(DrawArea::create());
+    tile->setSize(10, 6, 0x202020);
+    tile->rect(0, 0, 4, 4, kRed, kRed);
+    tile->rect(5, 0, 9, 4, kBlue, kBlue);
+    return tile;
+}
+
+// A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
+// Starts beyond what viewers hold show the same tiles at the same pixels.
+TEST(FarPaintPicture, PatternsWithFarStartsShowTheirTilesWhereTheRasterDoes) {
+    const Owned<DrawArea> marked = markedTile();
+    std::vector<int> tile;
+    for (int y = 0; y < 6; ++y) {
+        for (int x = 0; x < 10; ++x) tile.push_back(marked->getPixel(x, y));
+    }
+    const std::string tileFile = writeScratchFile("far_tile.png", textOf(marked->outPNG()));
+    for (const int start : {1003, 32767, 32771, 32819, 100003, kFar + 1, -kFar - 1}) {
+        for (const bool ofFile : {false, true}) {
+            SCOPED_TRACE(std::to_string(start) + (ofFile ? " file" : " pixels"));
+            Owned<DrawArea> area(DrawArea::create());
+            area->setSize(kWidth, kHeight, kWhite);
+            const int color = ofFile ? area->patternColor2(tileFile.c_str(), start, start + 1)
+                                     : area->patternColor(tile.data(), 10, 6, start, start + 1);
+            area->rect(50, 50, 349, 249, kTransparent, color);
+            // Column 0 of the tile is the first of every ten from the start.
+            const int column = static_cast<int>(floorMod(int64_t{60} - start, 10));
+            EXPECT_EQ(area->getPixel(60, 100) & 0xFFFFFF, column < 5 ? kRed : kBlue);
+            const std::string name = "far_pattern_" + std::to_string(start) + (ofFile ? "_file" : "");
+            expectDocumentsShowTheRaster(*area, name, std::nullopt);
+            EXPECT_LE(largestNumberIn(readFile(scratchPath(name + ".pdf"))), kLargestHeldReal);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace plotwerk::test
