@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
+#include "base/numeric.h"
 #include "draw/line_obj.h"
 #include "vector/glyph_runs.h"
 
@@ -245,6 +247,16 @@ double reachOfGlyphs(const VectorGlyphRun& run) {
     for (const Glyph& glyph : run.glyphs)
         reach += std::abs(glyph.x1 - glyph.x0) + std::abs(glyph.xOffset) + std::abs(glyph.yOffset);
     return reach;
+}
+
+Point heldPatternOrigin(Point origin, Size tile) {
+    const auto held = [](int start, int side) {
+        if (side < 1 || std::abs(int64_t{start}) <= kMaxHeldPatternOrigin) return start;
+        // Within half a tile of 0, which a tile of at most 65535 pixels keeps within what viewers hold.
+        const auto nearest = static_cast<int>(floorMod(start, side));
+        return nearest > side / 2 ? nearest - side : nearest;
+    };
+    return {held(origin.x, tile.width), held(origin.y, tile.height)};
 }
 
 }  // namespace plotwerk

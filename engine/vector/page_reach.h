@@ -74,6 +74,14 @@ bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorne
 /// numbers that place it in the file, taken in pairs; else by its box.
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed);
 
+/// How far from the page's corner viewers hold a pattern's origin: PDF readers hold reals to ±32767 only, and SVG
+/// viewers that place a pattern in 16.16 fixed point lose it from about as far off the shape it fills.
+inline constexpr int kMaxHeldPatternOrigin = 32767;
+
+/// A pattern's origin that lies further out than viewers hold, moved by whole tiles of `tile` to the nearest start of a
+/// tile to the corner of the page, which paints every pixel as before; any other origin as it is.
+Point heldPatternOrigin(Point origin, Size tile);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.
