@@ -249,14 +249,16 @@ double reachOfGlyphs(const VectorGlyphRun& run) {
     return reach;
 }
 
-Point heldPatternOrigin(Point origin, Size tile) {
-    const auto held = [](int start, int side) {
-        if (side < 1 || std::abs(int64_t{start}) <= kMaxHeldPatternOrigin) return start;
-        // Within half a tile of 0, which a tile of at most 65535 pixels keeps within what viewers hold.
-        const auto nearest = static_cast<int>(floorMod(start, side));
-        return nearest > side / 2 ? nearest - side : nearest;
+Point heldPatternOrigin(Point origin, Size tile, Size page) {
+    const auto held = [](int start, int side, int pageSide) {
+        // The far edge of the page's last pixel lies less than the held offset past the origin.
+        const int64_t lowest = std::max<int64_t>(-kMaxHeldPatternOffset, int64_t{pageSide} + 1 - kMaxHeldPatternOffset);
+        if (side < 1 || (start >= lowest && start <= kMaxHeldPatternOffset)) return start;
+        const int64_t middle = pageSide / 2;
+        const int64_t nearest = middle + floorMod(start - middle + side / 2, side) - side / 2;
+        return static_cast<int>(nearest);
     };
-    return {held(origin.x, tile.width), held(origin.y, tile.height)};
+    return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
 }
 
 }  // namespace plotwerk

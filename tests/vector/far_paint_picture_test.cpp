@@ -93,26 +93,35 @@ Owned<DrawArea> markedTile() {
 }
 
 // A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
-// Starts beyond what viewers hold show the same tiles at the same pixels.
+// Starts beyond what viewers hold, of pattern colours and of tiles drawn over a page, show the same tiles at the same
+// pixels.
 TEST(FarPaintPicture, PatternsWithFarStartsShowTheirTilesWhereTheRasterDoes) {
+    enum class Kind { Pixels, File, Tiles };
     const Owned<DrawArea> marked = markedTile();
     std::vector<int> tile;
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 10; ++x) tile.push_back(marked->getPixel(x, y));
     }
     const std::string tileFile = writeScratchFile("far_tile.png", textOf(marked->outPNG()));
-    for (const int start : {1003, 32767, 32771, 32819, 100003, kFar + 1, -kFar - 1}) {
-        for (const bool ofFile : {false, true}) {
-            SCOPED_TRACE(std::to_string(start) + (ofFile ? " file" : " pixels"));
+    // Tiles from 32367 before the page's corner end 32767 past their start at its right edge.
+    for (const int start : {1003, 32367, 32767, 32771, 32819, 100003, kFar + 1, -32500, -kFar - 1}) {
+        for (const Kind kind : {Kind::Pixels, Kind::File, Kind::Tiles}) {
+            const std::string name = "far_pattern_" + std::to_string(start) + "_" + std::to_string(int(kind));
+            SCOPED_TRACE(name);
             Owned<DrawArea> area(DrawArea::create());
             area->setSize(kWidth, kHeight, kWhite);
-            const int color = ofFile ? area->patternColor2(tileFile.c_str(), start, start + 1)
-                                     : area->patternColor(tile.data(), 10, 6, start, start + 1);
-            area->rect(50, 50, 349, 249, kTransparent, color);
+            // Tiles start before the page and run over all of it.
+            const int origin = kind == Kind::Tiles ? -std::abs(start) : start;
+            if (kind == Kind::Tiles) {
+                area->tileFrom(marked.get(), origin, origin - 1, kWidth - origin, kHeight + 1 - origin, 0);
+            } else {
+                const int color = kind == Kind::File ? area->patternColor2(tileFile.c_str(), origin, origin - 1)
+                                                     : area->patternColor(tile.data(), 10, 6, origin, origin - 1);
+                area->rect(50, 50, 349, 249, kTransparent, color);
+            }
             // Column 0 of the tile is the first of every ten from the start.
-            const int column = static_cast<int>(floorMod(int64_t{60} - start, 10));
+            const int column = static_cast<int>(floorMod(int64_t{60} - origin, 10));
             EXPECT_EQ(area->getPixel(60, 100) & 0xFFFFFF, column < 5 ? kRed : kBlue);
-            const std::string name = "far_pattern_" + std::to_string(start) + (ofFile ? "_file" : "");
             expectDocumentsShowTheRaster(*area, name, std::nullopt);
             EXPECT_LE(largestNumberIn(readFile(scratchPath(name + ".pdf"))), kLargestHeldReal);
         }

@@ -63,8 +63,8 @@ void DrawPDFImpl::angleGradientColor(int id, double cx, double cy, double startA
 void DrawPDFImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
     const std::optional<int> image = height > 0 ? document().addImage(pixels, width) : std::nullopt;
     const Size tile{width, height};
-    registerBrush(id,
-                  std::make_unique<PDFPatternBrush>(image, pixels, tile, heldPatternOrigin({originX, originY}, tile)));
+    registerBrush(id, std::make_unique<PDFPatternBrush>(image, pixels, tile,
+                                                        heldPatternOrigin({originX, originY}, tile, size())));
 }
 
 void DrawPDFImpl::patternColor2(int id, const char* fileName, int originX, int originY) {

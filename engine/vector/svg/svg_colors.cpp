@@ -218,7 +218,7 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    const Point origin = heldPatternOrigin({originX, originY}, {width, height});
+    const Point origin = heldPatternOrigin({originX, originY}, {width, height}, patternPage());
     addBrush(id, makeSVGServerBrush(definePixelPattern(defs_.elements, origin, tile, {width, height}, patternPage())));
 }
 
@@ -235,7 +235,7 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
                                 originY);
         }
     }
-    const Point origin = heldPatternOrigin({originX, originY}, {width, height});
+    const Point origin = heldPatternOrigin({originX, originY}, {width, height}, patternPage());
     addBrush(id,
              makeSVGServerBrush(definePattern(defs_.elements, origin, image.block(), false, {.page = patternPage()})));
 }
