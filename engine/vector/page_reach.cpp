@@ -251,12 +251,12 @@ double reachOfGlyphs(const VectorGlyphRun& run) {
 
 Point heldPatternOrigin(Point origin, Size tile, Size page) {
     const auto held = [](int start, int side, int pageSide) {
-        // The far edge of the page's last pixel lies less than the held offset past the origin.
-        const int64_t lowest = std::max<int64_t>(-kMaxHeldPatternOffset, int64_t{pageSide} + 1 - kMaxHeldPatternOffset);
+        // The far edge of the page's last pixel lies less than the held offset past the origin, where the page is
+        // small enough for any origin to manage that.
+        const int64_t pageEnd = int64_t{pageSide} + 1;
+        const int64_t lowest = -kMaxHeldPatternOffset + (pageEnd < kMaxHeldPatternOffset ? pageEnd : 0);
         if (side < 1 || (start >= lowest && start <= kMaxHeldPatternOffset)) return start;
-        const int64_t middle = pageSide / 2;
-        const int64_t nearest = middle + floorMod(start - middle + side / 2, side) - side / 2;
-        return static_cast<int>(nearest);
+        return static_cast<int>(floorMod(int64_t{start} + side / 2, side) - side / 2);
     };
     return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
 }

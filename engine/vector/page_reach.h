@@ -79,8 +79,9 @@ bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::spa
 /// it.
 inline constexpr int kMaxHeldPatternOffset = 32767;
 
-/// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is. One beyond is
-/// moved by whole tiles of `tile` to within half a tile of the page's middle, which paints every pixel as before.
+/// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page
+/// too large for that one that PDF readers hold. One beyond is moved by whole tiles of `tile` to within half a tile of
+/// the page's corner, which paints every pixel as before.
 Point heldPatternOrigin(Point origin, Size tile, Size page);
 
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the

@@ -50,35 +50,62 @@ void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::
 }
 
 constexpr int kThreeStops[] = {0, 0xFF0000, 500, 0x00FF00, 1000, 0x0000FF};
+constexpr int kLighting[] = {0, 300, 255, 2400};
 
-// A page halfway along a gradient whose ends lie a billion pixels either side shows the colour halfway along it, and
-// so does a page on a radial gradient's middle ring.
+/// A see-through base, which makes the raster light it pixel by pixel.
+int dynamicGrey(DrawArea& area) {
+    static constexpr int kGrey[] = {0x808080};
+    return area.patternColor(kGrey, 1, 1, 0, 0);
+}
+
+// A page halfway along a gradient whose ends lie a billion pixels either side shows the colour halfway along it, as
+// a gradient across the page alone shows it in the page's middle; so do a page on a radial gradient's middle ring,
+// and lighting.
 TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
     struct Case {
         const char* name;
-        int (*color)(DrawArea&);
+        int (*far)(DrawArea&);
+        int (*acrossThePage)(DrawArea&);
     };
     const Case cases[] = {
-        {"linear", [](DrawArea& a) { return a.linearGradientColor(-kFar, 0, kFar, 0, 0xFF0000, 0x0000FF, false); }},
+        {"linear", [](DrawArea& a) { return a.linearGradientColor(-kFar, 0, kFar, 0, kRed, kBlue, false); },
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 400, 0, kRed, kBlue, false); }},
         {"linear_million",
-         [](DrawArea& a) { return a.linearGradientColor(-1000000, 0, 1000000, 0, 0xFF0000, 0x0000FF, false); }},
+         [](DrawArea& a) { return a.linearGradientColor(-1000000, 0, 1000000, 0, kRed, kBlue, false); },
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 400, 0, kRed, kBlue, false); }},
         {"linear_diagonal",
-         [](DrawArea& a) { return a.linearGradientColor(-kFar, -kFar, kFar, kFar, 0xFF0000, 0x0000FF, false); }},
-        {"linear_stops", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 0, kFar, 0, kThreeStops, false); }},
+         [](DrawArea& a) {
+             return a.linearGradientColor(-kFar + 200, -kFar + 150, kFar + 200, kFar + 150, kRed, kBlue, false);
+         },
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 400, 300, kRed, kBlue, false); }},
+        {"linear_stops", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 0, kFar, 0, kThreeStops, false); },
+         [](DrawArea& a) { return a.linearGradientColor2(0, 0, 400, 0, kThreeStops, false); }},
         {"radial",
-         [](DrawArea& a) { return a.radialGradientColor(-kFar, 150, 2 * kFar, 2 * kFar, 0xFF0000, 0x0000FF, false); }},
+         [](DrawArea& a) { return a.radialGradientColor(-kFar, 150, 2 * kFar, 2 * kFar, kRed, kBlue, false); },
+         [](DrawArea& a) { return a.radialGradientColor(0, 150, 400, 400, kRed, kBlue, false); }},
         {"radial_stops",
-         [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); }},
+         [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); },
+         [](DrawArea& a) { return a.radialGradientColor2(0, 150, 400, 400, kThreeStops, false); }},
+        {"lighting",
+         [](DrawArea& a) {
+             return a.adjustedGradientColor(kLighting, dynamicGrey(a), 90, 4000000, 200 - 510000000, 0);
+         },
+         [](DrawArea& a) { return a.adjustedGradientColor(kLighting, dynamicGrey(a), 90, 400.0 / 255, 0, 0); }},
+        {"linear_lighting",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, kFar, 0); },
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 0, 0, 400, 0); }},
+        {"radial_lighting",
+         [](DrawArea& a) {
+             return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), -kFar, 150, 2 * kFar, 2 * kFar);
+         },
+         [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 0, 150, 400, 400); }},
     };
-    for (const auto& [name, color] : cases) {
+    for (const auto& [name, far, acrossThePage] : cases) {
         SCOPED_TRACE(name);
-        const Owned<DrawArea> area = filledPage(color);
+        const Owned<DrawArea> area = filledPage(far);
         const int middle = area->getPixel(200, 150);
-        // Halfway from red to blue, or at the green stop.
-        const bool isThreeStops = std::string(name).ends_with("_stops");
-        EXPECT_NEAR(middle >> 16 & 0xFF, isThreeStops ? 0 : 0x80, 4);
-        EXPECT_NEAR(middle >> 8 & 0xFF, isThreeStops ? 0xFF : 0, 4);
-        EXPECT_NEAR(middle & 0xFF, isThreeStops ? 0 : 0x80, 4);
+        const int expected = filledPage(acrossThePage)->getPixel(200, 150);
+        for (const int shift : {0, 8, 16}) EXPECT_NEAR(middle >> shift & 0xFF, expected >> shift & 0xFF, 3) << shift;
         expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4);
     }
 }

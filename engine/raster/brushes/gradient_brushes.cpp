@@ -93,7 +93,7 @@ private:
 /// A linear gradient with a table entry for every pixel of its length.
 class PreciseGradientBrush final : public PerPixelBrush<PreciseGradientBrush> {
 public:
-    PreciseGradientBrush(Point from, Point to, std::span<const int> stops, bool periodic)
+    PreciseGradientBrush(Point from, Point to, std::span<const int> stops, bool periodic, Size surface)
         : origin_(from),
           periodic_(periodic),
           firstColor_(colorBits(stops[1])),
@@ -103,7 +103,7 @@ public:
         const int64_t length = std::abs(dx) + std::abs(dy);
         size_ = dx == 0 || dy == 0 ? std::clamp<int64_t>(length, 2, 16384) : std::clamp<int64_t>(2 * length, 256, 8192);
         step_ = fixedStepsAlong(static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(size_),
-                                kPreciseFractionBits);
+                                kPreciseFractionBits, from, surface);
         table_ = preciseTable(size_, stops);
     }
 
@@ -130,12 +130,12 @@ private:
 /// A radial gradient with two table entries for every pixel of its radius.
 class PreciseRadialGradientBrush final : public PerPixelBrush<PreciseRadialGradientBrush> {
 public:
-    PreciseRadialGradientBrush(Point center, int rx, int ry, std::span<const int> stops, bool periodic)
+    PreciseRadialGradientBrush(Point center, int rx, int ry, std::span<const int> stops, bool periodic, Size surface)
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          alongX_(fixedStepOver(rx, static_cast<double>(size_), kPreciseFractionBits)),
-          alongY_(fixedStepOver(ry, static_cast<double>(size_), kPreciseFractionBits)),
+          alongX_(fixedStepOver(rx, static_cast<double>(size_), kPreciseFractionBits, center.x, surface.width)),
+          alongY_(fixedStepOver(ry, static_cast<double>(size_), kPreciseFractionBits, center.y, surface.height)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {
@@ -187,18 +187,19 @@ private:
 
 }  // namespace
 
-BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic) {
+BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic, Size surface) {
     if (needsPreciseTable(stops)) {
-        return std::make_unique<PreciseGradientBrush>(roundPoint(from), roundPoint(to), stops, periodic);
+        return std::make_unique<PreciseGradientBrush>(roundPoint(from), roundPoint(to), stops, periodic, surface);
     }
-    return std::make_unique<GradientBrush<LinearRamp>>(LinearRamp::between(from, to), stops, periodic);
+    return std::make_unique<GradientBrush<LinearRamp>>(LinearRamp::between(from, to, surface), stops, periodic);
 }
 
-BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic) {
+BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic, Size surface) {
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
-    if (needsPreciseTable(stops)) return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic);
-    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry), stops, periodic);
+    if (needsPreciseTable(stops))
+        return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic, surface);
+    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry, surface), stops, periodic);
 }
 
 BrushPtr makeAngleGradient(PointF center, double startAngle, double endAngle, std::span<const int> stops) {

@@ -39,28 +39,49 @@ struct FixedStep {
 /// The largest part of a step that a finer step is given: times an offset between two ints it stays within 62 bits.
 inline constexpr double kMaxFineStep = 1 << 28;
 
-/// As `stepsAlong`, for a value that grows by `entries` table entries over (dx, dy), with `fractionBits` fraction
-/// bits. Rounding the step moves the far end by up to half a unit per pixel of the way; where that takes it a whole
-/// entry or more off, the step gets as many more fraction bits as its larger part has room for.
-inline FixedStep fixedStepsAlong(double dx, double dy, double entries, int fractionBits) {
+/// Whether a step with `fractionBits` fraction bits, from `origin`, gives every pixel of a surface of `surface` the
+/// entry that the exact step `exact` (in entries per pixel) gives it, but for less than one entry. Rounding the step
+/// moves a pixel by up to half a unit for every pixel that it lies from the origin, which far off adds up to whole
+/// entries.
+inline bool holdsSurfaceWithinAnEntry(Point step, int fractionBits, PointF exact, Point origin, Size surface) {
+    const double unit = std::ldexp(1, fractionBits);
+    const PointF error{step.x / unit - exact.x, step.y / unit - exact.y};
+    const auto offset = [](int64_t pixel, int from) { return static_cast<double>(pixel - from); };
+    for (const int64_t x : {int64_t{0}, int64_t{surface.width} - 1}) {
+        for (const int64_t y : {int64_t{0}, int64_t{surface.height} - 1}) {
+            if (std::abs(offset(x, origin.x) * error.x + offset(y, origin.y) * error.y) >= 1) return false;
+        }
+    }
+    return true;
+}
+
+/// How many more fraction bits a step whose larger part is `largest` units (above 0) has room for.
+inline int spareFractionBits(double largest) { return std::max(0, std::ilogb(kMaxFineStep / largest)); }
+
+/// As `stepsAlong`, for a value that grows by `entries` table entries from `origin` over (dx, dy), with `fractionBits`
+/// fraction bits, or as many more as its larger part has room for where those would move a pixel of `surface` by a
+/// whole entry.
+inline FixedStep fixedStepsAlong(double dx, double dy, double entries, int fractionBits, Point origin, Size surface) {
     const double length = std::ldexp(entries, fractionBits);
     const Point step = stepsAlong(dx, dy, length);
-    const double reach = dx * step.x + dy * step.y;
-    if (std::abs(reach - length) < std::ldexp(1, fractionBits) || (dx == 0 && dy == 0)) return {step, fractionBits};
-    const double largest = std::max(std::abs(dx), std::abs(dy)) * length / (dx * dx + dy * dy);
-    const int extra = std::max(0, std::ilogb(kMaxFineStep / largest));
+    const double squared = dx * dx + dy * dy;
+    if (squared == 0) return {step, fractionBits};
+    const PointF exact{dx * entries / squared, dy * entries / squared};
+    if (holdsSurfaceWithinAnEntry(step, fractionBits, exact, origin, surface)) return {step, fractionBits};
+    const int extra = spareFractionBits(std::max(std::abs(dx), std::abs(dy)) * length / squared);
     return {stepsAlong(dx, dy, std::ldexp(length, extra)), fractionBits + extra};
 }
 
-/// The step per pixel, in fixed point, of a value that grows by `entries` table entries over `radius` pixels (not 0),
-/// with `fractionBits` fraction bits or, as `fixedStepsAlong`, more where those carry the far end a whole entry off.
-inline FixedStep fixedStepOver(int radius, double entries, int fractionBits) {
+/// The step per pixel, in fixed point, of a value that grows by `entries` table entries over `radius` pixels (not 0)
+/// from `center` along one axis of a surface `side` pixels long, with `fractionBits` fraction bits, or more as for
+/// `fixedStepsAlong`.
+inline FixedStep fixedStepOver(int radius, double entries, int fractionBits, int center, int side) {
     const double length = std::ldexp(entries, fractionBits);
     const int step = roundToInt(length / radius);
-    if (std::abs(static_cast<double>(radius) * step - length) < std::ldexp(1, fractionBits)) {
+    if (holdsSurfaceWithinAnEntry({step, 0}, fractionBits, {entries / radius, 0}, {center, 0}, {side, 1})) {
         return {{step, 0}, fractionBits};
     }
-    const int extra = std::max(0, std::ilogb(kMaxFineStep / std::abs(length / radius)));
+    const int extra = spareFractionBits(std::abs(length / radius));
     return {{roundToInt(std::ldexp(length, extra) / radius), 0}, fractionBits + extra};
 }
 
@@ -76,12 +97,13 @@ struct LinearRamp {
     Point step;  ///< Per pixel, in fixed point; at most 2^29 either way.
     int fractionBits = kRampFractionBits;
 
-    static LinearRamp between(PointF from, PointF to) {
+    /// For a surface of `surface`.
+    static LinearRamp between(PointF from, PointF to, Size surface) {
         const Point start = roundPoint(from);
         const Point end = roundPoint(to);
         const FixedStep fixed =
             fixedStepsAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kLastRampEntry,
-                            kRampFractionBits);
+                            kRampFractionBits, start, surface);
         return {start, fixed.step, fixed.fractionBits};
     }
 
@@ -98,10 +120,10 @@ struct RadialRamp {
     FixedStep alongX;  ///< Per pixel.
     FixedStep alongY;
 
-    /// Neither radius may be 0.
-    static RadialRamp around(Point center, int rx, int ry) {
-        return {center, fixedStepOver(rx, kLastRampEntry, kRampFractionBits),
-                fixedStepOver(ry, kLastRampEntry, kRampFractionBits)};
+    /// For a surface of `surface`. Neither radius may be 0.
+    static RadialRamp around(Point center, int rx, int ry, Size surface) {
+        return {center, fixedStepOver(rx, kLastRampEntry, kRampFractionBits, center.x, surface.width),
+                fixedStepOver(ry, kLastRampEntry, kRampFractionBits, center.y, surface.height)};
     }
 
     int64_t positionAt(int x, int y) const {
