@@ -12,9 +12,6 @@
 namespace plotwerk::test {
 namespace {
 
-using testing::HasSubstr;
-using testing::Not;
-
 constexpr int kWidth = 400;
 constexpr int kHeight = 300;
 constexpr int kFar = 1000000000;
@@ -52,7 +49,7 @@ void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::
 constexpr int kThreeStops[] = {0, 0xFF0000, 500, 0x00FF00, 1000, 0x0000FF};
 constexpr int kLighting[] = {0, 300, 255, 2400};
 
-/// A see-through base, which makes the raster light it pixel by pixel.
+/// Grey as a pattern colour, which the raster lights pixel by pixel rather than as one colour.
 int dynamicGrey(DrawArea& area) {
     static constexpr int kGrey[] = {0x808080};
     return area.patternColor(kGrey, 1, 1, 0, 0);
