@@ -38,12 +38,12 @@ void DrawBMPImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, i
 
 void DrawBMPImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
                                       bool periodic) {
-    setBrush(id, makeLinearGradient({x1, y1}, {x2, y2}, table, periodic));
+    setBrush(id, makeLinearGradient({x1, y1}, {x2, y2}, table, periodic, Size{getWidth(), getHeight()}));
 }
 
 void DrawBMPImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
                                       bool periodic) {
-    setBrush(id, makeRadialGradient({cx, cy}, rx, ry, table, periodic));
+    setBrush(id, makeRadialGradient({cx, cy}, rx, ry, table, periodic, Size{getWidth(), getHeight()}));
 }
 
 void DrawBMPImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double /*r1*/,
@@ -53,16 +53,18 @@ void DrawBMPImpl::angleGradientColor(int id, double cx, double cy, double startA
 
 void DrawBMPImpl::lightingColor(int id, std::span<const int> table, int color, double angle, double scale, double x0,
                                 double y0, bool /*periodic*/) {
-    setBrush(id, makeAngledLighting(baseColor(canvas_, color), table, {x0, y0}, angle, scale));
+    setBrush(id, makeAngledLighting(baseColor(canvas_, color), table, {x0, y0}, angle, scale,
+                                    Size{getWidth(), getHeight()}));
 }
 
 void DrawBMPImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool /*periodic*/) {
-    setBrush(id, makeLinearLighting(baseColor(canvas_, color), table, {x1, y1}, {x2, y2}));
+    setBrush(id,
+             makeLinearLighting(baseColor(canvas_, color), table, {x1, y1}, {x2, y2}, Size{getWidth(), getHeight()}));
 }
 
 void DrawBMPImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
-    setBrush(id, makeRadialLighting(baseColor(canvas_, color), table, {cx, cy}, rx, ry));
+    setBrush(id, makeRadialLighting(baseColor(canvas_, color), table, {cx, cy}, rx, ry, Size{getWidth(), getHeight()}));
 }
 
 void DrawBMPImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {

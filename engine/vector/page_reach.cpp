@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <utility>
 
+#include "base/numeric.h"
 #include "draw/line_obj.h"
 #include "vector/glyph_runs.h"
 
@@ -245,6 +247,18 @@ double reachOfGlyphs(const VectorGlyphRun& run) {
     for (const Glyph& glyph : run.glyphs)
         reach += std::abs(glyph.x1 - glyph.x0) + std::abs(glyph.xOffset) + std::abs(glyph.yOffset);
     return reach;
+}
+
+Point heldPatternOrigin(Point origin, Size tile, Size page) {
+    const auto held = [](int start, int side, int pageSide) {
+        // The far edge of the page's last pixel lies less than the held offset past the origin, where the page is
+        // small enough for any origin to manage that.
+        const int64_t pageEnd = int64_t{pageSide} + 1;
+        const int64_t lowest = -kMaxHeldPatternOffset + (pageEnd < kMaxHeldPatternOffset ? pageEnd : 0);
+        if (side < 1 || (start >= lowest && start <= kMaxHeldPatternOffset)) return start;
+        return static_cast<int>(floorMod(int64_t{start} + side / 2, side) - side / 2);
+    };
+    return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
 }
 
 }  // namespace plotwerk

@@ -74,6 +74,16 @@ bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorne
 /// numbers that place it in the file, taken in pairs; else by its box.
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed);
 
+/// How far viewers hold a pattern's origin. PDF readers hold reals to ±32767 only. SVG viewers that place a pattern in
+/// 16.16 fixed point lose it where a pixel that it paints starts more than this before its origin, or ends as far past
+/// it.
+inline constexpr int kMaxHeldPatternOffset = 32767;
+
+/// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page
+/// too large for that one that PDF readers hold. One beyond is moved by whole tiles of `tile` to within half a tile of
+/// the page's corner, which paints every pixel as before.
+Point heldPatternOrigin(Point origin, Size tile, Size page);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.

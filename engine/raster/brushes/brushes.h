@@ -21,19 +21,21 @@ struct BaseColor {
     Paint paint(int depth) const { return table->paint(color, depth); }
 };
 
-// Gradients. `stops` is a run of (position, colour) pairs; the last position stands for the far end.
+// Gradients. `stops` is a run of (position, colour) pairs; the last position stands for the far end. `surface` is the
+// size of the surface that the brush paints, whose pixels keep their places on a far gradient.
 
-BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic);
-BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic);
+BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic, Size surface);
+BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic, Size surface);
 /// Angles are in degrees clockwise from 12 o'clock. Outside the arc a pixel takes the colour of the nearer end.
 BrushPtr makeAngleGradient(PointF center, double startAngle, double endAngle, std::span<const int> stops);
 
 // Lighting. `stops` is a run of (position 0 to 255, brightness in 1/1024) pairs.
 
 /// Advances one position every `stepLength` pixels along the direction `angle` (degrees, 0 is down, 90 is right).
-BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF origin, double angle, double stepLength);
-BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to);
-BrushPtr makeRadialLighting(BaseColor base, std::span<const int> stops, Point center, int rx, int ry);
+BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF origin, double angle, double stepLength,
+                            Size surface);
+BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to, Size surface);
+BrushPtr makeRadialLighting(BaseColor base, std::span<const int> stops, Point center, int rx, int ry, Size surface);
 
 // Effects on another colour
 

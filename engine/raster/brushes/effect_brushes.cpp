@@ -158,23 +158,34 @@ private:
 
 }  // namespace
 
-BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF origin, double angle,
-                            double stepLength) {
-    const auto step = [length = stepLength > 0 ? stepLength : 1](double direction) {
-        constexpr int kLimit = 1 << 29;
-        return std::clamp(roundToInt(direction * (1 << kRampFractionBits) / length), -kLimit, kLimit);
-    };
+BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF origin, double angle, double stepLength,
+                            Size surface) {
+    const double length = stepLength > 0 ? stepLength : 1;
     const double radians = toRadians(angle);
-    return makeLighting(base, stops,
-                        LinearRamp{roundPoint(origin), {step(std::sin(radians)), step(std::cos(radians))}});
+    const PointF direction{std::sin(radians), std::cos(radians)};
+    const auto stepsWith = [&](int fractionBits) {
+        const auto step = [&](double along) {
+            constexpr int kLimit = 1 << 29;
+            return std::clamp(roundToInt(std::ldexp(along, fractionBits) / length), -kLimit, kLimit);
+        };
+        return Point{step(direction.x), step(direction.y)};
+    };
+    const Point start = roundPoint(origin);
+    int fractionBits = kRampFractionBits;
+    if (!holdsSurfaceWithinAnEntry(stepsWith(fractionBits), fractionBits, {direction.x / length, direction.y / length},
+                                   start, surface)) {
+        const double largest = std::max(std::abs(direction.x), std::abs(direction.y)) / length;
+        fractionBits += spareFractionBits(std::ldexp(largest, fractionBits));
+    }
+    return makeLighting(base, stops, LinearRamp{start, stepsWith(fractionBits), fractionBits});
 }
 
-BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to) {
-    return makeLighting(base, stops, LinearRamp::between(from, to));
+BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to, Size surface) {
+    return makeLighting(base, stops, LinearRamp::between(from, to, surface));
 }
 
-BrushPtr makeRadialLighting(BaseColor base, std::span<const int> stops, Point center, int rx, int ry) {
-    return makeLighting(base, stops, RadialRamp::around(center, std::max(rx, 1), std::max(ry, 1)));
+BrushPtr makeRadialLighting(BaseColor base, std::span<const int> stops, Point center, int rx, int ry, Size surface) {
+    return makeLighting(base, stops, RadialRamp::around(center, std::max(rx, 1), std::max(ry, 1), surface));
 }
 
 BrushPtr makeBrightnessBrush(BaseColor base, int factor) {

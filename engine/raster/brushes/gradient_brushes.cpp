@@ -11,7 +11,6 @@ namespace {
 /// The position of the far end when the stops give none.
 constexpr int kDefaultStopSpan = 256;
 constexpr int kPreciseFractionBits = 16;
-constexpr double kPreciseUnit = 1 << kPreciseFractionBits;
 
 int lastPosition(std::span<const int> stops) { return stops.size() >= 2 ? stops[stops.size() - 2] : 0; }
 
@@ -77,7 +76,7 @@ public:
             // Along a row the unshifted position grows by the same step at every pixel.
             int64_t position = ramp_.unshiftedAt(x, y);
             for (Pixel& pixel : out) {
-                pixel = table_[rampEntry(position >> kRampFractionBits, periodic_)];
+                pixel = table_[rampEntry(position >> ramp_.fractionBits, periodic_)];
                 position += ramp_.step.x;
             }
         } else {
@@ -94,7 +93,7 @@ private:
 /// A linear gradient with a table entry for every pixel of its length.
 class PreciseGradientBrush final : public PerPixelBrush<PreciseGradientBrush> {
 public:
-    PreciseGradientBrush(Point from, Point to, std::span<const int> stops, bool periodic)
+    PreciseGradientBrush(Point from, Point to, std::span<const int> stops, bool periodic, Size surface)
         : origin_(from),
           periodic_(periodic),
           firstColor_(colorBits(stops[1])),
@@ -103,14 +102,16 @@ public:
         const int64_t dy = int64_t{to.y} - from.y;
         const int64_t length = std::abs(dx) + std::abs(dy);
         size_ = dx == 0 || dy == 0 ? std::clamp<int64_t>(length, 2, 16384) : std::clamp<int64_t>(2 * length, 256, 8192);
-        step_ = stepsAlong(static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(size_) * kPreciseUnit);
+        step_ = fixedStepsAlong(static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(size_),
+                                kPreciseFractionBits, from, surface);
         table_ = preciseTable(size_, stops);
     }
 
     Pixel getColor(int x, int y, int) override {
-        constexpr int64_t kHalf = 1 << (kPreciseFractionBits - 1);
+        const int64_t half = int64_t{1} << (step_.fractionBits - 1);
         const int64_t entry =
-            ((int64_t{x} - origin_.x) * step_.x + (int64_t{y} - origin_.y) * step_.y + kHalf) >> kPreciseFractionBits;
+            ((int64_t{x} - origin_.x) * step_.step.x + (int64_t{y} - origin_.y) * step_.step.y + half) >>
+            step_.fractionBits;
         if (entry >= 0 && entry < size_) return table_[static_cast<size_t>(entry)];
         if (periodic_) return table_[static_cast<size_t>(floorMod(entry, size_))];
         return entry < 0 ? firstColor_ : lastColor_;
@@ -118,7 +119,7 @@ public:
 
 private:
     Point origin_;
-    Point step_;
+    FixedStep step_;
     bool periodic_;
     Pixel firstColor_;
     Pixel lastColor_;
@@ -129,17 +130,17 @@ private:
 /// A radial gradient with two table entries for every pixel of its radius.
 class PreciseRadialGradientBrush final : public PerPixelBrush<PreciseRadialGradientBrush> {
 public:
-    PreciseRadialGradientBrush(Point center, int rx, int ry, std::span<const int> stops, bool periodic)
+    PreciseRadialGradientBrush(Point center, int rx, int ry, std::span<const int> stops, bool periodic, Size surface)
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          step_{roundToInt(static_cast<double>(size_) * kPreciseUnit / rx),
-                roundToInt(static_cast<double>(size_) * kPreciseUnit / ry)},
+          alongX_(fixedStepOver(rx, static_cast<double>(size_), kPreciseFractionBits, center.x, surface.width)),
+          alongY_(fixedStepOver(ry, static_cast<double>(size_), kPreciseFractionBits, center.y, surface.height)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {
-        int64_t entry = roundedLength((int64_t{x} - center_.x) * step_.x >> kPreciseFractionBits,
-                                      (int64_t{y} - center_.y) * step_.y >> kPreciseFractionBits);
+        int64_t entry = roundedLength((int64_t{x} - center_.x) * alongX_.step.x >> alongX_.fractionBits,
+                                      (int64_t{y} - center_.y) * alongY_.step.x >> alongY_.fractionBits);
         if (entry >= size_) entry = periodic_ ? entry % size_ : size_ - 1;
         return table_[static_cast<size_t>(entry)];
     }
@@ -148,7 +149,8 @@ private:
     Point center_;
     bool periodic_;
     int64_t size_;
-    Point step_;
+    FixedStep alongX_;
+    FixedStep alongY_;
     std::vector<Pixel> table_;
 };
 
@@ -185,18 +187,19 @@ private:
 
 }  // namespace
 
-BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic) {
+BrushPtr makeLinearGradient(PointF from, PointF to, std::span<const int> stops, bool periodic, Size surface) {
     if (needsPreciseTable(stops)) {
-        return std::make_unique<PreciseGradientBrush>(roundPoint(from), roundPoint(to), stops, periodic);
+        return std::make_unique<PreciseGradientBrush>(roundPoint(from), roundPoint(to), stops, periodic, surface);
     }
-    return std::make_unique<GradientBrush<LinearRamp>>(LinearRamp::between(from, to), stops, periodic);
+    return std::make_unique<GradientBrush<LinearRamp>>(LinearRamp::between(from, to, surface), stops, periodic);
 }
 
-BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic) {
+BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> stops, bool periodic, Size surface) {
     if (rx == 0) rx = 1;
     if (ry == 0) ry = 1;
-    if (needsPreciseTable(stops)) return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic);
-    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry), stops, periodic);
+    if (needsPreciseTable(stops))
+        return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic, surface);
+    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry, surface), stops, periodic);
 }
 
 BrushPtr makeAngleGradient(PointF center, double startAngle, double endAngle, std::span<const int> stops) {

@@ -77,7 +77,8 @@ void forEachBorderPiece(const FramedBox& box, Visit visit) {
 void strokeBorderPiece(Canvas& canvas, const BorderPiece& piece) {
     if (piece.color == piece.toColor) return strokeEdge(canvas, piece.edge, canvas.paint(piece.color));
     const std::array stops{0, piece.color, 256, piece.toColor};
-    const BrushPtr fade = makeLinearGradient({0, piece.fromY}, {0, piece.toY}, stops, false);
+    const BrushPtr fade =
+        makeLinearGradient({0, piece.fromY}, {0, piece.toY}, stops, false, {canvas.width(), canvas.height()});
     strokeEdge(canvas, piece.edge, Paint(*fade, canvas.brushes()));
 }
 

@@ -1,5 +1,6 @@
 // Dynamic colours. A PDF shading cannot repeat, so a periodic one keeps its end colours like any other.
 #include "draw/meta_draw.h"
+#include "vector/page_reach.h"
 #include "vector/pdf/draw_pdf_impl.h"
 #include "vector/pdf/pdf_brushes.h"
 #include "vector/shading.h"
@@ -61,7 +62,9 @@ void DrawPDFImpl::angleGradientColor(int id, double cx, double cy, double startA
 
 void DrawPDFImpl::patternColor(int id, std::span<const int> pixels, int width, int height, int originX, int originY) {
     const std::optional<int> image = height > 0 ? document().addImage(pixels, width) : std::nullopt;
-    registerBrush(id, std::make_unique<PDFPatternBrush>(image, pixels, Size{width, height}, Point{originX, originY}));
+    const Size tile{width, height};
+    registerBrush(id, std::make_unique<PDFPatternBrush>(image, pixels, tile,
+                                                        heldPatternOrigin({originX, originY}, tile, size())));
 }
 
 void DrawPDFImpl::patternColor2(int id, const char* fileName, int originX, int originY) {

@@ -3,6 +3,7 @@
 
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
+#include "vector/page_reach.h"
 #include "vector/pdf/draw_pdf_impl.h"
 #include "vector/pdf/pdf_brushes.h"
 #include "vector/pdf/pdf_paths.h"
@@ -200,7 +201,7 @@ void DrawPDFImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     if (covered.isEmpty()) return;
     const PatternForm form{entry.finishedForm(), entry.writer->size(), entry.writer->isJustAnImage(),
                            grid.transparency};
-    const int pattern = addFormPattern(document(), form, grid.tile, grid.origin);
+    const int pattern = addFormPattern(document(), form, grid.tile, heldPatternOrigin(grid.origin, grid.tile, size()));
 
     PDFText area("q");
     area.resource("/Pattern cs/P", pattern).token("scn");

@@ -9,6 +9,7 @@
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
 #include "vector/dash_pattern.h"
+#include "vector/page_reach.h"
 #include "vector/shading.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"
@@ -217,8 +218,8 @@ void DrawSVGImpl::patternColor(int id, std::span<const int> pixels, int width, i
     const bool isUsable = width > 0 && width <= kMaxPatternSide && height > 0 && height <= kMaxPatternSide &&
                           int64_t{width} * height <= countOf(pixels);
     const std::span<const int> tile = pixels.first(isUsable ? size_t(width) * height : 0);
-    addBrush(id, makeSVGServerBrush(
-                     definePixelPattern(defs_.elements, {originX, originY}, tile, {width, height}, patternPage())));
+    const Point origin = heldPatternOrigin({originX, originY}, {width, height}, patternPage());
+    addBrush(id, makeSVGServerBrush(definePixelPattern(defs_.elements, origin, tile, {width, height}, patternPage())));
 }
 
 void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int originY) {
@@ -234,8 +235,9 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
                                 originY);
         }
     }
-    addBrush(id, makeSVGServerBrush(
-                     definePattern(defs_.elements, {originX, originY}, image.block(), false, {.page = patternPage()})));
+    const Point origin = heldPatternOrigin({originX, originY}, {width, height}, patternPage());
+    addBrush(id,
+             makeSVGServerBrush(definePattern(defs_.elements, origin, image.block(), false, {.page = patternPage()})));
 }
 
 }  // namespace plotwerk

@@ -8,6 +8,7 @@
 #include "draw/draw_area.h"
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
+#include "vector/page_reach.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"
 #include "vector/svg/xml_text.h"
@@ -258,6 +259,7 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     };
     const int width = grid.tile.width;
     const int height = grid.tile.height;
+    const Point origin = heldPatternOrigin(grid.origin, grid.tile, size());
 
     // A small tile is repeated as the pixels that the raster draws of it, while they are those of one tile.
     const auto ofPixels = [&]() -> std::optional<SVGId> {
@@ -270,7 +272,7 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
         if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
         const MemBlock bytes = png.block();
         const SVGId pattern = nextSVGId();
-        writePattern(defs_.elements, pattern, grid.origin, {image, "image/png", {bytes.begin(), bytes.end()}},
+        writePattern(defs_.elements, pattern, origin, {image, "image/png", {bytes.begin(), bytes.end()}},
                      patternCellOf(image, size()), cellFillOf(tile));
         return pattern;
     };
@@ -281,7 +283,7 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
         const SVGId pattern = nextSVGId();
         SVGElementWriter element(defs_.elements, "pattern", pattern);
         element.attribute("patternUnits", "userSpaceOnUse");
-        box(element, grid.origin.x, grid.origin.y, cell.width, cell.height);
+        box(element, origin.x, origin.y, cell.width, cell.height);
         element.open();
         const auto placeTile = [&](SVGElementWriter&& use) {
             box(use, 0, 0, width, height);
