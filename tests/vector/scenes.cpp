@@ -316,6 +316,12 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          area.exactPolygon(x, y, 0x800000FF);
          area.endGroup();
      }},
+    {"RoundedBoxesAMillionPixelsOut",
+     [](DrawArea& area) {
+         // Corners too large to lie out of sight with the sides they join: the curve of the first crosses the page.
+         area.box(-kMillion, -kMillion, 1500, 1500, 5000, 5000, 5000, 5000, kBlack, 0xFFC080, 0);
+         area.box(130, -kMillion, kMillion, kMillion, 6000, 6000, 6000, 6000, kRed, 0x80FF80, 0);
+     }},
     {"TextAndDrawingsAMillionPixelsOut",
      [](DrawArea& area) {
          area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);

@@ -84,8 +84,11 @@ void DrawPDFImpl::paintOver(int fillColor) {
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
+    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
+    if (largestRadius > kOffSurfaceReach)
+        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
+    cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }
