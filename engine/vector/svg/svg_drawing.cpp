@@ -79,7 +79,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); runsFarOut(outline, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(outline, true, reach)) {
         writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
@@ -106,7 +106,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(points, isClosed, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -119,7 +119,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    if (const PageReach reach = pageReach(); runsFarOut(edges, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(edges, isClosed, reach)) {
         writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
