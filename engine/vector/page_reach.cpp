@@ -266,8 +266,9 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to) {
-    if (!runsFarOut(std::array{from, to}, false, reach)) return LinePart{from, to, 0};
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
+    const bool isFar = isDashed ? runsFarOut(from, to, reach) : runsFarOut(std::array{from, to}, false, reach);
+    if (!isFar) return LinePart{from, to, 0};
     const std::optional<Cut> part = partWithin(reach, from, to);
     if (!part) return std::nullopt;
     const double length = std::hypot(to.x - from.x, to.y - from.y);

@@ -107,8 +107,9 @@ struct LinePart {
 
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to);
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart. Viewers draw a dashed
+/// line dash by dash, so there only its points count, and not how it comes down onto the page.
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed = false);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
 /// advance boxes say.

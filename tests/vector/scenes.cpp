@@ -334,6 +334,7 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          const std::array<double, 4> y = {10, -kSteppedJustPastHeld, 110, 100};
          area.polygon(x, y, kBlack, 0x8080FF);
          area.line(-20000, -kSteppedJustPastHeld, 140, 110, kRed, 2);
+         area.line(-20000, -kSteppedJustPastHeld, 130, 110, area.dashLineColor(kBlue, 0x0403), 1);
          area.beginGroup(128);
          const std::array<double, 3> pieceX = {150, 150, -20000};
          const std::array<double, 3> pieceY = {10, 110, -kSteppedJustPastHeld};
