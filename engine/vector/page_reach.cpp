@@ -83,6 +83,22 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
     points.back() = edge.to;
 }
 
+/// Whether viewers lose the place of the straight edge from `from` to `to`, which they step down from its upper end to
+/// the top row they draw: where that end lies beyond the reach above the page, the edge comes down across the page,
+/// and its width times the height between overflows. The top row drawn may lie as low as the bottom of the page, where
+/// only part of it is drawn; where the edge passes beside the page, viewers draw it as an upright edge at the page's
+/// side.
+bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
+    const auto [upper, lower] = std::minmax(from, to, [](PointF a, PointF b) { return a.y < b.y; });
+    if (!(upper.y < reach.top && lower.y >= 0)) return false;
+    const double pageWidth = reach.right - kOffSurfaceReach;
+    const double pageHeight = reach.bottom - kOffSurfaceReach;
+    const auto xAt = [upper, lower](double y) { return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x; };
+    const auto [leftmost, rightmost] = std::minmax({xAt(0), xAt(std::min(lower.y, pageHeight))});
+    if (rightmost < 0 || leftmost > pageWidth) return false;
+    return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan();
+}
+
 /// The part of a line within a reach, and the fraction of the line's length before it.
 struct Cut {
     PointF from, to;
@@ -127,7 +143,8 @@ PageReach::PageReach(Size size, HeldCoordinates held)
       bottom(static_cast<double>(size.height) + kOffSurfaceReach),
       leastShrink(leastShrinkOf(size)),
       boundsWrittenNumbers(held.isOnWrittenNumbers),
-      held_(held.largest * leastShrink) {
+      held_(held.largest * leastShrink),
+      heldSteppedSpan_(held.largestSteppedSpan * leastShrink * leastShrink) {
     if (held.isOnWrittenNumbers) held_ = std::max({held_, -left, -top, right, bottom});
 }
 
@@ -144,6 +161,18 @@ bool runsFarOut(std::span<const PointF> points, const PageReach& reach) {
 
 bool runsFarOut(PointF from, PointF to, const PageReach& reach) { return runsFarOut(std::array{from, to}, reach); }
 
+bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
+    if (!runsFarOut(chain, reach)) {
+        const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
+        if (chain.empty() || !std::ranges::all_of(chain, isFinite)) return false;
+        for (size_t i = 1; i < chain.size(); ++i) {
+            if (losesPlaceOf(chain[i - 1], chain[i], reach)) return true;
+        }
+        return isClosed && losesPlaceOf(chain.back(), chain.front(), reach);
+    }
+    return true;
+}
+
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
     const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
     return std::ranges::all_of(edges, [&isFinite](const PathEdge& edge) {
@@ -153,9 +182,17 @@ bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
     });
 }
 
-bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
+bool runsFarOut(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
     bool isFar = false;
+    const PathEdge* runStart = nullptr;
+    const PathEdge* previous = nullptr;
+    const auto closesFarOut = [&] { return isClosed && runStart && losesPlaceOf(previous->to, runStart->from, reach); };
     for (const PathEdge& edge : edges) {
+        if (!previous || !edge.continues(*previous)) {
+            isFar = isFar || closesFarOut();
+            runStart = &edge;
+        }
+        previous = &edge;
         std::array points = {edge.from, edge.to, edge.from, edge.to};
         if (edge.arc) {
             const PointF radii = {edge.arc->rx, edge.arc->ry};
@@ -164,9 +201,9 @@ bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
         }
         if (!std::ranges::all_of(points, [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }))
             return false;
-        isFar = isFar || runsFarOut(points, reach);
+        isFar = isFar || runsFarOut(points, reach) || (!edge.arc && losesPlaceOf(edge.from, edge.to, reach));
     }
-    return isFar;
+    return isFar || closesFarOut();
 }
 
 bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorner) {
@@ -231,8 +268,9 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to) {
-    if (!runsFarOut(from, to, reach)) return LinePart{from, to, 0};
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
+    const bool isFar = isDashed ? runsFarOut(from, to, reach) : runsFarOut(std::array{from, to}, false, reach);
+    if (!isFar) return LinePart{from, to, 0};
     const std::optional<Cut> part = partWithin(reach, from, to);
     if (!part) return std::nullopt;
     const double length = std::hypot(to.x - from.x, to.y - from.y);

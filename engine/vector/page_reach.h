@@ -3,6 +3,7 @@
 // round the page. How far they hold is a property of the format.
 #pragma once
 
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -22,14 +23,22 @@ struct HeldCoordinates {
     /// page scaled down does not stretch such a bound, and a page that itself runs past it has to be written out to the
     /// edges of its reach all the same.
     bool isOnWrittenNumbers;
+    /// The largest product, in square pixels of a page shown at its size, of the width of a straight edge and the
+    /// height from its upper end down to the page that viewers step it through before they fill a row with it.
+    double largestSteppedSpan;
 };
 
+/// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
+inline constexpr double kSVGFillGridCellsPerSquarePixel = 256.0 * 15;
 /// SVG viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels, as shown, round
-/// onto the page; half of that is left to spare.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false};
+/// onto the page; half of that is left to spare. They find where an edge that starts above what they draw meets its
+/// top row from its width times the height between, in cells of their grid, and past 2^46 cells that product
+/// overflows and the edge runs somewhere else: a quarter of that is left to spare, for the page shown twice as large.
+inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
-/// lose the shapes, and others dash a line into more pieces than they can draw in time.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true};
+/// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
+/// of any slope.
+inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity()};
 
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
@@ -43,6 +52,9 @@ struct PageReach {
     /// The largest coordinate that viewers hold on this page, in its pixels. Never less than the reach itself, where
     /// the bound is on the numbers written, so that nothing within the reach is ever cut.
     double held() const { return held_; }
+    /// The largest product of an edge's width and the height it is stepped through that viewers hold on this page, in
+    /// its square pixels.
+    double heldSteppedSpan() const { return heldSteppedSpan_; }
 
     PointF nearest(PointF point) const;
 
@@ -53,14 +65,19 @@ struct PageReach {
 
 private:
     double held_;
+    double heldSteppedSpan_;
 };
 
 /// Whether a point lies beyond what viewers hold. Values that are not finite are written as 0 instead, and are left to
 /// that.
 bool runsFarOut(std::span<const PointF> points, const PageReach& reach);
 bool runsFarOut(PointF from, PointF to, const PageReach& reach);
-/// Whether a path has a point or the box of an arc beyond what viewers hold; not when a value is not finite.
-bool runsFarOut(std::span<const PathEdge> edges, const PageReach& reach);
+/// Whether a chain of straight edges has a point beyond what viewers hold, or an edge that runs down onto the page from
+/// so far above it that viewers lose its place; not when a value is not finite.
+bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+/// Whether a path has a point or the box of an arc beyond what viewers hold, or a straight edge, the closing ones of
+/// its runs among them if it is closed, that viewers lose the place of; not when a value is not finite.
+bool runsFarOut(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
 /// Whether every point, centre and radius of the edges is finite. Those of a path that is not are written as 0, and the
 /// path is left to that.
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges);
@@ -100,8 +117,9 @@ struct LinePart {
 
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to);
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart. Viewers draw a dashed
+/// line dash by dash, so there only its points count, and not how it comes down onto the page.
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed = false);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
 /// advance boxes say.

@@ -224,6 +224,9 @@ constexpr int kMillion = 1000000;
 /// A circle of this radius, centred this far below the middle of the page, lies within the reals that PDF readers
 /// hold, but the handles of a curve that is written round its lowest point lie about a hundred pixels past them.
 constexpr int kRadiusWithinHeldReals = 16300;
+/// How far above the page an edge 20,000 pixels wide starts, which takes SVG viewers that step edges down onto what
+/// they draw past the product of width and height they hold by a tenth, though its points lie well within theirs.
+constexpr int kSteppedJustPastHeld = 1008000;
 
 const FarDrawing kFarDrawings[] = {
     {"FilledPolygon",
@@ -330,6 +333,19 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          part->rect(0, 0, 39, 29, kBlack, 0xFF8080);
          part->mergeIntoParent(kMillion, 40, 30);
          part->mergeIntoParent(100, 70, 0);
+     }},
+    {"EdgesComingDownSteeplyFromFarAbove",
+     [](DrawArea& area) {
+         const std::array<double, 4> x = {20, 20000, 120, 20};
+         const std::array<double, 4> y = {10, -kSteppedJustPastHeld, 110, 100};
+         area.polygon(x, y, kBlack, 0x8080FF);
+         area.line(-20000, -kSteppedJustPastHeld, 140, 110, kRed, 2);
+         area.line(-20000, -kSteppedJustPastHeld, 130, 110, area.dashLineColor(kBlue, 0x0403), 1);
+         area.beginGroup(128);
+         const std::array<double, 3> pieceX = {150, 150, -20000};
+         const std::array<double, 3> pieceY = {10, 110, -kSteppedJustPastHeld};
+         area.exactPolygon(pieceX, pieceY, 0x800000FF);
+         area.endGroup();
      }},
 };
 

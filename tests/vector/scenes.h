@@ -90,7 +90,8 @@ struct FarDrawing {
 };
 
 std::span<const FarDrawing> farDrawings();
-/// Drawings that reach past the reals that PDF readers hold, a million pixels or less, which SVG viewers hold.
+/// Drawings that reach past the reals that PDF readers hold, a million pixels or less. SVG viewers hold their points,
+/// but not the place of an edge that comes down onto the page so wide from so far above.
 std::span<const FarDrawing> drawingsPastHeldReals();
 
 /// Lines, some dashed, and rectangles on a page of 160 × 120 pixels that run from it to `end` pixels out.

@@ -1,9 +1,13 @@
 // SVG documents as independent programs read them: xmllint for their form, librsvg for their picture.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <iterator>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "base/color.h"
 #include "scenes.h"
@@ -84,6 +88,18 @@ TEST_P(SvgFarDrawing, ShowsAsOnTheRaster) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, SvgFarDrawing, testing::ValuesIn(farDrawings().begin(), farDrawings().end()),
+                         [](const auto& info) { return std::string(info.param.name); });
+/// librsvg draws an arc as quarters of a cubic curve, which stray from it by nearly 0.03 % of its radius: about four
+/// pixels on the sector whose curve handles pass the reals of PDF readers, which is thus left to PDF.
+std::vector<FarDrawing> drawingsPastHeldRealsWithoutLargeArcs() {
+    std::vector<FarDrawing> drawings;
+    std::ranges::copy_if(drawingsPastHeldReals(), std::back_inserter(drawings), [](const FarDrawing& drawing) {
+        return std::string_view(drawing.name) != "SectorWhoseCurveHandlesPassWhatReadersHold";
+    });
+    return drawings;
+}
+
+INSTANTIATE_TEST_SUITE_P(PastHeldReals, SvgFarDrawing, testing::ValuesIn(drawingsPastHeldRealsWithoutLargeArcs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {

@@ -79,7 +79,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); runsFarOut(outline, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(outline, true, reach)) {
         writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
@@ -89,11 +89,11 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
 }
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2));
+    const int period = dashPeriodOf(color);
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), period > 0);
     if (!shown) return;
     const auto [from, to, lengthBefore] = *shown;
     // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
-    const int period = dashPeriodOf(color);
     const double dashOffset = period > 0 ? std::fmod(lengthBefore, period) : 0;
     SVGElementWriter shape = startShape("line");
     shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
@@ -106,7 +106,9 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
+    // Viewers draw a dashed line dash by dash, so there only its points count.
+    const PageReach reach = pageReach();
+    if (dashPeriodOf(color) > 0 ? runsFarOut(points, reach) : runsFarOut(points, isClosed, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -119,7 +121,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    if (const PageReach reach = pageReach(); runsFarOut(edges, reach)) {
+    if (const PageReach reach = pageReach(); runsFarOut(edges, isClosed, reach)) {
         writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
     } else {
         writePathData(shape, edges, isClosed);
