@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/geometry.h"
+#include "draw/backend.h"
 #include "vector/path.h"
 
 namespace plotwerk {
@@ -108,6 +109,10 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
 
 /// The pen runs of a path, its arcs split into chords, each cut to `reach`.
 std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+
+/// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
+/// large to lie out of sight with the sides they join is cut to what can show as this outline.
+std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const CornerRadii& radii);
 
 /// The part of a line that can show.
 struct LinePart {

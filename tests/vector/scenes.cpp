@@ -235,6 +235,12 @@ const FarDrawing kFarDrawings[] = {
          const std::array<double, 4> y = {10, -kFar, 110, 100};
          area.polygon(x, y, kBlack, 0x8080FF);
      }},
+    {"RoundedBoxesWithLargeCorners",
+     [](DrawArea& area) {
+         // The corner of the first rounds off far enough to leave the page out of the box.
+         area.box(-10 * kMillion, -10 * kMillion, 100, 80, 5000, 5000, 5000, 5000, kBlack, 0x8080FF, 0);
+         area.box(-kFar, 90, kFar, kFar, 6000, 6000, 6000, 6000, kRed, 0x80FF80, 0);
+     }},
     {"PolygonWithFarPointsOnBothSides",
      [](DrawArea& area) {
          const std::array<double, 5> x = {-kFar, 80, kFar, 140, 80};

@@ -19,8 +19,6 @@ bool writesFarOut(std::span<const PathEdge> edges, const PageReach& reach);
 void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed);
 /// Pen runs of straight pieces, with butt caps. Only the last is closed.
 void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, bool isClosed);
-/// The outline of a box with rounded corners, clockwise from the foot of its left side.
-std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const CornerRadii& radii);
 void writeRoundedRectPath(PDFText& out, PointF topLeft, PointF bottomRight, const CornerRadii& radii);
 /// Cuts what follows to a rectangle.
 void writeClipRect(PDFText& out, PointF bottomLeft, double width, double height);

@@ -134,9 +134,15 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
-    // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
+    // Rounded corners are cut off with the sides they join only when they stay out of sight with them. Larger ones
+    // would come into sight there, so a box with such corners that runs beyond what viewers hold is cut as the outline
+    // it makes, as any path is.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
+    if (largestRadius <= kOffSurfaceReach) {
+        cutBoxToReach(pageReach(), topLeft, bottomRight);
+    } else if (runsFarOut(topLeft, bottomRight, pageReach())) {
+        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
+    }
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
