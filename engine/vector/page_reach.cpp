@@ -14,6 +14,8 @@
 namespace plotwerk {
 namespace {
 
+bool isFinite(PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }
+
 /// How many pixels of a page of this size fall on one pixel of any viewer, at the fewest. A viewer shows a page whose
 /// side runs beyond what it holds only scaled down to what it holds, in the page's proportions.
 double leastShrinkOf(Size size) {
@@ -154,7 +156,6 @@ PointF PageReach::nearest(PointF point) const {
 
 bool runsFarOut(std::span<const PointF> points, const PageReach& reach) {
     const double held = reach.held();
-    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
     const auto isFar = [held](PointF point) { return std::abs(point.x) > held || std::abs(point.y) > held; };
     return std::ranges::all_of(points, isFinite) && std::ranges::any_of(points, isFar);
 }
@@ -163,7 +164,6 @@ bool runsFarOut(PointF from, PointF to, const PageReach& reach) { return runsFar
 
 bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
     if (!runsFarOut(chain, reach)) {
-        const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
         if (chain.empty() || !std::ranges::all_of(chain, isFinite)) return false;
         for (size_t i = 1; i < chain.size(); ++i) {
             if (losesPlaceOf(chain[i - 1], chain[i], reach)) return true;
@@ -174,8 +174,7 @@ bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& r
 }
 
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
-    const auto isFinite = [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); };
-    return std::ranges::all_of(edges, [&isFinite](const PathEdge& edge) {
+    return std::ranges::all_of(edges, [](const PathEdge& edge) {
         return isFinite(edge.from) && isFinite(edge.to) &&
                (!edge.arc ||
                 (isFinite(edge.arc->centre) && std::isfinite(edge.arc->rx) && std::isfinite(edge.arc->ry)));
@@ -199,8 +198,7 @@ bool runsFarOut(std::span<const PathEdge> edges, bool isClosed, const PageReach&
             points[2] = edge.arc->centre - radii;
             points[3] = edge.arc->centre + radii;
         }
-        if (!std::ranges::all_of(points, [](PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }))
-            return false;
+        if (!std::ranges::all_of(points, isFinite)) return false;
         isFar = isFar || runsFarOut(points, reach) || (!edge.arc && losesPlaceOf(edge.from, edge.to, reach));
     }
     return isFar || closesFarOut();
