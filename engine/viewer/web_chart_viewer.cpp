@@ -179,7 +179,9 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
 
 void WebChartViewerImpl::writeHiddenField(std::string_view nameEnding, std::string_view value) {
     const std::string name = std::string(attribute(":id")).append(nameEnding);
-    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='" << value << "' />";
+    // The HTML parser reads a raw carriage return as a line feed.
+    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='"
+         << escaped(value, {{'\r', "&#13;"}}) << "' />";
 }
 
 void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {

@@ -20,6 +20,15 @@ constexpr char kParagraphSeparatorEnd = '\xA9';
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
+/// What a text is put into, which decides what besides the listed characters is escaped there.
+enum class Place {
+    kAttribute,  ///< Nothing.
+    kQuery,      ///< Control characters, which URL parsers drop, as percent codes.
+    /// Control characters, U+2028 and U+2029, which a literal cannot hold raw, and "&", which the browser decodes
+    /// before a script in an attribute runs, as escapes that the literal reads back as the same characters.
+    kScriptString,
+};
+
 const CharEscape* listedEscapeOf(char c, std::span<const CharEscape> escapes) {
     for (const CharEscape& escape : escapes) {
         if (escape.character == c) return &escape;
@@ -34,26 +43,30 @@ size_t separatorLengthAt(std::string_view text, size_t at) {
     return end == kLineSeparatorEnd || end == kParagraphSeparatorEnd ? kSeparatorLead.size() + 1 : 0;
 }
 
-/// Appends the escape of a control character or script line break that no listed escape covers.
-void appendScriptEscape(std::string& out, std::string_view character) {
-    constexpr std::string_view kHexDigits = "0123456789abcdef";
+/// Appends the escape of a character that no listed escape covers: a byte as a percent code in a query and as a hex
+/// escape in a script string, a script line break by its code point.
+void appendEscape(std::string& out, std::string_view character, Place place) {
     if (character.size() > 1) {
         out += character.back() == kLineSeparatorEnd ? "\\u2028" : "\\u2029";
         return;
     }
+    const bool inQuery = place == Place::kQuery;
+    const std::string_view hexDigits = inQuery ? "0123456789ABCDEF" : "0123456789abcdef";
     const auto byte = static_cast<unsigned char>(character.front());
-    out.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
+    out.append(inQuery ? "%" : "\\x").append(1, hexDigits[byte >> 4]).append(1, hexDigits[byte & 0xF]);
 }
 
 /// Copies the runs between escaped characters whole: image maps pass megabytes of mostly plain text through here.
-/// `inScript` escapes the characters that a script's string literal cannot hold raw, too.
-std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, bool inScript = false) {
+std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, Place place = Place::kAttribute) {
     std::bitset<256> escaped;
     for (const CharEscape& escape : escapes) escaped.set(static_cast<unsigned char>(escape.character));
-    if (inScript) {
+    if (place != Place::kAttribute) {
         for (int c = 0; c < 256; ++c) {
             if (isControl(c)) escaped.set(c);
         }
+    }
+    if (place == Place::kScriptString) {
+        escaped.set('&');
         escaped.set(static_cast<unsigned char>(kSeparatorLead.front()));
     }
 
@@ -63,13 +76,13 @@ std::string applyEscapes(std::string_view text, std::span<const CharEscape> esca
     for (size_t i = 0; i < text.size(); ++i) {
         if (!escaped.test(static_cast<unsigned char>(text[i]))) continue;
         const CharEscape* const listed = listedEscapeOf(text[i], escapes);
-        const size_t length = listed || isControl(text[i]) ? 1 : separatorLengthAt(text, i);
+        const size_t length = listed || text[i] != kSeparatorLead.front() ? 1 : separatorLengthAt(text, i);
         if (length == 0) continue;
         out.append(text, copied, i - copied);
         if (listed) {
             out += listed->replacement;
         } else {
-            appendScriptEscape(out, text.substr(i, length));
+            appendEscape(out, text.substr(i, length), place);
         }
         i += length - 1;
         copied = i + 1;
@@ -99,10 +112,10 @@ std::string removeMarkup(std::string_view text) {
     return out;
 }
 
-std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes); }
+std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes, Place::kQuery); }
 
 std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes) {
-    return applyEscapes(text, escapes, true);
+    return applyEscapes(text, escapes, Place::kScriptString);
 }
 
 std::string escapeForScript(std::string_view text, bool inLink) {
