@@ -97,12 +97,13 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
         const char* pattern;
         const char* read;  ///< How the browser reads the value back from the text.
     };
-    const Place places[] = {
-        {"string", 8, "go('{label}')", "inScript((s) => s)"},
-        {"double-quoted string", 8, "go(\"{label}\")", "inScript((s) => s)"},
-        {"attribute", 9, "go('{label}')", "inScript(decodeAttribute)"},
-        {"link", 2, "javascript:go('{label}')", "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
-        {"query", 2, "http://host/page?v={label}", "inQuery"}};
+    constexpr int kInAttribute = KVParser::kEscapeScript | KVParser::kEscapeHtml;
+    const Place places[] = {{"string", KVParser::kEscapeScript, "go('{label}')", "inScript((s) => s)"},
+                            {"double-quoted string", KVParser::kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
+                            {"attribute", kInAttribute, "go('{label}')", "inScript(decodeAttribute)"},
+                            {"link", KVParser::kEscapeUrl, "javascript:go('{label}')",
+                             "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
+                            {"query", KVParser::kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
 
     // Reports each text that holds a raw control character or line break in a script, does not compile or reads back
     // otherwise.
