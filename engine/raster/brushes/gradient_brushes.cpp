@@ -139,8 +139,8 @@ public:
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {
-        int64_t entry = roundedLength((int64_t{x} - center_.x) * alongX_.step.x >> alongX_.fractionBits,
-                                      (int64_t{y} - center_.y) * alongY_.step.x >> alongY_.fractionBits);
+        int64_t entry =
+            radialPosition(int64_t{x} - center_.x, int64_t{y} - center_.y, alongX_, alongY_, kPreciseFractionBits);
         if (entry >= size_) entry = periodic_ ? entry % size_ : size_ - 1;
         return table_[static_cast<size_t>(entry)];
     }

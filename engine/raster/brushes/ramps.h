@@ -85,11 +85,22 @@ inline FixedStep fixedStepOver(int radius, double entries, int fractionBits, int
     return {{roundToInt(std::ldexp(length, extra) / radius), 0}, fractionBits + extra};
 }
 
-/// The rounded length of (u, v).
-inline int64_t roundedLength(int64_t u, int64_t v) {
-    const auto x = static_cast<double>(u);
-    const auto y = static_cast<double>(v);
-    return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5);
+/// The rounded length of (x, y).
+inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5); }
+
+/// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre of a radial ramp whose steps
+/// have at least `fractionBits` fraction bits. With just those bits each axis drops its fraction before the length is
+/// taken. More bits serve pages so far out that an entry spans many pixels: there dropping the fractions would move
+/// the ring where a periodic ramp starts over by up to an entry and a half, so the length keeps them.
+inline int64_t radialPosition(int64_t dx, int64_t dy, const FixedStep& alongX, const FixedStep& alongY,
+                              int fractionBits) {
+    const int64_t u = dx * alongX.step.x;
+    const int64_t v = dy * alongY.step.x;
+    if (alongX.fractionBits == fractionBits && alongY.fractionBits == fractionBits) {
+        return roundedLength(static_cast<double>(u >> fractionBits), static_cast<double>(v >> fractionBits));
+    }
+    return roundedLength(std::ldexp(static_cast<double>(u), -alongX.fractionBits),
+                         std::ldexp(static_cast<double>(v), -alongY.fractionBits));
 }
 
 struct LinearRamp {
@@ -127,8 +138,7 @@ struct RadialRamp {
     }
 
     int64_t positionAt(int x, int y) const {
-        return roundedLength((int64_t{x} - center.x) * alongX.step.x >> alongX.fractionBits,
-                             (int64_t{y} - center.y) * alongY.step.x >> alongY.fractionBits);
+        return radialPosition(int64_t{x} - center.x, int64_t{y} - center.y, alongX, alongY, kRampFractionBits);
     }
     bool isFlatAlongRows() const { return false; }
 };
