@@ -2,6 +2,9 @@
 
 #include <array>
 #include <climits>
+#include <cstdint>
+#include <utility>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -9,6 +12,8 @@
 
 namespace plotwerk::test {
 namespace {
+
+using namespace std::string_literals;
 
 /// Fills one of 4 × 3 cells, which are 80 × 64 pixels apart.
 void swatch(DrawArea& area, int cell, int color) {
@@ -163,6 +168,11 @@ void hostile(DrawArea& area) {
         area.affineTransform(1, 0, bad, 0, 1, 0, kRed, kLinearFilter, 1);
     }
     swatch(area, 2, area.dashLineColor(area.newDynamicColor() + 1, 0x0101));
+    for (const std::string& file : hostileImageFiles()) swatch(area, 3, area.patternColor2(file.c_str(), 0, 0));
+    // A tile wider than any raster holds.
+    const Owned<DrawArea> strip(DrawArea::create());
+    strip->setSize(INT_MAX, 1, kRed);
+    area.tile(strip.get(), 0);
     area.merge(&area, 0, 0, kTopLeft, 0);
     area.text("\x01\x1B\xEF\xBF\xBE\xED\xA0\x80]]> \xFF", "arial.ttf", 9, 0, 0, kBlack);
 }
@@ -358,6 +368,26 @@ const FarDrawing kDrawingsPastHeldReals[] = {
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
+
+std::vector<std::string> hostileImageFiles() {
+    const auto bytes = [](int value, bool isBigEndian) {
+        std::string word(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            word[isBigEndian ? 3 - i : i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+        return word;
+    };
+    std::vector<std::string> files;
+    for (const auto& [width, height] : {std::pair{INT_MAX, 1}, {1, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, 1}}) {
+        const std::string name = "claims_" + std::to_string(width) + "x" + std::to_string(height);
+        const std::string png =
+            "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s + bytes(width, true) + bytes(height, true) + "\x08\x06\0\0\0\0\0\0\0"s;
+        const std::string bmp =
+            "BM" + std::string(16, '\0') + bytes(width, false) + bytes(height, false) + std::string(28, '\0');
+        files.push_back(writeScratchFile(name + ".png", png));
+        files.push_back(writeScratchFile(name + ".bmp", bmp));
+    }
+    return files;
+}
 
 std::span<const Scene> allScenes() { return kScenes; }
 

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/alignment.h"
 #include "base/geometry.h"
@@ -79,6 +80,8 @@ std::span<const Scene> allScenes();
 
 /// Values that no document may choke on: not finite, huge and negative. What it looks like does not matter.
 extern const Scene kHostileScene;
+/// Image files whose headers state sizes far past any that decodes, or below a pixel, as PNG and as BMP.
+std::vector<std::string> hostileImageFiles();
 
 /// Millions of pixels past any page, but within what coordinates can hold.
 inline constexpr double kFar = 2147483000;

@@ -15,6 +15,7 @@
 #include "draw/draw_svg.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
+#include "scenes.h"
 #include "support/outputs.h"
 #include "vector/path.h"
 #include "writer_support.h"
@@ -316,6 +317,25 @@ TEST_F(SvgWriter, ColoursThatBuildOnThemselvesPaintNothing) {
     svg->zoneColor(kB, false, 5, kA, kA);
     fill(kB);
     EXPECT_EQ(occurrences(content(), "<use"), 2);
+}
+
+// An image whose header states a side of less than a pixel shows nothing, and its cell gets no copies; sides too long
+// for their sums to fit an int are repeated like any other.
+TEST_F(SvgWriter, PatternsOfImagesWithAbsurdHeadersAreRepeatedOnlyWhereTheyCanShow) {
+    for (const std::string& file : hostileImageFiles()) {
+        SCOPED_TRACE(file);
+        const std::string bytes = readFile(file);
+        const auto [width, height] = DrawArea::getImageSize({bytes.data(), countOf(bytes)});
+        svg->patternColor2(kA, file.c_str(), 0, 0);
+        fill(kA);
+        const std::string text = content();
+        const size_t start = text.find("<pattern");
+        ASSERT_NE(start, std::string::npos);
+        const std::string pattern = text.substr(start, text.find("</pattern>", start) - start);
+        EXPECT_EQ(occurrences(pattern, "<image"), 1);
+        // A page 200 pixels across needs cells of at least 4 pixels a side.
+        EXPECT_EQ(occurrences(pattern, "<use"), width < 1 || height < 1 ? 0 : 3);
+    }
 }
 
 TEST_F(SvgWriter, PendingLineKeepsTheColourItWasDrawnIn) {

@@ -116,7 +116,8 @@ void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage&
 
 void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> underlay,
                    const std::function<void(SVGId)>& first) {
-    const auto copies = [](int length, int side) { return (length + side - 1) / side; };
+    // The sizes may be any that an image header states, and their sums run past an int.
+    const auto copies = [](int length, int side) { return static_cast<int>((int64_t{length} + side - 1) / side); };
     const int columns = copies(cell.width, step.width);
     const int rows = copies(cell.height, step.height);
     if (underlay) SVGElementWriter(out, "rect").box(0, 0, cell.width, cell.height).rgb("fill", *underlay).empty();
@@ -125,12 +126,12 @@ void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> un
     const SVGId element = nextSVGId();
     first(element);
     for (int column = 1; column < columns; ++column) {
-        SVGElementWriter(out, "use").integer("x", column * step.width).integer("y", 0).href(element).empty();
+        SVGElementWriter(out, "use").integer("x", int64_t{column} * step.width).integer("y", 0).href(element).empty();
     }
     if (rows == 1) return;
     out += "</g>";
     for (int y = 1; y < rows; ++y) {
-        SVGElementWriter(out, "use").integer("x", 0).integer("y", y * step.height).href(row).empty();
+        SVGElementWriter(out, "use").integer("x", 0).integer("y", int64_t{y} * step.height).href(row).empty();
     }
 }
 
@@ -141,6 +142,7 @@ Size patternImageOf(Size tile) {
 }
 
 Size patternCellOf(Size tile, Size page) {
+    if (tile.width < 1 || tile.height < 1) return tile;
     const int64_t pageSide = std::max(page.width, page.height);
     const int64_t least =
         std::clamp<int64_t>((pageSide + kLeastShownPageSide - 1) / kLeastShownPageSide, 1, kMostPatternCellSide);
