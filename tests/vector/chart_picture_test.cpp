@@ -201,6 +201,15 @@ const FarChart kFarCharts[] = {
          chart->addLineLayer(kData, kRed);
          return static_cast<BaseChart*>(chart);
      }},
+    // Its rings cross the page half way between the ends of the halves they are written as, which six digits round.
+    {"polarOfThreeAndAHalfMillion",
+     [] {
+         PolarChart* chart = PolarChart::create(400, 300, kWhite);
+         chart->setPlotArea(-99'800, 100'150, 3'500'000, 0xCCDDFF, kBlack);
+         chart->setPlotAreaBg(0xCCDDFF, 0x88AAEE, true);
+         chart->addLineLayer(kData, kRed);
+         return static_cast<BaseChart*>(chart);
+     }},
 };
 
 // Coordinates far past the page are cut to what can show, so that PDF readers hold them, and the picture on the page
@@ -215,6 +224,16 @@ TEST(ChartPicture, PdfOfShapesFarPastThePageLooksLikeTheRaster) {
         EXPECT_LE(largest, kLargestHeldReal) << name;
         if (largest > kLargestHeldReal) continue;
         EXPECT_LE(pictureDistance(*chart->makeChart3(), renderPdf(pdf)), kSamePicture) << name;
+    }
+}
+
+// There the curves that reach far out keep to where the raster has them, and so do their fills.
+TEST(ChartPicture, SvgOfShapesFarPastThePageLooksLikeTheRaster) {
+    for (const auto& [name, make] : kFarCharts) {
+        const Owned<BaseChart> chart(make());
+        const std::string svg = scratchPath(std::string("far_") + name + ".svg");
+        ASSERT_TRUE(chart->makeChart(svg.c_str())) << name;
+        EXPECT_LE(pictureDistance(*chart->makeChart3(), renderSvg(svg)), kSamePicture) << name;
     }
 }
 

@@ -341,6 +341,17 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          area.box(-kMillion, -kMillion, 1500, 1500, 5000, 5000, 5000, 5000, kBlack, 0xFFC080, 0);
          area.box(130, -kMillion, kMillion, kMillion, 6000, 6000, 6000, 6000, kRed, 0x80FF80, 0);
      }},
+    // Viewers find an arc's centre again from its ends and radii, which six digits round by up to half a pixel here
+    // and by five a million pixels out; on a chord near a diameter that moves the centre by hundreds of pixels. Each
+    // meets the page where the curves that librsvg draws arcs with keep to them: at the end or the middle of a quarter.
+    {"CircleWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.circle(66055, -65805, 93204, 93204, kTransparent, 0x3366CC); }},
+    {"EllipseWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.circle(636477, -848479, 900001, 1200015, kBlack, 0x3366CC); }},
+    {"HalfSectorWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.sector(-999926, 60, 1000006, 1000006, 0, 180, kBlack, 0x3366CC); }},
+    {"RoundedCornerWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.box(-2500000, -2500000, 1000105, 1000085, 0, 0, 3414301, 0, kBlack, 0x3366CC, 0); }},
     {"TextAndDrawingsAMillionPixelsOut",
      [](DrawArea& area) {
          area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);
