@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -248,8 +249,10 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
     return chain;
 }
 
-std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
-                                                const PageReach& reach) {
+namespace {
+
+/// The pen runs of a path, its arcs split into chords.
+std::vector<std::vector<PointF>> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach) {
     std::vector<std::vector<PointF>> runs;
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
@@ -261,8 +264,46 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
         }
         previous = &edge;
     }
+    return runs;
+}
+
+}  // namespace
+
+std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
+                                                const PageReach& reach) {
+    std::vector<std::vector<PointF>> runs = penRunsOf(edges, reach);
     for (auto& run : runs) run = cutToReach(std::move(run), isClosed, reach);
     std::erase_if(runs, [](const auto& run) { return run.size() < 2; });
+    return runs;
+}
+
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
+    std::vector<DashedRun> runs;
+    double length = 0;
+    bool goesOn = false;  // Whether the last run reaches the end of the edge before.
+    const auto addEdge = [&](PointF from, PointF to) {
+        const std::optional<LinePart> part = shownPartOf(reach, from, to, true);
+        if (part && goesOn && part->lengthBefore == 0) {
+            runs.back().points.push_back(part->to);
+        } else if (part) {
+            runs.push_back({{part->from, part->to}, length + part->lengthBefore});
+        }
+        goesOn = part && part->to == to;
+        length += std::hypot(to.x - from.x, to.y - from.y);
+    };
+    for (size_t i = 1; i < chain.size(); ++i) addEdge(chain[i - 1], chain[i]);
+    if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front());
+    return runs;
+}
+
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+    std::vector<DashedRun> runs;
+    const std::vector<std::vector<PointF>> penRuns = penRunsOf(edges, reach);
+    for (size_t i = 0; i < penRuns.size(); ++i) {
+        // Only the last pen run is closed, and each starts the pattern anew.
+        std::ranges::move(dashedRunsWithin(penRuns[i], isClosed && i + 1 == penRuns.size(), reach),
+                          std::back_inserter(runs));
+    }
     return runs;
 }
 

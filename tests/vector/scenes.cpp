@@ -2,6 +2,7 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -355,6 +356,53 @@ const FarDrawing kDrawingsPastHeldReals[] = {
      }},
 };
 
+constexpr int kChainDash = 0x1414;
+constexpr int kChainColor = kBlue;
+constexpr int kChainFill = 0xFFE0C0;
+
+/// Up from near the bottom left corner of the page to `top` and back down near the right.
+std::array<PointF, 3> outAndBack(double top) { return {{{20, 190}, {150, top}, {280, 190}}}; }
+
+/// Draws a line for each edge from corner to corner, started back along itself by the length of the edges before.
+void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width) {
+    const int color = area.dashLineColor(kChainColor, kChainDash);
+    double before = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const PointF from = corners[i - 1];
+        const PointF to = corners[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const PointF start = from - (to - from) * (before / length);
+        area.line(start.x, start.y, to.x, to.y, color, width);
+        before += length;
+    }
+}
+
+const DashedFarChain kDashedFarChains[] = {
+    {"FilledPolygon",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         // The outline runs from the last corner round to it.
+         drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
+     }},
+    {"JoinedLine",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const int color = area.dashLineColor(kChainColor, kChainDash);
+         area.polyLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y, color, 3);
+         area.polyLine(corners[1].x, corners[1].y, corners[2].x, corners[2].y, color, 3);
+     },
+     [](DrawArea& area, double top) { drawEdgesAsLines(area, outAndBack(top), 3); }},
+};
+
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
@@ -364,6 +412,8 @@ std::span<const Scene> allScenes() { return kScenes; }
 std::span<const FarDrawing> farDrawings() { return kFarDrawings; }
 
 std::span<const FarDrawing> drawingsPastHeldReals() { return kDrawingsPastHeldReals; }
+
+std::span<const DashedFarChain> dashedFarChains() { return kDashedFarChains; }
 
 void drawLinesAndRectangles(DrawArea& area, double end) {
     area.rect(20, 10, end, 100, kBlack, 0xEEEEEE);
