@@ -3,6 +3,7 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <numbers>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -392,6 +393,24 @@ const DashedFarChain kDashedFarChains[] = {
          area.polygon(x, y, kTransparent, kChainFill);
          // The outline runs from the last corner round to it.
          drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
+     }},
+    {"SectorOfAHugeCircle",
+     [](DrawArea& area, double top) {
+         const int radius = static_cast<int>(-top);
+         area.sector(150, 190, radius, radius, -10, 10, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         // The outline runs clockwise along the arc, then in to the centre and out again.
+         const double radius = -top;
+         const double sweep = 20 * std::numbers::pi / 180;
+         const PointF centre = {150, 190};
+         const PointF start = {-std::sin(sweep / 2), -std::cos(sweep / 2)};
+         const PointF end = {std::sin(sweep / 2), -std::cos(sweep / 2)};
+         std::array<double, 3> x = {centre.x, centre.x + radius * start.x, centre.x + radius * end.x};
+         std::array<double, 3> y = {centre.y, centre.y + radius * start.y, centre.y + radius * end.y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         drawEdgesAsLines(area, std::array{centre + end * (radius + radius * sweep), centre, centre + start * radius},
+                          1);
      }},
     {"JoinedLine",
      [](DrawArea& area, double top) {
