@@ -412,6 +412,15 @@ const DashedFarChain kDashedFarChains[] = {
          drawEdgesAsLines(area, std::array{centre + end * (radius + radius * sweep), centre, centre + start * radius},
                           1);
      }},
+    {"Box",
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, kTransparent, kChainFill);
+         // Documents dash a box from either end of its left side, which is as long as whole rounds of the pattern.
+         drawEdgesAsLines(area, std::array<PointF, 5>{{{20, 150}, {20, 30}, {-top, 30}, {-top, 150}, {20, 150}}}, 1);
+     }},
     {"JoinedLine",
      [](DrawArea& area, double top) {
          const auto corners = outAndBack(top);

@@ -102,9 +102,11 @@ void DrawPDFImpl::paintOver(int fillColor) {
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
-    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is.
+    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is. So is a
+    // dashed box that is cut, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius > kOffSurfaceReach)
+    if (largestRadius > kOffSurfaceReach ||
+        (dashPeriodOf(strokeColor) > 0 && runsFarOut(topLeft, bottomRight, pageReach())))
         return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
     cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);

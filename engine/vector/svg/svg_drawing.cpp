@@ -170,13 +170,17 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them. Larger ones
     // would come into sight there, so a box with such corners that runs beyond what viewers hold is cut as the outline
-    // it makes, as any path is.
+    // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) {
-        cutBoxToReach(pageReach(), topLeft, bottomRight);
-    } else if (runsFarOut(topLeft, bottomRight, pageReach())) {
-        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
+    const bool isDashed = dashPeriodOf(strokeColor) > 0;
+    if ((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) {
+        std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
+        // Viewers dash a rect from the left end of its top side.
+        if (isDashed && radii.allEqual())
+            std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
+        return paintPath(outline, true, strokeColor, fillColor, LineJoin::Miter);
     }
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
