@@ -2,7 +2,9 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <utility>
 #include <vector>
 
@@ -376,6 +378,80 @@ const FarDrawing kDrawingsPastHeldReals[] = {
      }},
 };
 
+constexpr int kChainDash = 0x1414;
+constexpr int kChainColor = kBlue;
+constexpr int kChainFill = 0xFFE0C0;
+
+/// Up from near the bottom left corner of the page to `top` and back down near the right.
+std::array<PointF, 3> outAndBack(double top) { return {{{20, 190}, {150, top}, {280, 190}}}; }
+
+/// Draws a line for each edge from corner to corner, started back along itself by the length of the edges before.
+void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width) {
+    const int color = area.dashLineColor(kChainColor, kChainDash);
+    double before = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const PointF from = corners[i - 1];
+        const PointF to = corners[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const PointF start = from - (to - from) * (before / length);
+        area.line(start.x, start.y, to.x, to.y, color, width);
+        before += length;
+    }
+}
+
+const DashedFarChain kDashedFarChains[] = {
+    {"FilledPolygon",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         // The outline runs from the last corner round to it.
+         drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
+     }},
+    {"SectorOfAHugeCircle",
+     [](DrawArea& area, double top) {
+         const int radius = static_cast<int>(-top);
+         area.sector(150, 190, radius, radius, -10, 10, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         // The outline runs clockwise along the arc, then in to the centre and out again.
+         const double radius = -top;
+         const double sweep = 20 * std::numbers::pi / 180;
+         const PointF centre = {150, 190};
+         const PointF start = {-std::sin(sweep / 2), -std::cos(sweep / 2)};
+         const PointF end = {std::sin(sweep / 2), -std::cos(sweep / 2)};
+         std::array<double, 3> x = {centre.x, centre.x + radius * start.x, centre.x + radius * end.x};
+         std::array<double, 3> y = {centre.y, centre.y + radius * start.y, centre.y + radius * end.y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         drawEdgesAsLines(area, std::array{centre + end * (radius + radius * sweep), centre, centre + start * radius},
+                          1);
+     }},
+    {"Box",
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, kTransparent, kChainFill);
+         // Documents dash a box from either end of its left side, which is as long as whole rounds of the pattern.
+         drawEdgesAsLines(area, std::array<PointF, 5>{{{20, 150}, {20, 30}, {-top, 30}, {-top, 150}, {20, 150}}}, 1);
+     }},
+    {"JoinedLine",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const int color = area.dashLineColor(kChainColor, kChainDash);
+         area.polyLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y, color, 3);
+         area.polyLine(corners[1].x, corners[1].y, corners[2].x, corners[2].y, color, 3);
+     },
+     [](DrawArea& area, double top) { drawEdgesAsLines(area, outAndBack(top), 3); }},
+};
+
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
@@ -405,6 +481,8 @@ std::span<const Scene> allScenes() { return kScenes; }
 std::span<const FarDrawing> farDrawings() { return kFarDrawings; }
 
 std::span<const FarDrawing> drawingsPastHeldReals() { return kDrawingsPastHeldReals; }
+
+std::span<const DashedFarChain> dashedFarChains() { return kDashedFarChains; }
 
 void drawLinesAndRectangles(DrawArea& area, double end) {
     area.rect(20, 10, end, 100, kBlack, 0xEEEEEE);
