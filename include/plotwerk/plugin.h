@@ -4,13 +4,9 @@
 
 #include "plotwerk/handles.h"
 
-/* A host object, as the host hands it to a plug-in. */
-#ifdef __cplusplus
-namespace plotwerk {
+/* A host object, as the host hands it to a plug-in. At global scope, where the host's own headers declare it too. */
 struct REALobjectStruct;
-}
-using plotwerk::REALobjectStruct;
-#else
+#ifndef __cplusplus
 typedef struct REALobjectStruct REALobjectStruct;
 #endif
 
