@@ -20,4 +20,8 @@ PLOTWERK_API PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* lay
 PLOTWERK_API PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer);
 
+/* The engine pointer behind a host object of the meter pointer class. Null for nil, for an object that no meter has
+ * made, and for a drawable object that is not a pointer. The pointer lives as long as its meter. */
+PLOTWERK_API MeterPointer* GetMeterPointer(REALobjectStruct* pointer);
+
 #endif
