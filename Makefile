@@ -5,7 +5,8 @@ FUZZ_TARGETS ?= $(basename $(notdir $(wildcard fuzz/targets/*.cpp)))
 TIDY_FOLDERS ?= engine runtime plugins host examples bench tests fuzz
 README_SCENES = bar candlestick inter_line donut surface contour
 
-.PHONY: build bench gallery readme-images check-readme-images test test-asan test-tsan test-i386 test-widths fuzz
+.PHONY: build bench gallery readme-images check-readme-images test test-asan test-tsan test-i386 test-widths
+.PHONY: build-fuzz fuzz
 .PHONY: format check-format tidy clean packages packages-i386 packages-fuzz
 
 # $(call build,PRESET) and $(call test,PRESET)
@@ -48,8 +49,11 @@ test-i386: packages-i386
 test-widths: gallery test-i386
 	scripts/compare-pictures build/gallery build/i386/gallery
 
-fuzz: packages-fuzz
+# Compiles every fuzz target with the fuzz build's own compiler, without running any.
+build-fuzz: packages-fuzz
 	$(call build,fuzz)
+
+fuzz: build-fuzz
 	printf '%s\n' $(FUZZ_TARGETS) | xargs -P $(JOBS) -I {} scripts/fuzz {} $(FUZZ_SECONDS) -verbosity=0
 
 format: packages

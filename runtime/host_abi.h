@@ -10,6 +10,9 @@
 #include <cstddef>
 #include <cstdint>
 
+/// A host object. At global scope, as plotwerk/plugin.h and the host's own headers declare it.
+struct REALobjectStruct {};
+
 namespace plotwerk {
 
 // ---- Values. The host owns them and counts their holders; a plug-in locks what it keeps. ----
@@ -17,7 +20,7 @@ namespace plotwerk {
 struct REALstringStruct;
 struct REALtextStruct;
 struct REALclassRefStruct;
-struct REALobjectStruct {};
+using ::REALobjectStruct;
 struct REALpictureStruct : REALobjectStruct {};
 struct REALgraphicsStruct : REALobjectStruct {};
 struct REALfolderItemStruct : REALobjectStruct {};

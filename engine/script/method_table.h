@@ -21,7 +21,7 @@ public:
     template <class Receiver>
     auto methodsOf() {
         return [this]<class Operation>(std::string_view name, Operation operation) {
-            addMethod<Receiver>(name, operation, typename Signature<Operation>::Parameters{});
+            this->addMethod<Receiver>(name, operation, typename Signature<Operation>::Parameters{});
         };
     }
 

@@ -129,7 +129,9 @@ bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
     if (!(upper.y < reach.top && lower.y >= 0)) return false;
     const double pageWidth = reach.right - kOffSurfaceReach;
     const double pageHeight = reach.bottom - kOffSurfaceReach;
-    const auto xAt = [upper, lower](double y) { return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x; };
+    const auto xAt = [upper = upper, lower = lower](double y) {
+        return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x;
+    };
     const auto [leftmost, rightmost] = std::minmax({xAt(0), xAt(std::min(lower.y, pageHeight))});
     if (rightmost < 0 || leftmost > pageWidth) return false;
     return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan();

@@ -4,13 +4,9 @@
 
 #include "plotwerk/handles.h"
 
-/* A host object, as the host hands it to a plug-in. */
-#ifdef __cplusplus
-namespace plotwerk {
+/* A host object, as the host hands it to a plug-in. At global scope, where the host's own headers declare it too. */
 struct REALobjectStruct;
-}
-using plotwerk::REALobjectStruct;
-#else
+#ifndef __cplusplus
 typedef struct REALobjectStruct REALobjectStruct;
 #endif
 
@@ -23,5 +19,9 @@ PLOTWERK_API PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer);
+
+/* The engine pointer behind a host object of the meter pointer class. Null for nil, for an object that no meter has
+ * made, and for a drawable object that is not a pointer. The pointer lives as long as its meter. */
+PLOTWERK_API MeterPointer* GetMeterPointer(REALobjectStruct* pointer);
 
 #endif

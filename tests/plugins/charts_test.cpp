@@ -170,6 +170,29 @@ TEST_F(HostCharts, APolarLayerHandsOtherPlugInsItsEngineLayerAsEachKindThatItIs)
     EXPECT_EQ(distinct.size(), 4u);
 }
 
+TEST_F(HostCharts, AMeterPointerHandsOtherPlugInsItsEnginePointer) {
+    const auto newMeter = [this](double pointerAt) {
+        Value meter = host_.create("KVAngularMeterTQZ", 200, 200);
+        meter.call("setMeter", 100, 100, 80, -120, 120);
+        meter.call("setScale", 0, 100, 10);
+        return std::pair{meter, meter.call("addPointer", pointerAt, 0xFF0000)};
+    };
+    const auto [meter, pointer] = newMeter(40);
+    const std::string before = png(newMeter(40).first).toString(), after = png(newMeter(80).first).toString();
+    ASSERT_TRUE(before != after);
+
+    // The very engine pointer behind the host object: moving it moves what the meter draws.
+    MeterPointer* const seen = GetMeterPointer(pointer.handle());
+    ASSERT_NE(seen, nullptr);
+    CMeterPointer_setPos(seen, 80);
+    EXPECT_TRUE(png(meter).toString() == after);
+
+    const Value textBox = meter.call("addText", 10, 10, "Not a pointer");
+    for (const Value& object : {Value(), host_.instantiate("KVMeterPointerTQZ"), textBox}) {
+        EXPECT_EQ(GetMeterPointer(object.handle()), nullptr);
+    }
+}
+
 TEST_F(HostCharts, AnAxisIsOneObjectThatKeepsItsChartButIsNotKeptByIt) {
     Value axis = chart_.get("yAxis");
     EXPECT_EQ(chart_.get("yAxis").handle(), axis.handle());

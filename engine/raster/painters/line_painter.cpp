@@ -218,7 +218,11 @@ template <bool kSteep>
     ColumnPainter<kSteep> columns(canvas, paint, width, majorStep < 0);
     columns.template paintSmooth<true>(major, center, offset, spacing);
     if (major == last) return;
-    for (advance(); major != last; advance()) columns.template paintSmooth<false>(major, center, offset, spacing);
+    advance();
+    while (major != last) {
+        columns.template paintSmooth<false>(major, center, offset, spacing);
+        advance();
+    }
     columns.template paintSmooth<true>(major, center, offset, spacing);
 }
 

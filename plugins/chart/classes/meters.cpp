@@ -1,5 +1,6 @@
 // Angular and linear meters, and their pointers.
 #include "base/numeric.h"
+#include "plotwerk/plugin.h"
 #include "plugins/chart/binder/binder.h"
 
 namespace plotwerk::plugin {
@@ -156,5 +157,12 @@ const HostClass meterPointer("KVMeterPointerTQZ", kMeterPointer);
 const HostClass angularMeter("KVAngularMeterTQZ", kAngularMeter);
 const HostClass linearMeter("KVLinearMeterTQZ", kLinearMeter);
 
+MeterPointer* meterPointerOf(REALobjectStruct* pointer) {
+    const Instance* const found = Instance::find(pointer, ClassId("KVDrawObjTQZ"));
+    return found ? found->wrapper().as<MeterPointer>() : nullptr;
+}
+
 }  // namespace
 }  // namespace plotwerk::plugin
+
+MeterPointer* GetMeterPointer(REALobjectStruct* pointer) { return plotwerk::plugin::meterPointerOf(pointer); }
