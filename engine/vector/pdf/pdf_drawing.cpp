@@ -55,7 +55,7 @@ void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     std::vector<PointF> cut;
-    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
+    if (const PageReach reach = pageReach(); hasPointBeyondHeld(points, reach)) {
         if (dashPeriodOf(color) > 0)
             return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
         cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
@@ -106,7 +106,7 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // dashed box that is cut, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
     if (largestRadius > kOffSurfaceReach ||
-        (dashPeriodOf(strokeColor) > 0 && runsFarOut(topLeft, bottomRight, pageReach())))
+        (dashPeriodOf(strokeColor) > 0 && hasPointBeyondHeld(topLeft, bottomRight, pageReach())))
         return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
     cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);

@@ -86,7 +86,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); runsFarOut(outline, true, reach)) {
+    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, true, reach)) {
         writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
@@ -123,12 +123,12 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     // Viewers draw a dashed line dash by dash, so there only its points count.
     const PageReach reach = pageReach();
     const bool isDashed = dashPeriodOf(color) > 0;
-    if (isDashed && runsFarOut(points, reach))
+    if (isDashed && hasPointBeyondHeld(points, reach))
         return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (!isDashed && runsFarOut(points, isClosed, reach)) {
+    if (!isDashed && chainRunsBeyondHeld(points, isClosed, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -140,7 +140,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     const PageReach reach = pageReach();
-    const bool isFar = runsFarOut(edges, isClosed, reach);
+    const bool isFar = pathRunsBeyondHeld(edges, isClosed, reach);
     // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
     // has got to. The fill is cut as a polygon all the same.
     const bool cutsDashes = isFar && dashPeriodOf(strokeColor) > 0;
@@ -173,7 +173,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
     const bool isDashed = dashPeriodOf(strokeColor) > 0;
-    if ((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) {
+    if ((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())
