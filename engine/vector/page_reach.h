@@ -46,7 +46,7 @@ inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_l
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.
 struct PageReach {
-    Size page;
+    Size page;  ///< The size of the drawing.
     /// The box round the page that shapes are cut to, `kOffSurfaceReach` beyond each of its edges, in its pixels.
     double left, top, right, bottom;
     /// How many pixels of the page fall on one pixel of any viewer, at the fewest.
@@ -62,6 +62,7 @@ struct PageReach {
 
     PageReach(Size size, HeldCoordinates viewersHold);
 
+    /// The point of the reach nearest to `point`.
     PointF nearest(PointF point) const;
 
     /// Whether the box from `low` to `high` reaches into this one.
@@ -73,6 +74,7 @@ struct PageReach {
 /// Whether every point is finite, and one of them lies beyond what viewers hold. A value that is not finite is written
 /// as 0 instead, and what has one is left to that.
 bool hasPointBeyondHeld(std::span<const PointF> points, const PageReach& reach);
+/// The same for two points: the ends of a line, or the corners of a box.
 bool hasPointBeyondHeld(PointF from, PointF to, const PageReach& reach);
 /// Whether every point of a chain of straight edges is finite, and viewers cannot draw the chain where it lies: a point
 /// lies beyond what they hold, or an edge, the closing one among them if the chain is closed, runs down onto the page
