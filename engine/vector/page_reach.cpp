@@ -108,7 +108,7 @@ void appendChords(PenRun& run, const PathArc& arc, const PageReach& reach, doubl
     constexpr int kDeepestSplit = 16;
     const PointF from = pointOnArc(arc, start);
     const PointF to = pointOnArc(arc, end);
-    // The piece strays from its chord by no more than it would on a circle of the larger radius.
+    // How far the piece strays from its chord, taken as on a circle of the larger radius.
     const double bulge = 2 * std::max(arc.rx, arc.ry) * std::pow(std::sin((end - start) / 4), 2);
     const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
     const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
@@ -150,6 +150,7 @@ void appendArcPoints(PenRun& run, const PathEdge& edge, const PageReach& reach) 
     const int quarters = static_cast<int>(std::ceil(std::abs(sweep) / (kTurn / 4)));
     for (int i = 0; i < quarters; ++i)
         appendChords(run, arc, reach, start + sweep * i / quarters, start + sweep * (i + 1) / quarters, 0);
+    // The arc ends exactly where the edge does, whatever the sums of its angles come to.
     run.points.back() = edge.to;
 }
 
@@ -219,8 +220,8 @@ std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF t
     return LinePart{entry, exit, std::isfinite(length) ? enter * length : distanceBetween(from, entry)};
 }
 
-/// `dashedRunsWithin`, with the lengths of the path between the points of `chain` where they are not those of the
-/// chords.
+/// `dashedRunsWithin`, for a path that runs `lengths` from each point of `chain` to the next rather than straight, as
+/// along the chords of an arc; no lengths are those of straight edges. The closing edge is straight.
 std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
                                        const PageReach& reach) {
     std::vector<DashedRun> runs;
@@ -237,7 +238,7 @@ std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<
         length += edgeLength.value_or(distanceBetween(from, to));
     };
     for (size_t i = 1; i < chain.size(); ++i)
-        addEdge(chain[i - 1], chain[i], i <= lengths.size() ? std::optional(lengths[i - 1]) : std::nullopt);
+        addEdge(chain[i - 1], chain[i], lengths.empty() ? std::nullopt : std::optional(lengths[i - 1]));
     if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
     return runs;
 }
