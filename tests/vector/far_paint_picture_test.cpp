@@ -34,19 +34,16 @@ void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::
     ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
     std::vector<std::string> pictures{renderSvg(svg)};
     if (!periodic) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
-    for (const std::string& png : pictures) {
-        const Owned<DrawArea> picture = loadPicture(png);
-        ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
-        EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
-        if (!largestDifference) continue;
+    expectPicturesToShowTheRaster(area, pictures, [&](DrawArea& picture, const std::string& png) {
+        if (!largestDifference) return;
         for (const auto [x, y] : {Point{60, 60}, Point{200, 150}, Point{340, 240}}) {
             const int ours = area.getPixel(x, y);
-            const int theirs = picture->getPixel(x, y);
+            const int theirs = picture.getPixel(x, y);
             for (const int shift : {0, 8, 16}) {
                 EXPECT_NEAR(ours >> shift & 0xFF, theirs >> shift & 0xFF, *largestDifference) << png << " at " << x;
             }
         }
-    }
+    });
 }
 
 constexpr int kThreeStops[] = {0, 0xFF0000, 500, 0x00FF00, 1000, 0x0000FF};
@@ -122,21 +119,12 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
     }
 }
 
-/// A tile of 10 x 6 pixels that shows where it starts: red on the left, blue on the right, a dark bottom row.
-Owned<DrawArea> markedTile() {
-    Owned<DrawArea> tile(DrawArea::create());
-    tile->setSize(10, 6, 0x202020);
-    tile->rect(0, 0, 4, 4, kRed, kRed);
-    tile->rect(5, 0, 9, 4, kBlue, kBlue);
-    return tile;
-}
-
 // A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
 // Starts beyond what viewers hold, of pattern colours and of tiles drawn over a page, show the same tiles at the same
 // pixels.
 TEST(FarPaintPicture, PatternsWithFarStartsShowTheirTilesWhereTheRasterDoes) {
     enum class Kind { Pixels, File, Tiles };
-    const Owned<DrawArea> marked = markedTile();
+    const Owned<DrawArea> marked = markedTile(10, 6);
     std::vector<int> tile;
     for (int y = 0; y < 6; ++y) {
         for (int x = 0; x < 10; ++x) tile.push_back(marked->getPixel(x, y));

@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <iterator>
 #include <string>
 #include <string_view>
@@ -22,6 +21,10 @@ std::string render(DrawArea& area, const char* options = nullptr, const char* fi
     const std::string document = scratchPath(fileName);
     EXPECT_TRUE(area.outSVG(document.c_str(), options));
     return renderSvg(document);
+}
+
+Owned<DrawArea> showSvg(DrawArea& area, const std::string& stem) {
+    return loadPicture(render(area, nullptr, (stem + ".svg").c_str()));
 }
 
 class SvgScene : public testing::TestWithParam<Scene> {};
@@ -81,9 +84,7 @@ TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
 class SvgFarDrawing : public testing::TestWithParam<FarDrawing> {};
 
 TEST_P(SvgFarDrawing, ShowsAsOnTheRaster) {
-    const Owned<DrawArea> area(DrawArea::create());
-    area->setSize(160, 120, kWhite);
-    GetParam().draw(*area);
+    const Owned<DrawArea> area = GetParam().onPage();
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 
@@ -102,35 +103,10 @@ std::vector<FarDrawing> drawingsPastHeldRealsWithoutLargeArcs() {
 INSTANTIATE_TEST_SUITE_P(PastHeldReals, SvgFarDrawing, testing::ValuesIn(drawingsPastHeldRealsWithoutLargeArcs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
-    constexpr double kPeriod = 40;
-    const auto picture = [](double start, const char* fileName) {
-        const Owned<DrawArea> area(DrawArea::create());
-        area->setSize(160, 40, kWhite);
-        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
-        return loadPicture(render(*area, nullptr, fileName));
-    };
-    const Owned<DrawArea> cut = picture(-kFar, "cut.svg");
-    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100), "whole.svg");
-    ASSERT_TRUE(cut && whole);
-    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
-}
+TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) { expectCutDashedLineToKeepItsPattern(showSvg); }
 
 TEST(SvgPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
-    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
-        for (const double top : kDashedChainTops) {
-            const auto picture = [top](void (*paint)(DrawArea&, double), const char* fileName) {
-                const Owned<DrawArea> area(DrawArea::create());
-                area->setSize(300, 200, kWhite);
-                paint(*area, top);
-                return loadPicture(render(*area, nullptr, fileName));
-            };
-            const Owned<DrawArea> chain = picture(draw, "chain.svg");
-            const Owned<DrawArea> lines = picture(drawAsLines, "lines.svg");
-            ASSERT_TRUE(chain && lines) << name;
-            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
-        }
-    }
+    expectCutDashedChainsToKeepTheirPattern(showSvg);
 }
 
 TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {
