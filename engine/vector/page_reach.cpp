@@ -321,4 +321,53 @@ Point heldPatternOrigin(Point origin, Size tile, Size page) {
     return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
 }
 
+bool holdsPaintMap(const AffineMap& paintToPage) {
+    return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
+}
+
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
+    const auto [a, b, c, d, e, f] = paintToPage;
+    const double det = a * e - b * d;
+    if (holdsPaintMap(paintToPage) || det == 0 || !std::isfinite(det)) return paintToPage;
+    const auto paintAt = [&](PointF page) {
+        const double x = page.x - c;
+        const double y = page.y - f;
+        return PointF{(e * x - b * y) / det, (a * y - d * x) / det};
+    };
+    // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
+    const PointF atCorner = paintAt({0, 0});
+    PointF move;
+    if (moves.kind == PaintMoves::Kind::Cells) {
+        const PointF cell = moves.end - moves.start;
+        const auto whole = [](double offset, double side) { return side > 0 ? nqv::round(offset / side) * side : 0; };
+        move = {whole(atCorner.x - moves.start.x, cell.x), whole(atCorner.y - moves.start.y, cell.y)};
+    } else {
+        const PointF axis = moves.end - moves.start;
+        const double squared = axis.x * axis.x + axis.y * axis.y;
+        if (!(squared > 0) || !std::isfinite(squared)) return paintToPage;
+        const PointF across = {-axis.y, axis.x};
+        const auto along = [&](PointF point) { return (point.x * axis.x + point.y * axis.y) / squared; };
+        const double wanted = along(atCorner);
+        // Where the page lies along the gradient, 0 at its start and 1 at its end.
+        double lowest = std::numeric_limits<double>::infinity();
+        double highest = -lowest;
+        for (const PointF corner : {pageLow, pageHigh, PointF{pageLow.x, pageHigh.y}, PointF{pageHigh.x, pageLow.y}}) {
+            const double position = along(paintAt(corner) - moves.start);
+            lowest = std::min(lowest, position);
+            highest = std::max(highest, position);
+        }
+        double lengths = 0;
+        if (moves.isPeriodic) {
+            lengths = nqv::round(wanted);
+        } else if (lowest >= 1) {
+            lengths = std::min(wanted, lowest - 1);
+        } else if (highest <= 0) {
+            lengths = std::max(wanted, highest);
+        }
+        move = axis * lengths + across * ((atCorner.x * across.x + atCorner.y * across.y) / squared);
+    }
+    if (!std::isfinite(move.x) || !std::isfinite(move.y)) return paintToPage;
+    return {a, b, a * move.x + b * move.y + c, d, e, d * move.x + e * move.y + f};
+}
+
 }  // namespace plotwerk

@@ -102,6 +102,35 @@ inline constexpr int kMaxHeldPatternOffset = 32767;
 /// the page's corner, which paints every pixel as before.
 Point heldPatternOrigin(Point origin, Size tile, Size page);
 
+/// How a paint may be moved through its own space without changing a colour it shows on the page: a pattern by whole
+/// cells, a linear gradient across its axis, and along it by whole lengths where it repeats, or as far as the page
+/// stays beyond the same end where it keeps its end colours.
+struct PaintMoves {
+    enum class Kind { Cells, Gradient };
+
+    Kind kind;
+    PointF start;  ///< Of a cell, or of the gradient.
+    PointF end;    ///< Of the gradient; a cell's far corner.
+    bool isPeriodic = false;
+
+    static PaintMoves cells(PointF start, Size cell) {
+        return {Kind::Cells, start, start + PointF{double(cell.width), double(cell.height)}};
+    }
+    static PaintMoves gradient(PointF start, PointF end, bool isPeriodic) {
+        return {Kind::Gradient, start, end, isPeriodic};
+    }
+};
+
+/// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed
+/// point refuse the entire document, or lose the paint, where the map moves the paint's origin more than a pattern
+/// offset away, and PDF readers need hold no larger number.
+bool holdsPaintMap(const AffineMap& paintToPage);
+
+/// `paintToPage`, with the paint moved as `moves` allows so that the point of its space that lies at the page's corner
+/// `pageCorner` comes as near its origin as that allows, unless viewers hold the map as it is. Each colour that the
+/// page from `pageLow` to `pageHigh` shows stays where it was.
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.

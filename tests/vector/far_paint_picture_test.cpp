@@ -1,7 +1,14 @@
 // Gradients and patterns placed far from the page, drawn by the raster and shown from both kinds of document.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <functional>
+#include <numbers>
 #include <optional>
+#include <random>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -27,11 +34,15 @@ Owned<DrawArea> filledPage(int (*color)(DrawArea&)) {
 /// The raster's picture against those of the page as PDF, through both of poppler's renderers, and as SVG, and a few of
 /// its pixels within `largestDifference` where that is given. Poppler's own renderer places some tile edges a pixel
 /// off.
-void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::optional<int> largestDifference) {
+void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::optional<int> largestDifference,
+                                  bool showsPdf = true, DrawArea* documented = nullptr) {
     const std::string pdf = scratchPath(name + ".pdf");
     const std::string svg = scratchPath(name + ".svg");
-    ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
-    for (const std::string& png : {renderPdf(pdf), renderPdfThroughCairo(pdf), renderSvg(svg)}) {
+    DrawArea& source = documented ? *documented : area;
+    ASSERT_TRUE(source.outPDF(pdf.c_str()) && source.outSVG(svg.c_str(), nullptr));
+    std::vector<std::string> pictures = {renderSvg(svg)};
+    if (showsPdf) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
+    for (const std::string& png : pictures) {
         const Owned<DrawArea> picture = loadPicture(png);
         ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
         EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
@@ -149,6 +160,149 @@ TEST(FarPaintPicture, PatternsWithFarStartsShowTheirTilesWhereTheRasterDoes) {
             expectDocumentsShowTheRaster(*area, name, std::nullopt);
             EXPECT_LE(largestNumberIn(readFile(scratchPath(name + ".pdf"))), kLargestHeldReal);
         }
+    }
+}
+
+/// The largest magnitude of a number in the paint transforms of an SVG document.
+double largestPaintTransformNumber(const std::string& svg) {
+    static const std::regex transform("(gradient|pattern)Transform='([^']*)'");
+    static const std::regex number(R"(-?[0-9.]+(e[-+]?[0-9]+)?)");
+    double largest = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), transform); it != std::sregex_iterator(); ++it) {
+        const std::string list = (*it)[2].str();
+        for (auto n = std::sregex_iterator(list.begin(), list.end(), number); n != std::sregex_iterator(); ++n)
+            largest = std::max(largest, std::abs(std::stod(n->str())));
+    }
+    return largest;
+}
+
+/// Viewers that place paints in 16.16 fixed point move a paint's origin at most this far, shown at any size.
+constexpr double kLargestHeldPaintShift = 32767;
+
+/// A face of a surface, from a segment to the same segment moved by its depth.
+struct Face {
+    PointF from, to;
+    int depthX, depthY;
+};
+
+/// A white page with the face on it, filled with the colour that `color` defines on it.
+Owned<DrawArea> facePage(const Face& face, const std::function<int(DrawArea&)>& color) {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    area->surface(face.from.x, face.from.y, face.to.x, face.to.y, face.depthX, face.depthY, kTransparent, color(*area));
+    return area;
+}
+
+/// The face with its start moved along its line to some 600 pixels before the page, by as much as moves its paint by
+/// whole `period`s: the map of a face that runs more across than down shifts the paint across by the height of its
+/// start, and that of a steeper one down by its start's x. The page shows the same face in the same colours, which the
+/// raster holds without reaching far along the paint. The start lies before the page, left of it or above it.
+Face startedNearThePage(const Face& face, double period) {
+    const PointF way = face.to - face.from;
+    const bool isShallow = std::abs(way.y) <= std::abs(way.x);
+    const double toNear = isShallow ? (-600 - face.from.x) / way.x : (-600 - face.from.y) / way.y;
+    const double shift = (isShallow ? way.y : way.x) * toNear;
+    const double wholeShift = std::round(shift / period) * period;
+    return {face.from + way * (wholeShift / (isShallow ? way.y : way.x)), face.to, face.depthX, face.depthY};
+}
+
+/// Draws the face, and holds both documents of it to what viewers place: no paint map of the SVG document moves a
+/// paint further than they hold, and the PDF document writes no number past the reals that readers hold. Where
+/// `showsPictures`, they show the raster's picture too. A periodic gradient repeats every `period` pixels along the
+/// shift of the face's map, where the raster repeats it a 255th of that later, which far from its start adds up: its
+/// SVG document is held to the one of the face started near the page instead, whose map viewers hold as it is. PDF
+/// shadings do not repeat.
+void expectFaceShownAsTheRaster(const std::string& name, const Face& face, const std::function<int(DrawArea&)>& color,
+                                double period = 0, bool showsPictures = true) {
+    SCOPED_TRACE(name);
+    const Owned<DrawArea> area = facePage(face, color);
+    if (showsPictures && period > 0) {
+        const std::string near = scratchPath(name + "_near.svg");
+        ASSERT_TRUE(facePage(startedNearThePage(face, period), color)->outSVG(near.c_str(), nullptr));
+        const Owned<DrawArea> nearPicture = loadPicture(renderSvg(near));
+        ASSERT_TRUE(nearPicture);
+        expectDocumentsShowTheRaster(*nearPicture, name, std::nullopt, false, area.get());
+    } else if (showsPictures) {
+        expectDocumentsShowTheRaster(*area, name, std::nullopt);
+    } else {
+        ASSERT_TRUE(area->outPDF(scratchPath(name + ".pdf").c_str()));
+        ASSERT_TRUE(area->outSVG(scratchPath(name + ".svg").c_str(), nullptr));
+    }
+    EXPECT_LE(largestNumberIn(readFile(scratchPath(name + ".pdf"))), kLargestHeldReal);
+    EXPECT_LE(largestPaintTransformNumber(readFile(scratchPath(name + ".svg"))), kLargestHeldPaintShift);
+}
+
+/// The marked tile as pixels, started at (110932, 7932752).
+int farMarkedPattern(DrawArea& area) {
+    static const std::vector<int> tile = [] {
+        const Owned<DrawArea> marked = markedTile();
+        std::vector<int> pixels;
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 10; ++x) pixels.push_back(marked->getPixel(x, y));
+        }
+        return pixels;
+    }();
+    return area.patternColor(tile.data(), 10, 6, 110932, 7932752);
+}
+
+// A surface keeps the offset of its face in the map of its paint. Where the face comes from far off the page, the
+// paint is moved within what viewers hold by whole tiles, across a gradient's axis, by whole periods along it, or
+// along it as far as the page stays beyond its end, which shows the same pixels.
+TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
+    struct Case {
+        const char* name;
+        Face face;
+        int (*color)(DrawArea&);
+        double period = 0;  ///< Of a periodic gradient, along the shift of the face's map.
+    };
+    const Face shallow = {{-9581574.8, -5192997.2}, {10091342.8, 5469124.2}, -9, 7};
+    const Face wide = {{-9581574.8, -5192997.2}, {10091342.8, 5469124.2}, -150, 280};
+    const Face rising = {{10130595, 6529143}, {-9343413, -6021873}, -40, 330};
+    const Face steep = {{-5192997.2, -9581574.8}, {5469124.2, 10091342.8}, 390, -20};
+    const Case cases[] = {
+        {"beyond_end", shallow,
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 200, 0, 0xFF0000, 0x0000FF, false); }},
+        {"beyond_end_wide", wide,
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 200, 0, 0xFF0000, 0x0000FF, false); }},
+        {"before_start_steep", steep,
+         [](DrawArea& a) { return a.linearGradientColor(0, 0, 0, 100, kRed, kBlue, false); }},
+        {"periodic_stops", wide, [](DrawArea& a) { return a.linearGradientColor2(0, 0, 50, 0, kThreeStops, true); },
+         50},
+        {"periodic_steep", steep, [](DrawArea& a) { return a.linearGradientColor(3, 7, 3, 68, kRed, kBlue, true); },
+         61},
+        {"lighting", wide,
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 0, 0, 0, 400); }},
+        {"pattern", rising, farMarkedPattern},
+        {"pattern_shallow", shallow, farMarkedPattern},
+        {"pattern_steep", steep, farMarkedPattern},
+    };
+    for (const auto& [name, face, color, period] : cases)
+        expectFaceShownAsTheRaster(std::string("far_face_") + name, face, color, period);
+}
+
+// Faces through random points of the page from far either side of it, with gradients and patterns near it.
+TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
+    std::mt19937 random(20261230);
+    const auto uniform = [&random](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    const auto integer = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
+    for (int i = 0; i < 40; ++i) {
+        const PointF through = {uniform(0, kWidth), uniform(0, kHeight)};
+        const double angle = uniform(0, std::numbers::pi);
+        const PointF way = {std::cos(angle), std::sin(angle)};
+        const Face face = {through - way * uniform(1e5, 1e7), through + way * uniform(1e5, 1e7), integer(-300, 300),
+                           integer(-300, 300)};
+        const bool isPattern = integer(0, 2) == 0;
+        const bool isPeriodic = !isPattern && integer(0, 1) == 1;
+        const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(-1000, 1000),
+                                     integer(-1000, 1000)};
+        const auto color = [&](DrawArea& area) {
+            if (isPattern) return farMarkedPattern(area);
+            return area.linearGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
+                                             isPeriodic);
+        };
+        expectFaceShownAsTheRaster("far_random_face_" + std::to_string(i), face, color, 0, !isPeriodic && i % 4 == 0);
     }
 }
 

@@ -37,6 +37,14 @@ PDFText& writeCell(PDFText& dictionary, Size size, const AffineMap& matrix, doub
     return writeMatrix(dictionary, matrix);
 }
 
+/// `transform`, with the paint moved within what readers hold on a page of `page`.
+std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
+                                       const std::optional<PaintMoves>& moves, Size page) {
+    if (!transform || !moves) return transform;
+    // The page's y axis points up from its bottom edge.
+    return heldPaintMap(*transform, *moves, {0, -static_cast<double>(page.height)}, {double(page.width), 0});
+}
+
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
 template <class Add>
 int patternFor(const std::optional<AffineMap>& transform, std::optional<int>& shared, const Add& add) {
@@ -113,7 +121,9 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 // Gradients
 
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
-    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]")};
+    // A PDF shading keeps its end colours, repeating or not.
+    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"), std::nullopt,
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false)};
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
@@ -147,14 +157,15 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     PDFDocument& document = painter.document();
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
+    const std::optional<AffineMap> transform = heldTransform(shape.transform, geometry_.moves, painter.drawingSize());
     std::optional<int> state;
     if (mask_ && showsTransparency) {
-        const int opacity = patternOf(*mask_, document, shape.transform);
+        const int opacity = patternOf(*mask_, document, transform);
         state = document.makeSoftMask(painter.drawingSize(), shape.path, shape.isText, opacity);
     } else if (functions_.transparency != 0 && showsTransparency) {
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }
-    painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform), state);
+    painter.paintWithPattern(shape, patternOf(*colors_, document, transform), state);
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {
@@ -207,7 +218,11 @@ void PDFPatternBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     Tile& tile = isOpaque ? *opaqueTile_ : *tile_;
 
     const AffineMap toOrigin{1, 0, static_cast<double>(origin_.x), 0, 1, -static_cast<double>(origin_.y)};
-    const auto add = [&] { return addPattern(document, tile.image, followedBy(toOrigin, shape.transform)); };
+    const auto add = [&] {
+        const AffineMap matrix = followedBy(toOrigin, shape.transform);
+        const std::optional<PaintMoves> cells = PaintMoves::cells({0, 0}, size_);
+        return addPattern(document, tile.image, *heldTransform(matrix, cells, painter.drawingSize()));
+    };
     painter.paintWithPattern(shape, patternFor(shape.transform, tile.pattern, add));
 }
 

@@ -1,6 +1,7 @@
 // The kinds of dynamic colour. Points are page points.
 #pragma once
 
+#include "vector/page_reach.h"
 #include "vector/pdf/pdf_functions.h"
 #include "vector/pdf/pdf_painter.h"
 
@@ -81,8 +82,9 @@ struct ShadingGeometry {
     static ShadingGeometry linear(PointF start, PointF end);
     static ShadingGeometry radial(int cx, int cy, int rx, int ry);
 
-    PDFText entries;               ///< Of the shading dictionary.
-    std::optional<double> yScale;  ///< Stretches the circles of a radial shading into ellipses.
+    PDFText entries;                  ///< Of the shading dictionary.
+    std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
+    std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
 };
 
 /// A gradient, or the overlay that lights `baseColor`.

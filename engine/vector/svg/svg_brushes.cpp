@@ -1,5 +1,6 @@
 #include "vector/svg/svg_brushes.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -79,8 +80,31 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
+/// `outer` after `inner`.
+AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
+    return {outer.a * inner.a + outer.b * inner.d,           outer.a * inner.b + outer.b * inner.e,
+            outer.a * inner.c + outer.b * inner.f + outer.c, outer.d * inner.a + outer.e * inner.d,
+            outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
+}
+
+/// The maps as one, with the paint moved within what viewers hold; none where they hold the maps as they are.
+std::optional<AffineMap> heldMapOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
+    if (!server.moves || std::ranges::all_of(maps, holdsPaintMap)) return std::nullopt;
+    AffineMap whole{1, 0, 0, 0, 1, 0};
+    for (const AffineMap& map : maps) whole = composed(whole, map);
+    const AffineMap held = heldPaintMap(whole, *server.moves, {0, 0}, {double(page.width), double(page.height)});
+    return withinViewerRange(held, server.variesOnlyInX);
+}
+
 /// The attribute takes the place of the one on the server's element, so it has to repeat that.
-std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps) {
+std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
+    if (const std::optional<AffineMap> held = heldMapOf(server, maps, page)) {
+        // Fractions of a pixel of the move would show, where four digits of a far map's shift did not.
+        constexpr int kHeldPrecision = 10;
+        std::string list;
+        appendTransform(list, "matrix", {held->a, held->d, held->b, held->e, held->c, held->f}, kHeldPrecision);
+        return list;
+    }
     std::string list;
     for (const AffineMap& map : maps) {
         // Only the last map starts from the paint's own axes.
@@ -215,7 +239,8 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
     const SVGId id = nextSVGId();
     SVGElementWriter(defs_, server.elementName(), id)
         .href(paint)
-        .attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps))
+        .attribute(isPattern ? "patternTransform" : "gradientTransform",
+                   transformList(server, maps, {writer_.getWidth(), writer_.getHeight()}))
         .empty();
     return id;
 }

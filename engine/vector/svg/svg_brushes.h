@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "vector/page_reach.h"
 #include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
 #include "vector/svg/svg_gradients.h"
@@ -26,6 +27,8 @@ struct PaintServer {
     Kind kind;
     SVGId id = nextSVGId();
     std::string ownTransform;
+    /// How the paint may be moved within its space, where it may; only a paint that has no transform of its own.
+    std::optional<PaintMoves> moves;
     bool variesOnlyInX = false;
     bool isOpaque = false;              ///< Written, and covering every point of the plane opaquely.
     std::optional<int> transparency;    ///< Of every point, when it is written and that does not vary.
