@@ -103,14 +103,15 @@ inline constexpr int kMaxHeldPatternOffset = 32767;
 Point heldPatternOrigin(Point origin, Size tile, Size page);
 
 /// How a paint may be moved through its own space without changing a colour it shows on the page: a pattern by whole
-/// cells, a linear gradient across its axis, and along it by whole lengths where it repeats, or as far as the page
-/// stays beyond the same end where it keeps its end colours.
+/// cells; a linear gradient across its axis, and along it by whole lengths where it repeats, or as far as the page
+/// stays beyond the same end where it keeps its end colours; a radial gradient that keeps its last colour beyond its
+/// rim as far as the page stays beyond that.
 struct PaintMoves {
-    enum class Kind { Cells, Gradient };
+    enum class Kind { Cells, Gradient, Ring };
 
     Kind kind;
-    PointF start;  ///< Of a cell, or of the gradient.
-    PointF end;    ///< Of the gradient; a cell's far corner.
+    PointF start;  ///< Of a cell or a gradient; the centre of a ring.
+    PointF end;    ///< Of a gradient; a cell's far corner; the point of the rim straight right of the centre.
     bool isPeriodic = false;
 
     static PaintMoves cells(PointF start, Size cell) {
@@ -119,6 +120,9 @@ struct PaintMoves {
     static PaintMoves gradient(PointF start, PointF end, bool isPeriodic) {
         return {Kind::Gradient, start, end, isPeriodic};
     }
+    static PaintMoves ring(PointF centre, double radius, bool isPeriodic) {
+        return {Kind::Ring, centre, centre + PointF{radius, 0}, isPeriodic};
+    }
 };
 
 /// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed
@@ -126,8 +130,8 @@ struct PaintMoves {
 /// offset away, and PDF readers need hold no larger number.
 bool holdsPaintMap(const AffineMap& paintToPage);
 
-/// `paintToPage`, with the paint moved as `moves` allows so that the point of its space that lies at the page's corner
-/// `pageCorner` comes as near its origin as that allows, unless viewers hold the map as it is. Each colour that the
+/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
+/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
 /// page from `pageLow` to `pageHigh` shows stays where it was.
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
 

@@ -247,7 +247,8 @@ int farMarkedPattern(DrawArea& area) {
 
 // A surface keeps the offset of its face in the map of its paint. Where the face comes from far off the page, the
 // paint is moved within what viewers hold by whole tiles, across a gradient's axis, by whole periods along it, or
-// along it as far as the page stays beyond its end, which shows the same pixels.
+// along it, or towards a radial gradient's centre, as far as the page stays beyond its end, which shows the same
+// pixels.
 TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
     struct Case {
         const char* name;
@@ -272,6 +273,10 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
          61},
         {"lighting", wide,
          [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 0, 0, 0, 400); }},
+        {"radial_beyond_rim", wide,
+         [](DrawArea& a) { return a.radialGradientColor2(100, 100, 150, 100, kThreeStops, false); }},
+        {"radial_lighting", rising,
+         [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, 150, 300, 200); }},
         {"pattern", rising, farMarkedPattern},
         {"pattern_shallow", shallow, farMarkedPattern},
         {"pattern_steep", steep, farMarkedPattern},
@@ -293,12 +298,14 @@ TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
         const PointF way = {std::cos(angle), std::sin(angle)};
         const Face face = {through - way * uniform(1e5, 1e7), through + way * uniform(1e5, 1e7), integer(-300, 300),
                            integer(-300, 300)};
-        const bool isPattern = integer(0, 2) == 0;
-        const bool isPeriodic = !isPattern && integer(0, 1) == 1;
-        const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(-1000, 1000),
-                                     integer(-1000, 1000)};
+        const int kind = integer(0, 3);
+        const bool isPeriodic = kind < 2 && integer(0, 1) == 1;
+        const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(1, 1000), integer(1, 1000)};
         const auto color = [&](DrawArea& area) {
-            if (isPattern) return farMarkedPattern(area);
+            if (kind == 3) return farMarkedPattern(area);
+            if (kind == 2)
+                return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
+                                                 false);
             return area.linearGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
                                              isPeriodic);
         };

@@ -132,7 +132,8 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     PDFText entries("/ShadingType 3 /Coords[");
     entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(std::max(rx, 0)).token("]");
-    return {entries, yScale};
+    // A PDF shading keeps its last colour beyond the rim, repeating or not.
+    return {entries, yScale, PaintMoves::ring({double(cx), unscaledY}, std::max(rx, 0), false)};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -157,15 +158,17 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     PDFDocument& document = painter.document();
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
-    const std::optional<AffineMap> transform = heldTransform(shape.transform, geometry_.moves, painter.drawingSize());
+    std::optional<AffineMap> matrix = shape.transform;
+    if (geometry_.yScale) matrix = followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, shape.transform);
+    if (shape.transform) matrix = heldTransform(matrix, geometry_.moves, painter.drawingSize());
     std::optional<int> state;
     if (mask_ && showsTransparency) {
-        const int opacity = patternOf(*mask_, document, transform);
+        const int opacity = patternOf(*mask_, document, shape.transform, matrix);
         state = document.makeSoftMask(painter.drawingSize(), shape.path, shape.isText, opacity);
     } else if (functions_.transparency != 0 && showsTransparency) {
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }
-    painter.paintWithPattern(shape, patternOf(*colors_, document, transform), state);
+    painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {
@@ -185,16 +188,12 @@ void PDFGradientBrush::addShadings(PDFDocument& document) {
     if (functions_.opacity) mask_ = addShading({&*functions_.opacity, 1});
 }
 
-int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document,
-                                const std::optional<AffineMap>& transform) const {
+int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
+                                const std::optional<AffineMap>& matrix) const {
     return patternFor(transform, shading.pattern, [&] {
         PDFText dictionary("/PatternType 2 /Shading");
         dictionary.reference(shading.object);
-        if (geometry_.yScale) {
-            writeMatrix(dictionary, followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, transform));
-        } else if (transform) {
-            writeMatrix(dictionary, *transform);
-        }
+        if (matrix) writeMatrix(dictionary, *matrix);
         return document.addPattern(dictionary);
     });
 }

@@ -110,7 +110,9 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
-    int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform) const;
+    /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
+    int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
+                  const std::optional<AffineMap>& matrix) const;
 
     ShadingGeometry geometry_;
     ShadingFunctions functions_;

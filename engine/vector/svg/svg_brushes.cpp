@@ -87,11 +87,13 @@ AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
             outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
 }
 
-/// The maps as one, with the paint moved within what viewers hold; none where they hold the maps as they are.
+/// The maps and the server's own transform as one, with the paint moved within what viewers hold; none where they
+/// hold the maps as they are.
 std::optional<AffineMap> heldMapOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
     if (!server.moves || std::ranges::all_of(maps, holdsPaintMap)) return std::nullopt;
     AffineMap whole{1, 0, 0, 0, 1, 0};
     for (const AffineMap& map : maps) whole = composed(whole, map);
+    whole = composed(whole, server.ownMap);
     const AffineMap held = heldPaintMap(whole, *server.moves, {0, 0}, {double(page.width), double(page.height)});
     return withinViewerRange(held, server.variesOnlyInX);
 }

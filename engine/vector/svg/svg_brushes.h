@@ -27,7 +27,8 @@ struct PaintServer {
     Kind kind;
     SVGId id = nextSVGId();
     std::string ownTransform;
-    /// How the paint may be moved within its space, where it may; only a paint that has no transform of its own.
+    AffineMap ownMap{1, 0, 0, 0, 1, 0};  ///< What `ownTransform` says.
+    /// How the paint may be moved within its space, before its own transform, where it may.
     std::optional<PaintMoves> moves;
     bool variesOnlyInX = false;
     bool isOpaque = false;              ///< Written, and covering every point of the plane opaquely.

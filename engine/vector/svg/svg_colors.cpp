@@ -64,6 +64,9 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
         const std::vector<SVGStop> stops = toStops(table);
         writeRadialGradient(defs, server.id, ellipse, stops, periodic);
         server.ownTransform = ellipse.scaling();
+        const double yScale = static_cast<double>(ellipse.ry) / ellipse.rx;
+        if (!server.ownTransform.empty()) server.ownMap = {1, 0, 0, 0, yScale, 0};
+        server.moves = PaintMoves::ring({double(ellipse.cx), ellipse.cy / yScale}, ellipse.rx, periodic);
         noteTransparency(server, table, toStops, stops);
     }
     return server;
