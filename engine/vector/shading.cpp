@@ -163,6 +163,12 @@ std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
     return AffineMap{e / det, -b / det, (b * f - e * c) / det, -d / det, a / det, (d * c - a * f) / det};
 }
 
+AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
+    return {outer.a * inner.a + outer.b * inner.d,           outer.a * inner.b + outer.b * inner.e,
+            outer.a * inner.c + outer.b * inner.f + outer.c, outer.d * inner.a + outer.e * inner.d,
+            outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
+}
+
 AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,
                                        std::span<const int> table) {
     constexpr double kMargin = 4;

@@ -81,6 +81,8 @@ struct BrightnessPlane {
 /// The map of a transformed colour leads from the drawing to the paint, in units of 1/4096. Documents want the way
 /// back, in pixels. None when the map has no inverse.
 std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
+/// The map that applies `inner`, then `outer`.
+AffineMap composed(const AffineMap& outer, const AffineMap& inner);
 
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {

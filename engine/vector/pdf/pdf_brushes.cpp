@@ -9,10 +9,7 @@ namespace {
 
 /// `m`, followed by `transform` if there is one.
 AffineMap followedBy(const AffineMap& m, const std::optional<AffineMap>& transform) {
-    if (!transform) return m;
-    const AffineMap& t = *transform;
-    return {t.a * m.a + t.b * m.d, t.a * m.b + t.b * m.e, t.a * m.c + t.b * m.f + t.c,
-            t.d * m.a + t.e * m.d, t.d * m.b + t.e * m.e, t.d * m.c + t.e * m.f + t.f};
+    return transform ? composed(*transform, m) : m;
 }
 
 /// The entry "/Matrix[a b c d e f]", without a blank inside the brackets.

@@ -80,13 +80,6 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
-/// `outer` after `inner`.
-AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
-    return {outer.a * inner.a + outer.b * inner.d,           outer.a * inner.b + outer.b * inner.e,
-            outer.a * inner.c + outer.b * inner.f + outer.c, outer.d * inner.a + outer.e * inner.d,
-            outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
-}
-
 /// The maps and the server's own transform as one, with the paint moved within what viewers hold; none where they
 /// hold the maps as they are.
 std::optional<AffineMap> heldMapOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
