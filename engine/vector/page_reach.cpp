@@ -384,6 +384,28 @@ std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const Pag
     return length > room ? wanted * (room / length) : wanted;
 }
 
+/// Where a map puts the paint's points at the page's.
+class PaintOfPage {
+public:
+    explicit PaintOfPage(const AffineMap& paintToPage)
+        : map_(paintToPage), det_(paintToPage.a * paintToPage.e - paintToPage.b * paintToPage.d) {}
+
+    bool isInvertible() const { return det_ != 0 && std::isfinite(det_); }
+    PointF operator()(PointF page) const {
+        const double x = page.x - map_.c;
+        const double y = page.y - map_.f;
+        return {(map_.e * x - map_.b * y) / det_, (map_.a * y - map_.d * x) / det_};
+    }
+    PageInPaint corners(PointF low, PointF high) const {
+        const PaintOfPage& at = *this;
+        return {at(low), at({high.x, low.y}), at(high), at({low.x, high.y})};
+    }
+
+private:
+    AffineMap map_;
+    double det_;
+};
+
 }  // namespace
 
 bool holdsPaintMap(const AffineMap& paintToPage) {
@@ -392,15 +414,9 @@ bool holdsPaintMap(const AffineMap& paintToPage) {
 
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
     const AffineMap& m = paintToPage;
-    const double det = m.a * m.e - m.b * m.d;
-    if (holdsPaintMap(m) || det == 0 || !std::isfinite(det)) return m;
-    const auto paintAt = [&m, det](PointF page) {
-        const double x = page.x - m.c;
-        const double y = page.y - m.f;
-        return PointF{(m.e * x - m.b * y) / det, (m.a * y - m.d * x) / det};
-    };
-    const PageInPaint page = {paintAt(pageLow), paintAt({pageHigh.x, pageLow.y}), paintAt(pageHigh),
-                              paintAt({pageLow.x, pageHigh.y})};
+    const PaintOfPage paintAt(m);
+    if (holdsPaintMap(m) || !paintAt.isInvertible()) return m;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
     // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
     const PointF wanted = paintAt({0, 0});
     std::optional<PointF> move;
@@ -411,6 +427,32 @@ AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, Po
     }
     if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return m;
     return {m.a, m.b, m.a * move->x + m.b * move->y + m.c, m.d, m.e, m.d * move->x + m.e * move->y + m.f};
+}
+
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt({0, 0});
+}
+
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible() || !(radius > 0)) return std::nullopt;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    const double distance = std::hypot(middle.x - centre.x, middle.y - centre.y);
+    double across = 0;
+    for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
+    // A ring at least `nearest` from the centre strays from its tangent by less than across² / (2 nearest) on the page.
+    constexpr double kStrayPerPeriod = 1.0 / 256;
+    const double nearest = distance - across;
+    if (!(nearest > 0) || !(across * across / (2 * nearest) <= kStrayPerPeriod * radius)) return std::nullopt;
+    const PointF outwards = (middle - centre) * (1 / distance);
+    // The gradient along `outwards` repeats every radius, from every point of the line that is a whole number of radii
+    // from the centre, and from any other point across the line from such a one: from the one nearest the origin.
+    const double start = std::fmod(centre.x * outwards.x + centre.y * outwards.y, radius);
+    return LinearGradientSpan{outwards * start, outwards * (start + radius)};
 }
 
 }  // namespace plotwerk

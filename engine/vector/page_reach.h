@@ -135,6 +135,21 @@ bool holdsPaintMap(const AffineMap& paintToPage);
 /// page from `pageLow` to `pageHigh` shows stays where it was.
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
 
+/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
+
+/// One period of a repeating linear gradient.
+struct LinearGradientSpan {
+    PointF start, end;
+};
+
+/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
+/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
+/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
+/// None where the rings bend more on the page.
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.
