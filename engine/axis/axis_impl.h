@@ -188,7 +188,9 @@ private:
 
     /// The intervals wanted along `length` pixels at the tick spacing in force.
     TickCounts tickCounts(int64_t length) const { return scale_.tickDensity.countsFor(length, defaultTickSpacing()); }
-    /// The ends and the ticks of `range`, counted for the length of the axis.
+    /// The ends and the ticks of `range`, counted for the length of the axis. Where those would stop short of the end
+    /// of a packable axis more than 2 `kOffSurfaceReach` longer than the page, they are counted for the page instead,
+    /// as the chart is likely to pack the axis onto it.
     TickedRange ticksAlongAxis(const ScaleRequest& request, ScaleRange range) const;
     void chooseGenerator(TickGeneratorType generator, const char* format);
     void publishTick(double value, uint32_t flags);

@@ -1,14 +1,11 @@
 #include "viewer/web_chart_viewer.h"
 
-#include <algorithm>
-#include <initializer_list>
 #include <vector>
 
 #include "base/compression.h"
 #include "base/stream.h"
 #include "base/strings.h"
 #include "text/format/escaping.h"
-#include "text/format/image_map.h"
 #include "viewer/chart_metrics.h"
 #include "viewer/view_range.h"
 #include "viewer/viewer_state.h"
@@ -16,41 +13,22 @@
 namespace plotwerk {
 namespace {
 
-using Replacements = std::initializer_list<std::pair<char, std::string_view>>;
+constexpr CharEscape kStateInField[] = {{'&', "&amp;"}, {'\'', "&#39;"}};
+constexpr CharEscape kLinkInAttribute[] = {{'\'', "%27"}};
+// The HTML parser reads a raw carriage return as a line feed.
+constexpr CharEscape kHiddenFieldEscapes[] = {{'\r', "&#13;"}};
 
-std::string escaped(std::string_view text, Replacements replacements) {
-    std::string out;
-    for (const char& byte : text) {
-        const auto found = std::find_if(replacements.begin(), replacements.end(),
-                                        [byte](const auto& replacement) { return replacement.first == byte; });
-        out += found != replacements.end() ? found->second : std::string_view(&byte, 1);
-    }
-    return out;
-}
-
-// A partial update stands in an HTML comment, so no ">" may reach it from outside.
-
-std::string stateInField(std::string_view text) { return escaped(text, {{'&', "&amp;"}, {'\'', "&#39;"}}); }
-
-std::string stateInScript(std::string_view text) {
-    constexpr CharEscape kEscapes[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}};
-    return escapeInScriptString(text, kEscapes);
-}
-
-// Addresses in script strings keep their quotes percent-encoded, as links have them.
+// Addresses in script strings keep their quotes percent-encoded, as links have them. A partial update stands in an
+// HTML comment, so no ">" may reach its scripts from outside.
 constexpr CharEscape kMapInAttribute[] = {{'"', "%22"}, {'\'', "%27"}, {'\\', "\\x5c"}};
+constexpr CharEscape kStateInScript[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', "\\x3e"}};
 constexpr CharEscape kMapInScript[] = {{'\'', "%27"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
 constexpr CharEscape kUrlInScript[] = {{'"', "%22"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
 constexpr CharEscape kMessageInScript[] = {{'\r', "\\r"}, {'\n', "\\n"}, {'"', "\\\""}, {'\\', "\\\\"}, {'>', "\\x3e"}};
 
-std::string linkInAttribute(std::string_view link) { return escaped(link, {{'\'', "%27"}}); }
+std::string stateInField(std::string_view text) { return escapeCharacters(text, kStateInField); }
 
-/// The model is JSON, in which these can only occur inside strings. U+2028 and U+2029 would end a script's line there.
-std::string modelInScript(std::string_view model) {
-    std::string out = escaped(model, {{'<', "\\u003c"}, {'>', "\\u003e"}});
-    out = replaceString(out.c_str(), "\xE2\x80\xA8", "\\u2028");
-    return replaceString(out.c_str(), "\xE2\x80\xA9", "\\u2029");
-}
+std::string stateInScript(std::string_view text) { return escapeInScriptString(text, kStateInScript); }
 
 /// The map is either a run of area elements, or the address from which the browser loads them.
 bool isMapAddress(std::string_view map) {
@@ -163,11 +141,11 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
     commitPendingAxes();
     out_.clear();
     writeHiddenField("_VelkaroViewerState", state_.encode(stateInField));
-    writeHiddenField("_callBackURL", linkInAttribute(callBackAddress(orEmpty(url), orEmpty(query))));
+    writeHiddenField("_callBackURL", escapeCharacters(callBackAddress(orEmpty(url), orEmpty(query)), kLinkInAttribute));
 
     const std::string_view id = attribute(":id");
     if (const std::string_view model = attribute(":model"); !model.empty()) {
-        out_ << "<script type='text/javascript'>window." << id << "_chartModel=" << modelInScript(model)
+        out_ << "<script type='text/javascript'>window." << id << "_chartModel=" << escapeJsonForScript(model)
              << ";</script>";
     }
     if (const std::string_view map = attribute(":map"); !map.empty()) {
@@ -179,13 +157,14 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
 
 void WebChartViewerImpl::writeHiddenField(std::string_view nameEnding, std::string_view value) {
     const std::string name = std::string(attribute(":id")).append(nameEnding);
-    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='" << value << "' />";
+    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='"
+         << escapeCharacters(value, kHiddenFieldEscapes) << "' />";
 }
 
 void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {
     const std::string_view id = attribute(":id");
     const std::string_view map = attribute(":map");
-    out_ << "<img id='" << id << "' src='" << linkInAttribute(attribute(":url")) << "' border='0'";
+    out_ << "<img id='" << id << "' src='" << escapeCharacters(attribute(":url"), kLinkInAttribute) << "' border='0'";
     if (!extraAttrs.empty()) out_ << ' ' << extraAttrs;
     if (!map.empty()) out_ << " usemap='#map_" << id << "'";
     if (isMapAddress(map)) {
@@ -211,7 +190,7 @@ const char* WebChartViewerImpl::partialUpdateChart(const char* message, int time
     } else {
         out_ << "this.onPartialLoad(false);";
     }
-    out_ << "window." << attribute(":id") << "_pending_chartModel=" << modelInScript(state_.text(":model", "{}"))
+    out_ << "window." << attribute(":id") << "_pending_chartModel=" << escapeJsonForScript(state_.text(":model", "{}"))
          << "; KV_SCRIPT-->";
 
     if (!map.empty() && !isMapAddress(map)) out_ << "<!--KV_MAP " << map << " KV_MAP-->";

@@ -25,10 +25,10 @@ TEST_F(AxisScaleTest, TicksLeaveRoomForTheLabelsInTheirDirection) {
     }
 }
 
-/// An axis gets ticks at the spacing asked for along all its length wherever the walk keeps them all, the 10,000 of a
-/// million pixels at 100 pixels apart included. Past that, the walk would leave most of the axis bare: one that its
-/// chart may still pack onto the page, and that runs beyond all reach of it, then gets as many ticks as the page has
-/// room for, and any other keeps those that the walk keeps.
+/// An axis gets ticks at the spacing asked for along all its length while the walk keeps them all, up to the 10,000
+/// ticks of 999,900 pixels at 100 apart. Past that the walk would leave most of the axis bare: one that its chart may
+/// still pack onto the page, and that runs beyond all reach of it, then gets as many ticks as the page has room for,
+/// and any other keeps those that the walk keeps.
 TEST_F(AxisScaleTest, AxisHasTicksForItsLengthUnlessTheyWouldStopShortOfAPackableAxisFarPastThePage) {
     constexpr int kSpacing = 100;
     constexpr int kReachable = 400 + 2 * kOffSurfaceReach;  // The page is 400 pixels wide.

@@ -97,7 +97,7 @@ TEST(LinearTicks, SayWhetherTheyStopShortOfTheEnd) {
         const char* name;
         ScaleRange range;
         TickSteps steps;
-        bool cut;
+        bool stoppedShort;
     };
     const Case cases[] = {
         {"10,000 majors", {0, 9999}, {1, 0}, false},
@@ -109,8 +109,8 @@ TEST(LinearTicks, SayWhetherTheyStopShortOfTheEnd) {
     };
     for (const Case& each : cases) {
         const Ticks ticks = *fixedLinearTicks(each.range, each.steps, true);
-        EXPECT_EQ(ticks.cut, each.cut) << each.name;
-        if (!each.cut) {
+        EXPECT_EQ(ticks.stoppedShort, each.stoppedShort) << each.name;
+        if (!each.stoppedShort) {
             EXPECT_EQ(ticks.major.size() + ticks.minor.size(), 10'000u) << each.name;
         }
     }

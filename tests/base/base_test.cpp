@@ -136,6 +136,8 @@ TEST(Utf8, ReadsEveryFormButAnOverlongOne) {
         {"\xF4\x90\x80\x80|\xF7\xBF\xBF\xBF", L"\xFFFD|\xFFFD"},
         {"\xF8\x88\x80\x80\x80|\xFB\xBF\xBF\xBF\xBF", L"\xFFFD|\xFFFD"},
         {"\xFC\x84\x80\x80\x80\x80|\xFD\xBF\xBF\xBF\xBF\xBF|\xFF\xBF\xBF\xBF\xBF\xBF", L"\xFFFD|\xFFFD|\xFFFD"},
+        // 0xFE and 0xFF begin no form: six bytes led by them stand for no character, however small the rest.
+        {"\xFE\x80\x80\x80\x80\x80", L"\xFFFD"},
         {"\xF8\x88\x80\x80\x80\x80", L"\xFFFD\x80"},
     };
     for (const auto& [text, wide] : read) {

@@ -214,20 +214,28 @@ TEST_F(ArrayMathTest, LowessFitsLocalLinesAndDiscountsOutliers) {
     EXPECT_THAT(of({3, 8})->lowess(kNaN), holds({3, 8}));
 }
 
+/// `count` values from `start` on, `slope` apart.
+Values lineOf(int count, double start, double slope) {
+    Values line;
+    for (int i = 0; i < count; ++i) line.push_back(start + slope * i);
+    return line;
+}
+
+Values raisedBy(Values values, double offset) {
+    for (double& value : values) value += offset;
+    return values;
+}
+
 // Rounding leaves residuals on exact data; weighing them as outliers would drop points that the fit matches.
 TEST_F(ArrayMathTest, LowessKeepsDataThatNeedsNoSmoothing) {
     const Values line = {1, 3, 5, 7, 9, 11, 13, 15};
-    Values raised = line;
-    for (double& value : raised) value += 1e8;
-    for (const Values& values : {line, raised, Values(9, 4.25)}) {
+    for (const Values& values : {line, raisedBy(line, 1e8), Values(9, 4.25)}) {
         for (const int iterations : {1, 2, 5}) {
             EXPECT_THAT(of(values)->lowess(0.5, iterations), holds(values, 1e-6)) << values[0] << " " << iterations;
         }
     }
     // Chart times in seconds lie far from zero, and so do their fits' positions.
-    Values times;
-    for (int i = 0; i < countOf(line); ++i) times.push_back(63113904000 + i);
-    EXPECT_THAT(of(line)->lowess2(times, 0.5, 2), holds(line, 1e-6));
+    EXPECT_THAT(of(line)->lowess2(lineOf(countOf(line), 63113904000, 1), 0.5, 2), holds(line, 1e-6));
 
     // Here the median residual is not zero but noise.
     Values x, y;
@@ -244,16 +252,11 @@ const Values kNoisyWithOutlier = {0.72, -0.47, 0.79,  1.83,  1.24,  2.85,  2.23,
                                   11,   9.7,   11.37, 11.26, 11.23, 11.54, 13.35, 13.91, 13.23, 13.52};
 constexpr int kOutlier = 14;
 
-Values raisedBy(Values values, double offset) {
-    for (double& value : values) value += offset;
-    return values;
-}
-
 // Smoothing must not depend on where the values lie: far from zero the fits round to coarser steps, and that rounding
 // is no reason to weigh the points differently.
 TEST_F(ArrayMathTest, LowessMovesWithAnOffsetTheValuesShare) {
-    Values lineWithOutlier;
-    for (int i = 0; i < 30; ++i) lineWithOutlier.push_back(3 + 2 * i + (i == kOutlier ? 30 : 0));
+    Values lineWithOutlier = lineOf(30, 3, 2);
+    lineWithOutlier[kOutlier] += 30;
 
     for (const Values& values : {kNoisyWithOutlier, lineWithOutlier}) {
         for (const int iterations : {1, 2, 4}) {
@@ -279,8 +282,7 @@ TEST_F(ArrayMathTest, LowessKeepsExactLinesAtAnyOffset) {
     for (const double offset : {0.0, 1.0, 1e3, 1e8, 6.3e10, -6.3e10}) {
         for (const double slope : {2.0, -7.0, 0.3, -0.00045}) {
             for (const int count : {8, 30}) {
-                Values line;
-                for (int i = 0; i < count; ++i) line.push_back(offset + slope * i);
+                const Values line = lineOf(count, offset, slope);
                 // Within a few units in the last place of the largest value.
                 const double tolerance = 8 * std::numeric_limits<double>::epsilon() *
                                          std::max(std::abs(line.front()), std::abs(line.back()));

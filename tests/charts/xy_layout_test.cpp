@@ -145,13 +145,18 @@ TEST(XYScales, AxisFarLongerThanThePageIsTickedAlongItsLengthWhileTheWalkKeepsAl
         int ticks;
         double end;
     } cases[] = {
-        {800, 400, 9'100, 300, false, 111, 110},
-        {800, 400, 12'000, 300, false, 220, 109.5},
-        {600, 400, 500, 12'000, true, 579, 115.6},
-        // Scatter data up to 104 scale to 109.47: from here on a step of 0.01 gives more than 10,000 ticks.
-        {800, 400, 547'399, 300, false, 5'475, 109.48},
+        // The scatter data run to 104. The x axis leaves 5% of its scale above them, up to 104 / 0.95 = 109.47, and
+        // spaces its ticks 50 pixels apart; the y axis 10%, up to 104 / 0.9 = 115.56, at 20 pixels. An axis of n
+        // pixels asks for n / spacing intervals; the step rounds up to 1, 2 or 5 times a power of ten, and the end up
+        // to a whole step.
+        {800, 400, 9'100, 300, false, 111, 110},         // 182 intervals: steps of 1 up to 110.
+        {800, 400, 12'000, 300, false, 220, 109.5},      // 240: 0.5.
+        {600, 400, 500, 12'000, true, 579, 115.6},       // 600: 0.2.
+        {800, 400, 547'399, 300, false, 5'475, 109.48},  // 10,947: 0.0100004 rounds up to 0.02.
+        // 10,948: steps of 0.01 would make 10,949 ticks. The page's 800 pixels ask for 16: steps of 10.
         {800, 400, 547'400, 300, false, 12, 110},
-        {600, 400, 500, 231'119, true, 5'779, 115.56},
+        {600, 400, 500, 231'119, true, 5'779, 115.56},  // 11,555: 0.0100005 rounds up to 0.02.
+        // 11,556: steps of 0.01 would make 11,557 ticks. The page's 600 pixels ask for 30: steps of 5.
         {600, 400, 500, 231'120, true, 25, 120},
     };
     Values data;

@@ -14,14 +14,23 @@
 namespace plotwerk::test {
 
 /// Texts that a script string cannot hold as they are (line breaks, the line and paragraph separators, other control
-/// characters), the characters that script strings always escaped, an escape written out and a character beside the
-/// separators. None holds the bytes that separate the records of a viewer's state.
+/// characters), the characters that script strings always escaped, an escape written out, a character beside the
+/// separators, and character references, which the browser decodes in an attribute before a script there runs. None
+/// holds the bytes that separate the records of a viewer's state.
 inline std::vector<std::string> scriptBreakingTexts() {
     const std::string lineSeparator = "\xE2\x80\xA8";
     const std::string paragraphSeparator = "\xE2\x80\xA9";
     return {"a\nb", "a\rb",   "a\r\nb", "a" + lineSeparator + "b", "a" + paragraphSeparator + "b", "\x01\x1D\x7F",
-            "a\tb", "'\"\\>", "\\x0d",  "\xE2\x80\xA7\xC3\xA9"};
+            "a\tb", "'\"\\>", "\\x0d",  "\xE2\x80\xA7\xC3\xA9",    "&#39;);go(&#39;x&#39;);//",    "&amp;&#x22&quot;"};
 }
+
+/// A script function that decodes the character references in an attribute value, as the HTML parser does before a
+/// script in the attribute runs: numeric ones, with or without their semicolon, and those named for the characters
+/// that HTML escapes.
+inline constexpr std::string_view kDecodeAttribute =
+    "const decodeAttribute = (s) => s.replace(/&(?:#(\\d+);?|#[xX]([0-9a-fA-F]+);?|(amp|lt|gt|quot|apos);)/g,\n"
+    "  (_, decimal, hex, name) => name ? {amp: '&', lt: '<', gt: '>', quot: '\"', apos: \"'\"}[name]\n"
+    "                                  : String.fromCodePoint(decimal ? Number(decimal) : parseInt(hex, 16)));\n";
 
 /// A script expression for the bytes of a UTF-8 text.
 inline std::string scriptTextOf(std::string_view text) {

@@ -73,7 +73,8 @@ TEST(Template, NegativeFieldsKeepTheirSignInsideExpressions) {
 TEST(Template, EscapesValuesForTheirPlace) {
     expectExpansions({{"'{label}'", 1, "<'\"&amp;>", "'<&#39;&#34;&amp;&#62;'"},
                       {"a?x={label}", 2, "a b&c%?+=#'", "a?x=a%20b%26c%25%3F%2B%3D%23&#39;"},
-                      {"{label}", 8, "'\"\n\\&", "\\'\\\"\\n\\\\&"},
+                      {"v={label}", 2, "a\tb\nc\r\x7f", "v=a%09b%0Ac%0D%7F"},
+                      {"{label}", 8, "'\"\n\\&", "\\'\\\"\\n\\\\\\x26"},
                       {"{label}", 0, "A<*br*>'B", "A<*br*>'B"},
                       {"{label}", 1, "A<*br*><*color=ff0000*>B<<*C<*open", "A B<*C"},
                       {"{escape_url}{label}{noescape_url} {label}", 0, "a b", "a%20b a b"},
@@ -94,36 +95,42 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
         const char* name;
         int flags;
         const char* pattern;
-        const char* decode;  ///< What the browser does to the text before its script engine reads it.
+        const char* read;  ///< How the browser reads the value back from the text.
     };
-    const Place places[] = {
-        {"string", 8, "go('{label}')", "(s) => s"},
-        {"double-quoted string", 8, "go(\"{label}\")", "(s) => s"},
-        {"attribute", 9, "go('{label}')", "decodeReferences"},
-        {"link", 2, "javascript:go('{label}')", "(s) => decodePercents(decodeReferences(s).slice(11))"}};
+    constexpr int kInAttribute = KVParser::kEscapeScript | KVParser::kEscapeHtml;
+    const Place places[] = {{"string", KVParser::kEscapeScript, "go('{label}')", "inScript((s) => s)"},
+                            {"double-quoted string", KVParser::kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
+                            {"attribute", kInAttribute, "go('{label}')", "inScript(decodeAttribute)"},
+                            {"link", KVParser::kEscapeUrl, "javascript:go('{label}')",
+                             "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
+                            {"query", KVParser::kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
 
-    // Reports each text that holds a raw control character or line break, does not compile or reads back otherwise.
-    std::string script =
-        "const go = (value) => value;\n"
-        "const decodeReferences = (s) => s.replace(/&#(\\d+);/g, (_, code) => String.fromCharCode(code));\n"
-        "const decodePercents = (s) =>\n"
-        "  s.replace(/%([0-9a-f]{2})/gi, (_, hex) => String.fromCharCode(parseInt(hex, 16)));\n"
-        "const check = (name, source, decode, expected) => {\n"
-        "  if (/[\\0-\\x1f\\x7f\\u2028\\u2029]/.test(source)) console.log(name + ': raw');\n"
-        "  let read;\n"
-        "  try { read = eval(decode(source)); } catch (error) { console.log(name + ': ' + error); return; }\n"
-        "  if (read !== expected) console.log(name + ': reads ' + JSON.stringify(read));\n"
-        "};\n";
+    // Reports each text that holds a raw control character or line break in a script, does not compile or reads back
+    // otherwise.
+    std::string script = std::string(test::kDecodeAttribute) +
+                         "const go = (value) => value;\n"
+                         "const decodePercents = (s) =>\n"
+                         "  s.replace(/%([0-9a-f]{2})/gi, (_, hex) => String.fromCharCode(parseInt(hex, 16)));\n"
+                         "const inScript = (decode) => (s) => {\n"
+                         "  if (/[\\0-\\x1f\\x7f\\u2028\\u2029]/.test(s)) throw 'raw';\n"
+                         "  return eval(decode(s));\n"
+                         "};\n"
+                         "const inQuery = (s) => new URL(decodeAttribute(s)).searchParams.get('v');\n"
+                         "const check = (name, text, read, expected) => {\n"
+                         "  let value;\n"
+                         "  try { value = read(text); } catch (error) { console.log(name + ': ' + error); return; }\n"
+                         "  if (value !== expected) console.log(name + ': reads ' + JSON.stringify(value));\n"
+                         "};\n";
     for (const Place& place : places) {
         for (std::size_t i = 0; i < std::size(texts); ++i) {
             script += "check('" + std::string(place.name) + " " + std::to_string(i) + "', " +
-                      test::scriptTextOf(expand(place.pattern, place.flags, texts[i].c_str())) + ", " + place.decode +
+                      test::scriptTextOf(expand(place.pattern, place.flags, texts[i].c_str())) + ", " + place.read +
                       ", " + test::scriptTextOf(texts[i]) + ");\n";
         }
     }
     const std::string withNul("a\0b", 3);  // No template value holds one, but the escaping does not rely on that.
-    script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, false) + "')") + ", (s) => s, " +
-              test::scriptTextOf(withNul) + ");\n";
+    script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, false) + "')") +
+              ", inScript((s) => s), " + test::scriptTextOf(withNul) + ");\n";
     EXPECT_EQ(test::runScript(script), "");
 }
 

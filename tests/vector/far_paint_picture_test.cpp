@@ -33,15 +33,16 @@ Owned<DrawArea> filledPage(int (*color)(DrawArea&)) {
 
 /// The raster's picture against those of the page as PDF, through both of poppler's renderers, and as SVG, and a few of
 /// its pixels within `largestDifference` where that is given. Poppler's own renderer places some tile edges a pixel
-/// off.
+/// off. A PDF shading cannot repeat, so a page with a periodic gradient is held against its SVG alone. The documents
+/// are those of `documented` where that is given, and else of `area`.
 void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::optional<int> largestDifference,
-                                  bool showsPdf = true, DrawArea* documented = nullptr) {
+                                  bool periodic = false, DrawArea* documented = nullptr) {
     const std::string pdf = scratchPath(name + ".pdf");
     const std::string svg = scratchPath(name + ".svg");
     DrawArea& source = documented ? *documented : area;
     ASSERT_TRUE(source.outPDF(pdf.c_str()) && source.outSVG(svg.c_str(), nullptr));
-    std::vector<std::string> pictures = {renderSvg(svg)};
-    if (showsPdf) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
+    std::vector<std::string> pictures{renderSvg(svg)};
+    if (!periodic) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
     for (const std::string& png : pictures) {
         const Owned<DrawArea> picture = loadPicture(png);
         ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
@@ -68,12 +69,14 @@ int dynamicGrey(DrawArea& area) {
 
 // A page halfway along a gradient whose ends lie a billion pixels either side shows the colour halfway along it, as
 // a gradient across the page alone shows it in the page's middle; so do a page on a radial gradient's middle ring,
-// and lighting.
+// and lighting. A page just past the ring where a far periodic gradient starts over shows its start again, as one
+// just past the ring of a small gradient does; there an entry of the table spans many pixels.
 TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
     struct Case {
         const char* name;
         int (*far)(DrawArea&);
         int (*acrossThePage)(DrawArea&);
+        bool periodic = false;
     };
     const Case cases[] = {
         {"linear", [](DrawArea& a) { return a.linearGradientColor(-kFar, 0, kFar, 0, kRed, kBlue, false); },
@@ -107,14 +110,24 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
              return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), -kFar, 150, 2 * kFar, 2 * kFar);
          },
          [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 0, 150, 400, 400); }},
+        // The page spans an entry of the table, where rounding each axis down to an entry would take a whole one off.
+        {"radial_periodic",
+         [](DrawArea& a) { return a.radialGradientColor(-81589, 18500, 83418, 82156, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+        // Diagonally off, where both axes round down by most of an entry.
+        {"radial_stops_periodic",
+         [](DrawArea& a) {
+             return a.radialGradientColor2(200 - 700000000, 150 - 700000000, 989901431, 989901431, kThreeStops, true);
+         },
+         [](DrawArea& a) { return a.radialGradientColor2(-56, 150, 256, 256, kThreeStops, true); }, true},
     };
-    for (const auto& [name, far, acrossThePage] : cases) {
+    for (const auto& [name, far, acrossThePage, periodic] : cases) {
         SCOPED_TRACE(name);
         const Owned<DrawArea> area = filledPage(far);
         const int middle = area->getPixel(200, 150);
         const int expected = filledPage(acrossThePage)->getPixel(200, 150);
         for (const int shift : {0, 8, 16}) EXPECT_NEAR(middle >> shift & 0xFF, expected >> shift & 0xFF, 3) << shift;
-        expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4);
+        expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4, periodic);
     }
 }
 
@@ -221,7 +234,7 @@ void expectFaceShownAsTheRaster(const std::string& name, const Face& face, const
         ASSERT_TRUE(facePage(startedNearThePage(face, period), color)->outSVG(near.c_str(), nullptr));
         const Owned<DrawArea> nearPicture = loadPicture(renderSvg(near));
         ASSERT_TRUE(nearPicture);
-        expectDocumentsShowTheRaster(*nearPicture, name, std::nullopt, false, area.get());
+        expectDocumentsShowTheRaster(*nearPicture, name, std::nullopt, true, area.get());
     } else if (showsPictures) {
         expectDocumentsShowTheRaster(*area, name, std::nullopt);
     } else {

@@ -23,7 +23,8 @@ class WebViewer : public testing::Test {
 protected:
     WebViewer() { viewer_->putAttrS(":id", "c"); }
 
-    /// The value of a hidden field, as a browser would post it.
+    /// The value of a hidden field, as a browser would post it. Before it reads any tag, the browser's HTML parser
+    /// turns each carriage return and each pair of carriage return and line feed into a line feed.
     std::string field(const std::string& name, const char* query = nullptr) {
         const std::string page = test::writeScratchFile("page.html", viewer_->renderHTML("page", query, nullptr));
         return test::runCommand(
@@ -32,8 +33,9 @@ protected:
                    "  def handle_starttag(s, tag, a):\n"
                    "    if ('name', '" +
                    name +
-                   "') in a: print(dict(a)['value'], end='')\n"
-                   "P().feed(open(sys.argv[1]).read())\" " +
+                   "') in a: sys.stdout.buffer.write(dict(a)['value'].encode())\n"
+                   "page = open(sys.argv[1], 'rb').read().decode()\n"
+                   "P().feed(page.replace('\\r\\n', '\\n').replace('\\r', '\\n'))\" " +
                    page)
             .output;
     }
@@ -157,8 +159,8 @@ TEST_F(WebViewer, NoTextBreaksOutOfItsPlace) {
 }
 
 /// Stand-ins for the browser-side viewer, which run `script` from a partial update and `handler`, the image's onload
-/// attribute. They write, one a line, the state, message, map address and image address that the update hands over,
-/// the map address that the page leaves for the viewer, and the text in the chart model.
+/// attribute, as the browser decodes it. They write, one a line, the state, message, map address and image address that
+/// the update hands over, the map address that the page leaves for the viewer, and the text in the chart model.
 constexpr std::string_view kBrowserSide =
     "if (/[\\0-\\x1d\\x7f\\u2028\\u2029]/.test(script + handler)) {\n"
     "  console.error('holds a raw control or line break');\n"
@@ -172,7 +174,7 @@ constexpr std::string_view kBrowserSide =
     "(function () { eval(script); }).call({decodeState: (state) => { got.state = state; }, onPartialLoad() {}});\n"
     "imgObj.onUpdateCompleted();\n"
     "imgObj.loadImageMap();\n"
-    "(function () { eval(handler); }).call({id: 'c'});\n"
+    "(function () { eval(decodeAttribute(handler)); }).call({id: 'c'});\n"
     "[got.state, got.message, got.map, imgBuffer.src, window._vkrPendingMap.c, window.c_pending_chartModel.t]"
     ".forEach(writeHexLine);\n";
 
@@ -182,9 +184,9 @@ std::vector<std::string> readInBrowser(const std::string& update, const std::str
     const std::string script = update.substr(start, update.find(" KV_SCRIPT-->") - start);
     const std::size_t onload = page.find("onload=\"") + sizeof "onload=";
     const std::string handler = page.substr(onload, page.find('"', onload) - onload);
-    const std::string read =
-        test::runScript(std::string(test::kWriteHexLine) + "const script = " + test::scriptTextOf(script) +
-                        ";\nconst handler = " + test::scriptTextOf(handler) + ";\n" + std::string(kBrowserSide));
+    const std::string read = test::runScript(std::string(test::kWriteHexLine) + std::string(test::kDecodeAttribute) +
+                                             "const script = " + test::scriptTextOf(script) + ";\nconst handler = " +
+                                             test::scriptTextOf(handler) + ";\n" + std::string(kBrowserSide));
     std::vector<std::string> lines;
     for (std::size_t at = 0; at < read.size(); at = read.find('\n', at) + 1) {
         lines.push_back(test::bytesOfHex(read.substr(at, read.find('\n', at) - at)));
@@ -218,6 +220,21 @@ TEST_F(WebViewer, ScriptTextsReadBackAsTheSameText) {
         EXPECT_EQ(lines[3], replaceString(address.c_str(), "\"", "%22"));
         EXPECT_EQ(lines[4], replaceString(replaceString(address.c_str(), "'", "%27").c_str(), "\"", "%22"));
         EXPECT_EQ(lines[5], modelText);
+    }
+}
+
+TEST_F(WebViewer, HiddenFieldsReadBackAsTheSameText) {
+    for (const std::string& text : test::scriptBreakingTexts()) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        viewer_->putAttrS(":state", ("4*0.5\03624**note**" + text + "\037" + text + "**x").c_str());
+        const Owned<WebChartViewer> next(WebChartViewer::create());
+        next->putAttrS(":state", field("c_VelkaroViewerState").c_str());
+        EXPECT_STREQ(next->getAttrS("note", ""), text.c_str());
+        EXPECT_STREQ(next->getAttrS(text.c_str(), ""), "x");
+        if (text.find('&') != std::string::npos) continue;  // A query's ampersands separate its pairs.
+        const std::string query = "a=" + text;
+        EXPECT_EQ(field("c_callBackURL", query.c_str()),
+                  "page?" + replaceString(query.c_str(), "'", "%27") + "&kvLoopBack=1");
     }
 }
 

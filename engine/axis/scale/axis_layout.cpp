@@ -29,16 +29,10 @@ int AxisImpl::defaultTickSpacing() const {
     return textAlongAxis ? kEndToEnd : kSideBySide;
 }
 
-/// The ticks are counted for the length of the axis. Only where the tick walk would run out of its budget before the
-/// end of the scale, on a packable axis that runs far past all that can ever show on the page, are they counted for an
-/// axis as long as the page: the chart usually packs such an axis onto the page once it has been scaled, and ticks
-/// that stop a small way along it would then crowd into its first pixels. Wherever the walk keeps every tick, and on
-/// an axis that keeps its length, such as one in a 3-D box, a colour scale or a polar radius, the ticks of the length
-/// stand.
 TickedRange AxisImpl::ticksAlongAxis(const ScaleRequest& request, ScaleRange range) const {
     const int64_t length = scaleLength();
     TickedRange ticked = computeTicks(request, range, tickCounts(length));
-    if (!ticked.ticks.cut || !chart_ || !packable_) return ticked;
+    if (!ticked.ticks.stoppedShort || !chart_ || !packable_) return ticked;
     const int64_t page = std::max({chart_->getWidth(), chart_->getHeight(), 0});
     if (length <= page + 2 * int64_t{kOffSurfaceReach}) return ticked;
     return computeTicks(request, range, tickCounts(page));

@@ -47,7 +47,7 @@ private:
             --budget_;
             return true;
         }
-        if (!isOutside(tick)) ticks_.cut = true;
+        if (!isOutside(tick)) ticks_.stoppedShort = true;
         return false;
     }
 
@@ -94,7 +94,7 @@ std::optional<Ticks> generateTicks(const TickGenerator& generator, ScaleRange ra
 Ticks generateTicksOrEnds(const TickGenerator& generator, ScaleRange range, double reference, TickSteps steps) {
     std::optional<Ticks> ticks = generateTicks(generator, range, reference, steps);
     if (ticks && (ticks->major.size() >= 2 || !ticks->minor.empty())) return std::move(*ticks);
-    return {{range.lower, range.upper}, {}, ticks && ticks->cut};
+    return {.major = {range.lower, range.upper}, .stoppedShort = ticks && ticks->stoppedShort};
 }
 
 }  // namespace plotwerk

@@ -29,8 +29,8 @@ struct TickSteps {
 struct Ticks {
     std::vector<double> major;
     std::vector<double> minor;
-    /// The walk ran out of its budget of ticks before the end of the range, so the lists stop short of it.
-    bool cut = false;
+    /// Whether the lists stop short of the end of the range, because the walk ran out of its budget of ticks.
+    bool stoppedShort = false;
 
     template <class Function>
     void transform(Function function) {

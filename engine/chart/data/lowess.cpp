@@ -17,7 +17,12 @@ constexpr int kMaxIterations = 50;
 constexpr double kNear = 0.001;
 constexpr double kFar = 0.999;
 
-// Six times a median residual below this fraction of the mean residual counts as none.
+// The share of the points that a fit uses may fall just short of a whole number of them by rounding; it still counts
+// as that number within this much.
+constexpr double kWindowSlack = 1e-7;
+
+// The classic stop of the robust passes: six times the median residual below this fraction of the mean residual
+// counts as none, as most points are then fitted exactly.
 constexpr double kNegligibleResidual = 1e-7;
 
 constexpr double kEpsilon = std::numeric_limits<double>::epsilon();
@@ -28,17 +33,26 @@ constexpr int kWeightRoundings = 4;
 double cube(double x) { return x * x * x; }
 
 /// Six times the median, from the two middle ranks; reorders `values`.
-double sixMedians(std::span<double> values) {
+double sixTimesMedian(std::span<double> values) {
     const int count = countOf(values);
     const double upperMedian = selectByRank(values, count / 2);
     return 3 * (upperMedian + selectByRank(values, count - count / 2 - 1));
 }
 
-double largestAbsolute(const std::vector<double>& values) {
-    double size = 0;
-    for (const double value : values) size = std::max(size, std::abs(value));
-    return size;
+double largestMagnitude(const std::vector<double>& values) {
+    double largest = 0;
+    for (const double value : values) largest = std::max(largest, std::abs(value));
+    return largest;
 }
+
+/// The smoothed value at one point, with what the robust passes judge it by.
+struct Fit {
+    double value = 0;
+    double rounding = 0;  ///< How far rounding may have moved `value`.
+    /// `value` less the point's own, summed from the differences of the values to that one, so that an offset that all
+    /// values share costs it no digits.
+    double shiftFreeResidual = 0;
+};
 
 class Lowess {
 public:
@@ -47,19 +61,19 @@ public:
         : x_(std::move(x)),
           y_(std::move(y)),
           count_(countOf(x_)),
+          largestMagnitude_(largestMagnitude(y_)),
+          windowSize_(std::clamp(truncToInt(count_ * std::clamp(smoothness, 0.0, 1.0) + kWindowSlack), 2, count_)),
           fits_(count_),
           weights_(count_),
-          weightSizes_(count_),
-          robustness_(count_, 1.0),
-          roundings_(count_),
-          localResiduals_(count_),
-          valueSize_(largestAbsolute(y_)),
-          windowSize_(std::clamp(truncToInt(count_ * std::clamp(smoothness, 0.0, 1.0) + 1e-7), 2, count_)) {}
+          uncancelledWeights_(count_),
+          robustness_(count_, 1.0) {}
 
     std::vector<double> run(int iterations) && {
         fitAll();
         for (int i = 0; i < iterations && discountOutliers(); ++i) fitAll();
-        return std::move(fits_);
+        std::vector<double> values(count_);
+        for (int i = 0; i < count_; ++i) values[i] = fits_[i].value;
+        return values;
     }
 
 private:
@@ -67,9 +81,8 @@ private:
         int left = 0;  // The window holds the points nearest to the one being fitted.
         for (int i = 0; i < count_; ++i) {
             if (i > 0 && x_[i] == x_[i - 1]) {
-                fits_[i] = fits_[i - 1];
-                roundings_[i] = roundings_[i - 1];
-                localResiduals_[i] = localResiduals_[i - 1] + (y_[i - 1] - y_[i]);
+                const Fit& previous = fits_[i - 1];
+                fits_[i] = {previous.value, previous.rounding, previous.shiftFreeResidual + (y_[i - 1] - y_[i])};
                 continue;
             }
             while (left + windowSize_ < count_ && x_[i] - x_[left] > x_[left + windowSize_] - x_[i]) ++left;
@@ -77,36 +90,34 @@ private:
         }
     }
 
-    /// Also sets the fit's rounding and its local residual. The rounding counts with the largest value, as the values
-    /// themselves may have lost that much when they were formed.
-    double fitAt(int point, int left) {
-        roundings_[point] = 0;
-        localResiduals_[point] = 0;
+    /// The fit at `point` from the window that starts at `left`. Its rounding counts with the largest value, as the
+    /// values themselves may have lost that much when they were formed.
+    Fit fitAt(int point, int left) {
         const double x = x_[point];
         const double reach = std::max(x - x_[left], x_[left + windowSize_ - 1] - x);
         const int end = weighNeighbours(x, left, reach);
 
         double total = 0;
         for (int j = left; j < end; ++j) total += weights_[j];
-        if (total <= 0) return y_[point];
+        if (total <= 0) return {y_[point]};
         for (int j = left; j < end; ++j) {
             weights_[j] /= total;
-            weightSizes_[j] = weights_[j];
+            uncancelledWeights_[j] = weights_[j];
         }
-        const double conditioning = reach > 0 ? tiltWeights(x, left, end) : 1;
+        const double tiltMagnification = reach > 0 ? tiltWeights(x, left, end) : 1;
 
         double fit = 0;
-        double gain = 0;
-        double localResidual = 0;
+        double uncancelledWeightSum = 0;
+        double shiftFreeResidual = 0;
         for (int j = left; j < end; ++j) {
             fit += weights_[j] * y_[j];
-            gain += weightSizes_[j];
-            localResidual += weights_[j] * (y_[j] - y_[point]);
+            uncancelledWeightSum += uncancelledWeights_[j];
+            shiftFreeResidual += weights_[j] * (y_[j] - y_[point]);
         }
-        if (isNoValue(fit)) return y_[point];
-        roundings_[point] = (end - left + kWeightRoundings) * kEpsilon * gain * conditioning * valueSize_;
-        localResiduals_[point] = localResidual;
-        return fit;
+        if (isNoValue(fit)) return {y_[point]};
+        const double rounding =
+            (end - left + kWeightRoundings) * kEpsilon * uncancelledWeightSum * tiltMagnification * largestMagnitude_;
+        return {fit, rounding, shiftFreeResidual};
     }
 
     /// Returns where the weighted points end; ties may take that past the end of the window.
@@ -130,10 +141,10 @@ private:
     /// `x` against their spread.
     double tiltWeights(double x, int left, int end) {
         double mean = 0;
-        double distance = 0;
+        double meanDistance = 0;
         for (int j = left; j < end; ++j) {
             mean += weights_[j] * (x_[j] - x);
-            distance += weights_[j] * std::abs(x_[j] - x);
+            meanDistance += weights_[j] * std::abs(x_[j] - x);
         }
         double variance = 0;
         for (int j = left; j < end; ++j) variance += weights_[j] * square(x_[j] - x - mean);
@@ -143,33 +154,33 @@ private:
         for (int j = left; j < end; ++j) {
             const double lean = slope * (x_[j] - x - mean);
             weights_[j] *= lean + 1;
-            weightSizes_[j] *= std::abs(lean) + 1;
+            uncancelledWeights_[j] *= std::abs(lean) + 1;
         }
-        return 1 + std::abs(mean) * distance / variance;
+        return 1 + std::abs(mean) * meanDistance / variance;
     }
 
     /// Bisquare weights that reach to six times the median residual. False, and no change, when the data need no
-    /// weighing: when every residual lies within the rounding of its fit, or when that median is negligible against the
-    /// mean residual, because most points are fitted exactly. Weighing what is left would drop points the fit matches.
-    /// The median and the mean are those of the local residuals, which stay the same when all values move by one
-    /// offset.
+    /// weighing: when every residual lies within the rounding of its fit, or when most points are fitted exactly.
+    /// Weighing what is left would drop points the fit matches. That second stop looks at the shift-free residuals,
+    /// which stay the same when all values move by one offset.
     bool discountOutliers() {
-        const auto residualAt = [&](int i) { return std::abs(y_[i] - fits_[i]); };
-        std::vector<double>& residuals = weights_;  // Free between passes.
-        std::vector<double>& localResiduals = weightSizes_;
-        bool exact = true;
-        double localResidualSum = 0;
+        const auto residualAt = [&](int i) { return std::abs(y_[i] - fits_[i].value); };
+        std::vector<double> residuals(count_);
+        std::vector<double> shiftFreeSizes(count_);
+        bool withinRounding = true;
+        double shiftFreeSum = 0;
         for (int i = 0; i < count_; ++i) {
             residuals[i] = residualAt(i);
-            exact = exact && residuals[i] <= roundings_[i];
-            localResiduals[i] = std::abs(localResiduals_[i]);
-            localResidualSum += localResiduals[i];
+            withinRounding = withinRounding && residuals[i] <= fits_[i].rounding;
+            shiftFreeSizes[i] = std::abs(fits_[i].shiftFreeResidual);
+            shiftFreeSum += shiftFreeSizes[i];
         }
-        if (exact || sixMedians(localResiduals) < kNegligibleResidual * localResidualSum / count_) return false;
-        const double reach = sixMedians(residuals);
+        if (withinRounding) return false;
+        if (sixTimesMedian(shiftFreeSizes) < kNegligibleResidual * shiftFreeSum / count_) return false;
 
+        const double reach = sixTimesMedian(residuals);
         for (int i = 0; i < count_; ++i) {
-            const double residual = residualAt(i);
+            const double residual = residualAt(i);  // Finding the median has reordered `residuals`.
             robustness_[i] = residual <= kNear * reach ? 1
                              : residual > kFar * reach ? 0
                                                        : square(1 - square(residual / reach));
@@ -180,16 +191,13 @@ private:
     std::vector<double> x_;
     std::vector<double> y_;
     int count_;
-    std::vector<double> fits_;
-    std::vector<double> weights_;
-    std::vector<double> weightSizes_;  ///< What the weights would be if none of their parts cancelled.
-    std::vector<double> robustness_;
-    std::vector<double> roundings_;  ///< How far rounding may move each fit.
-    /// Each fit less its point's value, summed from the differences of the values to that one, so that an offset that
-    /// all values share costs it no digits.
-    std::vector<double> localResiduals_;
-    double valueSize_;  ///< The largest absolute value.
+    double largestMagnitude_;  ///< Of the values.
     int windowSize_;
+    std::vector<Fit> fits_;
+    std::vector<double> weights_;  ///< Of the fit being made.
+    /// What those weights would be if none of their parts cancelled: bounds on their sizes.
+    std::vector<double> uncancelledWeights_;
+    std::vector<double> robustness_;
 };
 
 }  // namespace

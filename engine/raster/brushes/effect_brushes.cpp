@@ -162,22 +162,10 @@ BrushPtr makeAngledLighting(BaseColor base, std::span<const int> stops, PointF o
                             Size surface) {
     const double length = stepLength > 0 ? stepLength : 1;
     const double radians = toRadians(angle);
-    const PointF direction{std::sin(radians), std::cos(radians)};
-    const auto stepsWith = [&](int fractionBits) {
-        const auto step = [&](double along) {
-            constexpr int kLimit = 1 << 29;
-            return std::clamp(roundToInt(std::ldexp(along, fractionBits) / length), -kLimit, kLimit);
-        };
-        return Point{step(direction.x), step(direction.y)};
-    };
     const Point start = roundPoint(origin);
-    int fractionBits = kRampFractionBits;
-    if (!holdsSurfaceWithinAnEntry(stepsWith(fractionBits), fractionBits, {direction.x / length, direction.y / length},
-                                   start, surface)) {
-        const double largest = std::max(std::abs(direction.x), std::abs(direction.y)) / length;
-        fractionBits += spareFractionBits(std::ldexp(largest, fractionBits));
-    }
-    return makeLighting(base, stops, LinearRamp{start, stepsWith(fractionBits), fractionBits});
+    const FixedStep fixed =
+        fixedStep({std::sin(radians) / length, std::cos(radians) / length}, kRampFractionBits, start, surface);
+    return makeLighting(base, stops, LinearRamp{start, fixed.step, fixed.fractionBits});
 }
 
 BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF from, PointF to, Size surface) {

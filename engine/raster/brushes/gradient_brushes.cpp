@@ -102,8 +102,8 @@ public:
         const int64_t dy = int64_t{to.y} - from.y;
         const int64_t length = std::abs(dx) + std::abs(dy);
         size_ = dx == 0 || dy == 0 ? std::clamp<int64_t>(length, 2, 16384) : std::clamp<int64_t>(2 * length, 256, 8192);
-        step_ = fixedStepsAlong(static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(size_),
-                                kPreciseFractionBits, from, surface);
+        step_ = fixedStep(growthAlong(static_cast<double>(dx), static_cast<double>(dy), static_cast<double>(size_)),
+                          kPreciseFractionBits, from, surface);
         table_ = preciseTable(size_, stops);
     }
 
@@ -134,13 +134,11 @@ public:
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          alongX_(fixedStepOver(rx, static_cast<double>(size_), kPreciseFractionBits, center.x, surface.width)),
-          alongY_(fixedStepOver(ry, static_cast<double>(size_), kPreciseFractionBits, center.y, surface.height)),
+          steps_(RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, center, surface)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {
-        int64_t entry = roundedLength((int64_t{x} - center_.x) * alongX_.step.x >> alongX_.fractionBits,
-                                      (int64_t{y} - center_.y) * alongY_.step.x >> alongY_.fractionBits);
+        int64_t entry = steps_.positionAt(int64_t{x} - center_.x, int64_t{y} - center_.y);
         if (entry >= size_) entry = periodic_ ? entry % size_ : size_ - 1;
         return table_[static_cast<size_t>(entry)];
     }
@@ -149,8 +147,7 @@ private:
     Point center_;
     bool periodic_;
     int64_t size_;
-    FixedStep alongX_;
-    FixedStep alongY_;
+    RadialSteps steps_;
     std::vector<Pixel> table_;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Ramps give each pixel its entry in a table of 256. Gradients and lighting share them.
+// Ramps give each pixel its entry in a table of 256. Gradients and lighting share them, and the precise gradients,
+// whose tables are larger, share their steps.
 
 #include <algorithm>
 #include <cmath>
@@ -23,26 +24,34 @@ constexpr int rampEntry(int64_t position, bool periodic) {
 
 inline Point roundPoint(PointF point) { return {roundToInt(point.x), roundToInt(point.y)}; }
 
-/// The step per pixel, along x and y, of a value that grows by `length` over (dx, dy). Zero for a zero vector.
-inline Point stepsAlong(double dx, double dy, double length) {
-    const double squared = dx * dx + dy * dy;
-    if (squared == 0) return {};
-    return {roundToInt(dx * length / squared), roundToInt(dy * length / squared)};
-}
+/// No step grows beyond this either way, so that a position, a step times an offset between two ints (below 2^32)
+/// summed over both axes, stays below 2^62.
+inline constexpr int kMaxStep = 1 << 29;
+/// Extra fraction bits make a step at most this large, which keeps it below `kMaxStep`.
+inline constexpr double kMaxFineStep = 1 << 28;
 
-/// A step per pixel in fixed point, and its number of fraction bits.
+/// A step per pixel along x and y in fixed point, and its number of fraction bits.
 struct FixedStep {
     Point step;
     int fractionBits;
 };
 
-/// The largest part of a step that a finer step is given: times an offset between two ints it stays within 62 bits.
-inline constexpr double kMaxFineStep = 1 << 28;
+/// A step per pixel along one axis in fixed point, and its number of fraction bits.
+struct AxisStep {
+    int step;
+    int fractionBits;
+};
 
-/// Whether a step with `fractionBits` fraction bits, from `origin`, gives every pixel of a surface of `surface` the
-/// entry that the exact step `exact` (in entries per pixel) gives it, but for less than one entry. Rounding the step
-/// moves a pixel by up to half a unit for every pixel that it lies from the origin, which far off adds up to whole
-/// entries.
+/// The growth per pixel, along x and y, of a value that grows by `entries` over (dx, dy). Zero for a zero vector.
+inline PointF growthAlong(double dx, double dy, double entries) {
+    const double squared = dx * dx + dy * dy;
+    if (squared == 0) return {};
+    return {dx * entries / squared, dy * entries / squared};
+}
+
+/// Whether `step` with `fractionBits` fraction bits, counted from `origin`, gives each pixel of a surface of `surface`
+/// the entry that the exact step `exact` (entries per pixel) gives it, but for less than one entry. Rounding a step
+/// moves a pixel by up to half a unit for each pixel between it and the origin, so far out whole entries add up.
 inline bool holdsSurfaceWithinAnEntry(Point step, int fractionBits, PointF exact, Point origin, Size surface) {
     const double unit = std::ldexp(1, fractionBits);
     const PointF error{step.x / unit - exact.x, step.y / unit - exact.y};
@@ -55,55 +64,69 @@ inline bool holdsSurfaceWithinAnEntry(Point step, int fractionBits, PointF exact
     return true;
 }
 
-/// How many more fraction bits a step whose larger part is `largest` units (above 0) has room for.
-inline int spareFractionBits(double largest) { return std::max(0, std::ilogb(kMaxFineStep / largest)); }
+/// `growth` per pixel in fixed point with `fractionBits` fraction bits.
+inline int fixedPoint(double growth, int fractionBits) {
+    return std::clamp(roundToInt(std::ldexp(growth, fractionBits)), -kMaxStep, kMaxStep);
+}
 
-/// As `stepsAlong`, for a value that grows by `entries` table entries from `origin` over (dx, dy), with `fractionBits`
-/// fraction bits, or as many more as its larger part has room for where those would move a pixel of `surface` by a
-/// whole entry.
-inline FixedStep fixedStepsAlong(double dx, double dy, double entries, int fractionBits, Point origin, Size surface) {
-    const double length = std::ldexp(entries, fractionBits);
-    const Point step = stepsAlong(dx, dy, length);
-    const double squared = dx * dx + dy * dy;
-    if (squared == 0) return {step, fractionBits};
-    const PointF exact{dx * entries / squared, dy * entries / squared};
+/// The step per pixel, in fixed point, of a value that grows by `exact` table entries per pixel along x and y, counted
+/// from `origin`. It has `fractionBits` fraction bits, or as many more as keep it within `kMaxFineStep` where fewer
+/// would move a pixel of a surface of `surface` by a whole entry.
+inline FixedStep fixedStep(PointF exact, int fractionBits, Point origin, Size surface) {
+    const auto rounded = [exact](int bits) { return Point{fixedPoint(exact.x, bits), fixedPoint(exact.y, bits)}; };
+    const Point step = rounded(fractionBits);
     if (holdsSurfaceWithinAnEntry(step, fractionBits, exact, origin, surface)) return {step, fractionBits};
-    const int extra = spareFractionBits(std::max(std::abs(dx), std::abs(dy)) * length / squared);
-    return {stepsAlong(dx, dy, std::ldexp(length, extra)), fractionBits + extra};
+    const double largest = std::ldexp(std::max(std::abs(exact.x), std::abs(exact.y)), fractionBits);
+    const int finer = fractionBits + std::max(0, std::ilogb(kMaxFineStep / largest));
+    return {rounded(finer), finer};
 }
 
-/// The step per pixel, in fixed point, of a value that grows by `entries` table entries over `radius` pixels (not 0)
-/// from `center` along one axis of a surface `side` pixels long, with `fractionBits` fraction bits, or more as for
-/// `fixedStepsAlong`.
-inline FixedStep fixedStepOver(int radius, double entries, int fractionBits, int center, int side) {
-    const double length = std::ldexp(entries, fractionBits);
-    const int step = roundToInt(length / radius);
-    if (holdsSurfaceWithinAnEntry({step, 0}, fractionBits, {entries / radius, 0}, {center, 0}, {side, 1})) {
-        return {{step, 0}, fractionBits};
+/// The rounded length of (x, y).
+inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5); }
+
+/// The steps of a ramp that grows with the distance from a centre, along each axis.
+struct RadialSteps {
+    AxisStep alongX;
+    AxisStep alongY;
+    int fractionBits;  ///< Of a step that needs no more; finer steps have more.
+
+    /// Over `entries` table entries from `center` out to radii `rx` and `ry`, which may not be 0, for a surface of
+    /// `surface`.
+    static RadialSteps over(int rx, int ry, double entries, int fractionBits, Point center, Size surface) {
+        const auto along = [&](int radius, int from, int side) {
+            const FixedStep fixed = fixedStep({entries / radius, 0}, fractionBits, {from, 0}, {side, 1});
+            return AxisStep{fixed.step.x, fixed.fractionBits};
+        };
+        return {along(rx, center.x, surface.width), along(ry, center.y, surface.height), fractionBits};
     }
-    const int extra = spareFractionBits(std::abs(length / radius));
-    return {{roundToInt(std::ldexp(length, extra) / radius), 0}, fractionBits + extra};
-}
 
-/// The rounded length of (u, v).
-inline int64_t roundedLength(int64_t u, int64_t v) {
-    const auto x = static_cast<double>(u);
-    const auto y = static_cast<double>(v);
-    return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5);
-}
+    /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Steps with no more than
+    /// `fractionBits` drop each axis's fraction before the length is taken. More bits serve pages so far out that an
+    /// entry spans many pixels: there dropping the fractions would move the ring where a periodic ramp starts over by
+    /// up to an entry and a half, so the length keeps them.
+    int64_t positionAt(int64_t dx, int64_t dy) const {
+        const int64_t u = dx * alongX.step;
+        const int64_t v = dy * alongY.step;
+        if (alongX.fractionBits == fractionBits && alongY.fractionBits == fractionBits) {
+            return roundedLength(static_cast<double>(u >> fractionBits), static_cast<double>(v >> fractionBits));
+        }
+        return roundedLength(std::ldexp(static_cast<double>(u), -alongX.fractionBits),
+                             std::ldexp(static_cast<double>(v), -alongY.fractionBits));
+    }
+};
 
 struct LinearRamp {
     Point origin;
-    Point step;  ///< Per pixel, in fixed point; at most 2^29 either way.
+    Point step;  ///< Per pixel, in fixed point; at most `kMaxStep` either way.
     int fractionBits = kRampFractionBits;
 
     /// For a surface of `surface`.
     static LinearRamp between(PointF from, PointF to, Size surface) {
         const Point start = roundPoint(from);
         const Point end = roundPoint(to);
-        const FixedStep fixed =
-            fixedStepsAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kLastRampEntry,
-                            kRampFractionBits, start, surface);
+        const PointF growth =
+            growthAlong(static_cast<double>(end.x) - start.x, static_cast<double>(end.y) - start.y, kLastRampEntry);
+        const FixedStep fixed = fixedStep(growth, kRampFractionBits, start, surface);
         return {start, fixed.step, fixed.fractionBits};
     }
 
@@ -117,19 +140,14 @@ struct LinearRamp {
 
 struct RadialRamp {
     Point center;
-    FixedStep alongX;  ///< Per pixel.
-    FixedStep alongY;
+    RadialSteps steps;
 
     /// For a surface of `surface`. Neither radius may be 0.
     static RadialRamp around(Point center, int rx, int ry, Size surface) {
-        return {center, fixedStepOver(rx, kLastRampEntry, kRampFractionBits, center.x, surface.width),
-                fixedStepOver(ry, kLastRampEntry, kRampFractionBits, center.y, surface.height)};
+        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, center, surface)};
     }
 
-    int64_t positionAt(int x, int y) const {
-        return roundedLength((int64_t{x} - center.x) * alongX.step.x >> alongX.fractionBits,
-                             (int64_t{y} - center.y) * alongY.step.x >> alongY.fractionBits);
-    }
+    int64_t positionAt(int x, int y) const { return steps.positionAt(int64_t{x} - center.x, int64_t{y} - center.y); }
     bool isFlatAlongRows() const { return false; }
 };
 

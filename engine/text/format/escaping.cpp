@@ -1,7 +1,6 @@
 #include "text/format/escaping.h"
 
 #include <bitset>
-#include <span>
 
 namespace plotwerk {
 namespace {
@@ -9,16 +8,38 @@ namespace {
 constexpr CharEscape kUrlEscapes[] = {{' ', "%20"}, {'%', "%25"}, {'?', "%3F"}, {'&', "%26"},
                                       {'+', "%2B"}, {'=', "%3D"}, {'#', "%23"}};
 constexpr CharEscape kHtmlEscapes[] = {{'\'', "&#39;"}, {'"', "&#34;"}, {'>', "&#62;"}};
-constexpr CharEscape kScriptLinkEscapes[] = {{'\'', "\\'"},  {'"', "\\\""},  {'\n', "\\n"},
-                                             {'\\', "\\\\"}, {'&', "\\x26"}, {'%', "\\x25"}};
-constexpr auto kScriptEscapes = std::span(kScriptLinkEscapes).first<4>();
+constexpr CharEscape kScriptEscapes[] = {{'\'', "\\'"}, {'"', "\\\""}, {'\n', "\\n"}, {'\\', "\\\\"}};
+constexpr CharEscape kScriptLinkEscapes[] = {
+    {'\'', "\\'"}, {'"', "\\\""}, {'\n', "\\n"}, {'\\', "\\\\"}, {'%', "\\x25"}};
+constexpr CharEscape kJsonInScriptEscapes[] = {{'<', "\\u003c"}, {'>', "\\u003e"}};
 
-// U+2028 and U+2029 end a line in a script as a line feed does; in UTF-8 they share their first two bytes.
-constexpr std::string_view kSeparatorLead = "\xE2\x80";
-constexpr char kLineSeparatorEnd = '\xA8';
-constexpr char kParagraphSeparatorEnd = '\xA9';
+// U+2028 and U+2029 end a line in a script as a line feed does. In UTF-8 they begin with the same byte.
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";
+constexpr std::string_view kParagraphSeparator = "\xE2\x80\xA9";
+constexpr char kSeparatorLead = '\xE2';
+
+/// What a text is put into, which decides what it escapes besides the listed characters.
+enum class Place {
+    kAttribute,     ///< Nothing.
+    kQuery,         ///< Control characters, as percent codes.
+    kScript,        ///< U+2028 and U+2029, as Unicode escapes.
+    kScriptString,  ///< U+2028 and U+2029, and control characters and "&" as hex escapes.
+};
+
+unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+/// The bytes that `place` escapes besides the listed characters.
+std::bitset<256> unlistedBytesEscapedIn(Place place) {
+    std::bitset<256> escaped;
+    if (place == Place::kQuery || place == Place::kScriptString) {
+        for (int c = 0; c < 256; ++c) escaped[c] = isControl(c);
+    }
+    if (place == Place::kScript || place == Place::kScriptString) escaped.set(byteOf(kSeparatorLead));
+    if (place == Place::kScriptString) escaped.set('&');
+    return escaped;
+}
 
 const CharEscape* listedEscapeOf(char c, std::span<const CharEscape> escapes) {
     for (const CharEscape& escape : escapes) {
@@ -27,51 +48,37 @@ const CharEscape* listedEscapeOf(char c, std::span<const CharEscape> escapes) {
     return nullptr;
 }
 
-/// The length of the script line break at `at`, or 0.
-size_t separatorLengthAt(std::string_view text, size_t at) {
-    if (text.substr(at, kSeparatorLead.size()) != kSeparatorLead || at + kSeparatorLead.size() >= text.size()) return 0;
-    const char end = text[at + kSeparatorLead.size()];
-    return end == kLineSeparatorEnd || end == kParagraphSeparatorEnd ? kSeparatorLead.size() + 1 : 0;
-}
-
-/// Appends the escape of a control character or script line break that no listed escape covers.
-void appendScriptEscape(std::string& out, std::string_view character) {
-    constexpr std::string_view kHexDigits = "0123456789abcdef";
-    if (character.size() > 1) {
-        out += character.back() == kLineSeparatorEnd ? "\\u2028" : "\\u2029";
-        return;
-    }
-    const auto byte = static_cast<unsigned char>(character.front());
-    out.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 0xF]);
+/// Appends a byte as a percent code in a query, and as a hex escape in a script.
+void appendByteEscape(std::string& out, char c, Place place) {
+    const bool inQuery = place == Place::kQuery;
+    const std::string_view hexDigits = inQuery ? "0123456789ABCDEF" : "0123456789abcdef";
+    out.append(inQuery ? "%" : "\\x").append(1, hexDigits[byteOf(c) >> 4]).append(1, hexDigits[byteOf(c) & 0xF]);
 }
 
 /// Copies the runs between escaped characters whole: image maps pass megabytes of mostly plain text through here.
-/// `inScript` escapes the characters that a script's string literal cannot hold raw, too.
-std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, bool inScript = false) {
-    std::bitset<256> escaped;
-    for (const CharEscape& escape : escapes) escaped.set(static_cast<unsigned char>(escape.character));
-    if (inScript) {
-        for (int c = 0; c < 256; ++c) {
-            if (isControl(c)) escaped.set(c);
-        }
-        escaped.set(static_cast<unsigned char>(kSeparatorLead.front()));
-    }
+std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, Place place) {
+    std::bitset<256> escaped = unlistedBytesEscapedIn(place);
+    for (const CharEscape& escape : escapes) escaped.set(byteOf(escape.character));
 
     std::string out;
     out.reserve(text.size());
     size_t copied = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!escaped.test(static_cast<unsigned char>(text[i]))) continue;
+        if (!escaped.test(byteOf(text[i]))) continue;
         const CharEscape* const listed = listedEscapeOf(text[i], escapes);
-        const size_t length = listed || isControl(text[i]) ? 1 : separatorLengthAt(text, i);
-        if (length == 0) continue;
+        const std::string_view separator = text.substr(i, kLineSeparator.size());
+        const bool isSeparator = separator == kLineSeparator || separator == kParagraphSeparator;
+        if (!listed && text[i] == kSeparatorLead && !isSeparator) continue;  // Other characters begin so too.
+
         out.append(text, copied, i - copied);
         if (listed) {
             out += listed->replacement;
+        } else if (isSeparator) {
+            out += separator == kLineSeparator ? "\\u2028" : "\\u2029";
+            i += separator.size() - 1;
         } else {
-            appendScriptEscape(out, text.substr(i, length));
+            appendByteEscape(out, text[i], place);
         }
-        i += length - 1;
         copied = i + 1;
     }
     out.append(text, copied);
@@ -99,16 +106,24 @@ std::string removeMarkup(std::string_view text) {
     return out;
 }
 
-std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes); }
+std::string escapeCharacters(std::string_view text, std::span<const CharEscape> escapes) {
+    return applyEscapes(text, escapes, Place::kAttribute);
+}
+
+std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes, Place::kQuery); }
+
+std::string escapeForHtml(std::string_view text) { return applyEscapes(text, kHtmlEscapes, Place::kAttribute); }
 
 std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes) {
-    return applyEscapes(text, escapes, true);
+    return applyEscapes(text, escapes, Place::kScriptString);
 }
 
 std::string escapeForScript(std::string_view text, bool inLink) {
-    return escapeInScriptString(text, inLink ? std::span<const CharEscape>(kScriptLinkEscapes) : kScriptEscapes);
+    return inLink ? escapeInScriptString(text, kScriptLinkEscapes) : escapeInScriptString(text, kScriptEscapes);
 }
 
-std::string escapeForHtml(std::string_view text) { return applyEscapes(text, kHtmlEscapes); }
+std::string escapeJsonForScript(std::string_view json) {
+    return applyEscapes(json, kJsonInScriptEscapes, Place::kScript);
+}
 
 }  // namespace plotwerk
