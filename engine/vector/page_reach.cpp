@@ -384,7 +384,7 @@ std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const Pag
     return length > room ? wanted * (room / length) : wanted;
 }
 
-/// Where a map puts the paint's points at the page's.
+/// The points of a paint's space that a map from it puts at points of the page.
 class PaintOfPage {
 public:
     explicit PaintOfPage(const AffineMap& paintToPage)
