@@ -259,9 +259,8 @@ int farMarkedPattern(DrawArea& area) {
 }
 
 // A surface keeps the offset of its face in the map of its paint. Where the face comes from far off the page, the
-// paint is moved within what viewers hold by whole tiles, across a gradient's axis, by whole periods along it, or
-// along it, or towards a radial gradient's centre, as far as the page stays beyond its end, which shows the same
-// pixels.
+// paint is moved within what viewers hold, which shows the same pixels: a pattern by whole tiles, a gradient across its
+// axis, and along it by whole periods, or as far as the page stays beyond its end or a radial gradient's rim.
 TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
     struct Case {
         const char* name;
@@ -322,7 +321,7 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowAsStraightBands) {
     EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
 }
 
-// Faces through random points of the page from far either side of it, with gradients and patterns near it.
+// Faces through random points of the page from far either side of it, with gradients and patterns placed near it.
 TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
     std::mt19937 random(20261230);
     const auto uniform = [&random](double low, double high) {
