@@ -84,6 +84,19 @@ std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
 /// The map that applies `inner`, then `outer`.
 AffineMap composed(const AffineMap& outer, const AffineMap& inner);
 
+/// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
+/// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
+struct GradientPart {
+    PointF start, end;
+    std::vector<int> table;
+};
+
+/// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
+/// page from `pageLow` to `pageHigh` shows, with each colour there as the gradient has it within a level. None for a
+/// table of fewer than two stops or whose last position is not above 0.
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table, PointF pageLow,
+                                               PointF pageHigh);
+
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {
     Owned<DrawArea> surface;  ///< Null when the ring is too large for a picture.

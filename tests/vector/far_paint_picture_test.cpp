@@ -131,6 +131,37 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
     }
 }
 
+// A PDF file paints a linear gradient whose ends lie past the reals that readers hold with the part of it that the page
+// shows: across the page where it lies within the gradient, up to the end that crosses it, or a colour beyond an end.
+TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
+    struct Case {
+        const char* name;
+        int (*color)(DrawArea&);
+    };
+    const Case cases[] = {
+        {"within", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 0, kFar, 0, kThreeStops, false); }},
+        {"diagonal",
+         [](DrawArea& a) {
+             return a.linearGradientColor(-kFar + 200, -kFar + 150, kFar + 200, kFar + 150, kRed, kBlue, false);
+         }},
+        {"crossing_end", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 150, 300, 150, kThreeStops, false); }},
+        {"beyond_end", [](DrawArea& a) { return a.linearGradientColor2(-kFar, 0, -kFar / 2, 40, kThreeStops, false); }},
+        {"before_start",
+         [](DrawArea& a) { return a.linearGradientColor(kFar, kFar, kFar / 2, kFar, kRed, kBlue, false); }},
+        {"faded",
+         [](DrawArea& a) {
+             static constexpr int kFading[] = {0, kRed, 256, kTransparent};
+             return a.linearGradientColor2(-70000, 0, 70000, 0, kFading, false);
+         }},
+    };
+    for (const auto& [name, color] : cases) {
+        SCOPED_TRACE(name);
+        const std::string file = std::string("far_ends_") + name;
+        expectDocumentsShowTheRaster(*filledPage(color), file, 4);
+        EXPECT_LE(largestNumberIn(readFile(scratchPath(file + ".pdf"))), kLargestHeldReal);
+    }
+}
+
 /// A tile of 10 x 6 pixels that shows where it starts: red on the left, blue on the right, a dark bottom row.
 Owned<DrawArea> markedTile() {
     Owned<DrawArea> tile(DrawArea::create());

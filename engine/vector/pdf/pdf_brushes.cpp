@@ -153,6 +153,17 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
     PDFDocument& document = painter.document();
+    if (farEnds_ && !shape.transform) {
+        if (!partOnPage_) {
+            const auto [width, height] = painter.drawingSize();
+            const std::optional<GradientPart> part = gradientPartOnPage(farEnds_->start, farEnds_->end, farEnds_->table,
+                                                                        {0, 0}, {double(width), double(height)});
+            if (!part) return;
+            partOnPage_ = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start, part->end),
+                                                             makeGradientFunctions(document, part->table));
+        }
+        return partOnPage_->paintShading(painter, shape);
+    }
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
     std::optional<AffineMap> matrix = shape.transform;

@@ -95,6 +95,11 @@ public:
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     std::optional<int> constantTransparency(const VectorWriter& writer) const override;
     bool variesInTransparency(const VectorWriter& writer) const override;
+    /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes that it paints without a
+    /// transform are painted with the part of it that their page shows instead.
+    void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table) {
+        farEnds_ = FarEnds{start, end, {table.begin(), table.end()}};
+    }
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
         return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
@@ -114,11 +119,18 @@ private:
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
                   const std::optional<AffineMap>& matrix) const;
 
+    struct FarEnds {
+        PointF start, end;
+        std::vector<int> table;
+    };
+
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
     std::optional<int> baseColor_;
-    std::optional<Shading> colors_;  ///< None until the first paint.
-    std::optional<Shading> mask_;    ///< The opacity as grey levels, where it varies.
+    std::optional<FarEnds> farEnds_;
+    std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< Made when it first paints.
+    std::optional<Shading> colors_;                 ///< None until the first paint.
+    std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.
 };
 
 /// A form XObject, as a pattern shows it.
