@@ -435,6 +435,12 @@ std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
     return paintAt({0, 0});
 }
 
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt.corners(pageLow, pageHigh);
+}
+
 std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
                                                   PointF pageLow, PointF pageHigh) {
     const PaintOfPage paintAt(paintToPage);

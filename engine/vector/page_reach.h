@@ -3,6 +3,7 @@
 // round the page. How far they hold is a property of the format.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -137,6 +138,9 @@ AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, Po
 
 /// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
 std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
+/// The points of a paint's space that `paintToPage` puts at the corners of the page from `pageLow` to `pageHigh`, in
+/// order round it; none where the map has no inverse.
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
 
 /// One period of a repeating linear gradient.
 struct LinearGradientSpan {

@@ -188,8 +188,8 @@ int colorBetween(int from, int to, double t) {
 
 }  // namespace
 
-std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table, PointF pageLow,
-                                               PointF pageHigh) {
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
+                                               const std::array<PointF, 4>& page) {
     const size_t stops = table.size() / kStopSize;
     const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
     const PointF axis = end - start;
@@ -202,11 +202,11 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
     };
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    for (const PointF corner : {pageLow, pageHigh, PointF{pageLow.x, pageHigh.y}, PointF{pageHigh.x, pageLow.y}}) {
+    for (const PointF corner : page) {
         lowest = std::min(lowest, along(corner));
         highest = std::max(highest, along(corner));
     }
-    const PointF middle = (pageLow + pageHigh) * 0.5;
+    const PointF middle = (page[0] + page[2]) * 0.5;
     const PointF onAxis = start + axis * along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };

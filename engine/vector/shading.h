@@ -1,6 +1,7 @@
 // Neither PDF nor SVG can scale the brightness of a paint or run a gradient round a point. These are the stand-ins.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -92,10 +93,10 @@ struct GradientPart {
 };
 
 /// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
-/// page from `pageLow` to `pageHigh` shows, with each colour there as the gradient has it within a level. None for a
-/// table of fewer than two stops or whose last position is not above 0.
-std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table, PointF pageLow,
-                                               PointF pageHigh);
+/// page with the corners `page`, in order round it, shows, with each colour there as the gradient has it within a
+/// level. None for a table of fewer than two stops or whose last position is not above 0.
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
+                                               const std::array<PointF, 4>& page);
 
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {

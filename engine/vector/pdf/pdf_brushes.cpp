@@ -153,16 +153,23 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
     PDFDocument& document = painter.document();
-    if (farEnds_ && !shape.transform) {
-        if (!partOnPage_) {
-            const auto [width, height] = painter.drawingSize();
-            const std::optional<GradientPart> part = gradientPartOnPage(farEnds_->start, farEnds_->end, farEnds_->table,
-                                                                        {0, 0}, {double(width), double(height)});
-            if (!part) return;
-            partOnPage_ = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start, part->end),
-                                                             makeGradientFunctions(document, part->table));
+    if (farEnds_) {
+        const auto [width, height] = painter.drawingSize();
+        const PointF pageLow = {0, -static_cast<double>(height)};
+        const PointF pageHigh = {static_cast<double>(width), 0};
+        if (!shape.transform) {
+            if (!partOnPage_) partOnPage_ = partOnPageOf(document, *pageInPaint({1, 0, 0, 0, 1, 0}, pageLow, pageHigh));
+            if (partOnPage_) return partOnPage_->paintShading(painter, shape);
+        } else if (const auto corners = pageInPaint(*shape.transform, pageLow, pageHigh)) {
+            // The part lies where the page does in the gradient's space, which the transform moves onto the page.
+            const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
+            const PointF origin = {std::round(middle.x), std::round(middle.y)};
+            if (const auto part = partOnPageOf(document, *corners, origin)) {
+                PDFShape moved = shape;
+                moved.transform = composed(*shape.transform, {1, 0, origin.x, 0, 1, origin.y});
+                return part->paintShading(painter, moved);
+            }
         }
-        return partOnPage_->paintShading(painter, shape);
     }
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
@@ -177,6 +184,20 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }
     painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
+}
+
+std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partOnPageOf(PDFDocument& document,
+                                                                 const std::array<PointF, 4>& page,
+                                                                 PointF origin) const {
+    // The ends are points of the page, whose y axis points down.
+    const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
+    const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
+    const std::optional<GradientPart> part =
+        gradientPartOnPage(farEnds_->start, farEnds_->end, farEnds_->table, corners);
+    if (!part) return nullptr;
+    const PointF shift = down(origin);
+    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
+                                              makeGradientFunctions(document, part->table));
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {

@@ -95,8 +95,8 @@ public:
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     std::optional<int> constantTransparency(const VectorWriter& writer) const override;
     bool variesInTransparency(const VectorWriter& writer) const override;
-    /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes that it paints without a
-    /// transform are painted with the part of it that their page shows instead.
+    /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes are painted with the part of
+    /// it that their page shows instead.
     void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table) {
         farEnds_ = FarEnds{start, end, {table.begin(), table.end()}};
     }
@@ -115,6 +115,10 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
+    /// The gradient of the part of the far ends that the page shows, whose corners `page` has in the shading's space,
+    /// placed in that space less `origin`.
+    std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, const std::array<PointF, 4>& page,
+                                                   PointF origin = {}) const;
     /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
                   const std::optional<AffineMap>& matrix) const;
@@ -128,7 +132,7 @@ private:
     ShadingFunctions functions_;
     std::optional<int> baseColor_;
     std::optional<FarEnds> farEnds_;
-    std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< Made when it first paints.
+    std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< For shapes without a transform, once they need it.
     std::optional<Shading> colors_;                 ///< None until the first paint.
     std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.
 };
