@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <iterator>
 #include <numbers>
 #include <utility>
 
@@ -40,12 +41,44 @@ PointF pointAlong(PointF from, PointF to, double fraction) {
     return {along(from.x, to.x), along(from.y, to.y)};
 }
 
-/// Appends the points of the arc of `edge`, after its start, to `points`. The arc is split into chords that stray
-/// from it by less than a twentieth of a pixel as the page can be shown, but where it lies beyond `reach` the chords
-/// are left long. A quarter of an arc thus takes a few thousand chords at the most, however large the arc and the page.
-void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const PageReach& reach) {
+/// The length of `arc` from the angle `start` to `end`, which place points as `appendArcPoints` does. Pieces of at
+/// most a 64th of a turn are each summed at the nodes of Gauss and Legendre: on an ellipse up to a hundred times as
+/// wide as it is high, a quarter comes out within a hundred millionth of its radius.
+double arcLength(const PathArc& arc, double start, double end) {
+    if (arc.rx == arc.ry) return arc.rx * std::abs(end - start);
+    static constexpr std::array<std::array<double, 2>, 4> kNodes = {{{0.1834346424956498, 0.3626837833783620},
+                                                                     {0.5255324099163290, 0.3137066458778873},
+                                                                     {0.7966664774136267, 0.2223810344533745},
+                                                                     {0.9602898564975363, 0.1012285362903763}}};
+    constexpr double kLongestPiece = 2 * std::numbers::pi / 64;
+    const int pieces = std::max(static_cast<int>(std::ceil(std::abs(end - start) / kLongestPiece)), 1);
+    const double half = (end - start) / (2 * pieces);
+    double length = 0;
+    for (int i = 0; i < pieces; ++i) {
+        const double middle = start + half * (2 * i + 1);
+        for (const auto [node, weight] : kNodes) {
+            for (const double angle : {middle - half * node, middle + half * node})
+                length += weight * std::hypot(arc.rx * std::cos(angle), arc.ry * std::sin(angle));
+        }
+    }
+    return length * std::abs(half);
+}
+
+/// Appends the points of the arc of `edge`, after its start, to `points`, and the length of the arc from the point
+/// before to each to `lengths` where there is one. The arc is split into chords that stray from it by less than a
+/// twentieth of a pixel as the page can be shown, but where it lies beyond `reach` the chords are left long. A quarter
+/// of an arc thus takes a few thousand chords at the most, however large the arc and the page.
+void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const PageReach& reach,
+                     std::vector<double>* lengths = nullptr) {
     const PathArc& arc = *edge.arc;
-    if (arc.rx <= 0 || arc.ry <= 0) return points.push_back(edge.to);
+    const auto appendChord = [&](PointF to, double length) {
+        if (lengths) lengths->push_back(length);
+        points.push_back(to);
+    };
+    const auto appendEnd = [&] {
+        appendChord(edge.to, std::hypot(edge.to.x - points.back().x, edge.to.y - points.back().y));
+    };
+    if (arc.rx <= 0 || arc.ry <= 0) return appendEnd();
     // Angles run clockwise from 12 o'clock, as the arc's own do.
     const auto angleOf = [&arc](PointF point) {
         return std::atan2((point.x - arc.centre.x) / arc.rx, (arc.centre.y - point.y) / arc.ry);
@@ -58,7 +91,7 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
     if (!coincide(edge.from, edge.to)) {
         sweep = std::fmod(angleOf(edge.to) - angleOf(edge.from), kTurn);
         if (sweep < 0) sweep += kTurn;
-        if (sweep == 0) return points.push_back(edge.to);
+        if (sweep == 0) return appendEnd();
     } else if (!arc.isLarge) {
         return;
     }
@@ -74,7 +107,8 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
         const double bulge = 2 * radius * std::pow(std::sin((end - start) / 4), 2);
         const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
         const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
-        if (bulge <= tolerance || depth == kDeepestSplit || !reach.meets(low, high)) return points.push_back(to);
+        if (bulge <= tolerance || depth == kDeepestSplit || !reach.meets(low, high))
+            return appendChord(to, arcLength(arc, start, end));
         self(self, start, (start + end) / 2, depth + 1);
         self(self, (start + end) / 2, end, depth + 1);
     };
@@ -248,21 +282,78 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
     return chain;
 }
 
-std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
-                                                const PageReach& reach) {
-    std::vector<std::vector<PointF>> runs;
+namespace {
+
+/// A pen run of a path, its arcs split into chords.
+struct PenRun {
+    std::vector<PointF> points;
+    std::vector<double> lengths;  ///< Of the path from each point to the next, where they are asked for.
+};
+
+std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, bool measures = false) {
+    std::vector<PenRun> runs;
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
-        if (!previous || !edge.continues(*previous)) runs.push_back({edge.from});
+        if (!previous || !edge.continues(*previous)) runs.push_back({{edge.from}, {}});
+        std::vector<PointF>& points = runs.back().points;
+        std::vector<double>* lengths = measures ? &runs.back().lengths : nullptr;
         if (edge.arc) {
-            appendArcPoints(runs.back(), edge, reach);
+            appendArcPoints(points, edge, reach, lengths);
         } else if (!coincide(edge.from, edge.to)) {
-            runs.back().push_back(edge.to);
+            if (lengths) lengths->push_back(std::hypot(edge.to.x - points.back().x, edge.to.y - points.back().y));
+            points.push_back(edge.to);
         }
         previous = &edge;
     }
-    for (auto& run : runs) run = cutToReach(std::move(run), isClosed, reach);
+    return runs;
+}
+
+/// `dashedRunsWithin`, with the lengths of the path between the points of `chain` where they are not those of the
+/// chords.
+std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
+                                       const PageReach& reach) {
+    std::vector<DashedRun> runs;
+    double length = 0;
+    bool goesOn = false;  // Whether the last run reaches the end of the edge before.
+    const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
+        const std::optional<LinePart> part = shownPartOf(reach, from, to, true);
+        if (part && goesOn && part->lengthBefore == 0) {
+            runs.back().points.push_back(part->to);
+        } else if (part) {
+            runs.push_back({{part->from, part->to}, length + part->lengthBefore});
+        }
+        goesOn = part && part->to == to;
+        length += edgeLength.value_or(std::hypot(to.x - from.x, to.y - from.y));
+    };
+    for (size_t i = 1; i < chain.size(); ++i)
+        addEdge(chain[i - 1], chain[i], i <= lengths.size() ? std::optional(lengths[i - 1]) : std::nullopt);
+    if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
+    return runs;
+}
+
+}  // namespace
+
+std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
+                                                const PageReach& reach) {
+    std::vector<std::vector<PointF>> runs;
+    for (PenRun& run : penRunsOf(edges, reach)) runs.push_back(cutToReach(std::move(run.points), isClosed, reach));
     std::erase_if(runs, [](const auto& run) { return run.size() < 2; });
+    return runs;
+}
+
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
+    return dashedRunsAlong(chain, {}, isClosed, reach);
+}
+
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+    std::vector<DashedRun> runs;
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
+    for (size_t i = 0; i < penRuns.size(); ++i) {
+        // Only the last pen run is closed, and each starts the pattern anew.
+        const bool closes = isClosed && i + 1 == penRuns.size();
+        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach),
+                          std::back_inserter(runs));
+    }
     return runs;
 }
 

@@ -162,6 +162,22 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
 /// The pen runs of a path, its arcs split into chords, each cut to `reach`.
 std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
 
+/// A run of a dashed line that can show.
+struct DashedRun {
+    std::vector<PointF> points;
+    double lengthBefore;  ///< How much of the line lies before the run, in pixels.
+};
+
+/// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
+/// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it
+/// comes back, and move the dashes after; each run starts its pattern where the whole chain has it there instead. The
+/// pattern of a closed chain starts again where the chain closes.
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+
+/// The same for the pen runs of a path, its arcs split into chords, each of which starts the pattern anew. Only the
+/// last is closed, as a path closes only the run it ends in.
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+
 /// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
 /// large to lie out of sight with the sides they join is cut to what can show as this outline.
 std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const CornerRadii& radii);

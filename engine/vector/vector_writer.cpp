@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include "base/color.h"
 #include "base/plane_vectors.h"
 #include "base/scoped_value.h"
+#include "vector/dash_pattern.h"
 #include "vector/glyph_runs.h"
 #include "vector/outset.h"
 #include "vector/page_reach.h"
@@ -68,6 +70,13 @@ bool variesAcrossZones(const VectorWriter& writer, int colorBeyond, int colorUpT
     const std::optional<int> beyond = writer.constantTransparency(colorBeyond);
     const std::optional<int> upTo = writer.constantTransparency(colorUpTo);
     return beyond && upTo && *beyond != *upTo;
+}
+
+int VectorWriter::dashPeriodOf(int color) const {
+    const auto found = dashCodes_.find(color);
+    if (found == dashCodes_.end()) return parent_ ? parent_->dashPeriodOf(color) : 0;
+    const DashPattern pattern(found->second);
+    return std::accumulate(pattern.lengths().begin(), pattern.lengths().end(), 0);
 }
 
 void VectorWriter::registerBrush(int id, std::unique_ptr<VectorBrush> brush) {

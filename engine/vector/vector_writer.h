@@ -85,6 +85,8 @@ public:
     /// Whether `color` is known to let through more at some points than at others. An overlay that lights or darkens
     /// such a colour is masked by its alpha.
     bool variesInTransparency(int color) const;
+    /// The length of one round of the dash pattern of a line colour made by `dashLineColor`, or 0.
+    int dashPeriodOf(int color) const;
     /// Whether the paint of the shape that follows leaves out its transparency, which the open group carries. The
     /// overlays that light or darken a mesh piece keep theirs.
     bool paintsOpaquely() const { return groupTransparency_ && !paintsOverlay_; }
@@ -109,6 +111,8 @@ protected:
 
     /// Gives `id` this meaning from now on.
     void registerBrush(int id, std::unique_ptr<VectorBrush> brush);
+    /// Notes that `id` is a line colour with the dash pattern of `code`.
+    void noteDashCode(int id, int code) { dashCodes_[id] = code; }
 
     /// Paints the pending joined line. A format calls this before it adds anything else to the drawing.
     void flushPolyLine();
@@ -168,7 +172,8 @@ private:
     Size size_{1, 1};
     Size largestSize_ = size_;
     std::unordered_map<int, std::unique_ptr<VectorBrush>> brushes_;
-    mutable ColorChain solidityChain_;  ///< Of the brushes that `isSolid` and its kin are looking into.
+    std::unordered_map<int, int> dashCodes_;  ///< Of the line colours made by `dashLineColor`, by their id.
+    mutable ColorChain solidityChain_;        ///< Of the brushes that `isSolid` and its kin are looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
     std::optional<int> groupTransparency_;  ///< Of the open group; none outside one.

@@ -15,6 +15,8 @@ namespace {
 
 constexpr CharEscape kStateInField[] = {{'&', "&amp;"}, {'\'', "&#39;"}};
 constexpr CharEscape kLinkInAttribute[] = {{'\'', "%27"}};
+// The call-back address comes from the request, whose query may hold what reads as a character reference.
+constexpr CharEscape kCallBackInField[] = {{'\'', "%27"}, {'&', "&amp;"}};
 // The HTML parser reads a raw carriage return as a line feed.
 constexpr CharEscape kHiddenFieldEscapes[] = {{'\r', "&#13;"}};
 
@@ -141,7 +143,7 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
     commitPendingAxes();
     out_.clear();
     writeHiddenField("_VelkaroViewerState", state_.encode(stateInField));
-    writeHiddenField("_callBackURL", escapeCharacters(callBackAddress(orEmpty(url), orEmpty(query)), kLinkInAttribute));
+    writeHiddenField("_callBackURL", escapeCharacters(callBackAddress(orEmpty(url), orEmpty(query)), kCallBackInField));
 
     const std::string_view id = attribute(":id");
     if (const std::string_view model = attribute(":model"); !model.empty()) {

@@ -15,6 +15,7 @@
 #include "charts/pyramid/pyramid_chart.h"
 #include "layers/bar/bar_layer.h"
 #include "layers/contour/contour_layer.h"
+#include "layers/line/line_layer.h"
 #include "pdf_reading.h"
 #include "scenes.h"
 #include "threed/scatter/threed_scatter_chart.h"
@@ -201,6 +202,15 @@ const FarChart kFarCharts[] = {
          chart->addLineLayer(kData, kRed);
          return static_cast<BaseChart*>(chart);
      }},
+    // Its rings cross the page half way between the ends of the halves they are written as, which six digits round.
+    {"polarOfThreeAndAHalfMillion",
+     [] {
+         PolarChart* chart = PolarChart::create(400, 300, kWhite);
+         chart->setPlotArea(-99'800, 100'150, 3'500'000, 0xCCDDFF, kBlack);
+         chart->setPlotAreaBg(0xCCDDFF, 0x88AAEE, true);
+         chart->addLineLayer(kData, kRed);
+         return static_cast<BaseChart*>(chart);
+     }},
 };
 
 // Coordinates far past the page are cut to what can show, so that PDF readers hold them, and the picture on the page
@@ -216,6 +226,33 @@ TEST(ChartPicture, PdfOfShapesFarPastThePageLooksLikeTheRaster) {
         if (largest > kLargestHeldReal) continue;
         EXPECT_LE(pictureDistance(*chart->makeChart3(), renderPdf(pdf)), kSamePicture) << name;
     }
+}
+
+// There the curves that reach far out keep to where the raster has them, and so do their fills.
+TEST(ChartPicture, SvgOfShapesFarPastThePageLooksLikeTheRaster) {
+    for (const auto& [name, make] : kFarCharts) {
+        const Owned<BaseChart> chart(make());
+        const std::string svg = scratchPath(std::string("far_") + name + ".svg");
+        ASSERT_TRUE(chart->makeChart(svg.c_str())) << name;
+        EXPECT_LE(pictureDistance(*chart->makeChart3(), renderSvg(svg)), kSamePicture) << name;
+    }
+}
+
+// The raster counts the dashes of a line in the pixels that it sets, and starts them again where it skips, so a dashed
+// line is held against SVG viewers instead, which are given this one whole.
+TEST(ChartPicture, PdfOfADashedLineLeavingThePageFarLooksLikeTheSvg) {
+    const Owned<XYChart> chart(XYChart::create(400, 300, kWhite, kTransparent, 0));
+    chart->setPlotArea(50, 30, 320, 240, kTransparent, -1, kTransparent, kTransparent, kTransparent);
+    chart->yAxis()->setLinearScale(0, 100);
+    chart->addLineLayer(Values{30, 55, 1'000'000, 42, 80, 61}, chart->dashLineColor(kBlue, 0x1414), "", 0)
+        ->setLineWidth(3);
+    const std::string pdf = scratchPath("far_dashed_line.pdf");
+    const std::string svg = scratchPath("far_dashed_line.svg");
+    ASSERT_TRUE(chart->makeChart(pdf.c_str()) && chart->makeChart(svg.c_str()));
+    const Owned<DrawArea> inSvg = loadPicture(renderSvg(svg));
+    ASSERT_TRUE(inSvg);
+    for (const std::string& picture : {renderPdf(pdf), renderPdfThroughCairo(pdf)})
+        EXPECT_LE(pictureDistance(*inSvg, picture), kSamePicture) << picture;
 }
 
 /// How many pixels of a document's picture within `region` stray more than a few levels from the raster.

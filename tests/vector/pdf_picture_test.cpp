@@ -86,6 +86,23 @@ TEST(PdfPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
     EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
 }
 
+TEST(PdfPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
+    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
+        for (const double top : kDashedChainTops) {
+            const auto picture = [top](void (*paint)(DrawArea&, double)) {
+                const Owned<DrawArea> area(DrawArea::create());
+                area->setSize(300, 200, kWhite);
+                paint(*area, top);
+                return heldPicture(writePdf(*area));
+            };
+            const Owned<DrawArea> chain = picture(draw);
+            const Owned<DrawArea> lines = picture(drawAsLines);
+            ASSERT_TRUE(chain && lines) << name;
+            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
+        }
+    }
+}
+
 TEST(PdfPicture, ToleranceNoticesAMissingLine) {
     const Owned<DrawArea> area = allScenes().front().draw();
     const std::string picture = renderPdf(writePdf(*area));

@@ -2,6 +2,11 @@
 
 #include <array>
 #include <climits>
+#include <cmath>
+#include <cstdint>
+#include <numbers>
+#include <utility>
+#include <vector>
 
 #include "base/color.h"
 #include "base/geometry.h"
@@ -9,6 +14,8 @@
 
 namespace plotwerk::test {
 namespace {
+
+using namespace std::string_literals;
 
 /// Fills one of 4 × 3 cells, which are 80 × 64 pixels apart.
 void swatch(DrawArea& area, int cell, int color) {
@@ -163,6 +170,11 @@ void hostile(DrawArea& area) {
         area.affineTransform(1, 0, bad, 0, 1, 0, kRed, kLinearFilter, 1);
     }
     swatch(area, 2, area.dashLineColor(area.newDynamicColor() + 1, 0x0101));
+    for (const std::string& file : hostileImageFiles()) swatch(area, 3, area.patternColor2(file.c_str(), 0, 0));
+    // A tile wider than any raster holds.
+    const Owned<DrawArea> strip(DrawArea::create());
+    strip->setSize(INT_MAX, 1, kRed);
+    area.tile(strip.get(), 0);
     area.merge(&area, 0, 0, kTopLeft, 0);
     area.text("\x01\x1B\xEF\xBF\xBE\xED\xA0\x80]]> \xFF", "arial.ttf", 9, 0, 0, kBlack);
 }
@@ -331,6 +343,17 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          area.box(-kMillion, -kMillion, 1500, 1500, 5000, 5000, 5000, 5000, kBlack, 0xFFC080, 0);
          area.box(130, -kMillion, kMillion, kMillion, 6000, 6000, 6000, 6000, kRed, 0x80FF80, 0);
      }},
+    // Viewers find an arc's centre again from its ends and radii, which six digits round by up to half a pixel here
+    // and by five a million pixels out; on a chord near a diameter that moves the centre by hundreds of pixels. Each
+    // meets the page where the curves that librsvg draws arcs with keep to them: at the end or the middle of a quarter.
+    {"CircleWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.circle(66055, -65805, 93204, 93204, kTransparent, 0x3366CC); }},
+    {"EllipseWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.circle(636477, -848479, 900001, 1200015, kBlack, 0x3366CC); }},
+    {"HalfSectorWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.sector(-999926, 60, 1000006, 1000006, 0, 180, kBlack, 0x3366CC); }},
+    {"RoundedCornerWhoseEndsSixDigitsRound",
+     [](DrawArea& area) { area.box(-2500000, -2500000, 1000105, 1000085, 0, 0, 3414301, 0, kBlack, 0x3366CC, 0); }},
     {"TextAndDrawingsAMillionPixelsOut",
      [](DrawArea& area) {
          area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);
@@ -355,15 +378,111 @@ const FarDrawing kDrawingsPastHeldReals[] = {
      }},
 };
 
+constexpr int kChainDash = 0x1414;
+constexpr int kChainColor = kBlue;
+constexpr int kChainFill = 0xFFE0C0;
+
+/// Up from near the bottom left corner of the page to `top` and back down near the right.
+std::array<PointF, 3> outAndBack(double top) { return {{{20, 190}, {150, top}, {280, 190}}}; }
+
+/// Draws a line for each edge from corner to corner, started back along itself by the length of the edges before.
+void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width) {
+    const int color = area.dashLineColor(kChainColor, kChainDash);
+    double before = 0;
+    for (size_t i = 1; i < corners.size(); ++i) {
+        const PointF from = corners[i - 1];
+        const PointF to = corners[i];
+        const double length = std::hypot(to.x - from.x, to.y - from.y);
+        const PointF start = from - (to - from) * (before / length);
+        area.line(start.x, start.y, to.x, to.y, color, width);
+        before += length;
+    }
+}
+
+const DashedFarChain kDashedFarChains[] = {
+    {"FilledPolygon",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         // The outline runs from the last corner round to it.
+         drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
+     }},
+    {"SectorOfAHugeCircle",
+     [](DrawArea& area, double top) {
+         const int radius = static_cast<int>(-top);
+         area.sector(150, 190, radius, radius, -10, 10, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         // The outline runs clockwise along the arc, then in to the centre and out again.
+         const double radius = -top;
+         const double sweep = 20 * std::numbers::pi / 180;
+         const PointF centre = {150, 190};
+         const PointF start = {-std::sin(sweep / 2), -std::cos(sweep / 2)};
+         const PointF end = {std::sin(sweep / 2), -std::cos(sweep / 2)};
+         std::array<double, 3> x = {centre.x, centre.x + radius * start.x, centre.x + radius * end.x};
+         std::array<double, 3> y = {centre.y, centre.y + radius * start.y, centre.y + radius * end.y};
+         area.polygon(x, y, kTransparent, kChainFill);
+         drawEdgesAsLines(area, std::array{centre + end * (radius + radius * sweep), centre, centre + start * radius},
+                          1);
+     }},
+    {"Box",
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, area.dashLineColor(kChainColor, kChainDash), kChainFill);
+     },
+     [](DrawArea& area, double top) {
+         area.rect(20, 30, static_cast<int>(-top), 150, kTransparent, kChainFill);
+         // Documents dash a box from either end of its left side, which is as long as whole rounds of the pattern.
+         drawEdgesAsLines(area, std::array<PointF, 5>{{{20, 150}, {20, 30}, {-top, 30}, {-top, 150}, {20, 150}}}, 1);
+     }},
+    {"JoinedLine",
+     [](DrawArea& area, double top) {
+         const auto corners = outAndBack(top);
+         const int color = area.dashLineColor(kChainColor, kChainDash);
+         area.polyLine(corners[0].x, corners[0].y, corners[1].x, corners[1].y, color, 3);
+         area.polyLine(corners[1].x, corners[1].y, corners[2].x, corners[2].y, color, 3);
+     },
+     [](DrawArea& area, double top) { drawEdgesAsLines(area, outAndBack(top), 3); }},
+};
+
 }  // namespace
 
 const Scene kHostileScene{"Hostile", hostile};
+
+std::vector<std::string> hostileImageFiles() {
+    const auto bytes = [](int value, bool isBigEndian) {
+        std::string word(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            word[isBigEndian ? 3 - i : i] = static_cast<char>(static_cast<uint32_t>(value) >> (8 * i));
+        return word;
+    };
+    std::vector<std::string> files;
+    for (const auto& [width, height] : {std::pair{INT_MAX, 1}, {1, INT_MAX}, {INT_MAX, INT_MIN}, {INT_MIN, 1}}) {
+        const std::string name = "claims_" + std::to_string(width) + "x" + std::to_string(height);
+        const std::string png =
+            "\x89PNG\r\n\x1A\n\0\0\0\x0DIHDR"s + bytes(width, true) + bytes(height, true) + "\x08\x06\0\0\0\0\0\0\0"s;
+        const std::string bmp =
+            "BM" + std::string(16, '\0') + bytes(width, false) + bytes(height, false) + std::string(28, '\0');
+        files.push_back(writeScratchFile(name + ".png", png));
+        files.push_back(writeScratchFile(name + ".bmp", bmp));
+    }
+    return files;
+}
 
 std::span<const Scene> allScenes() { return kScenes; }
 
 std::span<const FarDrawing> farDrawings() { return kFarDrawings; }
 
 std::span<const FarDrawing> drawingsPastHeldReals() { return kDrawingsPastHeldReals; }
+
+std::span<const DashedFarChain> dashedFarChains() { return kDashedFarChains; }
 
 void drawLinesAndRectangles(DrawArea& area, double end) {
     area.rect(20, 10, end, 100, kBlack, 0xEEEEEE);

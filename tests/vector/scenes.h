@@ -6,6 +6,7 @@
 #include <ostream>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "base/alignment.h"
 #include "base/geometry.h"
@@ -79,6 +80,8 @@ std::span<const Scene> allScenes();
 
 /// Values that no document may choke on: not finite, huge and negative. What it looks like does not matter.
 extern const Scene kHostileScene;
+/// Image files whose headers state sizes far past any that decodes, or below a pixel, as PNG and as BMP.
+std::vector<std::string> hostileImageFiles();
 
 /// Millions of pixels past any page, but within what coordinates can hold.
 inline constexpr double kFar = 2147483000;
@@ -96,6 +99,22 @@ std::span<const FarDrawing> drawingsPastHeldReals();
 
 /// Lines, some dashed, and rectangles on a page of 160 × 120 pixels that run from it to `end` pixels out.
 void drawLinesAndRectangles(DrawArea& area, double end);
+
+/// A dashed outline or joined line on a white page of 300 × 200 pixels that leaves the page up to `top` and comes back.
+struct DashedFarChain {
+    const char* name;
+    void (*draw)(DrawArea& area, double top);
+    /// The same dashes on the page, drawn with a straight line for each edge. Each line starts as far back along
+    /// itself as the edges before it run, and keeps its pattern where it is cut.
+    void (*drawAsLines)(DrawArea& area, double top);
+};
+
+std::span<const DashedFarChain> dashedFarChains();
+/// Where the dashed chains reach up to: past the reals that PDF readers hold, and past what SVG viewers hold.
+inline constexpr double kDashedChainTops[] = {-80000, -kFar};
+/// What the pictures of a dashed chain and of its lines are held alike within: the rows above where its edges meet on
+/// the page, whose corners the lines do not join.
+inline constexpr Rect kDashedChainRegion = {0, 0, 299, 170};
 
 /// How far a PNG file is from the surface's pixels, both laid on white: the largest difference between the means of a
 /// colour channel over any block of 8 × 8 pixels, from 0 to 255. Averaging forgives differences in anti-aliasing,

@@ -116,6 +116,23 @@ TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
     EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
 }
 
+TEST(SvgPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
+    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
+        for (const double top : kDashedChainTops) {
+            const auto picture = [top](void (*paint)(DrawArea&, double), const char* fileName) {
+                const Owned<DrawArea> area(DrawArea::create());
+                area->setSize(300, 200, kWhite);
+                paint(*area, top);
+                return loadPicture(render(*area, nullptr, fileName));
+            };
+            const Owned<DrawArea> chain = picture(draw, "chain.svg");
+            const Owned<DrawArea> lines = picture(drawAsLines, "lines.svg");
+            ASSERT_TRUE(chain && lines) << name;
+            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
+        }
+    }
+}
+
 TEST(SvgPicture, CompressedBitmapFormIsTheRasterItself) {
     const Owned<DrawArea> area = allScenes().front().draw();
     EXPECT_LE(pictureDistance(*area, render(*area, "bitmap; compress", "scene.svgz")), 1);

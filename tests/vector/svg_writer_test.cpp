@@ -1,10 +1,14 @@
 // The text that the SVG writer makes of single operations.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "base/color.h"
@@ -15,6 +19,7 @@
 #include "draw/draw_svg.h"
 #include "draw/glyph.h"
 #include "draw/meta_draw.h"
+#include "scenes.h"
 #include "support/outputs.h"
 #include "vector/path.h"
 #include "writer_support.h"
@@ -167,6 +172,85 @@ std::vector<PointF> pathPoints(std::string_view text) {
     return points;
 }
 
+/// The numbers of the path data in `text`, in the order written.
+std::vector<std::string_view> pathNumbers(std::string_view text) {
+    std::vector<std::string_view> numbers;
+    const size_t start = text.find(" d='") + 4;
+    const std::string_view data = text.substr(start, text.find('\'', start) - start);
+    for (size_t at = data.find_first_of("-0123456789"); at != std::string_view::npos;) {
+        const size_t end = std::min(data.find_first_of(" ,MLAZ", at), data.size());
+        numbers.push_back(data.substr(at, end - at));
+        at = data.find_first_of("-0123456789", end);
+    }
+    return numbers;
+}
+
+/// Where a viewer puts the centre of an arc written "M x1,y1 A rx,ry 0 large sweep x2,y2", from its numbers.
+PointF centreOfArc(std::span<const std::string_view> numbers) {
+    const auto value = [&](size_t i) {
+        double number = 0;
+        std::from_chars(numbers[i].data(), numbers[i].data() + numbers[i].size(), number);
+        return number;
+    };
+    const PointF from{value(0), value(1)};
+    double rx = value(2);
+    double ry = value(3);
+    const bool isLarge = value(5) != 0;
+    const bool isClockwise = value(6) != 0;
+    const PointF to{value(7), value(8)};
+    const PointF half = (from - to) * 0.5;
+    const double scale = std::hypot(half.x / rx, half.y / ry);
+    if (scale > 1) {
+        rx *= scale;
+        ry *= scale;
+    }
+    const double across = rx * rx * half.y * half.y + ry * ry * half.x * half.x;
+    double factor = std::sqrt(std::max(rx * rx * ry * ry / across - 1, 0.0));
+    if (isLarge == isClockwise) factor = -factor;
+    return PointF{factor * rx * half.y / ry, -factor * ry * half.x / rx} + (from + to) * 0.5;
+}
+
+// Viewers find an arc's centre again from its ends and radii. Six significant digits keep it for numbers below 100,000,
+// which arcs there keep; beyond, a chord near a diameter would take the centre hundreds of pixels away.
+TEST_F(SvgWriter, ArcsKeepTheirCentresAndNearOnesTheirDigits) {
+    struct Case {
+        double cx, cy;
+        int rx, ry;
+        double startAngle, endAngle;
+    };
+    constexpr double kWhole = 359.99999;
+    const Case near[] = {{50000, 40000, 49000, 49000, 10, 190}, {-50000, 3, 49999, 20000, 0, kWhole}};
+    const Case far[] = {{66055, -65805, 93204, 93204, 0, kWhole},      {-999926, 60, 1000006, 1000006, 0, 180},
+                        {636477, -848479, 900001, 1200015, 0, kWhole}, {150, 2000100, 2000003, 2000003, 1, 359},
+                        {150, 2000100, 2000003, 2000003, -1, 1},       {150, 100, 3500001, 3500001, 10, 190},
+                        {50000, 40000, 50000, 50000, 10, 190}};
+    const auto written = [&](const Case& arc) {
+        const auto offset = [&](double angle) {
+            const double radians = angle * std::numbers::pi / 180;
+            return PointF{arc.rx * std::sin(radians), arc.ry * std::cos(radians)};
+        };
+        const PointF start = offset(arc.startAngle);
+        const PointF end = offset(arc.endAngle);
+        svg->setSize(300, 200, kTransparent);
+        svg->outline().addArc2(arc.cx, arc.cy, arc.rx, arc.ry, arc.startAngle, arc.endAngle, start.x, start.y, end.x,
+                               end.y, 1, false);
+        svg->outline().paint(kTransparent, true, false);
+        return content();
+    };
+    for (const Case& arc : near) {
+        const std::string text = written(arc);
+        for (const std::string_view number : pathNumbers(text)) {
+            EXPECT_LE(std::count_if(number.begin(), number.end(), [](char c) { return std::isdigit(c) != 0; }), 6)
+                << text;
+        }
+    }
+    for (const Case& arc : far) {
+        const std::string text = written(arc);
+        const PointF centre = centreOfArc(pathNumbers(text));
+        EXPECT_LE(std::hypot(centre.x - (arc.cx + 0.5), centre.y - (arc.cy + 0.5)), 1) << text;
+    }
+}
+
 // A page with a side beyond the 2^22 pixels that viewers hold can only be shown scaled down by that side over 2^22, so
 // the chords of an arc that runs far out stray from it by a twentieth of a pixel as shown, however large the page.
 TEST_F(SvgWriter, ChordsOfFarArcsAreAsFineAsThePageCanBeShown) {
@@ -316,6 +400,25 @@ TEST_F(SvgWriter, ColoursThatBuildOnThemselvesPaintNothing) {
     svg->zoneColor(kB, false, 5, kA, kA);
     fill(kB);
     EXPECT_EQ(occurrences(content(), "<use"), 2);
+}
+
+// An image whose header states a side of less than a pixel shows nothing, and its cell gets no copies; sides too long
+// for their sums to fit an int are repeated like any other.
+TEST_F(SvgWriter, PatternsOfImagesWithAbsurdHeadersAreRepeatedOnlyWhereTheyCanShow) {
+    for (const std::string& file : hostileImageFiles()) {
+        SCOPED_TRACE(file);
+        const std::string bytes = readFile(file);
+        const auto [width, height] = DrawArea::getImageSize({bytes.data(), countOf(bytes)});
+        svg->patternColor2(kA, file.c_str(), 0, 0);
+        fill(kA);
+        const std::string text = content();
+        const size_t start = text.find("<pattern");
+        ASSERT_NE(start, std::string::npos);
+        const std::string pattern = text.substr(start, text.find("</pattern>", start) - start);
+        EXPECT_EQ(occurrences(pattern, "<image"), 1);
+        // A page 200 pixels across needs cells of at least 4 pixels a side.
+        EXPECT_EQ(occurrences(pattern, "<use"), width < 1 || height < 1 ? 0 : 3);
+    }
 }
 
 TEST_F(SvgWriter, PendingLineKeepsTheColourItWasDrawnIn) {

@@ -53,11 +53,13 @@ TEST_F(WebViewer, WritesThePageFragment) {
     EXPECT_STREQ(
         viewer_->renderHTML("page", "a=1", "alt=''"),
         "<input type='hidden' id='c_VelkaroViewerState' name='c_VelkaroViewerState' value='4*0.5\03624**x_min*10' />"
-        "<input type='hidden' id='c_callBackURL' name='c_callBackURL' value='page?a=1&kvLoopBack=1' />"
+        "<input type='hidden' id='c_callBackURL' name='c_callBackURL' value='page?a=1&amp;kvLoopBack=1' />"
         "<script type='text/javascript'>window.c_chartModel={};</script>"
         "<map id='map_c' name='map_c'> <area></map><img id='c' src='it%27s.png' border='0' alt='' usemap='#map_c'>");
     EXPECT_EQ(field("c_callBackURL", "?a=1&kvLoopBack=1&b=2"), "page?a=1&kvLoopBack=1");
     EXPECT_EQ(field("c_callBackURL", std::string(257, 'q').c_str()), "page?" + std::string(255, 'q') + "&kvLoopBack=1");
+    // A key without a value that is also the name of a character reference, right before the loop-back pair.
+    EXPECT_EQ(field("c_callBackURL", "a=1&not"), "page?a=1&not&kvLoopBack=1");
 }
 
 TEST_F(WebViewer, LetsTheBrowserLoadAMapFromItsAddress) {
@@ -231,7 +233,6 @@ TEST_F(WebViewer, HiddenFieldsReadBackAsTheSameText) {
         next->putAttrS(":state", field("c_VelkaroViewerState").c_str());
         EXPECT_STREQ(next->getAttrS("note", ""), text.c_str());
         EXPECT_STREQ(next->getAttrS(text.c_str(), ""), "x");
-        if (text.find('&') != std::string::npos) continue;  // A query's ampersands separate its pairs.
         const std::string query = "a=" + text;
         EXPECT_EQ(field("c_callBackURL", query.c_str()),
                   "page?" + replaceString(query.c_str(), "'", "%27") + "&kvLoopBack=1");

@@ -89,6 +89,8 @@ private:
     std::string_view paintShape(int strokeColor, int fillColor, bool isText = false);
     /// The same for a line whose dash pattern starts `dashPhase` pixels in.
     std::string_view paintLine(int color, double dashPhase);
+    /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.
+    void paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join);
 
     void closeClip();
     void discardContent();

@@ -19,6 +19,7 @@ void DrawPDFImpl::overlaidColor(int id, int color, int overlay) {
 }
 
 void DrawPDFImpl::dashLineColor(int id, int color, int dashPattern) {
+    noteDashCode(id, dashPattern);
     registerBrush(id, std::make_unique<PDFDashLineBrush>(color, dashPattern));
 }
 

@@ -45,9 +45,19 @@ void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, in
     content_.append(paintLine(color, shown->lengthBefore));
 }
 
+void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join) {
+    for (const auto& [points, lengthBefore] : runs) {
+        writeJoin(path_.clear().integer(width).token("w"), join).point(points.front()).token("m");
+        for (const PointF point : std::span(points).subspan(1)) path_.point(point).token("l");
+        content_.append(paintLine(color, lengthBefore));
+    }
+}
+
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     std::vector<PointF> cut;
     if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
+        if (dashPeriodOf(color) > 0)
+            return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
         cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
         if (cut.size() < 2) return;
         points = cut;
@@ -70,6 +80,14 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
             return;
         }
         writeRunsPath(path, runs, isClosed);
+        if (dashPeriodOf(strokeColor) > 0) {
+            // The fill is cut as a polygon, but the runs of the outline, each dashed on from where the whole outline
+            // has got to, are stroked on their own.
+            if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
+            paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
+            writeRunsPath(writeJoin(path_.clear(), join), runs, isClosed);
+            return;
+        }
     } else {
         writeShapePath(path, edges, isClosed);
     }
@@ -84,9 +102,11 @@ void DrawPDFImpl::paintOver(int fillColor) {
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
-    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is.
+    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is. So is a
+    // dashed box that is cut, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius > kOffSurfaceReach)
+    if (largestRadius > kOffSurfaceReach ||
+        (dashPeriodOf(strokeColor) > 0 && runsFarOut(topLeft, bottomRight, pageReach())))
         return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
     cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);

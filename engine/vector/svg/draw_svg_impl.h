@@ -70,6 +70,8 @@ private:
         bool isInBody = false;
     };
 
+    /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.
+    void paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join);
     void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
     void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                    LineJoin join) override;
@@ -92,8 +94,6 @@ private:
     SVGElementWriter wrapBody();
     void discardBody();
     void addBrush(int id, std::unique_ptr<SVGBrush> brush);
-    /// The length of one round of the dash pattern of a line colour made by `dashLineColor`, or 0.
-    int dashPeriodOf(int color) const;
 
     /// Sees to it that the body defines `symbol`. Returns its writer, or null when it cannot be shown.
     const DrawSVGImpl* placeSymbol(const MetaDraw& symbol);
@@ -104,7 +104,6 @@ private:
 
     MetaDraw& source_;
     const DrawSVGImpl* parentWriter_;
-    std::unordered_map<int, int> dashCodes_;  ///< Of the line colours made by `dashLineColor`, by their id.
     const SVGId symbolId_ = nextSVGId().withPrefix("g");
     DrawingText body_;
     Definitions defs_;

@@ -1,14 +1,12 @@
 // Dynamic colours. One whose gradient or pattern cannot be written still gets its brush, which then paints nothing.
 #include <algorithm>
 #include <memory>
-#include <numeric>
 
 #include "base/file.h"
 #include "base/stream.h"
 #include "draw/draw_area.h"
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
-#include "vector/dash_pattern.h"
 #include "vector/page_reach.h"
 #include "vector/shading.h"
 #include "vector/svg/draw_svg_impl.h"
@@ -159,15 +157,8 @@ void DrawSVGImpl::adjustBrightness(int id, int color, double factor) {
 void DrawSVGImpl::overlaidColor(int id, int color, int overlay) { addBrush(id, makeSVGOverlayBrush(color, overlay)); }
 
 void DrawSVGImpl::dashLineColor(int id, int color, int dashPattern) {
-    dashCodes_[id] = dashPattern;
+    noteDashCode(id, dashPattern);
     addBrush(id, makeSVGDashBrush(color, dashPattern));
-}
-
-int DrawSVGImpl::dashPeriodOf(int color) const {
-    const auto found = dashCodes_.find(color);
-    if (found == dashCodes_.end()) return parentWriter_ ? parentWriter_->dashPeriodOf(color) : 0;
-    const DashPattern pattern(found->second);
-    return std::accumulate(pattern.lengths().begin(), pattern.lengths().end(), 0);
 }
 
 void DrawSVGImpl::brushedTextureColor(int id, int color, int /*strength*/) {

@@ -292,8 +292,13 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
         if (cell == grid.tile) {
             placeTile(SVGElementWriter(defs_.elements, "use"));
         } else {
-            const IntArray pixels = symbol.getBMP()->getPixels();
-            writeRepeated(defs_.elements, grid.tile, cell, cellFillOf({pixels.begin(), pixels.end()}).underlay,
+            // A tile larger than the raster holds has no pixels to lay the copies on the mean of.
+            std::optional<int> underlay;
+            if (DrawBMP::canHaveSize(width, height)) {
+                const IntArray pixels = symbol.getBMP()->getPixels();
+                underlay = cellFillOf({pixels.begin(), pixels.end()}).underlay;
+            }
+            writeRepeated(defs_.elements, grid.tile, cell, underlay,
                           [&](SVGId first) { placeTile(SVGElementWriter(defs_.elements, "use", first)); });
         }
         defs_.elements += "</pattern>";

@@ -51,6 +51,13 @@ void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
     }
 }
 
+/// Starts the dash pattern of a line `lengthBefore` pixels in. Viewers hold the offset in single precision, so it is
+/// kept within one round of the pattern.
+SVGElementWriter& writeDashOffset(SVGElementWriter& shape, double lengthBefore, int period) {
+    const double offset = period > 0 ? std::fmod(lengthBefore, period) : 0;
+    return offset > 0 ? shape.number("stroke-dashoffset", offset) : shape;
+}
+
 }  // namespace
 
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
@@ -93,22 +100,35 @@ void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, in
     const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), period > 0);
     if (!shown) return;
     const auto [from, to, lengthBefore] = *shown;
-    // Viewers hold the offset in single precision, so it is kept within one round of the pattern.
-    const double dashOffset = period > 0 ? std::fmod(lengthBefore, period) : 0;
     SVGElementWriter shape = startShape("line");
     shape.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
-    if (dashOffset > 0) shape.number("stroke-dashoffset", dashOffset);
+    writeDashOffset(shape, lengthBefore, period);
     writeStrokeWidth(shape, width).empty();
     paintShape(color, kTransparent);
 }
 
+void DrawSVGImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join) {
+    const int period = dashPeriodOf(color);
+    for (const auto& [points, lengthBefore] : runs) {
+        lastShape_ = nextSVGId();
+        SVGElementWriter shape(body_.endForNew(), "polyline", lastShape_);
+        writeJoin(writeStrokeWidth(shape, width), join).beginValue("points");
+        writePoints(shape, points);
+        writeDashOffset(shape.endValue(), lengthBefore, period).empty();
+        paintShape(color, kTransparent);
+    }
+}
+
 void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
+    // Viewers draw a dashed line dash by dash, so there only its points count.
+    const PageReach reach = pageReach();
+    const bool isDashed = dashPeriodOf(color) > 0;
+    if (isDashed && runsFarOut(points, reach))
+        return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    // Viewers draw a dashed line dash by dash, so there only its points count.
-    const PageReach reach = pageReach();
-    if (dashPeriodOf(color) > 0 ? runsFarOut(points, reach) : runsFarOut(points, isClosed, reach)) {
+    if (!isDashed && runsFarOut(points, isClosed, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -119,15 +139,29 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 
 void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
-    SVGElementWriter shape = startShape("path");
-    writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-    if (const PageReach reach = pageReach(); runsFarOut(edges, isClosed, reach)) {
-        writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
-    } else {
-        writePathData(shape, edges, isClosed);
+    const PageReach reach = pageReach();
+    const bool isFar = runsFarOut(edges, isClosed, reach);
+    // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
+    // has got to. The fill is cut as a polygon all the same.
+    const bool cutsDashes = isFar && dashPeriodOf(strokeColor) > 0;
+    const bool isFilled = !isTransparent(fillColor);
+    if (!cutsDashes || isFilled) {
+        SVGElementWriter shape = startShape("path");
+        writeJoin(shape.attribute("stroke-linecap", "butt"), join);
+        if (isFar) {
+            writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
+        } else {
+            writePathData(shape, edges, isClosed);
+        }
+        shape.empty();
+        paintShape(cutsDashes ? kTransparent : strokeColor, fillColor);
     }
-    shape.empty();
-    paintShape(strokeColor, fillColor);
+    if (!cutsDashes) return;
+    flushPolyLine();
+    const SVGId fill = lastShape_;
+    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
+    // What is painted over later is the fill.
+    if (isFilled) lastShape_ = fill;
 }
 
 void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor); }
@@ -136,13 +170,17 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them. Larger ones
     // would come into sight there, so a box with such corners that runs beyond what viewers hold is cut as the outline
-    // it makes, as any path is.
+    // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius <= kOffSurfaceReach) {
-        cutBoxToReach(pageReach(), topLeft, bottomRight);
-    } else if (runsFarOut(topLeft, bottomRight, pageReach())) {
-        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
+    const bool isDashed = dashPeriodOf(strokeColor) > 0;
+    if ((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) {
+        std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
+        // Viewers dash a rect from the left end of its top side.
+        if (isDashed && radii.allEqual())
+            std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
+        return paintPath(outline, true, strokeColor, fillColor, LineJoin::Miter);
     }
+    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
         shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);

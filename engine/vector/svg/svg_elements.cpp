@@ -2,32 +2,77 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <functional>
+#include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "base/array_view.h"
 #include "base/color.h"
 #include "base/compression.h"
 #include "vector/shading.h"
+#include "vector/svg/arc_digits.h"
 
 namespace plotwerk {
 namespace {
 
-void writeArcTo(SVGElementWriter& path, const PathArc& arc, bool isLarge, PointF to) {
-    path << " A" << arc.rx << "," << arc.ry << (isLarge ? " 0 1" : " 0 0") << (arc.isReversed ? " 0 " : " 1 ") << to;
+/// Two numbers with a comma between them, each to `decimals` places.
+void writePair(SVGElementWriter& path, double first, double second, int decimals) {
+    std::string text;
+    appendToDecimals(text, first, decimals);
+    text += ',';
+    appendToDecimals(text, second, decimals);
+    path << text;
 }
 
-void writeEdge(SVGElementWriter& path, const PathEdge& edge) {
+/// Writes a point as every point is written or, for an arc that needs them, to `decimals` places.
+void writePoint(SVGElementWriter& path, PointF point, std::optional<int> decimals) {
+    if (decimals) return writePair(path, point.x, point.y, *decimals);
+    path << point;
+}
+
+void writeRadii(SVGElementWriter& path, double rx, double ry, std::optional<int> decimals) {
+    if (decimals) return writePair(path, rx, ry, *decimals);
+    path << rx << "," << ry;
+}
+
+/// An arc from the pen to `to`, whose radii take `decimals` places and whose end `endDecimals`.
+void writeArcTo(SVGElementWriter& path, const PathArc& arc, bool isLarge, PointF to, std::optional<int> decimals,
+                std::optional<int> endDecimals) {
+    path << " A";
+    writeRadii(path, arc.rx, arc.ry, decimals);
+    path << (isLarge ? " 0 1" : " 0 0") << (arc.isReversed ? " 0 " : " 1 ");
+    writePoint(path, to, endDecimals);
+}
+
+/// Whether the edge is a whole ellipse, written as two halves: an arc that ends where it starts is dropped by viewers.
+bool isWholeEllipse(const PathEdge& edge) { return edge.arc && edge.arc->isLarge && coincide(edge.from, edge.to); }
+
+/// The decimals that the ends of the edge's arc need; none for a straight edge or an arc kept by six digits.
+std::optional<int> decimalsOf(const PathEdge& edge) {
+    if (!edge.arc) return std::nullopt;
+    if (isWholeEllipse(edge)) {
+        return arcDecimals({edge.from, edge.arc->centre * 2 - edge.from, edge.arc->rx, edge.arc->ry});
+    }
+    if (coincide(edge.from, edge.to)) return std::nullopt;
+    return arcDecimals({edge.from, edge.to, edge.arc->rx, edge.arc->ry});
+}
+
+/// The edge after the pen; its end takes `endDecimals` places, which the edge after it may need as its start.
+void writeEdge(SVGElementWriter& path, const PathEdge& edge, std::optional<int> decimals,
+               std::optional<int> endDecimals) {
     if (!coincide(edge.from, edge.to)) {
-        if (edge.arc) return writeArcTo(path, *edge.arc, edge.arc->isLarge, edge.to);
-        path << " L" << edge.to;
-    } else if (edge.arc && edge.arc->isLarge) {
-        // An arc that ends where it starts is dropped by viewers, so a whole ellipse takes two halves.
+        if (edge.arc) return writeArcTo(path, *edge.arc, edge.arc->isLarge, edge.to, decimals, endDecimals);
+        path << " L";
+        writePoint(path, edge.to, endDecimals);
+    } else if (isWholeEllipse(edge)) {
         constexpr double kMinRadius = 0.005;
         const PointF radius = edge.from - edge.arc->centre;
         if (std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius) return;
-        writeArcTo(path, *edge.arc, false, edge.arc->centre * 2 - edge.from);
-        writeArcTo(path, *edge.arc, false, edge.to);
+        writeArcTo(path, *edge.arc, false, edge.arc->centre * 2 - edge.from, decimals, decimals);
+        writeArcTo(path, *edge.arc, false, edge.to, decimals, endDecimals);
     }
 }
 
@@ -49,12 +94,17 @@ void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& 
 }  // namespace
 
 void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed) {
+    std::vector<std::optional<int>> decimals(edges.size());
+    std::ranges::transform(edges, decimals.begin(), decimalsOf);
     path.beginValue("d");
-    const PathEdge* previous = nullptr;
-    for (const PathEdge& edge : edges) {
-        if (!previous || !edge.continues(*previous)) path << (previous ? " M" : "M") << edge.from;
-        writeEdge(path, edge);
-        previous = &edge;
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const PathEdge& edge = edges[i];
+        if (i == 0 || !edge.continues(edges[i - 1])) {
+            path << (i == 0 ? "M" : " M");
+            writePoint(path, edge.from, decimals[i]);
+        }
+        const bool isFollowed = i + 1 < edges.size() && edges[i + 1].continues(edge);
+        writeEdge(path, edge, decimals[i], isFollowed ? finerDecimals(decimals[i], decimals[i + 1]) : decimals[i]);
     }
     if (isClosed) path << " Z";
     path.endValue();
@@ -65,8 +115,20 @@ void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomR
     const auto [x2, y2] = bottomRight;
     const auto [r1, r2, r3, r4] = radii;
     const auto sideAndCorner = [&path](PointF sideEnd, int radius, PointF cornerEnd) {
-        path << " L" << sideEnd;
-        if (radius > 0) path << " A" << radius << "," << radius << " 0 0 1 " << cornerEnd;
+        const std::optional<int> decimals =
+            radius > 0 ? arcDecimals({sideEnd, cornerEnd, static_cast<double>(radius), static_cast<double>(radius)})
+                       : std::nullopt;
+        path << " L";
+        writePoint(path, sideEnd, decimals);
+        if (radius <= 0) return;
+        path << " A";
+        if (decimals) {
+            writePair(path, radius, radius, *decimals);
+        } else {
+            path << radius << "," << radius;
+        }
+        path << " 0 0 1 ";
+        writePoint(path, cornerEnd, decimals);
     };
 
     path.beginValue("d") << "M" << PointF{x1, y2 - r4};
@@ -116,7 +178,8 @@ void writePattern(std::string& out, SVGId id, Point origin, const EmbeddedImage&
 
 void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> underlay,
                    const std::function<void(SVGId)>& first) {
-    const auto copies = [](int length, int side) { return (length + side - 1) / side; };
+    // The sizes may be any that an image header states, and their sums run past an int.
+    const auto copies = [](int length, int side) { return static_cast<int>((int64_t{length} + side - 1) / side); };
     const int columns = copies(cell.width, step.width);
     const int rows = copies(cell.height, step.height);
     if (underlay) SVGElementWriter(out, "rect").box(0, 0, cell.width, cell.height).rgb("fill", *underlay).empty();
@@ -125,12 +188,12 @@ void writeRepeated(std::string& out, Size step, Size cell, std::optional<int> un
     const SVGId element = nextSVGId();
     first(element);
     for (int column = 1; column < columns; ++column) {
-        SVGElementWriter(out, "use").integer("x", column * step.width).integer("y", 0).href(element).empty();
+        SVGElementWriter(out, "use").integer("x", int64_t{column} * step.width).integer("y", 0).href(element).empty();
     }
     if (rows == 1) return;
     out += "</g>";
     for (int y = 1; y < rows; ++y) {
-        SVGElementWriter(out, "use").integer("x", 0).integer("y", y * step.height).href(row).empty();
+        SVGElementWriter(out, "use").integer("x", 0).integer("y", int64_t{y} * step.height).href(row).empty();
     }
 }
 
@@ -141,6 +204,7 @@ Size patternImageOf(Size tile) {
 }
 
 Size patternCellOf(Size tile, Size page) {
+    if (tile.width < 1 || tile.height < 1) return tile;
     const int64_t pageSide = std::max(page.width, page.height);
     const int64_t least =
         std::clamp<int64_t>((pageSide + kLeastShownPageSide - 1) / kLeastShownPageSide, 1, kMostPatternCellSide);

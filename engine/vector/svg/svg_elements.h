@@ -60,7 +60,8 @@ inline constexpr int kMostPatternCellSide = 23170;
 /// The image of a pattern of a tile of pixels, whose sides are at least 1.
 Size patternImageOf(Size tile);
 /// The cell of a pattern of a tile or image on a page of `page`: the tile repeated along each side that is shorter than
-/// the page shown `kLeastShownPageSide` pixels across needs, as far as viewers draw a cell and the page reaches.
+/// the page shown `kLeastShownPageSide` pixels across needs, as far as viewers draw a cell and the page reaches. A tile
+/// with a side of less than a pixel, as a damaged image header may state, shows nothing and is its own cell.
 Size patternCellOf(Size tile, Size page);
 
 struct PixelTile {

@@ -1,0 +1,71 @@
+#include "vector/svg/arc_digits.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "base/number_text.h"
+
+namespace plotwerk {
+namespace {
+
+constexpr int kUsualDigits = 6;
+constexpr int kMostDigits = std::numeric_limits<double>::max_digits10;
+
+/// The power of ten of a number's first digit; that of 1 for 0.
+int magnitudeOf(double value) {
+    const double size = std::abs(value);
+    return size >= 1 && std::isfinite(size) ? static_cast<int>(std::floor(std::log10(size))) : 0;
+}
+
+/// Half a unit of the last of `decimals` places.
+double roundingOf(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
+
+}  // namespace
+
+double arcCentreShift(const ArcNumbers& arc, double error) {
+    // In the space where the ellipse is a circle of the larger radius R, each end is off by up to e and the radius by
+    // up to rho. The centre lies off the chord's midpoint by h = sqrt(R^2 - a^2) for the half chord a, square to the
+    // chord; it moves with the midpoint, with h, and as the chord turns.
+    const double radius = std::max(arc.rx, arc.ry);
+    if (!(std::min(arc.rx, arc.ry) > 0)) return std::numeric_limits<double>::infinity();
+    const double stretchX = radius / arc.rx;
+    const double stretchY = radius / arc.ry;
+    const double rho = std::max(stretchX, stretchY) * error;
+    const double e = std::sqrt(2.0) * rho;
+    const double a = std::hypot((arc.to.x - arc.from.x) * stretchX, (arc.to.y - arc.from.y) * stretchY) / 2;
+    if (!(e < a)) return std::numeric_limits<double>::infinity();
+    const double h = std::sqrt(std::max(radius * radius - a * a, 0.0));
+    // |h'^2 - h^2| stays within q, so h moves by no more than sqrt(q), nor than q / h.
+    const double q = 2 * a * e + e * e + 2 * radius * rho + rho * rho;
+    const double shiftOfH = h > 0 ? std::min(std::sqrt(q), q / h) : std::sqrt(q);
+    // The chord turns by no more than asin(e / a), which e / (a - e) bounds.
+    const double turn = e / (a - e);
+    return e + shiftOfH + (h + shiftOfH) * turn;
+}
+
+std::optional<int> arcDecimals(const ArcNumbers& arc) {
+    const double largest = std::max({std::abs(arc.from.x), std::abs(arc.from.y), std::abs(arc.to.x), std::abs(arc.to.y),
+                                     std::abs(arc.rx), std::abs(arc.ry)});
+    if (!(largest >= kLeastFarArcNumber) || !std::isfinite(largest)) return std::nullopt;
+    // Six significant digits leave the largest number this many decimals, fewer than none out here.
+    const int usual = kUsualDigits - 1 - magnitudeOf(largest);
+    const int most = kMostDigits - 1 - magnitudeOf(largest);
+    if (arcCentreShift(arc, roundingOf(usual)) <= kMostArcCentreShift) return std::nullopt;
+    int decimals = usual + 1;
+    while (decimals < most && arcCentreShift(arc, roundingOf(decimals)) > kMostArcCentreShift) ++decimals;
+    return decimals;
+}
+
+std::optional<int> finerDecimals(std::optional<int> a, std::optional<int> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return std::max(*a, *b);
+}
+
+void appendToDecimals(std::string& out, double value, int decimals) {
+    const int digits = std::clamp(magnitudeOf(value) + 1 + decimals, kUsualDigits, kMostDigits);
+    nqv::appendGeneral(out, std::isfinite(value) ? value : 0, digits);
+}
+
+}  // namespace plotwerk
