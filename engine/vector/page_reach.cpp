@@ -125,7 +125,9 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
 /// only part of it is drawn; where the edge passes beside the page, viewers draw it as an upright edge at the page's
 /// side.
 bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
-    const auto [upper, lower] = std::minmax(from, to, [](PointF a, PointF b) { return a.y < b.y; });
+    // Named points rather than bindings, which not every compiler lets a lambda capture.
+    const PointF upper = to.y < from.y ? to : from;
+    const PointF lower = to.y < from.y ? from : to;
     if (!(upper.y < reach.top && lower.y >= 0)) return false;
     const double pageWidth = reach.right - kOffSurfaceReach;
     const double pageHeight = reach.bottom - kOffSurfaceReach;
