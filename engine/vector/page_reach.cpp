@@ -125,7 +125,9 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
 /// only part of it is drawn; where the edge passes beside the page, viewers draw it as an upright edge at the page's
 /// side.
 bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
-    const auto [upper, lower] = std::minmax(from, to, [](PointF a, PointF b) { return a.y < b.y; });
+    // Named points rather than bindings, which not every compiler lets a lambda capture.
+    const PointF upper = to.y < from.y ? to : from;
+    const PointF lower = to.y < from.y ? from : to;
     if (!(upper.y < reach.top && lower.y >= 0)) return false;
     const double pageWidth = reach.right - kOffSurfaceReach;
     const double pageHeight = reach.bottom - kOffSurfaceReach;
@@ -172,6 +174,16 @@ std::optional<Cut> partWithin(const PageReach& reach, PointF from, PointF to) {
     return Cut{entry, exit, enter};
 }
 
+/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out.
+std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
+    const std::optional<Cut> part = partWithin(reach, from, to);
+    if (!part) return std::nullopt;
+    const double length = std::hypot(to.x - from.x, to.y - from.y);
+    const double before =
+        std::isfinite(length) ? part->before * length : std::hypot(part->from.x - from.x, part->from.y - from.y);
+    return LinePart{part->from, part->to, before};
+}
+
 }  // namespace
 
 PageReach::PageReach(Size size, HeldCoordinates held)
@@ -182,7 +194,8 @@ PageReach::PageReach(Size size, HeldCoordinates held)
       leastShrink(leastShrinkOf(size)),
       boundsWrittenNumbers(held.isOnWrittenNumbers),
       held_(held.largest * leastShrink),
-      heldSteppedSpan_(held.largestSteppedSpan * leastShrink * leastShrink) {
+      heldSteppedSpan_(held.largestSteppedSpan * leastShrink * leastShrink),
+      heldDashRounds_(held.largestDashRounds) {
     if (held.isOnWrittenNumbers) held_ = std::max({held_, -left, -top, right, bottom});
 }
 
@@ -310,15 +323,27 @@ std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& 
     return runs;
 }
 
+/// The length of `chain`, with the lengths of the path between its points where they are given, as `dashedRunsAlong`
+/// takes them.
+double chainLength(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed) {
+    double length = 0;
+    const auto edgeLength = [](PointF from, PointF to) { return std::hypot(to.x - from.x, to.y - from.y); };
+    for (size_t i = 1; i < chain.size(); ++i)
+        length += i <= lengths.size() ? lengths[i - 1] : edgeLength(chain[i - 1], chain[i]);
+    if (isClosed && chain.size() > 1) length += edgeLength(chain.back(), chain.front());
+    return length;
+}
+
 /// `dashedRunsWithin`, with the lengths of the path between the points of `chain` where they are not those of the
 /// chords.
 std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
-                                       const PageReach& reach) {
+                                       const PageReach& reach, bool cutsEveryEdge) {
     std::vector<DashedRun> runs;
     double length = 0;
     bool goesOn = false;  // Whether the last run reaches the end of the edge before.
     const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
-        const std::optional<LinePart> part = shownPartOf(reach, from, to, true);
+        const std::optional<LinePart> part =
+            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, true);
         if (part && goesOn && part->lengthBefore == 0) {
             runs.back().points.push_back(part->to);
         } else if (part) {
@@ -343,17 +368,32 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
-    return dashedRunsAlong(chain, {}, isClosed, reach);
+bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+    return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds() * period;
 }
 
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
+    if (period <= 0) return false;
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
+    double length = 0;
+    for (size_t i = 0; i < penRuns.size(); ++i)
+        length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
+    return length > reach.heldDashRounds() * period;
+}
+
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
+                                        bool cutsEveryEdge) {
+    return dashedRunsAlong(chain, {}, isClosed, reach, cutsEveryEdge);
+}
+
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
+                                         bool cutsEveryEdge) {
     std::vector<DashedRun> runs;
     const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
     for (size_t i = 0; i < penRuns.size(); ++i) {
         // Only the last pen run is closed, and each starts the pattern anew.
         const bool closes = isClosed && i + 1 == penRuns.size();
-        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach),
+        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach, cutsEveryEdge),
                           std::back_inserter(runs));
     }
     return runs;
@@ -385,13 +425,7 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
 
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
     const bool isFar = isDashed ? runsFarOut(from, to, reach) : runsFarOut(std::array{from, to}, false, reach);
-    if (!isFar) return LinePart{from, to, 0};
-    const std::optional<Cut> part = partWithin(reach, from, to);
-    if (!part) return std::nullopt;
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
-    const double before =
-        std::isfinite(length) ? part->before * length : std::hypot(part->from.x - from.x, part->from.y - from.y);
-    return LinePart{part->from, part->to, before};
+    return isFar ? partToReach(reach, from, to) : LinePart{from, to, 0};
 }
 
 double reachOfGlyphs(const VectorGlyphRun& run) {

@@ -28,6 +28,8 @@ struct HeldCoordinates {
     /// The largest product, in square pixels of a page shown at its size, of the width of a straight edge and the
     /// height from its upper end down to the page that viewers step it through before they fill a row with it.
     double largestSteppedSpan;
+    /// The most rounds of a dash pattern along one shape that viewers dash. Past them, some stroke the shape whole.
+    double largestDashRounds;
 };
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
@@ -36,11 +38,14 @@ inline constexpr double kSVGFillGridCellsPerSquarePixel = 256.0 * 15;
 /// onto the page; half of that is left to spare. They find where an edge that starts above what they draw meets its
 /// top row from its width times the height between, in cells of their grid, and past 2^46 cells that product
 /// overflows and the edge runs somewhere else: a quarter of that is left to spare, for the page shown twice as large.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel};
+/// Some stroke a dashed shape that has more than a million dashes along it whole, unless it is one straight line; a
+/// pattern has two dashes a round at the most, and half of what that leaves is left to spare.
+inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel, 0x1p18};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity()};
+inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity()};
 
 /// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
 /// further out can show.
@@ -57,6 +62,8 @@ struct PageReach {
     /// The largest product of an edge's width and the height it is stepped through that viewers hold on this page, in
     /// its square pixels.
     double heldSteppedSpan() const { return heldSteppedSpan_; }
+    /// The most rounds of a dash pattern along one shape that viewers dash. They do not change with the page's scale.
+    double heldDashRounds() const { return heldDashRounds_; }
 
     PointF nearest(PointF point) const;
 
@@ -68,6 +75,7 @@ struct PageReach {
 private:
     double held_;
     double heldSteppedSpan_;
+    double heldDashRounds_;
 };
 
 /// Whether a point lies beyond what viewers hold. Values that are not finite are written as 0 instead, and are left to
@@ -168,15 +176,23 @@ struct DashedRun {
     double lengthBefore;  ///< How much of the line lies before the run, in pixels.
 };
 
+/// Whether a dashed chain, or path, whose pattern is `period` pixels round runs so long that viewers would stroke it
+/// whole instead.
+bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
+bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
+
 /// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
 /// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it
 /// comes back, and move the dashes after; each run starts its pattern where the whole chain has it there instead. The
-/// pattern of a closed chain starts again where the chain closes.
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+/// pattern of a closed chain starts again where the chain closes. With `cutsEveryEdge`, as for a chain that has too
+/// many dashes, each edge is cut to the reach even where viewers hold it.
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
+                                        bool cutsEveryEdge = false);
 
 /// The same for the pen runs of a path, its arcs split into chords, each of which starts the pattern anew. Only the
 /// last is closed, as a path closes only the run it ends in.
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
+                                         bool cutsEveryEdge = false);
 
 /// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
 /// large to lie out of sight with the sides they join is cut to what can show as this outline.
