@@ -382,6 +382,14 @@ constexpr int kChainFill = 0xFFE0C0;
 /// Up from near the bottom left corner of the page to `top` and back down near the right.
 std::array<PointF, 3> outAndBack(double top) { return {{{20, 190}, {150, top}, {280, 190}}}; }
 
+/// The triangle of `outAndBack`, filled, with its outline in `edgeColor`.
+void fillOutAndBack(DrawArea& area, double top, int edgeColor) {
+    const auto corners = outAndBack(top);
+    const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+    const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+    area.polygon(x, y, edgeColor, kChainFill);
+}
+
 /// Draws a line for each edge from corner to corner, started back along itself by the length of the edges before.
 void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width) {
     const int color = area.dashLineColor(kChainColor, kChainDash);
@@ -398,18 +406,11 @@ void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width
 
 const DashedFarChain kDashedFarChains[] = {
     {"FilledPolygon",
+     [](DrawArea& area, double top) { fillOutAndBack(area, top, area.dashLineColor(kChainColor, kChainDash)); },
      [](DrawArea& area, double top) {
-         const auto corners = outAndBack(top);
-         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
-         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
-         area.polygon(x, y, area.dashLineColor(kChainColor, kChainDash), kChainFill);
-     },
-     [](DrawArea& area, double top) {
-         const auto corners = outAndBack(top);
-         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
-         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
-         area.polygon(x, y, kTransparent, kChainFill);
+         fillOutAndBack(area, top, kTransparent);
          // The outline runs from the last corner round to it.
+         const auto corners = outAndBack(top);
          drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
      }},
     {"SectorOfAHugeCircle",
@@ -575,5 +576,13 @@ void paintMarkedTile(DrawArea& tile) {
 }
 
 Owned<DrawArea> markedTile(int width, int height) { return whitePage({width, height}, paintMarkedTile); }
+
+std::vector<int> pixelsOf(DrawArea& area) {
+    std::vector<int> pixels;
+    for (int y = 0; y < area.getHeight(); ++y) {
+        for (int x = 0; x < area.getWidth(); ++x) pixels.push_back(area.getPixel(x, y));
+    }
+    return pixels;
+}
 
 }  // namespace plotwerk::test

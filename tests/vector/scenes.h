@@ -159,5 +159,7 @@ void expectPicturesToShowTheRaster(DrawArea& area, const std::vector<std::string
 void paintMarkedTile(DrawArea& tile);
 /// A tile of `width` × `height` pixels painted so.
 Owned<DrawArea> markedTile(int width, int height);
+/// The colours of a surface's pixels, row by row.
+std::vector<int> pixelsOf(DrawArea& area);
 
 }  // namespace plotwerk::test
