@@ -173,7 +173,10 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
     const bool isDashed = dashPeriodOf(strokeColor) > 0;
-    if ((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) {
+    // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
+    const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
+    if (((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) ||
+        isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())
