@@ -125,15 +125,12 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
 /// only part of it is drawn; where the edge passes beside the page, viewers draw it as an upright edge at the page's
 /// side.
 bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
-    // Named points rather than bindings, which not every compiler lets a lambda capture.
     const PointF upper = to.y < from.y ? to : from;
     const PointF lower = to.y < from.y ? from : to;
     if (!(upper.y < reach.top && lower.y >= 0)) return false;
     const double pageWidth = reach.right - kOffSurfaceReach;
     const double pageHeight = reach.bottom - kOffSurfaceReach;
-    const auto xAt = [upper = upper, lower = lower](double y) {
-        return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x;
-    };
+    const auto xAt = [upper, lower](double y) { return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x; };
     const auto [leftmost, rightmost] = std::minmax({xAt(0), xAt(std::min(lower.y, pageHeight))});
     if (rightmost < 0 || leftmost > pageWidth) return false;
     return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan();

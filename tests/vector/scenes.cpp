@@ -355,6 +355,17 @@ const FarDrawing kDrawingsPastHeldReals[] = {
      [](DrawArea& area) { area.sector(-999926, 60, 1000006, 1000006, 0, 180, kBlack, 0x3366CC); }},
     {"RoundedCornerWhoseEndsSixDigitsRound",
      [](DrawArea& area) { area.box(-2500000, -2500000, 1000105, 1000085, 0, 0, 3414301, 0, kBlack, 0x3366CC, 0); }},
+    // Viewers draw an arc with curves of a quarter at most, which stray from it by 0.03 % of its radius, hundreds of
+    // pixels out here; each of these meets the page about a fifth of a quarter from where such a curve meets its arc.
+    {"SectorAMillionPixelsRoundBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) { area.sector(-484730, 874680, kMillion, kMillion, 10, 190, kBlack, 0x3366CC); }},
+    {"EllipseBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) { area.circle(-307738, 1127705, 900001, 1200015, kBlack, 0x3366CC); }},
+    {"RoundedCornersBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) {
+         area.box(-120535, -1315900, 1879475, 684110, 2000000, 0, 0, 0, kBlack, 0x3366CC, 0);
+         area.box(-60227, -657890, 1939783, 1342120, kMillion, kMillion, kMillion, kMillion, kRed, 0xFFC080, 0);
+     }},
     {"TextAndDrawingsAMillionPixelsOut",
      [](DrawArea& area) {
          area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);

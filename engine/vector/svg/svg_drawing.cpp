@@ -181,8 +181,10 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     const bool isDashed = period > 0;
     const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
                                 PointF{topLeft.x, bottomRight.y}};
+    // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
+    const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
     if (((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) ||
-        hasTooManyDashes(corners, true, period, pageReach())) {
+        hasTooManyDashes(corners, true, period, pageReach()) || isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())
