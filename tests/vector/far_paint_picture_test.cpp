@@ -43,19 +43,16 @@ void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::
     ASSERT_TRUE(source.outPDF(pdf.c_str()) && source.outSVG(svg.c_str(), nullptr));
     std::vector<std::string> pictures{renderSvg(svg)};
     if (!periodic) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
-    for (const std::string& png : pictures) {
-        const Owned<DrawArea> picture = loadPicture(png);
-        ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
-        EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
-        if (!largestDifference) continue;
+    expectPicturesToShowTheRaster(area, pictures, [&](DrawArea& picture, const std::string& png) {
+        if (!largestDifference) return;
         for (const auto [x, y] : {Point{60, 60}, Point{200, 150}, Point{340, 240}}) {
             const int ours = area.getPixel(x, y);
-            const int theirs = picture->getPixel(x, y);
+            const int theirs = picture.getPixel(x, y);
             for (const int shift : {0, 8, 16}) {
                 EXPECT_NEAR(ours >> shift & 0xFF, theirs >> shift & 0xFF, *largestDifference) << png << " at " << x;
             }
         }
-    }
+    });
 }
 
 constexpr int kThreeStops[] = {0, 0xFF0000, 500, 0x00FF00, 1000, 0x0000FF};
@@ -162,25 +159,13 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
     }
 }
 
-/// A tile of 10 x 6 pixels that shows where it starts: red on the left, blue on the right, a dark bottom row.
-Owned<DrawArea> markedTile() {
-    Owned<DrawArea> tile(DrawArea::create());
-    tile->setSize(10, 6, 0x202020);
-    tile->rect(0, 0, 4, 4, kRed, kRed);
-    tile->rect(5, 0, 9, 4, kBlue, kBlue);
-    return tile;
-}
-
 // A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
 // Starts beyond what viewers hold, of pattern colours and of tiles drawn over a page, show the same tiles at the same
 // pixels.
 TEST(FarPaintPicture, PatternsWithFarStartsShowTheirTilesWhereTheRasterDoes) {
     enum class Kind { Pixels, File, Tiles };
-    const Owned<DrawArea> marked = markedTile();
-    std::vector<int> tile;
-    for (int y = 0; y < 6; ++y) {
-        for (int x = 0; x < 10; ++x) tile.push_back(marked->getPixel(x, y));
-    }
+    const Owned<DrawArea> marked = markedTile(10, 6);
+    const std::vector<int> tile = pixelsOf(*marked);
     const std::string tileFile = writeScratchFile("far_tile.png", textOf(marked->outPNG()));
     // Tiles from 32367 before the page's corner end 32767 past their start at its right edge.
     for (const int start : {1003, 32367, 32767, 32771, 32819, 100003, kFar + 1, -32500, -kFar - 1}) {
@@ -278,14 +263,7 @@ void expectFaceShownAsTheRaster(const std::string& name, const Face& face, const
 
 /// The marked tile as pixels, started at (110932, 7932752).
 int farMarkedPattern(DrawArea& area) {
-    static const std::vector<int> tile = [] {
-        const Owned<DrawArea> marked = markedTile();
-        std::vector<int> pixels;
-        for (int y = 0; y < 6; ++y) {
-            for (int x = 0; x < 10; ++x) pixels.push_back(marked->getPixel(x, y));
-        }
-        return pixels;
-    }();
+    static const std::vector<int> tile = pixelsOf(*markedTile(10, 6));
     return area.patternColor(tile.data(), 10, 6, 110932, 7932752);
 }
 

@@ -27,6 +27,10 @@ std::string render(DrawArea& area, const char* options = nullptr, const char* fi
     return renderSvg(document);
 }
 
+Owned<DrawArea> showSvg(DrawArea& area, const std::string& stem) {
+    return loadPicture(render(area, nullptr, (stem + ".svg").c_str()));
+}
+
 class SvgScene : public testing::TestWithParam<Scene> {};
 
 TEST_P(SvgScene, LooksLikeTheRaster) {
@@ -84,9 +88,7 @@ TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
 class SvgFarDrawing : public testing::TestWithParam<FarDrawing> {};
 
 TEST_P(SvgFarDrawing, ShowsAsOnTheRaster) {
-    const Owned<DrawArea> area(DrawArea::create());
-    area->setSize(160, 120, kWhite);
-    GetParam().draw(*area);
+    const Owned<DrawArea> area = GetParam().onPage();
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 
@@ -105,35 +107,10 @@ std::vector<FarDrawing> drawingsPastHeldRealsWithoutLargeArcs() {
 INSTANTIATE_TEST_SUITE_P(PastHeldReals, SvgFarDrawing, testing::ValuesIn(drawingsPastHeldRealsWithoutLargeArcs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
-    constexpr double kPeriod = 40;
-    const auto picture = [](double start, const char* fileName) {
-        const Owned<DrawArea> area(DrawArea::create());
-        area->setSize(160, 40, kWhite);
-        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
-        return loadPicture(render(*area, nullptr, fileName));
-    };
-    const Owned<DrawArea> cut = picture(-kFar, "cut.svg");
-    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100), "whole.svg");
-    ASSERT_TRUE(cut && whole);
-    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
-}
+TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) { expectCutDashedLineToKeepItsPattern(showSvg); }
 
 TEST(SvgPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
-    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
-        for (const double top : kDashedChainTops) {
-            const auto picture = [top](void (*paint)(DrawArea&, double), const char* fileName) {
-                const Owned<DrawArea> area(DrawArea::create());
-                area->setSize(300, 200, kWhite);
-                paint(*area, top);
-                return loadPicture(render(*area, nullptr, fileName));
-            };
-            const Owned<DrawArea> chain = picture(draw, "chain.svg");
-            const Owned<DrawArea> lines = picture(drawAsLines, "lines.svg");
-            ASSERT_TRUE(chain && lines) << name;
-            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
-        }
-    }
+    expectCutDashedChainsToKeepTheirPattern(showSvg);
 }
 
 /// The longest outline of a shape in an SVG document, in pixels: of its polylines, rects and paths of lines and
