@@ -300,7 +300,9 @@ TEST_F(SvgWriter, ArcsKeepToTheirEllipsesAndNearOnesTheirDigits) {
             EXPECT_LE(std::hypot(found.x - centre.x, found.y - centre.y), 1) << text;
             const bool isFar =
                 std::ranges::any_of(numbers, [](auto number) { return std::abs(valueOf(number)) >= 1e5; });
-            if (isFar) EXPECT_LE(kQuarterCurveStray * std::max(arc.rx, arc.ry), 0.1) << text;
+            if (isFar) {
+                EXPECT_LE(kQuarterCurveStray * std::max(arc.rx, arc.ry), 0.1) << text;
+            }
             continue;
         }
         const CurvesRound round = curvesRound(numbers, centre, arc.rx, arc.ry);
