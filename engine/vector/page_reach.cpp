@@ -187,8 +187,9 @@ bool losesPlaceOfEdge(PointF from, PointF to, const PageReach& reach) {
     return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan;
 }
 
-/// The part of the line from `from` to `to` within `reach`; none when the line passes outside.
-std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF to) {
+/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out;
+/// none when the line passes outside.
+std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
     double enter = 0;  // The fractions of the line at which it enters the reach and leaves it.
     double leave = 1;
     PointF entry = from;
@@ -220,15 +221,26 @@ std::optional<LinePart> partWithin(const PageReach& reach, PointF from, PointF t
     return LinePart{entry, exit, std::isfinite(length) ? enter * length : distanceBetween(from, entry)};
 }
 
+/// The length of `chain`, for a path that runs `lengths` from each point to the next where they are given, as
+/// `dashedRunsAlong` takes them.
+double chainLength(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed) {
+    double length = 0;
+    for (size_t i = 1; i < chain.size(); ++i)
+        length += lengths.empty() ? distanceBetween(chain[i - 1], chain[i]) : lengths[i - 1];
+    if (isClosed && chain.size() > 1) length += distanceBetween(chain.back(), chain.front());
+    return length;
+}
+
 /// `dashedRunsWithin`, for a path that runs `lengths` from each point of `chain` to the next rather than straight, as
 /// along the chords of an arc; no lengths are those of straight edges. The closing edge is straight.
 std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
-                                       const PageReach& reach) {
+                                       const PageReach& reach, bool cutsEveryEdge) {
     std::vector<DashedRun> runs;
     double length = 0;
     bool goesOn = false;  // Whether the last run reaches the end of the edge before.
     const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
-        const std::optional<LinePart> part = shownPartOf(reach, from, to, true);
+        const std::optional<LinePart> part =
+            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, true);
         if (part && goesOn && part->lengthBefore == 0) {
             runs.back().points.push_back(part->to);
         } else if (part) {
@@ -254,7 +266,8 @@ PageReach::PageReach(Size size, HeldCoordinates viewersHold)
       leastShrink(leastShrinkOf(size)),
       boundsWrittenNumbers(viewersHold.isOnWrittenNumbers),
       held(viewersHold.largest * leastShrink),
-      heldSteppedSpan(viewersHold.largestSteppedSpan * leastShrink * leastShrink) {
+      heldSteppedSpan(viewersHold.largestSteppedSpan * leastShrink * leastShrink),
+      heldDashRounds(viewersHold.largestDashRounds) {
     if (boundsWrittenNumbers) held = std::max({held, -left, -top, right, bottom});
 }
 
@@ -368,17 +381,32 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
-    return dashedRunsAlong(chain, {}, isClosed, reach);
+bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+    return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds * period;
 }
 
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
+    if (period <= 0) return false;
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
+    double length = 0;
+    for (size_t i = 0; i < penRuns.size(); ++i)
+        length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
+    return length > reach.heldDashRounds * period;
+}
+
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
+                                        bool cutsEveryEdge) {
+    return dashedRunsAlong(chain, {}, isClosed, reach, cutsEveryEdge);
+}
+
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
+                                         bool cutsEveryEdge) {
     std::vector<DashedRun> runs;
     const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
     for (size_t i = 0; i < penRuns.size(); ++i) {
         // Only the last pen run is closed, and each starts the pattern anew.
         const bool closes = isClosed && i + 1 == penRuns.size();
-        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach),
+        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach, cutsEveryEdge),
                           std::back_inserter(runs));
     }
     return runs;
@@ -412,7 +440,7 @@ std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF 
     const bool isFar =
         isDashed ? hasPointBeyondHeld(from, to, reach) : chainRunsBeyondHeld(std::array{from, to}, false, reach);
     if (!isFar) return LinePart{from, to, 0};
-    return partWithin(reach, from, to);
+    return partToReach(reach, from, to);
 }
 
 double reachOfGlyphs(const VectorGlyphRun& run) {
@@ -437,6 +465,146 @@ Point heldPatternOrigin(Point origin, Size tile, Size page) {
         return static_cast<int>(floorMod(int64_t{start} + side / 2, side) - side / 2);
     };
     return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
+}
+
+namespace {
+
+/// The corners of the page in a paint's space, in order round it.
+using PageInPaint = std::array<PointF, 4>;
+
+/// By whole cells, as near to `wanted` as that goes.
+PointF cellMove(const PaintMoves& moves, PointF wanted) {
+    const PointF cell = moves.end - moves.start;
+    const auto whole = [](double offset, double side) { return side > 0 ? nqv::round(offset / side) * side : 0; };
+    return {whole(wanted.x - moves.start.x, cell.x), whole(wanted.y - moves.start.y, cell.y)};
+}
+
+/// Across the gradient's axis all the way to `wanted`, and along it by whole lengths if it repeats, or else only as
+/// far as the page stays beyond the end it lies beyond.
+std::optional<PointF> gradientMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
+    const PointF axis = moves.end - moves.start;
+    const double squared = axis.x * axis.x + axis.y * axis.y;
+    if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+    const auto along = [&](PointF point) { return (point.x * axis.x + point.y * axis.y) / squared; };
+    // Where the page lies along the gradient, 0 at its start and 1 at its end.
+    std::array<double, 4> positions{};
+    for (size_t i = 0; i < page.size(); ++i) positions[i] = along(page[i] - moves.start);
+    const auto [lowest, highest] = std::ranges::minmax(positions);
+    const double wantedLengths = along(wanted);
+    double lengths = 0;
+    if (moves.isPeriodic) {
+        lengths = nqv::round(wantedLengths);
+    } else if (lowest >= 1) {
+        lengths = std::min(wantedLengths, lowest - 1);
+    } else if (highest <= 0) {
+        lengths = std::max(wantedLengths, highest);
+    }
+    const PointF across = {-axis.y, axis.x};
+    return axis * lengths + across * ((wanted.x * across.x + wanted.y * across.y) / squared);
+}
+
+/// The distance from `point` to the nearest point of the convex quadrilateral `corners`; 0 within it.
+double distanceToQuadrilateral(PointF point, const PageInPaint& corners) {
+    double nearest = std::numeric_limits<double>::infinity();
+    int sides = 0;  // Of each edge that the point lies left of, +1, and of each it lies right of, -1.
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const PointF from = corners[i];
+        const PointF edge = corners[(i + 1) % corners.size()] - from;
+        const PointF offset = point - from;
+        const double squared = edge.x * edge.x + edge.y * edge.y;
+        const double t = squared > 0 ? std::clamp((offset.x * edge.x + offset.y * edge.y) / squared, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, std::hypot(offset.x - edge.x * t, offset.y - edge.y * t));
+        sides += edge.x * offset.y - edge.y * offset.x >= 0 ? 1 : -1;
+    }
+    return std::abs(sides) == 4 ? 0 : nearest;
+}
+
+/// Towards `wanted` as far as the page stays beyond the rim of a radial gradient that keeps its last colour there,
+/// since no point of the page comes nearer the centre than the page moves; none within the rim, or where it repeats.
+std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
+    const double radius = moves.end.x - moves.start.x;
+    // A pixel short of the rim, so that no rounding carries the page within it.
+    const double room = distanceToQuadrilateral(moves.start, page) - radius - 1;
+    if (moves.isPeriodic || !(room > 0)) return std::nullopt;
+    const double length = std::hypot(wanted.x, wanted.y);
+    return length > room ? wanted * (room / length) : wanted;
+}
+
+/// The points of a paint's space that a map from it puts at points of the page.
+class PaintOfPage {
+public:
+    explicit PaintOfPage(const AffineMap& paintToPage)
+        : map_(paintToPage), det_(paintToPage.a * paintToPage.e - paintToPage.b * paintToPage.d) {}
+
+    bool isInvertible() const { return det_ != 0 && std::isfinite(det_); }
+    PointF operator()(PointF page) const {
+        const double x = page.x - map_.c;
+        const double y = page.y - map_.f;
+        return {(map_.e * x - map_.b * y) / det_, (map_.a * y - map_.d * x) / det_};
+    }
+    PageInPaint corners(PointF low, PointF high) const {
+        const PaintOfPage& at = *this;
+        return {at(low), at({high.x, low.y}), at(high), at({low.x, high.y})};
+    }
+
+private:
+    AffineMap map_;
+    double det_;
+};
+
+}  // namespace
+
+bool holdsPaintMap(const AffineMap& paintToPage) {
+    return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
+}
+
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
+    const AffineMap& m = paintToPage;
+    const PaintOfPage paintAt(m);
+    if (holdsPaintMap(m) || !paintAt.isInvertible()) return m;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
+    const PointF wanted = paintAt({0, 0});
+    std::optional<PointF> move;
+    switch (moves.kind) {
+        case PaintMoves::Kind::Cells: move = cellMove(moves, wanted); break;
+        case PaintMoves::Kind::Gradient: move = gradientMove(moves, wanted, page); break;
+        case PaintMoves::Kind::Ring: move = ringMove(moves, wanted, page); break;
+    }
+    if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return m;
+    return {m.a, m.b, m.a * move->x + m.b * move->y + m.c, m.d, m.e, m.d * move->x + m.e * move->y + m.f};
+}
+
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt({0, 0});
+}
+
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt.corners(pageLow, pageHigh);
+}
+
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible() || !(radius > 0)) return std::nullopt;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    const double distance = std::hypot(middle.x - centre.x, middle.y - centre.y);
+    double across = 0;
+    for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
+    // A ring at least `nearest` from the centre strays from its tangent by less than across² / (2 nearest) on the page.
+    constexpr double kStrayPerPeriod = 1.0 / 256;
+    const double nearest = distance - across;
+    if (!(nearest > 0) || !(across * across / (2 * nearest) <= kStrayPerPeriod * radius)) return std::nullopt;
+    const PointF outwards = (middle - centre) * (1 / distance);
+    // The gradient along `outwards` repeats every radius, from every point of the line that is a whole number of radii
+    // from the centre, and from any other point across the line from such a one: from the one nearest the origin.
+    const double start = std::fmod(centre.x * outwards.x + centre.y * outwards.y, radius);
+    return LinearGradientSpan{outwards * start, outwards * (start + radius)};
 }
 
 }  // namespace plotwerk

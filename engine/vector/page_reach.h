@@ -3,6 +3,7 @@
 // round the page. How far they hold is a property of the format.
 #pragma once
 
+#include <array>
 #include <limits>
 #include <optional>
 #include <span>
@@ -29,6 +30,8 @@ struct HeldCoordinates {
     /// height from its upper end down to the page that viewers step it through before they fill a row with it. Past
     /// it, they draw the edge somewhere else.
     double largestSteppedSpan;
+    /// The most rounds of a dash pattern along one shape that viewers dash. Past them, some stroke the shape whole.
+    double largestDashRounds;
 };
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
@@ -37,11 +40,14 @@ inline constexpr double kSVGFillGridCellsPerSquarePixel = 256.0 * 15;
 /// onto the page; half of that is left to spare. They find where an edge that starts above what they draw meets its
 /// top row from its width times the height between, in cells of their grid, and past 2^46 cells that product
 /// overflows and the edge runs somewhere else: a quarter of that is left to spare, for the page shown twice as large.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel};
+/// Some stroke a dashed shape that has more than a million dashes along it whole, unless it is one straight line; a
+/// pattern has two dashes a round at the most, and half of what that leaves is left to spare.
+inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel, 0x1p18};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity()};
+inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity(),
+                                                     std::numeric_limits<double>::infinity()};
 
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.
@@ -59,6 +65,8 @@ struct PageReach {
     /// The largest product of an edge's width and the height it is stepped through that viewers hold on this page, in
     /// its square pixels.
     double heldSteppedSpan;
+    /// The most rounds of a dash pattern along one shape that viewers dash. They do not change with the page's scale.
+    double heldDashRounds;
 
     PageReach(Size size, HeldCoordinates viewersHold);
 
@@ -107,6 +115,57 @@ inline constexpr int kMaxHeldPatternOffset = 32767;
 /// the page's corner, which paints every pixel as before.
 Point heldPatternOrigin(Point origin, Size tile, Size page);
 
+/// How a paint may be moved through its own space without changing a colour it shows on the page: a pattern by whole
+/// cells; a linear gradient across its axis, and along it by whole lengths where it repeats, or as far as the page
+/// stays beyond the same end where it keeps its end colours; a radial gradient that keeps its last colour beyond its
+/// rim as far as the page stays beyond that.
+struct PaintMoves {
+    enum class Kind { Cells, Gradient, Ring };
+
+    Kind kind;
+    PointF start;  ///< Of a cell or a gradient; the centre of a ring.
+    PointF end;    ///< Of a gradient; a cell's far corner; the point of the rim straight right of the centre.
+    bool isPeriodic = false;
+
+    static PaintMoves cells(PointF start, Size cell) {
+        return {Kind::Cells, start, start + PointF{double(cell.width), double(cell.height)}};
+    }
+    static PaintMoves gradient(PointF start, PointF end, bool isPeriodic) {
+        return {Kind::Gradient, start, end, isPeriodic};
+    }
+    static PaintMoves ring(PointF centre, double radius, bool isPeriodic) {
+        return {Kind::Ring, centre, centre + PointF{radius, 0}, isPeriodic};
+    }
+};
+
+/// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed
+/// point refuse the entire document, or lose the paint, where the map moves the paint's origin more than a pattern
+/// offset away, and PDF readers need hold no larger number.
+bool holdsPaintMap(const AffineMap& paintToPage);
+
+/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
+/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
+/// page from `pageLow` to `pageHigh` shows stays where it was.
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
+
+/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
+/// The points of a paint's space that `paintToPage` puts at the corners of the page from `pageLow` to `pageHigh`, in
+/// order round it; none where the map has no inverse.
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
+
+/// One period of a repeating linear gradient.
+struct LinearGradientSpan {
+    PointF start, end;
+};
+
+/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
+/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
+/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
+/// None where the rings bend more on the page.
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.
@@ -121,15 +180,23 @@ struct DashedRun {
     double lengthBefore;  ///< How much of the line lies before the run, in pixels.
 };
 
+/// Whether a dashed chain, or path, whose pattern is `period` pixels round runs so long that viewers would stroke it
+/// whole instead.
+bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
+bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
+
 /// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
 /// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it
 /// comes back, and move the dashes after; each run starts its pattern where the whole chain has it there instead. The
-/// pattern of a closed chain starts again where the chain closes.
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+/// pattern of a closed chain starts again where the chain closes. With `cutsEveryEdge`, as for a chain that has too
+/// many dashes, each edge is cut to the reach even where viewers hold it.
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
+                                        bool cutsEveryEdge = false);
 
 /// The same for the pen runs of a path, its arcs split into chords, each of which starts the pattern anew. Only the
 /// last is closed, as a path closes only the run it ends in.
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
+                                         bool cutsEveryEdge = false);
 
 /// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
 /// large to lie out of sight with the sides they join is cut to what can show as this outline.

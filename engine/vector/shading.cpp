@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace plotwerk {
 
@@ -161,6 +162,79 @@ std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
     const double det = a * e - b * d;
     if (det == 0) return std::nullopt;
     return AffineMap{e / det, -b / det, (b * f - e * c) / det, -d / det, a / det, (d * c - a * f) / det};
+}
+
+AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
+    return {outer.a * inner.a + outer.b * inner.d,           outer.a * inner.b + outer.b * inner.e,
+            outer.a * inner.c + outer.b * inner.f + outer.c, outer.d * inner.a + outer.e * inner.d,
+            outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
+}
+
+namespace {
+
+/// The colour a fraction `t` of the way from `from` to `to`. A stop that shows nothing takes the colour of the other,
+/// as the document's functions take it, and fades it out.
+int colorBetween(int from, int to, double t) {
+    if (to == kTransparent) to = toColor(rgbOf(colorBits(from)) | 0xFF000000);
+    if (from == kTransparent) from = toColor(rgbOf(colorBits(to)) | 0xFF000000);
+    uint32_t color = 0;
+    for (const int shift : {24, 16, 8, 0}) {
+        const double a = colorBits(from) >> shift & 0xFF;
+        const double b = colorBits(to) >> shift & 0xFF;
+        color |= static_cast<uint32_t>(roundToInt(a + (b - a) * t)) << shift;
+    }
+    return toColor(color);
+}
+
+}  // namespace
+
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
+                                               const std::array<PointF, 4>& page) {
+    const size_t stops = table.size() / kStopSize;
+    const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
+    const PointF axis = end - start;
+    const double squared = axis.x * axis.x + axis.y * axis.y;
+    if (last <= 0 || !(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+
+    // Where the page lies along the gradient, 0 at its start and 1 at its end.
+    const auto along = [&](PointF point) {
+        return ((point.x - start.x) * axis.x + (point.y - start.y) * axis.y) / squared;
+    };
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const PointF corner : page) {
+        lowest = std::min(lowest, along(corner));
+        highest = std::max(highest, along(corner));
+    }
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    const PointF onAxis = start + axis * along(middle);
+    // The point at `t` of the line along the axis through the page's middle.
+    const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
+
+    const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
+    const auto colorAt = [&](double t) {
+        size_t next = 1;
+        while (next + 1 < stops && positionOf(next) < t) ++next;
+        const double from = positionOf(next - 1);
+        const double to = positionOf(next);
+        const double share = to > from ? std::clamp((t - from) / (to - from), 0.0, 1.0) : t >= to ? 1 : 0;
+        return colorBetween(table[(next - 1) * kStopSize + 1], table[next * kStopSize + 1], share);
+    };
+    const double first = std::clamp(lowest, 0.0, 1.0);
+    const double final = std::clamp(highest, 0.0, 1.0);
+    // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
+    const double at = final > first ? first : along(middle);
+    const double length = final > first ? final - first : 1 / std::sqrt(squared);
+    constexpr int kLastPosition = 1 << 20;
+    GradientPart part{pointAt(at), pointAt(at + length), {0, colorAt(first)}};
+    for (size_t stop = 0; stop < stops; ++stop) {
+        if (const double t = positionOf(stop); t > first && t < final) {
+            part.table.push_back(roundToInt((t - first) / length * kLastPosition));
+            part.table.push_back(table[stop * kStopSize + 1]);
+        }
+    }
+    part.table.insert(part.table.end(), {kLastPosition, colorAt(final)});
+    return part;
 }
 
 AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,

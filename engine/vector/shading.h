@@ -1,6 +1,7 @@
 // Neither PDF nor SVG can scale the brightness of a paint or run a gradient round a point. These are the stand-ins.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <span>
 #include <vector>
@@ -81,6 +82,21 @@ struct BrightnessPlane {
 /// The map of a transformed colour leads from the drawing to the paint, in units of 1/4096. Documents want the way
 /// back, in pixels. None when the map has no inverse.
 std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
+/// The map that applies `inner`, then `outer`.
+AffineMap composed(const AffineMap& outer, const AffineMap& inner);
+
+/// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
+/// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
+struct GradientPart {
+    PointF start, end;
+    std::vector<int> table;
+};
+
+/// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
+/// page with the corners `page`, in order round it, shows, with each colour there as the gradient has it within a
+/// level. None for a table of fewer than two stops or whose last position is not above 0.
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
+                                               const std::array<PointF, 4>& page);
 
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {

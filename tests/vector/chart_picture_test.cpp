@@ -142,75 +142,56 @@ struct FarChart {
     BaseChart* (*make)();
 };
 
+/// A white chart of 400 × 300 pixels with nothing on it but what is added.
+XYChart* blankXYChart() { return XYChart::create(400, 300, kWhite, kTransparent, 0); }
+
+/// A dashed line along y = 150 from x = −`reach` to x = `reach`.
+BaseChart* dashedLineAcross(int reach) {
+    XYChart* chart = blankXYChart();
+    chart->addLine(-reach, 150, reach, 150, chart->dashLineColor(kBlack, 0x0101), 1);
+    return chart;
+}
+
+/// A band drawn on the chart's surface itself, from x = −`reach` to x = `reach`.
+BaseChart* rectOnTheSurface(int reach) {
+    XYChart* chart = blankXYChart();
+    chart->makeChart3()->rect(-reach, 100, reach, 200, kBlack, 0x4060C0);
+    return chart;
+}
+
+/// Three sectors about the middle of the page, around a hole of `holeRadius` pixels unless that is 0.
+BaseChart* threeSectors(int radius, int holeRadius = 0) {
+    PieChart* chart = PieChart::create(400, 300, kWhite);
+    if (holeRadius == 0) {
+        chart->setPieSize(200, 150, radius);
+    } else {
+        chart->setDonutSize(200, 150, radius, holeRadius);
+    }
+    chart->setData(Values{30, 50, 20});
+    return chart;
+}
+
+/// A line of the data about (`x`, `y`), on plain rings or on rings of two shades.
+BaseChart* polarLine(int x, int y, int radius, bool hasShadedRings) {
+    PolarChart* chart = PolarChart::create(400, 300, kWhite);
+    chart->setPlotArea(x, y, radius, 0xCCDDFF, kBlack);
+    if (hasShadedRings) chart->setPlotAreaBg(0xCCDDFF, 0x88AAEE, true);
+    chart->addLineLayer(kData, kRed);
+    return chart;
+}
+
 const FarChart kFarCharts[] = {
-    {"dashedLine",
-     [] {
-         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
-         chart->addLine(-1'000'000'000, 150, 1'000'000'000, 150, chart->dashLineColor(kBlack, 0x0101), 1);
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"rectOnTheSurface",
-     [] {
-         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
-         chart->makeChart3()->rect(-2e9, 100, 2e9, 200, kBlack, 0x4060C0);
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"pie",
-     [] {
-         PieChart* chart = PieChart::create(400, 300, kWhite);
-         chart->setPieSize(200, 150, 1'000'000'000);
-         chart->setData(Values{30, 50, 20});
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"donut",
-     [] {
-         PieChart* chart = PieChart::create(400, 300, kWhite);
-         chart->setDonutSize(200, 150, 1'000'000'000, 60);
-         chart->setData(Values{30, 50, 20});
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"dashedLineAMillionOut",
-     [] {
-         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
-         chart->addLine(-1'000'000, 150, 1'000'000, 150, chart->dashLineColor(kBlack, 0x0101), 1);
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"rectOnTheSurfaceAMillionOut",
-     [] {
-         XYChart* chart = XYChart::create(400, 300, kWhite, kTransparent, 0);
-         chart->makeChart3()->rect(-1'000'000, 100, 1'000'000, 200, kBlack, 0x4060C0);
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"pieOfAMillion",
-     [] {
-         PieChart* chart = PieChart::create(400, 300, kWhite);
-         chart->setPieSize(200, 150, 1'000'000);
-         chart->setData(Values{30, 50, 20});
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"pieJustPastWhatReadersHold",
-     [] {
-         PieChart* chart = PieChart::create(400, 300, kWhite);
-         chart->setPieSize(200, 150, 40'000);
-         chart->setData(Values{30, 50, 20});
-         return static_cast<BaseChart*>(chart);
-     }},
-    {"polar",
-     [] {
-         PolarChart* chart = PolarChart::create(400, 300, kWhite);
-         chart->setPlotArea(200, 150, 1 << 30, 0xCCDDFF, kBlack);
-         chart->addLineLayer(kData, kRed);
-         return static_cast<BaseChart*>(chart);
-     }},
+    {"dashedLine", [] { return dashedLineAcross(1'000'000'000); }},
+    {"rectOnTheSurface", [] { return rectOnTheSurface(2'000'000'000); }},
+    {"pie", [] { return threeSectors(1'000'000'000); }},
+    {"donut", [] { return threeSectors(1'000'000'000, 60); }},
+    {"dashedLineAMillionOut", [] { return dashedLineAcross(1'000'000); }},
+    {"rectOnTheSurfaceAMillionOut", [] { return rectOnTheSurface(1'000'000); }},
+    {"pieOfAMillion", [] { return threeSectors(1'000'000); }},
+    {"pieJustPastWhatReadersHold", [] { return threeSectors(40'000); }},
+    {"polar", [] { return polarLine(200, 150, 1 << 30, false); }},
     // Its rings cross the page half way between the ends of the halves they are written as, which six digits round.
-    {"polarOfThreeAndAHalfMillion",
-     [] {
-         PolarChart* chart = PolarChart::create(400, 300, kWhite);
-         chart->setPlotArea(-99'800, 100'150, 3'500'000, 0xCCDDFF, kBlack);
-         chart->setPlotAreaBg(0xCCDDFF, 0x88AAEE, true);
-         chart->addLineLayer(kData, kRed);
-         return static_cast<BaseChart*>(chart);
-     }},
+    {"polarOfThreeAndAHalfMillion", [] { return polarLine(-99'800, 100'150, 3'500'000, true); }},
 };
 
 // Coordinates far past the page are cut to what can show, so that PDF readers hold them, and the picture on the page

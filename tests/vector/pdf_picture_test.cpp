@@ -1,7 +1,6 @@
 // Whole PDF documents, read by independent programs.
 #include <gmock/gmock.h>
 
-#include <cmath>
 #include <string>
 
 #include "base/color.h"
@@ -16,8 +15,8 @@ namespace {
 using testing::ContainsRegex;
 using testing::HasSubstr;
 
-std::string writePdf(DrawArea& area) {
-    const std::string path = scratchPath("scene.pdf");
+std::string writePdf(DrawArea& area, const std::string& fileName = "scene.pdf") {
+    const std::string path = scratchPath(fileName);
     EXPECT_TRUE(area.outPDF(path.c_str()));
     return path;
 }
@@ -40,12 +39,14 @@ Owned<DrawArea> heldPicture(const std::string& path) {
     return largest <= kLargestHeldReal ? loadPicture(renderPdf(path)) : nullptr;
 }
 
+Owned<DrawArea> showHeldPdf(DrawArea& area, const std::string& stem) {
+    return heldPicture(writePdf(area, stem + ".pdf"));
+}
+
 class PdfFarDrawing : public testing::TestWithParam<FarDrawing> {};
 
 TEST_P(PdfFarDrawing, HoldsItsNumbersAndShowsAsOnTheRaster) {
-    const Owned<DrawArea> area(DrawArea::create());
-    area->setSize(160, 120, kWhite);
-    GetParam().draw(*area);
+    const Owned<DrawArea> area = GetParam().onPage();
     const Owned<DrawArea> picture = heldPicture(writePdf(*area));
     ASSERT_TRUE(picture);
     EXPECT_LE(pictureDistance(*area, *picture, {0, 0, 159, 119}), kSamePicture);
@@ -60,47 +61,19 @@ INSTANTIATE_TEST_SUITE_P(PastHeldReals, PdfFarDrawing,
 // Their one-pixel outlines keep these off the raster by a little more than the tolerance, so they are held against the
 // same shapes ending within the reach of the page, which are written whole.
 TEST(PdfPicture, LinesAndRectanglesReachingFarShowAsThoseEndingNearby) {
-    const auto picture = [](double end) {
-        const Owned<DrawArea> area(DrawArea::create());
-        area->setSize(160, 120, kWhite);
-        drawLinesAndRectangles(*area, end);
-        return heldPicture(writePdf(*area));
+    const auto picture = [](double end, const char* stem) {
+        return showHeldPdf(*whitePage({160, 120}, [end](DrawArea& area) { drawLinesAndRectangles(area, end); }), stem);
     };
-    const Owned<DrawArea> cut = picture(kFar);
-    const Owned<DrawArea> whole = picture(4000);
+    const Owned<DrawArea> cut = picture(kFar, "cut");
+    const Owned<DrawArea> whole = picture(4000, "whole");
     ASSERT_TRUE(cut && whole);
     EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 119}), 1);
 }
 
-TEST(PdfPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
-    constexpr double kPeriod = 40;
-    const auto picture = [](double start) {
-        const Owned<DrawArea> area(DrawArea::create());
-        area->setSize(160, 40, kWhite);
-        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
-        return heldPicture(writePdf(*area));
-    };
-    const Owned<DrawArea> cut = picture(-kFar);
-    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100));
-    ASSERT_TRUE(cut && whole);
-    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
-}
+TEST(PdfPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) { expectCutDashedLineToKeepItsPattern(showHeldPdf); }
 
 TEST(PdfPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
-    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
-        for (const double top : kDashedChainTops) {
-            const auto picture = [top](void (*paint)(DrawArea&, double)) {
-                const Owned<DrawArea> area(DrawArea::create());
-                area->setSize(300, 200, kWhite);
-                paint(*area, top);
-                return heldPicture(writePdf(*area));
-            };
-            const Owned<DrawArea> chain = picture(draw);
-            const Owned<DrawArea> lines = picture(drawAsLines);
-            ASSERT_TRUE(chain && lines) << name;
-            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
-        }
-    }
+    expectCutDashedChainsToKeepTheirPattern(showHeldPdf);
 }
 
 TEST(PdfPicture, ToleranceNoticesAMissingLine) {

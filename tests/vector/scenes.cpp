@@ -1,5 +1,7 @@
 #include "scenes.h"
 
+#include <gtest/gtest.h>
+
 #include <array>
 #include <climits>
 #include <cmath>
@@ -229,7 +231,7 @@ private:
 
 /// Where viewers that hold coordinates in 24.8 fixed point would wrap a point round onto `value`, or near it once the
 /// coordinate is written to six digits.
-constexpr int kWrapsOnto(int value) { return (1 << 24) + value; }
+constexpr int wrappedOnto(int value) { return (1 << 24) + value; }
 constexpr int kFarRadius = 2000000000;
 /// Past the reals that PDF readers hold, but well within what SVG viewers do.
 constexpr int kMillion = 1000000;
@@ -240,13 +242,22 @@ constexpr int kRadiusWithinHeldReals = 16300;
 /// they draw past the product of width and height they hold by a tenth, though its points lie well within theirs.
 constexpr int kSteppedJustPastHeld = 1008000;
 
+/// A quadrilateral whose right-hand corners lie `reach` pixels out, the first of them as far above the page.
+void polygonReaching(DrawArea& area, double reach) {
+    const std::array<double, 4> x = {20, reach, reach, 20};
+    const std::array<double, 4> y = {10, -reach, 110, 100};
+    area.polygon(x, y, kBlack, 0x8080FF);
+}
+
+/// A translucent triangle laid on as a group of its own, as a piece of a mesh is.
+void translucentPiece(DrawArea& area, const std::array<double, 3>& x, const std::array<double, 3>& y) {
+    area.beginGroup(128);
+    area.exactPolygon(x, y, 0x800000FF);
+    area.endGroup();
+}
+
 const FarDrawing kFarDrawings[] = {
-    {"FilledPolygon",
-     [](DrawArea& area) {
-         const std::array<double, 4> x = {20, kFar, kFar, 20};
-         const std::array<double, 4> y = {10, -kFar, 110, 100};
-         area.polygon(x, y, kBlack, 0x8080FF);
-     }},
+    {"FilledPolygon", [](DrawArea& area) { polygonReaching(area, kFar); }},
     {"RoundedBoxesWithLargeCorners",
      [](DrawArea& area) {
          // The corner of the first rounds off far enough to leave the page out of the box.
@@ -272,8 +283,8 @@ const FarDrawing kFarDrawings[] = {
     {"RoundedBox", [](DrawArea& area) { area.box(20, 20, 2147483000, 100, 8, 8, 8, 8, kBlack, 0xEEEEEE, 0); }},
     {"TextWrappingOntoThePage",
      [](DrawArea& area) {
-         area.text("Far", "arial.ttf", 24, 40, kWrapsOnto(60), kBlack);
-         area.text("Far", "arial.ttf", 24, kWrapsOnto(40), 60, kBlack);
+         area.text("Far", "arial.ttf", 24, 40, wrappedOnto(60), kBlack);
+         area.text("Far", "arial.ttf", 24, wrappedOnto(40), 60, kBlack);
      }},
     {"EndsFurtherApartThanDoublesHold",
      [](DrawArea& area) {
@@ -286,11 +297,7 @@ const FarDrawing kFarDrawings[] = {
      }},
     {"TranslucentMeshPieceReachingFarOut",
      [](DrawArea& area) {
-         area.beginGroup(128);
-         const std::array<double, 3> x = {20, kFar, 20};
-         const std::array<double, 3> y = {10, 60, 110};
-         area.exactPolygon(x, y, 0x800000FF);
-         area.endGroup();
+         translucentPiece(area, {20, kFar, 20}, {10, 60, 110});
      }},
     {"ZonesSplitFarPastThePage",
      [](DrawArea& area) {
@@ -299,7 +306,7 @@ const FarDrawing kFarDrawings[] = {
      }},
     {"TurnedDrawingWrappingOntoThePage",
      [](DrawArea& area) {
-         for (const int y : {kWrapsOnto(40), kWrapsOnto(80)}) {
+         for (const int y : {wrappedOnto(40), wrappedOnto(80)}) {
              const Owned<DrawArea> part(area.createSubDrawArea(40, 30));
              part->rect(0, 0, 39, 29, kBlack, 0xFF8080);
              part->mergeIntoParent(60, y, 30);
@@ -310,9 +317,7 @@ const FarDrawing kFarDrawings[] = {
 const FarDrawing kDrawingsPastHeldReals[] = {
     {"LinesAndPolygonsAMillionPixelsOut",
      [](DrawArea& area) {
-         const std::array<double, 4> x = {20, kMillion, kMillion, 20};
-         const std::array<double, 4> y = {10, -kMillion, 110, 100};
-         area.polygon(x, y, kBlack, 0x8080FF);
+         polygonReaching(area, kMillion);
          area.polyLine(10, 20, kMillion, 20, kBlue, 3);
          area.polyLine(kMillion, 20, 10, 90, kBlue, 3);
          area.line(-kMillion, 60, kMillion, 60, area.dashLineColor(kRed, 0x0403), 1);
@@ -331,11 +336,7 @@ const FarDrawing kDrawingsPastHeldReals[] = {
     {"TranslucentPieceAndZonesAMillionPixelsOut",
      [](DrawArea& area) {
          area.rect(20, 10, 70, 110, kBlack, area.zoneColor(new Split(true, kMillion), kRed, kGreen));
-         area.beginGroup(128);
-         const std::array<double, 3> x = {80, kMillion, 80};
-         const std::array<double, 3> y = {10, 60, 110};
-         area.exactPolygon(x, y, 0x800000FF);
-         area.endGroup();
+         translucentPiece(area, {80, kMillion, 80}, {10, 60, 110});
      }},
     {"RoundedBoxesAMillionPixelsOut",
      [](DrawArea& area) {
@@ -354,6 +355,17 @@ const FarDrawing kDrawingsPastHeldReals[] = {
      [](DrawArea& area) { area.sector(-999926, 60, 1000006, 1000006, 0, 180, kBlack, 0x3366CC); }},
     {"RoundedCornerWhoseEndsSixDigitsRound",
      [](DrawArea& area) { area.box(-2500000, -2500000, 1000105, 1000085, 0, 0, 3414301, 0, kBlack, 0x3366CC, 0); }},
+    // Viewers draw an arc with curves of a quarter at most, which stray from it by 0.03 % of its radius, hundreds of
+    // pixels out here; each of these meets the page about a fifth of a quarter from where such a curve meets its arc.
+    {"SectorAMillionPixelsRoundBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) { area.sector(-484730, 874680, kMillion, kMillion, 10, 190, kBlack, 0x3366CC); }},
+    {"EllipseBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) { area.circle(-307738, 1127705, 900001, 1200015, kBlack, 0x3366CC); }},
+    {"RoundedCornersBetweenTheEndsOfAQuarter",
+     [](DrawArea& area) {
+         area.box(-120535, -1315900, 1879475, 684110, 2000000, 0, 0, 0, kBlack, 0x3366CC, 0);
+         area.box(-60227, -657890, 1939783, 1342120, kMillion, kMillion, kMillion, kMillion, kRed, 0xFFC080, 0);
+     }},
     {"TextAndDrawingsAMillionPixelsOut",
      [](DrawArea& area) {
          area.text("Far", "arial.ttf", 24, 40, kMillion, kBlack);
@@ -370,11 +382,7 @@ const FarDrawing kDrawingsPastHeldReals[] = {
          area.polygon(x, y, kBlack, 0x8080FF);
          area.line(-20000, -kSteppedJustPastHeld, 140, 110, kRed, 2);
          area.line(-20000, -kSteppedJustPastHeld, 130, 110, area.dashLineColor(kBlue, 0x0403), 1);
-         area.beginGroup(128);
-         const std::array<double, 3> pieceX = {150, 150, -20000};
-         const std::array<double, 3> pieceY = {10, 110, -kSteppedJustPastHeld};
-         area.exactPolygon(pieceX, pieceY, 0x800000FF);
-         area.endGroup();
+         translucentPiece(area, {150, 150, -20000}, {10, 110, -kSteppedJustPastHeld});
      }},
 };
 
@@ -384,6 +392,14 @@ constexpr int kChainFill = 0xFFE0C0;
 
 /// Up from near the bottom left corner of the page to `top` and back down near the right.
 std::array<PointF, 3> outAndBack(double top) { return {{{20, 190}, {150, top}, {280, 190}}}; }
+
+/// The triangle of `outAndBack`, filled, with its outline in `edgeColor`.
+void fillOutAndBack(DrawArea& area, double top, int edgeColor) {
+    const auto corners = outAndBack(top);
+    const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
+    const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
+    area.polygon(x, y, edgeColor, kChainFill);
+}
 
 /// Draws a line for each edge from corner to corner, started back along itself by the length of the edges before.
 void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width) {
@@ -401,18 +417,11 @@ void drawEdgesAsLines(DrawArea& area, std::span<const PointF> corners, int width
 
 const DashedFarChain kDashedFarChains[] = {
     {"FilledPolygon",
+     [](DrawArea& area, double top) { fillOutAndBack(area, top, area.dashLineColor(kChainColor, kChainDash)); },
      [](DrawArea& area, double top) {
-         const auto corners = outAndBack(top);
-         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
-         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
-         area.polygon(x, y, area.dashLineColor(kChainColor, kChainDash), kChainFill);
-     },
-     [](DrawArea& area, double top) {
-         const auto corners = outAndBack(top);
-         const std::array<double, 3> x = {corners[0].x, corners[1].x, corners[2].x};
-         const std::array<double, 3> y = {corners[0].y, corners[1].y, corners[2].y};
-         area.polygon(x, y, kTransparent, kChainFill);
+         fillOutAndBack(area, top, kTransparent);
          // The outline runs from the last corner round to it.
+         const auto corners = outAndBack(top);
          drawEdgesAsLines(area, std::array{corners[2], corners[0], corners[1], corners[2]}, 1);
      }},
     {"SectorOfAHugeCircle",
@@ -493,12 +502,9 @@ void drawLinesAndRectangles(DrawArea& area, double end) {
     area.line(100, 20, 100, end, area.dashLineColor(kBlue, 0x0403), 1);
 }
 
-Owned<DrawArea> Scene::draw() const {
-    Owned<DrawArea> area(DrawArea::create());
-    area->setSize(320, 200, kWhite);
-    paint(*area);
-    return area;
-}
+Owned<DrawArea> Scene::draw() const { return whitePage({320, 200}, paint); }
+
+Owned<DrawArea> FarDrawing::onPage() const { return whitePage({160, 120}, draw); }
 
 double pictureDistance(DrawArea& area, const std::string& pngPath) {
     const Owned<DrawArea> other = loadPicture(pngPath);
@@ -523,6 +529,71 @@ Owned<DrawArea> loadPicture(const std::string& pngPath) {
     Owned<DrawArea> picture(DrawArea::create());
     if (!picture->loadPNG(pngPath.c_str())) return nullptr;
     return picture;
+}
+
+Owned<DrawArea> whitePage(Size size, const std::function<void(DrawArea&)>& paint) {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(size.width, size.height, kWhite);
+    paint(*area);
+    return area;
+}
+
+void expectCutDashedLineToKeepItsPattern(ShowDocument show) {
+    constexpr double kPeriod = 40;
+    const auto picture = [show](double start, const char* stem) {
+        const auto paint = [start](DrawArea& area) {
+            area.line(start, 20, 159, 20, area.dashLineColor(kBlack, 0x1414), 6);
+        };
+        return show(*whitePage({160, 40}, paint), stem);
+    };
+    const Owned<DrawArea> cut = picture(-kFar, "cut");
+    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100), "whole");
+    ASSERT_TRUE(cut && whole);
+    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
+}
+
+void expectCutDashedChainsToKeepTheirPattern(ShowDocument show) {
+    for (const auto& [name, draw, drawAsLines] : kDashedFarChains) {
+        for (const double top : kDashedChainTops) {
+            const auto picture = [show, top](void (*paint)(DrawArea&, double), const char* stem) {
+                return show(*whitePage({300, 200}, [paint, top](DrawArea& area) { paint(area, top); }), stem);
+            };
+            const Owned<DrawArea> chain = picture(draw, "chain");
+            const Owned<DrawArea> lines = picture(drawAsLines, "lines");
+            ASSERT_TRUE(chain && lines) << name;
+            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
+        }
+    }
+}
+
+void expectPicturesToShowTheRaster(DrawArea& area, const std::vector<std::string>& pngPaths,
+                                   const PictureCheck& alsoExpect) {
+    const int width = area.getWidth();
+    const int height = area.getHeight();
+    for (const std::string& png : pngPaths) {
+        const Owned<DrawArea> picture = loadPicture(png);
+        ASSERT_TRUE(picture && picture->getWidth() == width && picture->getHeight() == height) << png;
+        EXPECT_LE(pictureDistance(area, *picture, {0, 0, width - 1, height - 1}), kSamePicture) << png;
+        if (alsoExpect) alsoExpect(*picture, png);
+    }
+}
+
+void paintMarkedTile(DrawArea& tile) {
+    const int width = tile.getWidth();
+    const int height = tile.getHeight();
+    tile.rect(0, 0, width / 2 - 1, height - 2, kRed, kRed);
+    tile.rect(width / 2, 0, width - 1, height - 2, kBlue, kBlue);
+    tile.line(0, height - 1, width - 1, height - 1, 0x202020, 1);
+}
+
+Owned<DrawArea> markedTile(int width, int height) { return whitePage({width, height}, paintMarkedTile); }
+
+std::vector<int> pixelsOf(DrawArea& area) {
+    std::vector<int> pixels;
+    for (int y = 0; y < area.getHeight(); ++y) {
+        for (int x = 0; x < area.getWidth(); ++x) pixels.push_back(area.getPixel(x, y));
+    }
+    return pixels;
 }
 
 }  // namespace plotwerk::test

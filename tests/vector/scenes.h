@@ -1,8 +1,10 @@
 // Drawings that between them use every kind of dynamic colour and every record but the drop shadow, what they are
-// drawn with, and the yardstick that holds a rendered document against the raster.
+// drawn with, the yardstick that holds a rendered document against the raster, and the checks that both kinds of
+// document are put through alike.
 #pragma once
 
 #include <cmath>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
@@ -90,6 +92,9 @@ inline constexpr double kFar = 2147483000;
 struct FarDrawing {
     const char* name;
     void (*draw)(DrawArea& area);
+
+    /// The white page with the drawing on it.
+    Owned<DrawArea> onPage() const;
 };
 
 std::span<const FarDrawing> farDrawings();
@@ -123,10 +128,38 @@ double pictureDistance(DrawArea& area, const std::string& pngPath);
 /// The same between two pictures of one size, over the blocks that start in `region`.
 double pictureDistance(DrawArea& area, DrawArea& other, const Rect& region);
 
+/// A white surface of `size` with `paint` drawn on it.
+Owned<DrawArea> whitePage(Size size, const std::function<void(DrawArea&)>& paint);
+
 /// Null when the file is no PNG image.
 Owned<DrawArea> loadPicture(const std::string& pngPath);
 
 /// What two renderers of one drawing stay within. A missing line one pixel wide, in a strong colour, gives about 32.
 inline constexpr double kSamePicture = 24;
+
+/// Writes a surface as a document named `stem` and the kind's extension, and returns the picture a viewer makes of it;
+/// null where there is none to look at.
+using ShowDocument = Owned<DrawArea> (*)(DrawArea& area, const std::string& stem);
+
+/// Expects a dashed line that starts billions of pixels out, cut where it comes within reach of the page, to show as
+/// the same line started whole periods of its pattern nearer, which the cut leaves as it is.
+void expectCutDashedLineToKeepItsPattern(ShowDocument show);
+/// Expects each dashed chain, up to each of its tops, to show as its lines do on the page.
+void expectCutDashedChainsToKeepTheirPattern(ShowDocument show);
+
+/// Checks that `picture`, rendered from `pngPath`, also agrees with the raster in its own way.
+using PictureCheck = std::function<void(DrawArea& picture, const std::string& pngPath)>;
+
+/// Expects each PNG file to be a picture of the surface's size that looks like it, and runs `alsoExpect` on it if
+/// given. Stops at the first that is no such picture.
+void expectPicturesToShowTheRaster(DrawArea& area, const std::vector<std::string>& pngPaths,
+                                   const PictureCheck& alsoExpect = nullptr);
+
+/// Paints a tile that shows where it starts and ends: red on the left, blue on the right, with a dark bottom row.
+void paintMarkedTile(DrawArea& tile);
+/// A tile of `width` × `height` pixels painted so.
+Owned<DrawArea> markedTile(int width, int height);
+/// The colours of a surface's pixels, row by row.
+std::vector<int> pixelsOf(DrawArea& area);
 
 }  // namespace plotwerk::test

@@ -3,13 +3,16 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <numbers>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/color.h"
+#include "pdf_reading.h"
 #include "scenes.h"
 #include "support/system.h"
 #include "writer_support.h"
@@ -22,6 +25,10 @@ std::string render(DrawArea& area, const char* options = nullptr, const char* fi
     const std::string document = scratchPath(fileName);
     EXPECT_TRUE(area.outSVG(document.c_str(), options));
     return renderSvg(document);
+}
+
+Owned<DrawArea> showSvg(DrawArea& area, const std::string& stem) {
+    return loadPicture(render(area, nullptr, (stem + ".svg").c_str()));
 }
 
 class SvgScene : public testing::TestWithParam<Scene> {};
@@ -81,9 +88,7 @@ TEST(SvgPicture, ShapesReachingFarPastThePageShowAsOnTheRaster) {
 class SvgFarDrawing : public testing::TestWithParam<FarDrawing> {};
 
 TEST_P(SvgFarDrawing, ShowsAsOnTheRaster) {
-    const Owned<DrawArea> area(DrawArea::create());
-    area->setSize(160, 120, kWhite);
-    GetParam().draw(*area);
+    const Owned<DrawArea> area = GetParam().onPage();
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 
@@ -102,34 +107,95 @@ std::vector<FarDrawing> drawingsPastHeldRealsWithoutLargeArcs() {
 INSTANTIATE_TEST_SUITE_P(PastHeldReals, SvgFarDrawing, testing::ValuesIn(drawingsPastHeldRealsWithoutLargeArcs()),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) {
-    constexpr double kPeriod = 40;
-    const auto picture = [](double start, const char* fileName) {
-        const Owned<DrawArea> area(DrawArea::create());
-        area->setSize(160, 40, kWhite);
-        area->line(start, 20, 159, 20, area->dashLineColor(kBlack, 0x1414), 6);
-        return loadPicture(render(*area, nullptr, fileName));
-    };
-    const Owned<DrawArea> cut = picture(-kFar, "cut.svg");
-    const Owned<DrawArea> whole = picture(-kFar + kPeriod * (std::floor(kFar / kPeriod) - 100), "whole.svg");
-    ASSERT_TRUE(cut && whole);
-    EXPECT_LE(pictureDistance(*cut, *whole, {0, 0, 159, 39}), kSamePicture);
-}
+TEST(SvgPicture, DashedLineCutAtTheReachOfThePageKeepsItsPattern) { expectCutDashedLineToKeepItsPattern(showSvg); }
 
 TEST(SvgPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
-    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
-        for (const double top : kDashedChainTops) {
-            const auto picture = [top](void (*paint)(DrawArea&, double), const char* fileName) {
-                const Owned<DrawArea> area(DrawArea::create());
-                area->setSize(300, 200, kWhite);
-                paint(*area, top);
-                return loadPicture(render(*area, nullptr, fileName));
-            };
-            const Owned<DrawArea> chain = picture(draw, "chain.svg");
-            const Owned<DrawArea> lines = picture(drawAsLines, "lines.svg");
-            ASSERT_TRUE(chain && lines) << name;
-            EXPECT_LE(pictureDistance(*chain, *lines, kDashedChainRegion), kSamePicture) << name << " up to " << top;
+    expectCutDashedChainsToKeepTheirPattern(showSvg);
+}
+
+/// The longest outline of a shape in an SVG document, in pixels: of its polylines, rects and paths of lines and
+/// circular arcs.
+double longestOutline(const std::string& document) {
+    const auto numbersIn = [&](size_t at) {
+        std::vector<double> numbers;
+        const size_t end = document.find('\'', at);
+        for (const char* next = document.data() + at; next < document.data() + end;) {
+            double number = 0;
+            const auto [ptr, error] = std::from_chars(next, document.data() + end, number);
+            if (error == std::errc()) numbers.push_back(number);
+            next = error == std::errc() ? ptr : next + 1;
         }
+        return numbers;
+    };
+    const auto valuesOf = [&](std::string_view name) {
+        std::vector<std::vector<double>> values;
+        const std::string opening = " " + std::string(name) + "='";
+        for (size_t at = document.find(opening); at != std::string::npos; at = document.find(opening, at + 1))
+            values.push_back(numbersIn(at + opening.size()));
+        return values;
+    };
+    double longest = 0;
+    for (const std::vector<double>& points : valuesOf("points")) {
+        double length = 0;
+        for (size_t i = 2; i + 1 < points.size(); i += 2)
+            length += std::hypot(points[i] - points[i - 2], points[i + 1] - points[i - 1]);
+        longest = std::max(longest, length);
+    }
+    for (const std::vector<double>& box : valuesOf("width")) longest = std::max(longest, 2 * box.front());
+    // The paths written here hold one move and then lines of two numbers or circular arcs of seven, which the test
+    // tells apart by where the numbers fall: each arc's radii come twice and equal.
+    for (size_t at = document.find(" d='"); at != std::string::npos; at = document.find(" d='", at + 1)) {
+        const std::string_view data(document.data() + at + 4, document.find('\'', at + 4) - at - 4);
+        const std::vector<double> numbers = numbersIn(at + 4);
+        double length = 0;
+        size_t i = 2;
+        for (size_t command = data.find_first_of("LA", 1); command != std::string_view::npos && i < numbers.size();
+             command = data.find_first_of("LA", command + 1)) {
+            const PointF from{numbers[i - 2], numbers[i - 1]};
+            if (data[command] == 'L') {
+                length += std::hypot(numbers[i] - from.x, numbers[i + 1] - from.y);
+                i += 2;
+            } else {
+                const double radius = numbers[i];
+                const double chord = std::hypot(numbers[i + 5] - from.x, numbers[i + 6] - from.y);
+                const double angle = 2 * std::asin(std::min(chord / (2 * radius), 1.0));
+                length += radius * (numbers[i + 3] != 0 ? 2 * std::numbers::pi - angle : angle);
+                i += 7;
+            }
+        }
+        longest = std::max(longest, length);
+    }
+    return longest;
+}
+
+// Some viewers stroke a dashed shape whole when it has more than a million dashes along it, and others dash it
+// somewhere else, a joined line among them, though every point of it lies within what they hold.
+TEST(SvgPicture, DashedShapesTooLongForViewersToDashKeepTheirPattern) {
+    constexpr int kRound = 4;
+    const std::pair<const char*, void (*)(DrawArea&, int)> cases[] = {
+        {"JoinedLine",
+         [](DrawArea& area, int color) {
+             // Off the page and back six times, millions of pixels each way.
+             const std::array<double, 7> y = {150, -1.5e6, 1.5e6, -1.5e6, 1.5e6, -1.5e6, 60};
+             for (size_t i = 1; i < y.size(); ++i)
+                 area.polyLine(40.0 * i - 20, y[i - 1], 40.0 * i + 20, y[i], color, 3);
+             area.flushLines();
+         }},
+        {"Circle",
+         [](DrawArea& area, int color) { area.circle(150, 2'000'100, 2'000'000, 2'000'000, color, kTransparent); }},
+        {"Box", [](DrawArea& area, int color) { area.rect(20, 30, 3'000'000, 150, color, kTransparent); }},
+    };
+    for (const auto& [name, draw] : cases) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(300, 200, kWhite);
+        draw(*area, area->dashLineColor(kBlue, 0x0202));
+        const std::string svg = scratchPath("long_dashes.svg");
+        const std::string pdf = scratchPath("long_dashes.pdf");
+        ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr) && area->outPDF(pdf.c_str())) << name;
+        EXPECT_LE(longestOutline(readFile(svg)) / kRound, 1'000'000) << name;
+        const Owned<DrawArea> inSvg = loadPicture(renderSvg(svg));
+        ASSERT_TRUE(inSvg) << name;
+        EXPECT_LE(pictureDistance(*inSvg, renderPdfThroughCairo(pdf)), kSamePicture) << name;
     }
 }
 

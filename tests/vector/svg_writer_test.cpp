@@ -9,9 +9,11 @@
 #include <numbers>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
+#include "base/numeric.h"
 #include "base/ownership.h"
 #include "base/plane_vectors.h"
 #include "base/stream.h"
@@ -210,30 +212,74 @@ PointF centreOfArc(std::span<const std::string_view> numbers) {
     return PointF{factor * rx * half.y / ry, -factor * ry * half.x / rx} + (from + to) * 0.5;
 }
 
-// Viewers find an arc's centre again from its ends and radii. Six significant digits keep it for numbers below 100,000,
-// which arcs there keep; beyond, a chord near a diameter would take the centre hundreds of pixels away.
-TEST_F(SvgWriter, ArcsKeepTheirCentresAndNearOnesTheirDigits) {
+/// The value of a number of path data.
+double valueOf(std::string_view number) {
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
+/// How the cubic curves of path data written "M x,y C x1,y1 x2,y2 x3,y3 ..." run round an ellipse.
+struct CurvesRound {
+    double farthestOff = 0;  ///< Pixels, at most, that a point of the curves lies off the ellipse.
+    double turn = 0;         ///< Degrees, clockwise about the centre, from the first point to the last.
+    PointF first, last;
+};
+
+CurvesRound curvesRound(std::span<const std::string_view> numbers, PointF centre, double rx, double ry) {
+    const auto point = [&](size_t i) { return PointF{valueOf(numbers[i]), valueOf(numbers[i + 1])}; };
+    const auto bearing = [&](PointF p) { return std::atan2((p.x - centre.x) / rx, (centre.y - p.y) / ry); };
+    CurvesRound round{.first = point(0), .last = point(numbers.size() - 2)};
+    double previous = bearing(round.first);
+    for (size_t at = 2; at + 6 <= numbers.size(); at += 6) {
+        const PointF p0 = point(at - 2);
+        const PointF p1 = point(at);
+        const PointF p2 = point(at + 2);
+        const PointF p3 = point(at + 4);
+        constexpr int kSteps = 32;
+        for (int step = 1; step <= kSteps; ++step) {
+            const double t = double(step) / kSteps;
+            const double u = 1 - t;
+            const PointF p = p0 * (u * u * u) + p1 * (3 * u * u * t) + p2 * (3 * u * t * t) + p3 * (t * t * t);
+            const double off = std::abs(std::hypot((p.x - centre.x) / rx, (p.y - centre.y) / ry) - 1);
+            round.farthestOff = std::max(round.farthestOff, off * std::max(rx, ry));
+            const double now = bearing(p);
+            round.turn += std::remainder(now - previous, 2 * std::numbers::pi) * 180 / std::numbers::pi;
+            previous = now;
+        }
+    }
+    return round;
+}
+
+// Viewers find an arc's centre again from its ends and radii, and draw it with curves of a quarter at most, which
+// stray from it by 0.03 % of the radius. Six significant digits keep the centre for numbers below 100,000, which arcs
+// there keep. Beyond, a chord near a diameter would take the centre hundreds of pixels away, and those curves stray by
+// many pixels, so a far arc takes curves of its own, on its ellipse, or one arc whose centre and curves hold.
+TEST_F(SvgWriter, ArcsKeepToTheirEllipsesAndNearOnesTheirDigits) {
     struct Case {
         double cx, cy;
         int rx, ry;
         double startAngle, endAngle;
+        bool isReversed = false;
     };
     constexpr double kWhole = 359.99999;
+    constexpr double kQuarterCurveStray = 2.7e-4;  // Of the radius.
     const Case near[] = {{50000, 40000, 49000, 49000, 10, 190}, {-50000, 3, 49999, 20000, 0, kWhole}};
     const Case far[] = {{66055, -65805, 93204, 93204, 0, kWhole},      {-999926, 60, 1000006, 1000006, 0, 180},
                         {636477, -848479, 900001, 1200015, 0, kWhole}, {150, 2000100, 2000003, 2000003, 1, 359},
                         {150, 2000100, 2000003, 2000003, -1, 1},       {150, 100, 3500001, 3500001, 10, 190},
-                        {50000, 40000, 50000, 50000, 10, 190}};
+                        {50000, 40000, 50000, 50000, 10, 190},         {1000000, 60, 50, 50, 10, 50},
+                        {150, 2000100, 2000003, 2000003, 1, 359, true}};
+    const auto offset = [](const Case& arc, double angle) {
+        const double radians = angle * std::numbers::pi / 180;
+        return PointF{arc.rx * std::sin(radians), arc.ry * std::cos(radians)};
+    };
     const auto written = [&](const Case& arc) {
-        const auto offset = [&](double angle) {
-            const double radians = angle * std::numbers::pi / 180;
-            return PointF{arc.rx * std::sin(radians), arc.ry * std::cos(radians)};
-        };
-        const PointF start = offset(arc.startAngle);
-        const PointF end = offset(arc.endAngle);
+        const PointF start = offset(arc, arc.startAngle);
+        const PointF end = offset(arc, arc.endAngle);
         svg->setSize(300, 200, kTransparent);
         svg->outline().addArc2(arc.cx, arc.cy, arc.rx, arc.ry, arc.startAngle, arc.endAngle, start.x, start.y, end.x,
-                               end.y, 1, false);
+                               end.y, 1, arc.isReversed);
         svg->outline().paint(kTransparent, true, false);
         return content();
     };
@@ -246,8 +292,29 @@ TEST_F(SvgWriter, ArcsKeepTheirCentresAndNearOnesTheirDigits) {
     }
     for (const Case& arc : far) {
         const std::string text = written(arc);
-        const PointF centre = centreOfArc(pathNumbers(text));
-        EXPECT_LE(std::hypot(centre.x - (arc.cx + 0.5), centre.y - (arc.cy + 0.5)), 1) << text;
+        const PointF centre{arc.cx + 0.5, arc.cy + 0.5};
+        const std::vector<std::string_view> numbers = pathNumbers(text);
+        for (const std::string_view number : numbers) EXPECT_LT(std::abs(valueOf(number)), 1 << 22) << text;
+        if (text.find(" A") != std::string::npos) {
+            const PointF found = centreOfArc(numbers);
+            EXPECT_LE(std::hypot(found.x - centre.x, found.y - centre.y), 1) << text;
+            const bool isFar =
+                std::ranges::any_of(numbers, [](auto number) { return std::abs(valueOf(number)) >= 1e5; });
+            if (isFar) {
+                EXPECT_LE(kQuarterCurveStray * std::max(arc.rx, arc.ry), 0.1) << text;
+            }
+            continue;
+        }
+        const CurvesRound round = curvesRound(numbers, centre, arc.rx, arc.ry);
+        EXPECT_LE(round.farthestOff, 0.11) << text;
+        const double sweep = nqv::pmod(arc.endAngle - arc.startAngle, 360);
+        EXPECT_NEAR(round.turn, arc.isReversed ? -sweep : sweep, 1e-4) << text;
+        PointF start = centre + PointF{offset(arc, arc.startAngle).x, -offset(arc, arc.startAngle).y};
+        PointF end = centre + PointF{offset(arc, arc.endAngle).x, -offset(arc, arc.endAngle).y};
+        if (arc.isReversed) std::swap(start, end);
+        EXPECT_LE(std::hypot(round.first.x - start.x, round.first.y - start.y), 0.01) << text;
+        EXPECT_LE(std::hypot(round.last.x - end.x, round.last.y - end.y), 0.01) << text;
+        EXPECT_LE(numbers.size(), 2 + 6 * 32) << text;
     }
 }
 
@@ -297,12 +364,15 @@ TEST_F(SvgWriter, CurvesWithinAPageBeyondWhatViewersHoldStayCurves) {
         svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
         svg->outline().addArc2(1 << 29, 1 << 30, radius, radius, 0, 359.99999, 0, radius, 0, radius, 1, false);
         svg->outline().paint(1, true, false);
-        EXPECT_EQ(test::occurrences(content(), " A"), 2) << radius;
+        const std::string text = content();
+        EXPECT_GT(test::occurrences(text, " A") + test::occurrences(text, " C"), 0) << radius;
+        EXPECT_EQ(test::occurrences(text, " L"), 0) << radius;
     }
     svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
     svg->outline().addArc2(1 << 29, 1 << 30, 1 << 30, 1 << 30, 0, 359.99999, 0, 1 << 30, 0, 1 << 30, 1, false);
     svg->outline().paint(1, true, false);
-    EXPECT_EQ(test::occurrences(content(), " A"), 0);
+    const std::string text = content();
+    EXPECT_EQ(test::occurrences(text, " A") + test::occurrences(text, " C"), 0);
 }
 
 TEST_F(SvgWriter, DecodesDashPatterns) {

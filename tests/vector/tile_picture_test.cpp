@@ -20,20 +20,11 @@ using testing::HasSubstr;
 constexpr int kWidth = 200;
 constexpr int kHeight = 150;
 
-/// A tile that shows where it starts and ends: red on the left, blue on the right, with a dark bottom row.
-void paintTile(DrawArea& tile) {
-    const int width = tile.getWidth();
-    const int height = tile.getHeight();
-    tile.rect(0, 0, width / 2 - 1, height - 2, kRed, kRed);
-    tile.rect(width / 2, 0, width - 1, height - 2, kBlue, kBlue);
-    tile.line(0, height - 1, width - 1, height - 1, 0x202020, 1);
-}
-
-/// The tile as a PNG file; a tile of one pixel is a plain colour.
+/// The marked tile as a PNG file; a tile of one pixel is a plain colour.
 std::string tileFile(int width, int height) {
     const Owned<DrawArea> tile(DrawArea::create());
     tile->setSize(width, height, 0x40A040);
-    if (width > 1 && height > 1) paintTile(*tile);
+    if (width > 1 && height > 1) paintMarkedTile(*tile);
     return writeScratchFile("tile_" + std::to_string(width) + "x" + std::to_string(height) + ".png",
                             textOf(tile->outPNG()));
 }
@@ -71,7 +62,7 @@ Drawing translucentTiles(bool ofImage) {
     if (ofImage) {
         tile->load(tileFile(11, 8).c_str());
     } else {
-        paintTile(*tile);
+        paintMarkedTile(*tile);
     }
     area->tile(tile.get(), 128);
     return {nullptr, std::move(area)};
@@ -83,9 +74,7 @@ Drawing tilesInAMergedSurface() {
     area->setSize(kWidth, kHeight, kWhite);
     const Owned<DrawArea> tiled(DrawArea::create());
     tiled->setSize(120, 90, kWhite);
-    const Owned<DrawArea> tile(DrawArea::create());
-    tile->setSize(10, 7, kWhite);
-    paintTile(*tile);
+    const Owned<DrawArea> tile = markedTile(10, 7);
     tiled->tile(tile.get(), 0);
     area->merge(tiled.get(), 37, 23, kTopLeft, 0);
     return {nullptr, std::move(area)};
@@ -116,6 +105,18 @@ std::array<double, 3> meanColor(DrawArea& picture) {
     }
     for (double& sum : sums) sum /= static_cast<double>(picture.getWidth()) * picture.getHeight();
     return sums;
+}
+
+/// Expects the mean of each colour channel over an SVG document, as librsvg shows it at the size that `sizeOptions`
+/// set, to lie within `tolerance` of `expected`.
+void expectShownMeanColor(const std::string& svg, const std::string& sizeOptions, const std::array<double, 3>& expected,
+                          double tolerance) {
+    const std::string png = svg + ".png";
+    expectQuietSuccess("rsvg-convert " + sizeOptions + " -o " + png + " " + svg);
+    const Owned<DrawArea> picture = loadPicture(png);
+    ASSERT_TRUE(picture);
+    const std::array<double, 3> shown = meanColor(*picture);
+    for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], expected[channel], tolerance) << channel;
 }
 
 /// The largest difference of a colour channel between two pictures of one size, pixel by pixel.
@@ -157,14 +158,11 @@ TEST(TilePicture, DocumentsRepeatManyTilesAsThePixelsDo) {
         ASSERT_TRUE(area.outPDF(pdf.c_str()) && area.outSVG(svg.c_str(), nullptr));
         EXPECT_THAT(readFile(pdf), HasSubstr("/PatternType 1"));
         EXPECT_THAT(readFile(svg), HasSubstr("<pattern"));
-        for (const std::string& png : {renderPdf(pdf), renderPdfThroughCairo(pdf), renderSvg(svg)}) {
-            const Owned<DrawArea> picture = loadPicture(png);
-            ASSERT_TRUE(picture && picture->getWidth() == kWidth && picture->getHeight() == kHeight) << png;
-            EXPECT_LE(pictureDistance(area, *picture, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture) << png;
-            if (isExact) {
-                EXPECT_LE(largestPixelDifference(area, *picture), 8) << png;
-            }
-        }
+        const PictureCheck pixelByPixel = [&area](DrawArea& picture, const std::string& png) {
+            EXPECT_LE(largestPixelDifference(area, picture), 8) << png;
+        };
+        expectPicturesToShowTheRaster(area, {renderPdf(pdf), renderPdfThroughCairo(pdf), renderSvg(svg)},
+                                      isExact ? pixelByPixel : nullptr);
     }
 }
 
@@ -184,12 +182,7 @@ TEST(TilePicture, DocumentsKeepSmallTilesShownFarSmallerThanTheirSize) {
         const std::array<double, 3> expected = meanColor(drawing.surface());
         const std::string svg = scratchPath(std::string(name) + "_small_tiles.svg");
         ASSERT_TRUE(drawing.surface().outSVG(svg.c_str(), nullptr));
-        const std::string png = svg + ".png";
-        expectQuietSuccess("rsvg-convert -w " + std::to_string(kWidth / 10) + " -o " + png + " " + svg);
-        const Owned<DrawArea> picture = loadPicture(png);
-        ASSERT_TRUE(picture);
-        const std::array<double, 3> shown = meanColor(*picture);
-        for (int channel = 0; channel < 3; ++channel) EXPECT_NEAR(shown[channel], expected[channel], 12) << channel;
+        expectShownMeanColor(svg, "-w " + std::to_string(kWidth / 10), expected, 12);
     }
 }
 
@@ -231,14 +224,7 @@ TEST(TilePicture, DocumentsKeepTheirPatternsOnLargePagesShownSmall) {
         EXPECT_EQ(occurrences(readFile(svg), "<image"), 1);
         for (const char* side : {"-w 64", "-h 64", "-w 200"}) {
             SCOPED_TRACE(side);
-            const std::string png = svg + ".png";
-            expectQuietSuccess(std::string("rsvg-convert ") + side + " -o " + png + " " + svg);
-            const Owned<DrawArea> picture = loadPicture(png);
-            ASSERT_TRUE(picture);
-            const std::array<double, 3> shown = meanColor(*picture);
-            for (int channel = 0; channel < 3; ++channel) {
-                EXPECT_NEAR(shown[channel], expected[channel], kShownSmall) << channel;
-            }
+            expectShownMeanColor(svg, side, expected, kShownSmall);
         }
 
         // The top-left corner at full size is that of a small page with the same wallpaper.
@@ -270,21 +256,16 @@ TEST(TilePicture, DocumentsKeepPatternColorsOnLargePagesShownSmall) {
         chart->setBackground(chart->patternColor(pixels, 2, 2, 0, 0), kTransparent, 0);
         return textOf(chart->makeChart(kSvgOutput));
     };
+    std::array<double, 3> halfway{};
+    for (int channel = 0; channel < 3; ++channel) {
+        const int shift = 8 * channel;
+        halfway[channel] = ((kRed >> shift & 0xFF) + (kBlue >> shift & 0xFF)) / 2.0;
+    }
     const std::pair<const char*, std::function<std::string()>> documents[] = {{"drawing", onDrawArea},
                                                                               {"chart", onChart}};
     for (const auto& [name, document] : documents) {
         SCOPED_TRACE(name);
-        const std::string svg = writeScratchFile("large_pattern_color.svg", document());
-        const std::string png = svg + ".png";
-        expectQuietSuccess("rsvg-convert -w 64 -o " + png + " " + svg);
-        const Owned<DrawArea> picture = loadPicture(png);
-        ASSERT_TRUE(picture);
-        const std::array<double, 3> shown = meanColor(*picture);
-        for (int channel = 0; channel < 3; ++channel) {
-            const int shift = 8 * channel;
-            EXPECT_NEAR(shown[channel], ((kRed >> shift & 0xFF) + (kBlue >> shift & 0xFF)) / 2.0, kShownSmall)
-                << channel;
-        }
+        expectShownMeanColor(writeScratchFile("large_pattern_color.svg", document()), "-w 64", halfway, kShownSmall);
     }
 }
 

@@ -9,10 +9,7 @@ namespace {
 
 /// `m`, followed by `transform` if there is one.
 AffineMap followedBy(const AffineMap& m, const std::optional<AffineMap>& transform) {
-    if (!transform) return m;
-    const AffineMap& t = *transform;
-    return {t.a * m.a + t.b * m.d, t.a * m.b + t.b * m.e, t.a * m.c + t.b * m.f + t.c,
-            t.d * m.a + t.e * m.d, t.d * m.b + t.e * m.e, t.d * m.c + t.e * m.f + t.f};
+    return transform ? composed(*transform, m) : m;
 }
 
 /// The entry "/Matrix[a b c d e f]", without a blank inside the brackets.
@@ -35,6 +32,14 @@ PDFText& writeCell(PDFText& dictionary, Size size, const AffineMap& matrix, doub
     }
     dictionary.token("]").token("/XStep").integer(width).token("/YStep").integer(height);
     return writeMatrix(dictionary, matrix);
+}
+
+/// `transform`, with the paint moved within what readers hold on a page of `page`.
+std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
+                                       const std::optional<PaintMoves>& moves, Size page) {
+    if (!transform || !moves) return transform;
+    // The page's y axis points up from its bottom edge.
+    return heldPaintMap(*transform, *moves, {0, -static_cast<double>(page.height)}, {double(page.width), 0});
 }
 
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
@@ -113,7 +118,9 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 // Gradients
 
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
-    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]")};
+    // A PDF shading keeps its end colours, repeating or not.
+    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"), std::nullopt,
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false)};
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
@@ -122,7 +129,8 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     PDFText entries("/ShadingType 3 /Coords[");
     entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(std::max(rx, 0)).token("]");
-    return {entries, yScale};
+    // A PDF shading keeps its last colour beyond the rim, repeating or not.
+    return {entries, yScale, PaintMoves::ring({double(cx), unscaledY}, std::max(rx, 0), false)};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -145,16 +153,51 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
     PDFDocument& document = painter.document();
+    if (farEnds_) {
+        const auto [width, height] = painter.drawingSize();
+        const PointF pageLow = {0, -static_cast<double>(height)};
+        const PointF pageHigh = {static_cast<double>(width), 0};
+        if (!shape.transform) {
+            if (!partOnPage_) partOnPage_ = partOnPageOf(document, *pageInPaint({1, 0, 0, 0, 1, 0}, pageLow, pageHigh));
+            if (partOnPage_) return partOnPage_->paintShading(painter, shape);
+        } else if (const auto corners = pageInPaint(*shape.transform, pageLow, pageHigh)) {
+            // The part lies where the page does in the gradient's space, which the transform moves onto the page.
+            const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
+            const PointF origin = {std::round(middle.x), std::round(middle.y)};
+            if (const auto part = partOnPageOf(document, *corners, origin)) {
+                PDFShape moved = shape;
+                moved.transform = composed(*shape.transform, {1, 0, origin.x, 0, 1, origin.y});
+                return part->paintShading(painter, moved);
+            }
+        }
+    }
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
+    std::optional<AffineMap> matrix = shape.transform;
+    if (geometry_.yScale) matrix = followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, shape.transform);
+    if (shape.transform) matrix = heldTransform(matrix, geometry_.moves, painter.drawingSize());
     std::optional<int> state;
     if (mask_ && showsTransparency) {
-        const int opacity = patternOf(*mask_, document, shape.transform);
+        const int opacity = patternOf(*mask_, document, shape.transform, matrix);
         state = document.makeSoftMask(painter.drawingSize(), shape.path, shape.isText, opacity);
     } else if (functions_.transparency != 0 && showsTransparency) {
         state = document.alphaState(functions_.transparency, {.fill = true, .stroke = true});
     }
-    painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform), state);
+    painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
+}
+
+std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partOnPageOf(PDFDocument& document,
+                                                                 const std::array<PointF, 4>& page,
+                                                                 PointF origin) const {
+    // The ends are points of the page, whose y axis points down.
+    const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
+    const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
+    const std::optional<GradientPart> part =
+        gradientPartOnPage(farEnds_->start, farEnds_->end, farEnds_->table, corners);
+    if (!part) return nullptr;
+    const PointF shift = down(origin);
+    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
+                                              makeGradientFunctions(document, part->table));
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {
@@ -174,16 +217,12 @@ void PDFGradientBrush::addShadings(PDFDocument& document) {
     if (functions_.opacity) mask_ = addShading({&*functions_.opacity, 1});
 }
 
-int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document,
-                                const std::optional<AffineMap>& transform) const {
+int PDFGradientBrush::patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
+                                const std::optional<AffineMap>& matrix) const {
     return patternFor(transform, shading.pattern, [&] {
         PDFText dictionary("/PatternType 2 /Shading");
         dictionary.reference(shading.object);
-        if (geometry_.yScale) {
-            writeMatrix(dictionary, followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, transform));
-        } else if (transform) {
-            writeMatrix(dictionary, *transform);
-        }
+        if (matrix) writeMatrix(dictionary, *matrix);
         return document.addPattern(dictionary);
     });
 }
@@ -207,7 +246,11 @@ void PDFPatternBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     Tile& tile = isOpaque ? *opaqueTile_ : *tile_;
 
     const AffineMap toOrigin{1, 0, static_cast<double>(origin_.x), 0, 1, -static_cast<double>(origin_.y)};
-    const auto add = [&] { return addPattern(document, tile.image, followedBy(toOrigin, shape.transform)); };
+    const auto add = [&] {
+        const AffineMap matrix = followedBy(toOrigin, shape.transform);
+        const std::optional<PaintMoves> cells = PaintMoves::cells({0, 0}, size_);
+        return addPattern(document, tile.image, *heldTransform(matrix, cells, painter.drawingSize()));
+    };
     painter.paintWithPattern(shape, patternFor(shape.transform, tile.pattern, add));
 }
 

@@ -1,6 +1,7 @@
 // The kinds of dynamic colour. Points are page points.
 #pragma once
 
+#include "vector/page_reach.h"
 #include "vector/pdf/pdf_functions.h"
 #include "vector/pdf/pdf_painter.h"
 
@@ -81,8 +82,9 @@ struct ShadingGeometry {
     static ShadingGeometry linear(PointF start, PointF end);
     static ShadingGeometry radial(int cx, int cy, int rx, int ry);
 
-    PDFText entries;               ///< Of the shading dictionary.
-    std::optional<double> yScale;  ///< Stretches the circles of a radial shading into ellipses.
+    PDFText entries;                  ///< Of the shading dictionary.
+    std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
+    std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
 };
 
 /// A gradient, or the overlay that lights `baseColor`.
@@ -93,6 +95,11 @@ public:
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     std::optional<int> constantTransparency(const VectorWriter& writer) const override;
     bool variesInTransparency(const VectorWriter& writer) const override;
+    /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes are painted with the part of
+    /// it that their page shows instead.
+    void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table) {
+        farEnds_ = FarEnds{start, end, {table.begin(), table.end()}};
+    }
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
         return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
@@ -108,13 +115,26 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
-    int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform) const;
+    /// The gradient of the part of the far ends that the page shows, whose corners `page` has in the shading's space,
+    /// placed in that space less `origin`.
+    std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, const std::array<PointF, 4>& page,
+                                                   PointF origin = {}) const;
+    /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
+    int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
+                  const std::optional<AffineMap>& matrix) const;
+
+    struct FarEnds {
+        PointF start, end;
+        std::vector<int> table;
+    };
 
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
     std::optional<int> baseColor_;
-    std::optional<Shading> colors_;  ///< None until the first paint.
-    std::optional<Shading> mask_;    ///< The opacity as grey levels, where it varies.
+    std::optional<FarEnds> farEnds_;
+    std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< For shapes without a transform, once they need it.
+    std::optional<Shading> colors_;                 ///< None until the first paint.
+    std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.
 };
 
 /// A form XObject, as a pattern shows it.

@@ -1,4 +1,7 @@
 // Dynamic colours. A PDF shading cannot repeat, so a periodic one keeps its end colours like any other.
+#include <algorithm>
+#include <cmath>
+
 #include "draw/meta_draw.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/draw_pdf_impl.h"
@@ -34,8 +37,13 @@ void DrawPDFImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, i
 
 void DrawPDFImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
                                       bool /*periodic*/) {
-    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(toPage(x1, y1), toPage(x2, y2)),
-                                                         makeGradientFunctions(document(), table)));
+    const PointF start = toPage(x1, y1);
+    const PointF end = toPage(x2, y2);
+    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(start, end),
+                                                    makeGradientFunctions(document(), table));
+    const double largest = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+    if (largest > kPDFHeldCoordinates.largest) brush->paintFarEndsAsShown(start, end, table);
+    registerBrush(id, std::move(brush));
 }
 
 void DrawPDFImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,

@@ -1,29 +1,12 @@
 #include "vector/pdf/pdf_paths.h"
 
-#include <array>
+#include <algorithm>
 #include <vector>
+
+#include "vector/arc_curves.h"
 
 namespace plotwerk {
 namespace {
-
-/// The control points of a cubic Bézier curve, from its start to its end.
-using Curve = std::array<PointF, 4>;
-
-/// The curve closest to `sweep` degrees of an ellipse, clockwise from the bearing `start`.
-Curve curveAlong(const PathArc& arc, double start, double sweep) {
-    const double half = toRadians(sweep / 2);
-    const double middle = toRadians(start + sweep / 2);
-    const auto onPage = [&, sine = std::sin(middle), cosine = std::cos(middle)](double outwards, double onwards) {
-        return PointF{arc.centre.x + arc.rx * (outwards * sine + onwards * cosine),
-                      arc.centre.y - arc.ry * (outwards * cosine - onwards * sine)};
-    };
-
-    const double c = std::cos(half);
-    const double s = std::sin(half);
-    const double handleOut = (4 - c) / 3;
-    const double handleOn = s == 0 ? 0 : (1 - c) * (3 - c) / (3 * s);
-    return {onPage(c, -s), onPage(handleOut, -handleOn), onPage(handleOut, handleOn), onPage(c, s)};
-}
 
 /// Gives `pieces` the curves of the arc, after its start.
 template <class Pieces>

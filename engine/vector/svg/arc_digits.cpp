@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "base/number_text.h"
+#include "vector/arc_curves.h"
 
 namespace plotwerk {
 namespace {
@@ -21,32 +22,78 @@ int magnitudeOf(double value) {
 /// Half a unit of the last of `decimals` places.
 double roundingOf(int decimals) { return 0.5 * std::pow(10.0, -decimals); }
 
-}  // namespace
+double largestOf(const ArcNumbers& arc) {
+    return std::max({std::abs(arc.from.x), std::abs(arc.from.y), std::abs(arc.to.x), std::abs(arc.to.y),
+                     std::abs(arc.rx), std::abs(arc.ry)});
+}
 
-double arcCentreShift(const ArcNumbers& arc, double error) {
-    // In the space where the ellipse is a circle of the larger radius R, each end is off by up to e and the radius by
-    // up to rho. The centre lies off the chord's midpoint by h = sqrt(R^2 - a^2) for the half chord a, square to the
-    // chord; it moves with the midpoint, with h, and as the chord turns.
+/// How the rounding of an arc's numbers moves the circle that a viewer finds from them, in the space where the
+/// ellipse is a circle of the larger radius.
+struct ChordShift {
+    double radius;  ///< The larger radius.
+    double a;       ///< Half the chord.
+    double h;       ///< How far the centre lies off the chord's midpoint, square to it.
+    double end;     ///< How far an end may move.
+    double ofH;     ///< How far the centre may move square to the chord.
+    double turn;    ///< How far the chord may turn, in radians.
+};
+
+/// How the circle moves when each of the arc's numbers is off by up to `error`; none when it may be anywhere.
+std::optional<ChordShift> chordShiftOf(const ArcNumbers& arc, double error) {
+    // Each end is off by up to e and the radius by up to rho. The centre lies off the chord's midpoint by
+    // h = sqrt(R^2 - a^2), square to the chord; it moves with the midpoint, with h, and as the chord turns.
     const double radius = std::max(arc.rx, arc.ry);
-    if (!(std::min(arc.rx, arc.ry) > 0)) return std::numeric_limits<double>::infinity();
+    if (!(std::min(arc.rx, arc.ry) > 0)) return std::nullopt;
     const double stretchX = radius / arc.rx;
     const double stretchY = radius / arc.ry;
     const double rho = std::max(stretchX, stretchY) * error;
     const double e = std::sqrt(2.0) * rho;
     const double a = std::hypot((arc.to.x - arc.from.x) * stretchX, (arc.to.y - arc.from.y) * stretchY) / 2;
-    if (!(e < a)) return std::numeric_limits<double>::infinity();
+    if (!(e < a)) return std::nullopt;
     const double h = std::sqrt(std::max(radius * radius - a * a, 0.0));
     // |h'^2 - h^2| stays within q, so h moves by no more than sqrt(q), nor than q / h.
     const double q = 2 * a * e + e * e + 2 * radius * rho + rho * rho;
     const double shiftOfH = h > 0 ? std::min(std::sqrt(q), q / h) : std::sqrt(q);
     // The chord turns by no more than asin(e / a), which e / (a - e) bounds.
-    const double turn = e / (a - e);
-    return e + shiftOfH + (h + shiftOfH) * turn;
+    return ChordShift{radius, a, h, e, shiftOfH, e / (a - e)};
+}
+
+}  // namespace
+
+double arcCentreShift(const ArcNumbers& arc, double error) {
+    const std::optional<ChordShift> shift = chordShiftOf(arc, error);
+    if (!shift) return std::numeric_limits<double>::infinity();
+    return shift->end + shift->ofH + (shift->h + shift->ofH) * shift->turn;
+}
+
+double arcPathShift(const ArcNumbers& arc, bool isLarge, double error) {
+    const std::optional<ChordShift> shift = chordShiftOf(arc, error);
+    if (!shift) return std::numeric_limits<double>::infinity();
+    // An arc within half its circle keeps within half its chord of the chord's midpoint; a larger one reaches the far
+    // side of the circle.
+    const double reach = isLarge ? shift->h + shift->radius : shift->a;
+    return shift->end + shift->ofH + (reach + shift->ofH) * shift->turn;
+}
+
+int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep) {
+    // Single precision rounds a number to 24 bits.
+    constexpr double kSinglePrecision = 0x1p-24;
+    constexpr double kViewerCurveSweep = 90;
+    const double largest = largestOf(arc);
+    if (!(largest >= kLeastFarArcNumber) || !std::isfinite(largest) || !(sweep > 0)) return 0;
+    const double radius = std::max(std::abs(arc.rx), std::abs(arc.ry));
+    const int viewerCurves = std::max(static_cast<int>(std::ceil(sweep / kViewerCurveSweep)), 1);
+    if (curveDeviation(radius, sweep / viewerCurves) <= kMostCurveDeviation &&
+        arcPathShift(arc, isLarge, largest * kSinglePrecision) <= kMostArcCentreShift) {
+        return 0;
+    }
+    int curves = viewerCurves;
+    while (curves < kMostArcCurves && curveDeviation(radius, sweep / curves) > kMostCurveDeviation) ++curves;
+    return curves;
 }
 
 std::optional<int> arcDecimals(const ArcNumbers& arc) {
-    const double largest = std::max({std::abs(arc.from.x), std::abs(arc.from.y), std::abs(arc.to.x), std::abs(arc.to.y),
-                                     std::abs(arc.rx), std::abs(arc.ry)});
+    const double largest = largestOf(arc);
     if (!(largest >= kLeastFarArcNumber) || !std::isfinite(largest)) return std::nullopt;
     // Six significant digits leave the largest number this many decimals, fewer than none out here.
     const int usual = kUsualDigits - 1 - magnitudeOf(largest);

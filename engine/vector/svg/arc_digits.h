@@ -23,8 +23,27 @@ inline constexpr double kLeastFarArcNumber = 100'000;
 /// the rest of a pixel.
 inline constexpr double kMostArcCentreShift = 0.5;
 
+/// The most that the curves a far arc is written as may stray from its ellipse: a thin line shifted by a twentieth of a
+/// pixel still shows within a few levels of where it belongs.
+inline constexpr double kMostCurveDeviation = 0.05;
+/// The most that curves may take for an arc; the radii that the page holds need no more than about twenty for an
+/// ellipse.
+inline constexpr int kMostArcCurves = 64;
+/// The decimals of the points of far arcs written as curves, which keep them within a two-hundredth of a pixel.
+inline constexpr int kCurveDecimals = 2;
+
 /// The furthest a viewer may put the arc's centre when each of its numbers is off by up to `error`.
 double arcCentreShift(const ArcNumbers& arc, double error);
+
+/// The furthest a viewer may draw any point of the arc, which sweeps more than half its ellipse when `isLarge`, from
+/// where it belongs when each of its numbers is off by up to `error`. Short arcs move little with their centres.
+double arcPathShift(const ArcNumbers& arc, bool isLarge, double error);
+
+/// How many cubic curves to write an arc of `sweep` degrees as, so that every viewer keeps it on its ellipse; none for
+/// an arc that one arc command keeps there. That takes numbers below `kLeastFarArcNumber`, or a radius small enough
+/// that the curves viewers draw arcs with, a quarter at most, keep to it, and a chord whose ends single precision
+/// keeps the arc with.
+int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep);
 
 /// The decimals that the arc's numbers need to keep its centre within `kMostArcCentreShift`, or none when its numbers
 /// all stay below `kLeastFarArcNumber` or six significant digits keep the centre as well.

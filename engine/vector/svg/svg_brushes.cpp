@@ -1,5 +1,6 @@
 #include "vector/svg/svg_brushes.h"
 
+#include <algorithm>
 #include <functional>
 #include <utility>
 
@@ -79,8 +80,53 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
+/// The maps and the server's own transform as one, with the paint moved within what viewers hold.
+struct HeldPaint {
+    AffineMap map;
+    /// The straight bands that stand for the rings of a repeating radial gradient far from its centre.
+    std::optional<LinearGradientSpan> rings;
+    /// The centre of a radial gradient, moved with its space.
+    std::optional<PointF> centre;
+};
+
+/// None where viewers hold the maps as they are.
+std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
+    if (!server.moves || std::ranges::all_of(maps, holdsPaintMap)) return std::nullopt;
+    AffineMap whole{1, 0, 0, 0, 1, 0};
+    for (const AffineMap& map : maps) whole = composed(whole, map);
+    whole = composed(whole, server.ownMap);
+    const PointF pageLow = {0, 0};
+    const PointF pageHigh = {double(page.width), double(page.height)};
+    const PaintMoves& moves = *server.moves;
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+    if (moves.kind == PaintMoves::Kind::Ring && atOrigin &&
+        std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset) {
+        // A ring near the page in its space moves with that space, which then starts at the page's origin.
+        const AffineMap map = composed(whole, {1, 0, atOrigin->x, 0, 1, atOrigin->y});
+        return HeldPaint{withinViewerRange(map, server.variesOnlyInX), std::nullopt, moves.start - *atOrigin};
+    }
+    std::optional<LinearGradientSpan> rings;
+    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
+        // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
+        rings = straightRingsOf(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+    }
+    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
+    return HeldPaint{withinViewerRange(heldPaintMap(whole, held, pageLow, pageHigh), server.variesOnlyInX), rings,
+                     std::nullopt};
+}
+
+/// Numbers that place a moved paint: fractions of a pixel would show, where four digits of a far map's shift did not.
+constexpr int kHeldPrecision = 10;
+
 /// The attribute takes the place of the one on the server's element, so it has to repeat that.
-std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps) {
+std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps,
+                          const std::optional<HeldPaint>& held) {
+    if (held) {
+        const AffineMap& m = held->map;
+        std::string list;
+        appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, kHeldPrecision);
+        return list;
+    }
     std::string list;
     for (const AffineMap& map : maps) {
         // Only the last map starts from the paint's own axes.
@@ -212,11 +258,25 @@ SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
 
 SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
+    const std::optional<HeldPaint> held = heldPaintOf(server, maps, {writer_.getWidth(), writer_.getHeight()});
     const SVGId id = nextSVGId();
-    SVGElementWriter(defs_, server.elementName(), id)
-        .href(paint)
-        .attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps))
-        .empty();
+    // A linear gradient takes its stops from a radial one that it refers to.
+    SVGElementWriter element(defs_, held && held->rings ? "linearGradient" : server.elementName(), id);
+    element.href(paint);
+    if (held && held->rings) {
+        const auto [start, end] = *held->rings;
+        element.number("x1", start.x, kHeldPrecision)
+            .number("y1", start.y, kHeldPrecision)
+            .number("x2", end.x, kHeldPrecision)
+            .number("y2", end.y, kHeldPrecision)
+            .attribute("spreadMethod", "repeat")
+            .attribute("gradientUnits", "userSpaceOnUse");
+    }
+    if (held && held->centre) {
+        // The focus goes with the centre, unless the gradient names one.
+        element.number("cx", held->centre->x, kHeldPrecision).number("cy", held->centre->y, kHeldPrecision);
+    }
+    element.attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps, held)).empty();
     return id;
 }
 

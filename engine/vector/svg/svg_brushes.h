@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "vector/page_reach.h"
 #include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
 #include "vector/svg/svg_gradients.h"
@@ -26,6 +27,9 @@ struct PaintServer {
     Kind kind;
     SVGId id = nextSVGId();
     std::string ownTransform;
+    AffineMap ownMap{1, 0, 0, 0, 1, 0};  ///< What `ownTransform` says.
+    /// How the paint may be moved within its space, before its own transform, where it may.
+    std::optional<PaintMoves> moves;
     bool variesOnlyInX = false;
     bool isOpaque = false;              ///< Written, and covering every point of the plane opaquely.
     std::optional<int> transparency;    ///< Of every point, when it is written and that does not vary.

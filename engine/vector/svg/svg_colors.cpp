@@ -44,7 +44,9 @@ void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker
 
 PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table, StopMaker toStops,
                          bool periodic) {
-    PaintServer server{.kind = PaintServer::Kind::LinearGradient, .variesOnlyInX = start.y == end.y};
+    PaintServer server{.kind = PaintServer::Kind::LinearGradient,
+                       .moves = PaintMoves::gradient(start, end, periodic),
+                       .variesOnlyInX = start.y == end.y};
     if (!table.empty()) {
         const std::vector<SVGStop> stops = toStops(table);
         writeLinearGradient(defs, server.id, start, end, stops, periodic);
@@ -60,6 +62,9 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
         const std::vector<SVGStop> stops = toStops(table);
         writeRadialGradient(defs, server.id, ellipse, stops, periodic);
         server.ownTransform = ellipse.scaling();
+        const double yScale = static_cast<double>(ellipse.ry) / ellipse.rx;
+        if (!server.ownTransform.empty()) server.ownMap = {1, 0, 0, 0, yScale, 0};
+        server.moves = PaintMoves::ring({double(ellipse.cx), ellipse.cy / yScale}, ellipse.rx, periodic);
         noteTransparency(server, table, toStops, stops);
     }
     return server;
@@ -81,8 +86,10 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
     const auto [width, height] = DrawArea::getImageSize(file);
     if (width != 0 && height != 0) {
         const char* mediaType = DrawArea::getMediaType(DrawArea::getImageType(file));
-        writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}},
-                     filling.cellOf({width, height}), filling.fill);
+        const Size cell = filling.cellOf({width, height});
+        writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}}, cell,
+                     filling.fill);
+        server.moves = PaintMoves::cells({double(origin.x), double(origin.y)}, cell);
         server.isOpaque = isOpaque;
     }
     return server;

@@ -120,11 +120,13 @@ void DrawSVGImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
 }
 
 void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    // Viewers draw a dashed line dash by dash, so there only its points count.
+    // Viewers draw a dashed line dash by dash, so there only its points count, and how many dashes there are.
     const PageReach reach = pageReach();
-    const bool isDashed = dashPeriodOf(color) > 0;
-    if (isDashed && hasPointBeyondHeld(points, reach))
-        return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
+    const int period = dashPeriodOf(color);
+    const bool isDashed = period > 0;
+    const bool hasTooMany = hasTooManyDashes(points, isClosed, period, reach);
+    if (isDashed && (hasTooMany || hasPointBeyondHeld(points, reach)))
+        return paintDashedRuns(dashedRunsWithin(points, isClosed, reach, hasTooMany), color, width, joinOf(width));
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
@@ -141,9 +143,11 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     const PageReach reach = pageReach();
     const bool isFar = pathRunsBeyondHeld(edges, isClosed, reach);
+    const int period = dashPeriodOf(strokeColor);
+    const bool hasTooMany = hasTooManyDashes(edges, isClosed, period, reach);
     // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
-    // has got to. The fill is cut as a polygon all the same.
-    const bool cutsDashes = isFar && dashPeriodOf(strokeColor) > 0;
+    // has got to. The fill is cut as a polygon all the same, where it runs far out.
+    const bool cutsDashes = period > 0 && (isFar || hasTooMany);
     const bool isFilled = !isTransparent(fillColor);
     if (!cutsDashes || isFilled) {
         SVGElementWriter shape = startShape("path");
@@ -159,7 +163,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     if (!cutsDashes) return;
     flushPolyLine();
     const SVGId fill = lastShape_;
-    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
+    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach, hasTooMany), strokeColor, 1, join);
     // What is painted over later is the fill.
     if (isFilled) lastShape_ = fill;
 }
@@ -170,10 +174,17 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     // Rounded corners are cut off with the sides they join only when they stay out of sight with them. Larger ones
     // would come into sight there, so a box with such corners that runs beyond what viewers hold is cut as the outline
-    // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer.
+    // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer,
+    // and one with more dashes round it than viewers dash.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    const bool isDashed = dashPeriodOf(strokeColor) > 0;
-    if ((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) {
+    const int period = dashPeriodOf(strokeColor);
+    const bool isDashed = period > 0;
+    const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
+                                PointF{topLeft.x, bottomRight.y}};
+    // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
+    const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
+    if (((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) ||
+        hasTooManyDashes(corners, true, period, pageReach()) || isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())

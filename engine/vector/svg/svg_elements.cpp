@@ -12,6 +12,7 @@
 #include "base/array_view.h"
 #include "base/color.h"
 #include "base/compression.h"
+#include "vector/arc_curves.h"
 #include "vector/shading.h"
 #include "vector/svg/arc_digits.h"
 
@@ -50,9 +51,34 @@ void writeArcTo(SVGElementWriter& path, const PathArc& arc, bool isLarge, PointF
 /// Whether the edge is a whole ellipse, written as two halves: an arc that ends where it starts is dropped by viewers.
 bool isWholeEllipse(const PathEdge& edge) { return edge.arc && edge.arc->isLarge && coincide(edge.from, edge.to); }
 
+/// Whether the edge is a whole ellipse too small to write.
+bool isDot(const PathEdge& edge) {
+    constexpr double kMinRadius = 0.005;
+    const PointF radius = edge.from - edge.arc->centre;
+    return std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius;
+}
+
+/// The degrees that the arc sweeps, clockwise from its start bearing.
+double sweepOf(const PathArc& arc) {
+    const double start = nqv::pmod(arc.startAngle, 360);
+    return nqv::pmod(nqv::pmod(arc.endAngle, 360) - start, 360);
+}
+
+/// How many curves the edge's arc is written as; none for a straight edge or an arc that one command keeps.
+int curveCountOf(const PathEdge& edge) {
+    if (!edge.arc) return 0;
+    const PathArc& arc = *edge.arc;
+    if (isWholeEllipse(edge)) {
+        return isDot(edge) ? 0 : arcCurveCount({edge.from, arc.centre * 2 - edge.from, arc.rx, arc.ry}, false, 360);
+    }
+    if (coincide(edge.from, edge.to)) return 0;
+    return arcCurveCount({edge.from, edge.to, arc.rx, arc.ry}, arc.isLarge, sweepOf(arc));
+}
+
 /// The decimals that the ends of the edge's arc need; none for a straight edge or an arc kept by six digits.
 std::optional<int> decimalsOf(const PathEdge& edge) {
     if (!edge.arc) return std::nullopt;
+    if (curveCountOf(edge) > 0) return kCurveDecimals;
     if (isWholeEllipse(edge)) {
         return arcDecimals({edge.from, edge.arc->centre * 2 - edge.from, edge.arc->rx, edge.arc->ry});
     }
@@ -60,20 +86,63 @@ std::optional<int> decimalsOf(const PathEdge& edge) {
     return arcDecimals({edge.from, edge.to, edge.arc->rx, edge.arc->ry});
 }
 
+/// The arc from the pen to `to` as `count` curves of equal sweep, with `to` to `endDecimals` places. Viewers keep to
+/// curves as written, where they draw an arc command with curves of their own and find its centre again.
+void writeCurvesTo(SVGElementWriter& path, const PathArc& arc, double sweep, int count, PointF to,
+                   std::optional<int> endDecimals) {
+    const double start = nqv::pmod(arc.startAngle, 360);
+    const double step = sweep / count;
+    for (int i = 0; i < count; ++i) {
+        // A reversed arc runs from its end bearing back to its start.
+        Curve curve = curveAlong(arc, start + step * (arc.isReversed ? count - 1 - i : i), step);
+        if (arc.isReversed) std::reverse(curve.begin(), curve.end());
+        path << " C";
+        writePoint(path, curve[1], kCurveDecimals);
+        path << " ";
+        writePoint(path, curve[2], kCurveDecimals);
+        path << " ";
+        writePoint(path, i + 1 < count ? curve[3] : to, i + 1 < count ? kCurveDecimals : endDecimals);
+    }
+}
+
 /// The edge after the pen; its end takes `endDecimals` places, which the edge after it may need as its start.
 void writeEdge(SVGElementWriter& path, const PathEdge& edge, std::optional<int> decimals,
                std::optional<int> endDecimals) {
+    if (const int curves = curveCountOf(edge); curves > 0) {
+        const double sweep = isWholeEllipse(edge) ? 360 : sweepOf(*edge.arc);
+        return writeCurvesTo(path, *edge.arc, sweep, curves, edge.to, endDecimals);
+    }
     if (!coincide(edge.from, edge.to)) {
         if (edge.arc) return writeArcTo(path, *edge.arc, edge.arc->isLarge, edge.to, decimals, endDecimals);
         path << " L";
         writePoint(path, edge.to, endDecimals);
-    } else if (isWholeEllipse(edge)) {
-        constexpr double kMinRadius = 0.005;
-        const PointF radius = edge.from - edge.arc->centre;
-        if (std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius) return;
+    } else if (isWholeEllipse(edge) && !isDot(edge)) {
         writeArcTo(path, *edge.arc, false, edge.arc->centre * 2 - edge.from, decimals, decimals);
         writeArcTo(path, *edge.arc, false, edge.to, decimals, endDecimals);
     }
+}
+
+/// A corner of a rounded box, after the side that leads to it; it turns a quarter clockwise from the bearing `start`.
+struct BoxCorner {
+    PointF sideEnd;
+    int radius;
+    PointF centre;
+    double start;
+    PointF cornerEnd;
+
+    ArcNumbers numbers() const { return {sideEnd, cornerEnd, double(radius), double(radius)}; }
+    int curveCount() const { return radius > 0 ? arcCurveCount(numbers(), false, 90) : 0; }
+};
+
+/// The corners clockwise from the top left.
+std::array<BoxCorner, 4> boxCorners(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
+    const auto [x1, y1] = topLeft;
+    const auto [x2, y2] = bottomRight;
+    const auto [r1, r2, r3, r4] = radii;
+    return {{{{x1, y1 + r1}, r1, {x1 + r1, y1 + r1}, 270, {x1 + r1, y1}},
+             {{x2 - r2, y1}, r2, {x2 - r2, y1 + r2}, 0, {x2, y1 + r2}},
+             {{x2, y2 - r3}, r3, {x2 - r3, y2 - r3}, 90, {x2 - r3, y2}},
+             {{x1 + r4, y2}, r4, {x1 + r4, y2 - r4}, 180, {x1, y2 - r4}}}};
 }
 
 /// Paints the input's alpha in `color`. Filters work on linear light, for which squaring is close enough.
@@ -111,32 +180,36 @@ void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool
 }
 
 void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    const auto [x1, y1] = topLeft;
-    const auto [x2, y2] = bottomRight;
-    const auto [r1, r2, r3, r4] = radii;
-    const auto sideAndCorner = [&path](PointF sideEnd, int radius, PointF cornerEnd) {
-        const std::optional<int> decimals =
-            radius > 0 ? arcDecimals({sideEnd, cornerEnd, static_cast<double>(radius), static_cast<double>(radius)})
-                       : std::nullopt;
+    path.beginValue("d") << "M" << PointF{topLeft.x, bottomRight.y - radii.bottomLeft};
+    for (const BoxCorner& corner : boxCorners(topLeft, bottomRight, radii)) {
+        const int curves = corner.curveCount();
+        const std::optional<int> decimals = curves > 0          ? kCurveDecimals
+                                            : corner.radius > 0 ? arcDecimals(corner.numbers())
+                                                                : std::nullopt;
         path << " L";
-        writePoint(path, sideEnd, decimals);
-        if (radius <= 0) return;
+        writePoint(path, corner.sideEnd, decimals);
+        if (corner.radius <= 0) continue;
+        const double radius = corner.radius;
+        if (curves > 0) {
+            const PathArc arc{corner.centre, radius, radius, corner.start, corner.start + 90, false, false};
+            writeCurvesTo(path, arc, 90, curves, corner.cornerEnd, decimals);
+            continue;
+        }
         path << " A";
         if (decimals) {
             writePair(path, radius, radius, *decimals);
         } else {
-            path << radius << "," << radius;
+            path << corner.radius << "," << corner.radius;
         }
         path << " 0 0 1 ";
-        writePoint(path, cornerEnd, decimals);
-    };
-
-    path.beginValue("d") << "M" << PointF{x1, y2 - r4};
-    sideAndCorner({x1, y1 + r1}, r1, {x1 + r1, y1});
-    sideAndCorner({x2 - r2, y1}, r2, {x2, y1 + r2});
-    sideAndCorner({x2, y2 - r3}, r3, {x2 - r3, y2});
-    sideAndCorner({x1 + r4, y2}, r4, {x1, y2 - r4});
+        writePoint(path, corner.cornerEnd, decimals);
+    }
     path.endValue();
+}
+
+bool cornersNeedCurves(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
+    return std::ranges::any_of(boxCorners(topLeft, bottomRight, radii),
+                               [](const BoxCorner& corner) { return corner.curveCount() > 0; });
 }
 
 void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image) {
