@@ -17,6 +17,8 @@ namespace {
 
 bool isFinite(PointF point) { return std::isfinite(point.x) && std::isfinite(point.y); }
 
+double distanceBetween(PointF from, PointF to) { return std::hypot(to.x - from.x, to.y - from.y); }
+
 /// How many pixels of a page of this size fall on one pixel of any viewer, at the fewest. A viewer shows a page whose
 /// side runs beyond what it holds only scaled down to what it holds, in the page's proportions.
 double leastShrinkOf(Size size) {
@@ -41,9 +43,28 @@ PointF pointAlong(PointF from, PointF to, double fraction) {
     return {along(from.x, to.x), along(from.y, to.y)};
 }
 
-/// The length of `arc` from the angle `start` to `end`, which place points as `appendArcPoints` does. Pieces of at
-/// most a 64th of a turn are each summed at the nodes of Gauss and Legendre: on an ellipse up to a hundred times as
-/// wide as it is high, a quarter comes out within a hundred millionth of its radius.
+/// Whether one of the points lies beyond what viewers hold. The caller sees to it that they are finite.
+bool anyBeyondHeld(std::span<const PointF> points, const PageReach& reach) {
+    const auto isBeyond = [held = reach.held](PointF point) {
+        return std::abs(point.x) > held || std::abs(point.y) > held;
+    };
+    return std::ranges::any_of(points, isBeyond);
+}
+
+/// The corners of the box round the ellipse of `arc`, the top left one first.
+std::array<PointF, 2> boxOf(const PathArc& arc) {
+    const PointF radii = {arc.rx, arc.ry};
+    return {arc.centre - radii, arc.centre + radii};
+}
+
+/// The point of `arc` at `angle`, in radians clockwise from 12 o'clock as the arc's own angles run.
+PointF pointOnArc(const PathArc& arc, double angle) {
+    return {arc.centre.x + arc.rx * std::sin(angle), arc.centre.y - arc.ry * std::cos(angle)};
+}
+
+/// The length of `arc` from the angle `start` to `end`, in radians as `pointOnArc` takes them. Pieces of at most a
+/// 64th of a turn are each summed at the nodes of Gauss and Legendre: on an ellipse up to a hundred times as wide as
+/// it is high, a quarter comes out within a hundred millionth of its radius.
 double arcLength(const PathArc& arc, double start, double end) {
     if (arc.rx == arc.ry) return arc.rx * std::abs(end - start);
     static constexpr std::array<std::array<double, 2>, 4> kNodes = {{{0.1834346424956498, 0.3626837833783620},
@@ -64,59 +85,89 @@ double arcLength(const PathArc& arc, double start, double end) {
     return length * std::abs(half);
 }
 
-/// Appends the points of the arc of `edge`, after its start, to `points`, and the length of the arc from the point
-/// before to each to `lengths` where there is one. The arc is split into chords that stray from it by less than a
-/// twentieth of a pixel as the page can be shown, but where it lies beyond `reach` the chords are left long. A quarter
+/// A pen run of a path, its arcs split into chords.
+struct PenRun {
+    std::vector<PointF> points;
+    std::vector<double> lengths;  ///< Of the path from each point to the next, where the run is measured.
+    bool isMeasured = false;
+
+    /// Adds a point that the path reaches `length` pixels after the last one.
+    void add(PointF point, double length) {
+        if (isMeasured) lengths.push_back(length);
+        points.push_back(point);
+    }
+    /// Adds a point that the path reaches straight from the last one.
+    void addStraight(PointF point) { add(point, distanceBetween(points.back(), point)); }
+};
+
+/// Adds to `run` the chords of `arc` from the angle `start` to `end`, halving the piece of the arc until its chord
+/// strays from it by no more than a twentieth of a pixel as the page can be shown, or it lies beyond `reach`, where
+/// the chord may be long, or it has been halved 16 times.
+void appendChords(PenRun& run, const PathArc& arc, const PageReach& reach, double start, double end, int depth) {
+    constexpr double kShownTolerance = 0.05;
+    constexpr int kDeepestSplit = 16;
+    const PointF from = pointOnArc(arc, start);
+    const PointF to = pointOnArc(arc, end);
+    // How far the piece strays from its chord, taken as on a circle of the larger radius.
+    const double bulge = 2 * std::max(arc.rx, arc.ry) * std::pow(std::sin((end - start) / 4), 2);
+    const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
+    const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
+    if (bulge <= kShownTolerance * reach.leastShrink || depth == kDeepestSplit || !reach.meets(low, high)) {
+        run.add(to, arcLength(arc, start, end));
+        return;
+    }
+    const double middle = (start + end) / 2;
+    appendChords(run, arc, reach, start, middle, depth + 1);
+    appendChords(run, arc, reach, middle, end, depth + 1);
+}
+
+/// Adds to `run` the points of the arc of `edge` after its start, split into chords as `appendChords` does. A quarter
 /// of an arc thus takes a few thousand chords at the most, however large the arc and the page.
-void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const PageReach& reach,
-                     std::vector<double>* lengths = nullptr) {
+void appendArcPoints(PenRun& run, const PathEdge& edge, const PageReach& reach) {
     const PathArc& arc = *edge.arc;
-    const auto appendChord = [&](PointF to, double length) {
-        if (lengths) lengths->push_back(length);
-        points.push_back(to);
-    };
-    const auto appendEnd = [&] {
-        appendChord(edge.to, std::hypot(edge.to.x - points.back().x, edge.to.y - points.back().y));
-    };
-    if (arc.rx <= 0 || arc.ry <= 0) return appendEnd();
-    // Angles run clockwise from 12 o'clock, as the arc's own do.
+    if (arc.rx <= 0 || arc.ry <= 0) {
+        run.addStraight(edge.to);
+        return;
+    }
     const auto angleOf = [&arc](PointF point) {
         return std::atan2((point.x - arc.centre.x) / arc.rx, (arc.centre.y - point.y) / arc.ry);
-    };
-    const auto pointAt = [&arc](double angle) {
-        return PointF{arc.centre.x + arc.rx * std::sin(angle), arc.centre.y - arc.ry * std::cos(angle)};
     };
     constexpr double kTurn = 2 * std::numbers::pi;
     double sweep = kTurn;
     if (!coincide(edge.from, edge.to)) {
         sweep = std::fmod(angleOf(edge.to) - angleOf(edge.from), kTurn);
         if (sweep < 0) sweep += kTurn;
-        if (sweep == 0) return appendEnd();
+        if (sweep == 0) {
+            run.addStraight(edge.to);
+            return;
+        }
     } else if (!arc.isLarge) {
         return;
     }
     if (arc.isReversed) sweep -= kTurn;
 
-    constexpr double kShownTolerance = 0.05;
-    constexpr int kDeepestSplit = 16;
-    const double tolerance = kShownTolerance * reach.leastShrink;
-    const double radius = std::max(arc.rx, arc.ry);
-    const auto split = [&](const auto& self, double start, double end, int depth) -> void {
-        const PointF from = pointAt(start);
-        const PointF to = pointAt(end);
-        const double bulge = 2 * radius * std::pow(std::sin((end - start) / 4), 2);
-        const PointF low = PointF{std::min(from.x, to.x), std::min(from.y, to.y)} - PointF{bulge, bulge};
-        const PointF high = PointF{std::max(from.x, to.x), std::max(from.y, to.y)} + PointF{bulge, bulge};
-        if (bulge <= tolerance || depth == kDeepestSplit || !reach.meets(low, high))
-            return appendChord(to, arcLength(arc, start, end));
-        self(self, start, (start + end) / 2, depth + 1);
-        self(self, (start + end) / 2, end, depth + 1);
-    };
     const double start = angleOf(edge.from);
     const int quarters = static_cast<int>(std::ceil(std::abs(sweep) / (kTurn / 4)));
     for (int i = 0; i < quarters; ++i)
-        split(split, start + sweep * i / quarters, start + sweep * (i + 1) / quarters, 0);
-    points.back() = edge.to;
+        appendChords(run, arc, reach, start + sweep * i / quarters, start + sweep * (i + 1) / quarters, 0);
+    // The arc ends exactly where the edge does, whatever the sums of its angles come to.
+    run.points.back() = edge.to;
+}
+
+/// The pen runs of a path, with the lengths between their points if `isMeasured`.
+std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, bool isMeasured = false) {
+    std::vector<PenRun> runs;
+    const PathEdge* previous = nullptr;
+    for (const PathEdge& edge : edges) {
+        if (!previous || !edge.continues(*previous)) runs.push_back({.points = {edge.from}, .isMeasured = isMeasured});
+        if (edge.arc) {
+            appendArcPoints(runs.back(), edge, reach);
+        } else if (!coincide(edge.from, edge.to)) {
+            runs.back().addStraight(edge.to);
+        }
+        previous = &edge;
+    }
+    return runs;
 }
 
 /// Whether viewers lose the place of the straight edge from `from` to `to`, which they step down from its upper end to
@@ -124,31 +175,27 @@ void appendArcPoints(std::vector<PointF>& points, const PathEdge& edge, const Pa
 /// and its width times the height between overflows. The top row drawn may lie as low as the bottom of the page, where
 /// only part of it is drawn; where the edge passes beside the page, viewers draw it as an upright edge at the page's
 /// side.
-bool losesPlaceOf(PointF from, PointF to, const PageReach& reach) {
+bool losesPlaceOfEdge(PointF from, PointF to, const PageReach& reach) {
     const PointF upper = to.y < from.y ? to : from;
     const PointF lower = to.y < from.y ? from : to;
     if (!(upper.y < reach.top && lower.y >= 0)) return false;
-    const double pageWidth = reach.right - kOffSurfaceReach;
-    const double pageHeight = reach.bottom - kOffSurfaceReach;
+    const double pageWidth = reach.page.width;
+    const double pageHeight = reach.page.height;
     const auto xAt = [upper, lower](double y) { return pointAlong(upper, lower, fractionAt(upper.y, lower.y, y)).x; };
     const auto [leftmost, rightmost] = std::minmax({xAt(0), xAt(std::min(lower.y, pageHeight))});
     if (rightmost < 0 || leftmost > pageWidth) return false;
-    return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan();
+    return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan;
 }
 
-/// The part of a line within a reach, and the fraction of the line's length before it.
-struct Cut {
-    PointF from, to;
-    double before;
-};
-
-/// The part of the line from `from` to `to` within `reach`; none when the line passes outside.
-std::optional<Cut> partWithin(const PageReach& reach, PointF from, PointF to) {
-    double enter = 0;
+/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out;
+/// none when the line passes outside.
+std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
+    double enter = 0;  // The fractions of the line at which it enters the reach and leaves it.
     double leave = 1;
     PointF entry = from;
     PointF exit = to;
-    const auto cut = [&](double PointF::*axis, double low, double high) {
+    // Narrows the part to where the line lies from `low` to `high` along `axis`; returns whether any is left.
+    const auto keepBetween = [&](double PointF::*axis, double low, double high) {
         const double start = from.*axis;
         const double end = to.*axis;
         if (start == end) return start >= low && start <= high;
@@ -167,56 +214,82 @@ std::optional<Cut> partWithin(const PageReach& reach, PointF from, PointF to) {
         }
         return enter <= leave;
     };
-    if (!cut(&PointF::x, reach.left, reach.right) || !cut(&PointF::y, reach.top, reach.bottom)) return std::nullopt;
-    return Cut{entry, exit, enter};
+    if (!keepBetween(&PointF::x, reach.left, reach.right) || !keepBetween(&PointF::y, reach.top, reach.bottom))
+        return std::nullopt;
+    // A line whose length runs past what a double holds is measured to where it enters instead.
+    const double length = distanceBetween(from, to);
+    return LinePart{entry, exit, std::isfinite(length) ? enter * length : distanceBetween(from, entry)};
 }
 
-/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out.
-std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
-    const std::optional<Cut> part = partWithin(reach, from, to);
-    if (!part) return std::nullopt;
-    const double length = std::hypot(to.x - from.x, to.y - from.y);
-    const double before =
-        std::isfinite(length) ? part->before * length : std::hypot(part->from.x - from.x, part->from.y - from.y);
-    return LinePart{part->from, part->to, before};
+/// The length of `chain`, for a path that runs `lengths` from each point to the next where they are given, as
+/// `dashedRunsAlong` takes them.
+double chainLength(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed) {
+    double length = 0;
+    for (size_t i = 1; i < chain.size(); ++i)
+        length += lengths.empty() ? distanceBetween(chain[i - 1], chain[i]) : lengths[i - 1];
+    if (isClosed && chain.size() > 1) length += distanceBetween(chain.back(), chain.front());
+    return length;
+}
+
+/// `dashedRunsWithin`, for a path that runs `lengths` from each point of `chain` to the next rather than straight, as
+/// along the chords of an arc; no lengths are those of straight edges. The closing edge is straight.
+std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
+                                       const PageReach& reach, bool cutsEveryEdge) {
+    std::vector<DashedRun> runs;
+    double length = 0;
+    bool goesOn = false;  // Whether the last run reaches the end of the edge before.
+    const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
+        const std::optional<LinePart> part =
+            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, true);
+        if (part && goesOn && part->lengthBefore == 0) {
+            runs.back().points.push_back(part->to);
+        } else if (part) {
+            runs.push_back({{part->from, part->to}, length + part->lengthBefore});
+        }
+        goesOn = part && part->to == to;
+        length += edgeLength.value_or(distanceBetween(from, to));
+    };
+    for (size_t i = 1; i < chain.size(); ++i)
+        addEdge(chain[i - 1], chain[i], lengths.empty() ? std::nullopt : std::optional(lengths[i - 1]));
+    if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
+    return runs;
 }
 
 }  // namespace
 
-PageReach::PageReach(Size size, HeldCoordinates held)
-    : left(-kOffSurfaceReach),
+PageReach::PageReach(Size size, HeldCoordinates viewersHold)
+    : page(size),
+      left(-kOffSurfaceReach),
       top(-kOffSurfaceReach),
       right(static_cast<double>(size.width) + kOffSurfaceReach),
       bottom(static_cast<double>(size.height) + kOffSurfaceReach),
       leastShrink(leastShrinkOf(size)),
-      boundsWrittenNumbers(held.isOnWrittenNumbers),
-      held_(held.largest * leastShrink),
-      heldSteppedSpan_(held.largestSteppedSpan * leastShrink * leastShrink),
-      heldDashRounds_(held.largestDashRounds) {
-    if (held.isOnWrittenNumbers) held_ = std::max({held_, -left, -top, right, bottom});
+      boundsWrittenNumbers(viewersHold.isOnWrittenNumbers),
+      held(viewersHold.largest * leastShrink),
+      heldSteppedSpan(viewersHold.largestSteppedSpan * leastShrink * leastShrink),
+      heldDashRounds(viewersHold.largestDashRounds) {
+    if (boundsWrittenNumbers) held = std::max({held, -left, -top, right, bottom});
 }
 
 PointF PageReach::nearest(PointF point) const {
     return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)};
 }
 
-bool runsFarOut(std::span<const PointF> points, const PageReach& reach) {
-    const double held = reach.held();
-    const auto isFar = [held](PointF point) { return std::abs(point.x) > held || std::abs(point.y) > held; };
-    return std::ranges::all_of(points, isFinite) && std::ranges::any_of(points, isFar);
+bool hasPointBeyondHeld(std::span<const PointF> points, const PageReach& reach) {
+    return std::ranges::all_of(points, isFinite) && anyBeyondHeld(points, reach);
 }
 
-bool runsFarOut(PointF from, PointF to, const PageReach& reach) { return runsFarOut(std::array{from, to}, reach); }
+bool hasPointBeyondHeld(PointF from, PointF to, const PageReach& reach) {
+    return hasPointBeyondHeld(std::array{from, to}, reach);
+}
 
-bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
-    if (!runsFarOut(chain, reach)) {
-        if (chain.empty() || !std::ranges::all_of(chain, isFinite)) return false;
-        for (size_t i = 1; i < chain.size(); ++i) {
-            if (losesPlaceOf(chain[i - 1], chain[i], reach)) return true;
-        }
-        return isClosed && losesPlaceOf(chain.back(), chain.front(), reach);
+bool chainRunsBeyondHeld(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
+    if (chain.empty() || !std::ranges::all_of(chain, isFinite)) return false;
+    if (anyBeyondHeld(chain, reach)) return true;
+    for (size_t i = 1; i < chain.size(); ++i) {
+        if (losesPlaceOfEdge(chain[i - 1], chain[i], reach)) return true;
     }
-    return true;
+    return isClosed && losesPlaceOfEdge(chain.back(), chain.front(), reach);
 }
 
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
@@ -227,38 +300,44 @@ bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
     });
 }
 
-bool runsFarOut(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
-    bool isFar = false;
+bool pathRunsBeyondHeld(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+    // Finite radii round a finite centre may still put the box of an arc beyond what a double holds. Such a path is
+    // left as one with a value that is not finite is.
+    const auto hasFiniteBox = [](const PathEdge& edge) {
+        return !edge.arc || std::ranges::all_of(boxOf(*edge.arc), isFinite);
+    };
+    if (!hasOnlyFiniteValues(edges) || !std::ranges::all_of(edges, hasFiniteBox)) return false;
+    const auto runsBeyond = [&reach](const PathEdge& edge) {
+        if (anyBeyondHeld(std::array{edge.from, edge.to}, reach)) return true;
+        return edge.arc ? anyBeyondHeld(boxOf(*edge.arc), reach) : losesPlaceOfEdge(edge.from, edge.to, reach);
+    };
     const PathEdge* runStart = nullptr;
     const PathEdge* previous = nullptr;
-    const auto closesFarOut = [&] { return isClosed && runStart && losesPlaceOf(previous->to, runStart->from, reach); };
+    // A fill closes each run with a straight edge back to its start.
+    const auto losesClosingEdge = [&] {
+        return isClosed && runStart && losesPlaceOfEdge(previous->to, runStart->from, reach);
+    };
     for (const PathEdge& edge : edges) {
         if (!previous || !edge.continues(*previous)) {
-            isFar = isFar || closesFarOut();
+            if (losesClosingEdge()) return true;
             runStart = &edge;
         }
         previous = &edge;
-        std::array points = {edge.from, edge.to, edge.from, edge.to};
-        if (edge.arc) {
-            const PointF radii = {edge.arc->rx, edge.arc->ry};
-            points[2] = edge.arc->centre - radii;
-            points[3] = edge.arc->centre + radii;
-        }
-        if (!std::ranges::all_of(points, isFinite)) return false;
-        isFar = isFar || runsFarOut(points, reach) || (!edge.arc && losesPlaceOf(edge.from, edge.to, reach));
+        if (runsBeyond(edge)) return true;
     }
-    return isFar || closesFarOut();
+    return losesClosingEdge();
 }
 
 bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorner) {
-    if (!runsFarOut(corner, oppositeCorner, reach)) return false;
+    if (!hasPointBeyondHeld(corner, oppositeCorner, reach)) return false;
     corner = reach.nearest(corner);
     oppositeCorner = reach.nearest(oppositeCorner);
     return true;
 }
 
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed) {
-    const bool isFar = reach.boundsWrittenNumbers ? runsFarOut(placed, reach) : runsFarOut(low, high, reach);
+    const bool isFar =
+        reach.boundsWrittenNumbers ? hasPointBeyondHeld(placed, reach) : hasPointBeyondHeld(low, high, reach);
     return isFar && !reach.meets(low, high);
 }
 
@@ -294,69 +373,6 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
     return chain;
 }
 
-namespace {
-
-/// A pen run of a path, its arcs split into chords.
-struct PenRun {
-    std::vector<PointF> points;
-    std::vector<double> lengths;  ///< Of the path from each point to the next, where they are asked for.
-};
-
-std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, bool measures = false) {
-    std::vector<PenRun> runs;
-    const PathEdge* previous = nullptr;
-    for (const PathEdge& edge : edges) {
-        if (!previous || !edge.continues(*previous)) runs.push_back({{edge.from}, {}});
-        std::vector<PointF>& points = runs.back().points;
-        std::vector<double>* lengths = measures ? &runs.back().lengths : nullptr;
-        if (edge.arc) {
-            appendArcPoints(points, edge, reach, lengths);
-        } else if (!coincide(edge.from, edge.to)) {
-            if (lengths) lengths->push_back(std::hypot(edge.to.x - points.back().x, edge.to.y - points.back().y));
-            points.push_back(edge.to);
-        }
-        previous = &edge;
-    }
-    return runs;
-}
-
-/// The length of `chain`, with the lengths of the path between its points where they are given, as `dashedRunsAlong`
-/// takes them.
-double chainLength(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed) {
-    double length = 0;
-    const auto edgeLength = [](PointF from, PointF to) { return std::hypot(to.x - from.x, to.y - from.y); };
-    for (size_t i = 1; i < chain.size(); ++i)
-        length += i <= lengths.size() ? lengths[i - 1] : edgeLength(chain[i - 1], chain[i]);
-    if (isClosed && chain.size() > 1) length += edgeLength(chain.back(), chain.front());
-    return length;
-}
-
-/// `dashedRunsWithin`, with the lengths of the path between the points of `chain` where they are not those of the
-/// chords.
-std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
-                                       const PageReach& reach, bool cutsEveryEdge) {
-    std::vector<DashedRun> runs;
-    double length = 0;
-    bool goesOn = false;  // Whether the last run reaches the end of the edge before.
-    const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
-        const std::optional<LinePart> part =
-            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, true);
-        if (part && goesOn && part->lengthBefore == 0) {
-            runs.back().points.push_back(part->to);
-        } else if (part) {
-            runs.push_back({{part->from, part->to}, length + part->lengthBefore});
-        }
-        goesOn = part && part->to == to;
-        length += edgeLength.value_or(std::hypot(to.x - from.x, to.y - from.y));
-    };
-    for (size_t i = 1; i < chain.size(); ++i)
-        addEdge(chain[i - 1], chain[i], i <= lengths.size() ? std::optional(lengths[i - 1]) : std::nullopt);
-    if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
-    return runs;
-}
-
-}  // namespace
-
 std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
                                                 const PageReach& reach) {
     std::vector<std::vector<PointF>> runs;
@@ -366,7 +382,7 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
 }
 
 bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
-    return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds() * period;
+    return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds * period;
 }
 
 bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
@@ -375,7 +391,7 @@ bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)
         length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
-    return length > reach.heldDashRounds() * period;
+    return length > reach.heldDashRounds * period;
 }
 
 std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
@@ -421,13 +437,19 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
 }
 
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
-    const bool isFar = isDashed ? runsFarOut(from, to, reach) : runsFarOut(std::array{from, to}, false, reach);
-    return isFar ? partToReach(reach, from, to) : LinePart{from, to, 0};
+    const bool isFar =
+        isDashed ? hasPointBeyondHeld(from, to, reach) : chainRunsBeyondHeld(std::array{from, to}, false, reach);
+    if (!isFar) return LinePart{from, to, 0};
+    return partToReach(reach, from, to);
 }
 
 double reachOfGlyphs(const VectorGlyphRun& run) {
+    // How far, in sizes of its font, a glyph may show from where the boxes and offsets of the glyphs before it place
+    // it, with much to spare: its image may overhang its box, and the boxes of glyphs need not meet end to end. It is
+    // allowed for once for each glyph, and once more for the run's origin.
+    constexpr double kStrayInFontSizes = 4;
     const double size = std::max(run.face.getPixelSize(), 1);
-    double reach = 4 * size * (static_cast<double>(run.glyphs.size()) + 1);
+    double reach = kStrayInFontSizes * size * (static_cast<double>(run.glyphs.size()) + 1);
     for (const Glyph& glyph : run.glyphs)
         reach += std::abs(glyph.x1 - glyph.x0) + std::abs(glyph.xOffset) + std::abs(glyph.yOffset);
     return reach;

@@ -19,14 +19,16 @@ struct VectorGlyphRun;
 
 /// How far from the origin of the page the viewers of a document format hold its coordinates.
 struct HeldCoordinates {
-    /// The largest magnitude held, in pixels of a page that viewers show at its size.
+    /// The largest magnitude held, in pixels of a page that viewers show at its size. Viewers draw a coordinate of
+    /// greater magnitude somewhere else, or not at all, or not in time.
     double largest;
     /// Whether the bound is on the numbers as written, rather than on coordinates as viewers show them. Showing a vast
     /// page scaled down does not stretch such a bound, and a page that itself runs past it has to be written out to the
     /// edges of its reach all the same.
     bool isOnWrittenNumbers;
     /// The largest product, in square pixels of a page shown at its size, of the width of a straight edge and the
-    /// height from its upper end down to the page that viewers step it through before they fill a row with it.
+    /// height from its upper end down to the page that viewers step it through before they fill a row with it. Past
+    /// it, they draw the edge somewhere else.
     double largestSteppedSpan;
     /// The most rounds of a dash pattern along one shape that viewers dash. Past them, some stroke the shape whole.
     double largestDashRounds;
@@ -47,47 +49,49 @@ inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kS
 inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity(),
                                                      std::numeric_limits<double>::infinity()};
 
-/// Where shapes may reach on a drawing of this size. Lines and rectangles that run far out are cut to it: nothing
-/// further out can show.
+/// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
+/// beyond what viewers hold are cut to the reach: nothing further out can show.
 struct PageReach {
+    Size page;  ///< The size of the drawing.
+    /// The box round the page that shapes are cut to, `kOffSurfaceReach` beyond each of its edges, in its pixels.
     double left, top, right, bottom;
-    double leastShrink;         ///< Of the page.
-    bool boundsWrittenNumbers;  ///< See `HeldCoordinates::isOnWrittenNumbers`.
-
-    PageReach(Size size, HeldCoordinates held);
-
-    /// The largest coordinate that viewers hold on this page, in its pixels. Never less than the reach itself, where
-    /// the bound is on the numbers written, so that nothing within the reach is ever cut.
-    double held() const { return held_; }
+    /// How many pixels of the page fall on one pixel of any viewer, at the fewest.
+    double leastShrink;
+    /// See `HeldCoordinates::isOnWrittenNumbers`.
+    bool boundsWrittenNumbers;
+    /// The largest magnitude of a coordinate that viewers hold on this page, in its pixels. Never less than that of the
+    /// reach itself, where the bound is on the numbers written, so that nothing within the reach is ever cut.
+    double held;
     /// The largest product of an edge's width and the height it is stepped through that viewers hold on this page, in
     /// its square pixels.
-    double heldSteppedSpan() const { return heldSteppedSpan_; }
+    double heldSteppedSpan;
     /// The most rounds of a dash pattern along one shape that viewers dash. They do not change with the page's scale.
-    double heldDashRounds() const { return heldDashRounds_; }
+    double heldDashRounds;
 
+    PageReach(Size size, HeldCoordinates viewersHold);
+
+    /// The point of the reach nearest to `point`.
     PointF nearest(PointF point) const;
 
     /// Whether the box from `low` to `high` reaches into this one.
     bool meets(PointF low, PointF high) const {
         return low.x <= right && high.x >= left && low.y <= bottom && high.y >= top;
     }
-
-private:
-    double held_;
-    double heldSteppedSpan_;
-    double heldDashRounds_;
 };
 
-/// Whether a point lies beyond what viewers hold. Values that are not finite are written as 0 instead, and are left to
-/// that.
-bool runsFarOut(std::span<const PointF> points, const PageReach& reach);
-bool runsFarOut(PointF from, PointF to, const PageReach& reach);
-/// Whether a chain of straight edges has a point beyond what viewers hold, or an edge that runs down onto the page from
-/// so far above it that viewers lose its place; not when a value is not finite.
-bool runsFarOut(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
-/// Whether a path has a point or the box of an arc beyond what viewers hold, or a straight edge, the closing ones of
-/// its runs among them if it is closed, that viewers lose the place of; not when a value is not finite.
-bool runsFarOut(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+/// Whether every point is finite, and one of them lies beyond what viewers hold. A value that is not finite is written
+/// as 0 instead, and what has one is left to that.
+bool hasPointBeyondHeld(std::span<const PointF> points, const PageReach& reach);
+/// The same for two points: the ends of a line, or the corners of a box.
+bool hasPointBeyondHeld(PointF from, PointF to, const PageReach& reach);
+/// Whether every point of a chain of straight edges is finite, and viewers cannot draw the chain where it lies: a point
+/// lies beyond what they hold, or an edge, the closing one among them if the chain is closed, runs down onto the page
+/// from so far above it that they lose its place.
+bool chainRunsBeyondHeld(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+/// The same for a path: a point or the box of an arc lies beyond what viewers hold, or they lose the place of a
+/// straight edge, the closing ones of its runs among them if it is closed. Not when a value, or a corner of the box of
+/// an arc, is not finite.
+bool pathRunsBeyondHeld(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
 /// Whether every point, centre and radius of the edges is finite. Those of a path that is not are written as 0, and the
 /// path is left to that.
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges);
@@ -101,9 +105,9 @@ bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorne
 /// numbers that place it in the file, taken in pairs; else by its box.
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed);
 
-/// How far viewers hold a pattern's origin. PDF readers hold reals to ±32767 only. SVG viewers that place a pattern in
-/// 16.16 fixed point lose it where a pixel that it paints starts more than this before its origin, or ends as far past
-/// it.
+/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals to ±32767 only, and beyond may lose the
+/// pattern. SVG viewers that place a pattern in 16.16 fixed point overflow, and paint the pattern out of place, where a
+/// pixel that it paints starts more than this before its origin, or ends as far past it.
 inline constexpr int kMaxHeldPatternOffset = 32767;
 
 /// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page

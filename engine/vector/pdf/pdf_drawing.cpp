@@ -17,6 +17,26 @@ namespace {
 /// A miter is what every form starts with.
 PDFText& writeJoin(PDFText& path, LineJoin join) { return join == LineJoin::Bevel ? path.token("2 j") : path; }
 
+/// The path that a group is cut to, its outline. A clip takes in what each of its runs encloses, as a fill does, so a
+/// run that reaches far out is cut as a polygon. A group of which nothing can show is cut to a box of no area, as the
+/// operators need a path.
+void writeGroupClip(PDFText& clip, std::span<const PathEdge> outline, const PageReach& reach) {
+    if (!writesFarOut(outline, reach)) {
+        if (outline.empty()) {
+            clip.token("0 0 0 0 re");
+        } else {
+            writeShapePath(clip, outline, false);
+        }
+        return;
+    }
+    const auto runs = cutRunsToReach(outline, true, reach);
+    if (runs.empty()) {
+        clip.token("0 0 0 0 re");
+    } else {
+        writeRunsPath(clip, runs, false);
+    }
+}
+
 }  // namespace
 
 PDFText& DrawPDFImpl::startShape() {
@@ -55,7 +75,7 @@ void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
     std::vector<PointF> cut;
-    if (const PageReach reach = pageReach(); runsFarOut(points, reach)) {
+    if (const PageReach reach = pageReach(); hasPointBeyondHeld(points, reach)) {
         if (dashPeriodOf(color) > 0)
             return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
         cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
@@ -71,27 +91,28 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     PDFText& path = writeJoin(startShape(), join);
-    if (const PageReach reach = pageReach(); writesFarOut(edges, reach)) {
-        const auto runs = cutRunsToReach(edges, isClosed, reach);
-        if (runs.empty()) {
-            // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted
-            // over.
-            path_.clear();
-            return;
-        }
-        writeRunsPath(path, runs, isClosed);
-        if (dashPeriodOf(strokeColor) > 0) {
-            // The fill is cut as a polygon, but the runs of the outline, each dashed on from where the whole outline
-            // has got to, are stroked on their own.
-            if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
-            paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
-            writeRunsPath(writeJoin(path_.clear(), join), runs, isClosed);
-            return;
-        }
-    } else {
+    const PageReach reach = pageReach();
+    if (!writesFarOut(edges, reach)) {
         writeShapePath(path, edges, isClosed);
+        content_.append(paintShape(strokeColor, fillColor));
+        return;
     }
-    content_.append(paintShape(strokeColor, fillColor));
+    const auto runs = cutRunsToReach(edges, isClosed, reach);
+    if (runs.empty()) {
+        // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted over.
+        path.clear();
+        return;
+    }
+    writeRunsPath(path, runs, isClosed);
+    if (dashPeriodOf(strokeColor) <= 0) {
+        content_.append(paintShape(strokeColor, fillColor));
+        return;
+    }
+    // The fill is cut as a polygon, but the runs of the outline, each dashed on from where the whole outline has got
+    // to, are stroked on their own. They take the path over, which is then the fill's again, for what paints it over.
+    if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
+    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
+    writeRunsPath(writeJoin(path.clear(), join), runs, isClosed);
 }
 
 void DrawPDFImpl::paintOver(int fillColor) {
@@ -106,7 +127,7 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // dashed box that is cut, whose sides would otherwise be dashed on from corners moved nearer.
     const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
     if (largestRadius > kOffSurfaceReach ||
-        (dashPeriodOf(strokeColor) > 0 && runsFarOut(topLeft, bottomRight, pageReach())))
+        (dashPeriodOf(strokeColor) > 0 && hasPointBeyondHeld(topLeft, bottomRight, pageReach())))
         return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
     cutBoxToReach(pageReach(), topLeft, bottomRight);
     writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
@@ -138,20 +159,8 @@ void DrawPDFImpl::openGroup(int transparency) {
 }
 
 void DrawPDFImpl::closeGroup(std::span<const PathEdge> outline) {
-    // A group without pieces shows nothing, as an empty clip path would leave the operators without a path.
     PDFText clip;
-    // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
-    // polygon.
-    const PageReach reach = pageReach();
-    const bool isFar = writesFarOut(outline, reach);
-    const auto runs = isFar ? cutRunsToReach(outline, true, reach) : std::vector<std::vector<PointF>>{};
-    if (isFar ? runs.empty() : outline.empty()) {
-        clip.token("0 0 0 0 re");
-    } else if (isFar) {
-        writeRunsPath(clip, runs, false);
-    } else {
-        writeShapePath(clip, outline, false);
-    }
+    writeGroupClip(clip, outline, pageReach());
     std::string operators = clip.token("W n").str();
     operators.reserve(operators.size() + content_.size());
     content_.forEachPiece([&operators](std::string_view piece) { operators += piece; });

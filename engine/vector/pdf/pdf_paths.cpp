@@ -67,9 +67,12 @@ struct PieceGatherer {
 }  // namespace
 
 bool writesFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
+    if (!hasOnlyFiniteValues(edges)) return false;
+    // Finite edges may still give the curves of arcs handles beyond what a double holds. Such a path is left as one
+    // with a value that is not finite is.
     PieceGatherer gatherer;
     walkShape(gatherer, edges);
-    return hasOnlyFiniteValues(edges) && runsFarOut(gatherer.points, reach);
+    return hasPointBeyondHeld(gatherer.points, reach);
 }
 
 void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed) {

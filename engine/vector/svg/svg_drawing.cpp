@@ -86,7 +86,7 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); runsFarOut(outline, true, reach)) {
+    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, true, reach)) {
         writeRunsData(path, cutRunsToReach(outline, true, reach), false);
     } else if (!outline.empty()) {
         writePathData(path, outline, false);
@@ -125,12 +125,12 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     const int period = dashPeriodOf(color);
     const bool isDashed = period > 0;
     const bool hasTooMany = hasTooManyDashes(points, isClosed, period, reach);
-    if (isDashed && (hasTooMany || runsFarOut(points, reach)))
+    if (isDashed && (hasTooMany || hasPointBeyondHeld(points, reach)))
         return paintDashedRuns(dashedRunsWithin(points, isClosed, reach, hasTooMany), color, width, joinOf(width));
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (!isDashed && runsFarOut(points, isClosed, reach)) {
+    if (!isDashed && chainRunsBeyondHeld(points, isClosed, reach)) {
         writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
     } else {
         writePoints(shape, points);
@@ -142,7 +142,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
 void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     const PageReach reach = pageReach();
-    const bool isFar = runsFarOut(edges, isClosed, reach);
+    const bool isFar = pathRunsBeyondHeld(edges, isClosed, reach);
     const int period = dashPeriodOf(strokeColor);
     const bool hasTooMany = hasTooManyDashes(edges, isClosed, period, reach);
     // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
@@ -183,7 +183,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                                 PointF{topLeft.x, bottomRight.y}};
     // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
-    if (((largestRadius > kOffSurfaceReach || isDashed) && runsFarOut(topLeft, bottomRight, pageReach())) ||
+    if (((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) ||
         hasTooManyDashes(corners, true, period, pageReach()) || isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
