@@ -554,4 +554,21 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
     return LinearGradientSpan{outwards * start, outwards * (start + radius)};
 }
 
+std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
+                                                    PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible() || !(radius > 0)) return std::nullopt;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    const double distance = std::hypot(middle.x - centre.x, middle.y - centre.y);
+    double across = 0;
+    for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
+    // A page that lies beyond the rim lies beyond it along the line from the centre through its middle too.
+    if (distance - across > radius + 1)
+        return LinearGradientSpan{centre, centre + (middle - centre) * (radius / distance)};
+    const std::optional<LinearGradientSpan> rings = straightRingsOf(paintToPage, centre, radius, pageLow, pageHigh);
+    if (!rings) return std::nullopt;
+    return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
+}
+
 }  // namespace plotwerk

@@ -153,6 +153,21 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
              static constexpr int kFading[] = {0, kRed, 256, kTransparent};
              return a.linearGradientColor2(-70000, 0, 70000, 0, kFading, false);
          }},
+        {"lighting",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, kFar, 0); }},
+        {"lighting_crossing_end",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 300, 150, 40000, 150); }},
+        // Rings so far from their centre that they cross the page straight, and a page beyond the rim.
+        {"radial",
+         [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); }},
+        {"radial_ellipse",
+         [](DrawArea& a) { return a.radialGradientColor2(200, kFar, kFar / 8, kFar + 100, kThreeStops, false); }},
+        {"radial_beyond_rim",
+         [](DrawArea& a) { return a.radialGradientColor2(kFar, kFar, kFar, kFar, kThreeStops, false); }},
+        {"radial_lighting",
+         [](DrawArea& a) {
+             return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), -kFar, 150, 2 * kFar, 2 * kFar);
+         }},
     };
     for (const auto& [name, color] : cases) {
         SCOPED_TRACE(name);
@@ -320,6 +335,19 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
          [](DrawArea& a) { return a.radialGradientColor2(100, 100, 150, 100, kThreeStops, false); }},
         {"radial_lighting", rising,
          [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, 150, 300, 200); }},
+        // The page lies within the rim, where the rings cross it straight.
+        {"radial_within_rim", wide,
+         [](DrawArea& a) { return a.radialGradientColor2(100, 100, 20000000, 15000000, kThreeStops, false); }},
+        {"spanning", shallow,
+         [](DrawArea& a) { return a.linearGradientColor2(-10000000, 0, 20000000, 0, kThreeStops, false); }},
+        {"spanning_steep", steep,
+         [](DrawArea& a) { return a.linearGradientColor(0, -20000000, 0, 20000000, kRed, kBlue, false); }},
+        {"spanning_lighting", wide,
+         [](DrawArea& a) {
+             return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -10000000, 0, 20000000, 0);
+         }},
+        {"lighting_far_ends", shallow,
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 0, 0, 0, 400000); }},
         {"pattern", rising, farMarkedPattern},
         {"pattern_shallow", shallow, farMarkedPattern},
         {"pattern_steep", steep, farMarkedPattern},
