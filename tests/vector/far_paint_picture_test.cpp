@@ -380,23 +380,35 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowAsStraightBands) {
     EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
 }
 
-// Faces through random points of the page from far either side of it, with gradients and patterns placed near it.
+// Faces through random points of the page from far either side of it, with gradients and patterns placed near it,
+// lighting among them, and radial gradients so large that the page lies within their rim.
 TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
     std::mt19937 random(20261230);
     const auto uniform = [&random](double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random);
     };
     const auto integer = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const PointF through = {uniform(0, kWidth), uniform(0, kHeight)};
         const double angle = uniform(0, std::numbers::pi);
         const PointF way = {std::cos(angle), std::sin(angle)};
         const Face face = {through - way * uniform(1e5, 1e7), through + way * uniform(1e5, 1e7), integer(-300, 300),
                            integer(-300, 300)};
-        const int kind = integer(0, 3);
+        // Lighting and large rings come after the first cases, which keep their draws.
+        const int kind = i < 40 ? integer(0, 3) : integer(4, 6);
         const bool isPeriodic = kind < 2 && integer(0, 1) == 1;
         const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(1, 1000), integer(1, 1000)};
+        const int largeRadius = kind == 6 ? integer(30000000, 300000000) : 0;
         const auto color = [&](DrawArea& area) {
+            if (kind == 6)
+                return area.radialGradientColor2(gradient[0], gradient[1], largeRadius, largeRadius / 2, kThreeStops,
+                                                 false);
+            if (kind == 5)
+                return area.adjustedLinearGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                        gradient[2], gradient[3]);
+            if (kind == 4)
+                return area.adjustedRadialGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                        gradient[2], gradient[3]);
             if (kind == 3) return farMarkedPattern(area);
             if (kind == 2)
                 return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
