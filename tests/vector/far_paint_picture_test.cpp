@@ -156,7 +156,7 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
         {"lighting",
          [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, kFar, 0); }},
         {"lighting_crossing_end",
-         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 300, 150, 40000, 150); }},
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 300, 150, 32768, 150); }},
         // Rings so far from their centre that they cross the page straight, and a page beyond the rim.
         {"radial",
          [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); }},
@@ -168,6 +168,11 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
          [](DrawArea& a) {
              return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), -kFar, 150, 2 * kFar, 2 * kFar);
          }},
+        // Rings that bend on the page, of a radius just past what readers hold or well past it.
+        {"radial_radius",
+         [](DrawArea& a) { return a.radialGradientColor2(200, 150, 32768, 32768, kThreeStops, false); }},
+        {"radial_bending",
+         [](DrawArea& a) { return a.radialGradientColor2(-200000, 150, 200300, 150000, kThreeStops, false); }},
     };
     for (const auto& [name, color] : cases) {
         SCOPED_TRACE(name);

@@ -144,10 +144,23 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     constexpr double kMinRadius = 0.0001;
     const double yScale = ry / std::max<double>(rx, kMinRadius);
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
+    const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
-    entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(std::max(rx, 0)).token("]");
+    // Numbers that would run past what readers hold are written in a space scaled up by a power of two, which divides
+    // them exactly.
+    const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
+    const double scale = largest > kPDFHeldCoordinates.largest
+                             ? std::exp2(std::ceil(std::log2(largest / kPDFHeldCoordinates.largest)))
+                             : 1;
+    const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
+    if (scale == 1) {
+        entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
+    } else {
+        entries.number(centre.x).number(centre.y).integer(0).number(centre.x).number(centre.y).number(radius / scale);
+    }
+    entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring({double(cx), unscaledY}, std::max(rx, 0), false)};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -195,7 +208,10 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
     std::optional<AffineMap> matrix = shape.transform;
-    if (geometry_.yScale) matrix = followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, shape.transform);
+    if (geometry_.yScale) {
+        const double scale = geometry_.scale;
+        matrix = followedBy({scale, 0, 0, 0, scale * *geometry_.yScale, 0}, shape.transform);
+    }
     if (shape.transform) matrix = heldTransform(matrix, geometry_.moves, painter.drawingSize());
     if (farRings_ && matrix && paintRingsOnPage(painter, shape, *matrix)) return;
     std::optional<int> state;
@@ -208,12 +224,15 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
 }
 
-bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& ringToPage) const {
+bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const {
+    // The part is placed in the space of the rings at the size of the page.
+    const double scale = geometry_.scale;
     const PaintMoves& ring = *geometry_.moves;
-    const PointF centre = ring.start;
-    const double radius = ring.end.x - ring.start.x;
+    const PointF centre = ring.start * scale;
+    const double radius = (ring.end.x - ring.start.x) * scale;
     const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
-    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(ringToPage)) return false;
+    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
+    const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
     const auto [width, height] = painter.drawingSize();
     const PointF pageLow = {0, -static_cast<double>(height)};
     const PointF pageHigh = {static_cast<double>(width), 0};

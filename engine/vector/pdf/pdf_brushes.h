@@ -85,6 +85,7 @@ struct ShadingGeometry {
     PDFText entries;                  ///< Of the shading dictionary.
     std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
     std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
+    double scale = 1;                 ///< Of the space that the shading is written in, to that of its colour.
 };
 
 /// A gradient, or the overlay that lights `baseColor`.
@@ -121,9 +122,9 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
-    /// Paints the shape with what the page shows of far rings, whose shading `ringToPage` maps onto the page; returns
+    /// Paints the shape with what the page shows of far rings, whose shading `shading` maps onto the page; returns
     /// whether it could.
-    bool paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& ringToPage) const;
+    bool paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const;
     /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
                   const std::optional<AffineMap>& matrix) const;
