@@ -362,27 +362,36 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
 }
 
 // No move keeps every pixel of repeating rings, but far from their centre they cross the page as straight bands, which
-// documents show within a 256th of a period. The raster does not hold them there.
-TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowAsStraightBands) {
+// documents show within a 256th of a period. Nearer, where they bend on the page, documents scale their space down
+// until viewers hold their centre. The raster does not hold them there.
+TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
     const Face wide = {{-9581574.8, -5192997.2}, {10091342.8, 5469124.2}, -150, 280};
-    Owned<DrawArea> expected = facePage(wide, [](DrawArea&) { return 0; });
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if ((expected->getPixel(x, y) & 0xFFFFFF) != 0) continue;
-            // The face's map shifts its paint across by the height of its start.
-            const double along = std::hypot((x + y - wide.from.y - 100) / 40, (y - 100) / 30.0);
-            const double t = along - std::floor(along);
-            const auto channel = [t](int shift) {
-                return static_cast<int>(std::lround((kRed >> shift & 0xFF) * (1 - t) + (kBlue >> shift & 0xFF) * t));
-            };
-            expected->pixel(x, y, channel(16) << 16 | channel(8) << 8 | channel(0));
+    // The face's map shifts its paint across by the height of its start.
+    const double shift = -wide.from.y;
+    for (const int centreX : {100, 5293197}) {
+        SCOPED_TRACE(centreX);
+        Owned<DrawArea> expected = facePage(wide, [](DrawArea&) { return 0; });
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if ((expected->getPixel(x, y) & 0xFFFFFF) != 0) continue;
+                const double along = std::hypot((x + y + shift - centreX) / 40, (y - 100) / 30.0);
+                const double t = along - std::floor(along);
+                const auto channel = [t](int shift) {
+                    return static_cast<int>(
+                        std::lround((kRed >> shift & 0xFF) * (1 - t) + (kBlue >> shift & 0xFF) * t));
+                };
+                expected->pixel(x, y, channel(16) << 16 | channel(8) << 8 | channel(0));
+            }
         }
+        const auto rings = [centreX](DrawArea& a) {
+            return a.radialGradientColor(centreX, 100, 40, 30, kRed, kBlue, true);
+        };
+        const std::string name = "far_rings_" + std::to_string(centreX);
+        expectFaceShownAsTheRaster(name, wide, rings, 0, false);
+        const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath(name + ".svg")));
+        ASSERT_TRUE(shown);
+        EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
     }
-    const auto rings = [](DrawArea& a) { return a.radialGradientColor(100, 100, 40, 30, kRed, kBlue, true); };
-    expectFaceShownAsTheRaster("far_rings", wide, rings, 0, false);
-    const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath("far_rings.svg")));
-    ASSERT_TRUE(shown);
-    EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
 }
 
 // Faces through random points of the page from far either side of it, with gradients and patterns placed near it,

@@ -89,7 +89,25 @@ struct HeldPaint {
     std::optional<PointF> centre;
     /// The part of a gradient that does not repeat that the page shows, which stands for it.
     std::optional<GradientPart> part;
+    /// The radius of a radial gradient whose space is scaled down.
+    std::optional<double> radius;
 };
+
+/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
+/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
+/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
+/// what they hold.
+std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap& whole, PointF atOrigin) {
+    const PaintMoves& moves = *server.moves;
+    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
+    const PointF centre = moves.start - origin;
+    const double distance = std::hypot(centre.x, centre.y);
+    const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
+    if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
+    const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
+    return HeldPaint{withinViewerRange(map, false), std::nullopt, centre * (1 / scale), std::nullopt,
+                     (moves.end.x - moves.start.x) / scale};
+}
 
 /// The part of a gradient that does not repeat, as `heldPaintOf` gives it where moving the paint does not bring its map
 /// within what viewers hold: the part that the page shows of a linear one, and of a radial one that the page sees as
@@ -139,6 +157,9 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
     if (!holdsPaintMap(map)) {
         if (std::optional<HeldPaint> part = partOnPageOf(server, whole, pageLow, pageHigh)) return part;
+        if (moves.kind == PaintMoves::Kind::Ring && !rings && atOrigin) {
+            if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
+        }
     }
     return HeldPaint{withinViewerRange(map, server.variesOnlyInX), rings, std::nullopt};
 }
@@ -315,6 +336,7 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
         // The focus goes with the centre, unless the gradient names one.
         element.number("cx", held->centre->x, kHeldPrecision).number("cy", held->centre->y, kHeldPrecision);
     }
+    if (held && held->radius) element.number("r", *held->radius, kHeldPrecision);
     element.attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps, held)).empty();
     return id;
 }
