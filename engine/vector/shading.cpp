@@ -188,7 +188,8 @@ int colorBetween(int from, int to, double t) {
 
 }  // namespace
 
-std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page) {
+std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
+                                               bool isPeriodic) {
     const PointF axis = end - start;
     const double squared = axis.x * axis.x + axis.y * axis.y;
     if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
@@ -207,8 +208,8 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     const PointF onAxis = start + axis * along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
-    const double first = std::clamp(lowest, 0.0, 1.0);
-    const double final = std::clamp(highest, 0.0, 1.0);
+    const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
+    const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
     const double at = final > first ? first : along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(squared);

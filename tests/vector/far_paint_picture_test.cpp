@@ -368,13 +368,14 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
     const Face wide = {{-9581574.8, -5192997.2}, {10091342.8, 5469124.2}, -150, 280};
     // The face's map shifts its paint across by the height of its start.
     const double shift = -wide.from.y;
-    for (const int centreX : {100, 5293197}) {
-        SCOPED_TRACE(centreX);
+    // Rings far from their centre, nearer, and so large that the page lies within the first.
+    for (const auto [centreX, rx, ry] : {std::array{100, 40, 30}, {5293197, 40, 30}, {100, 40000000, 30000000}}) {
+        SCOPED_TRACE(rx + centreX);
         Owned<DrawArea> expected = facePage(wide, [](DrawArea&) { return 0; });
         for (int y = 0; y < kHeight; ++y) {
             for (int x = 0; x < kWidth; ++x) {
                 if ((expected->getPixel(x, y) & 0xFFFFFF) != 0) continue;
-                const double along = std::hypot((x + y + shift - centreX) / 40, (y - 100) / 30.0);
+                const double along = std::hypot((x + y + shift - centreX) / rx, (y - 100.0) / ry);
                 const double t = along - std::floor(along);
                 const auto channel = [t](int shift) {
                     return static_cast<int>(
@@ -383,10 +384,8 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
                 expected->pixel(x, y, channel(16) << 16 | channel(8) << 8 | channel(0));
             }
         }
-        const auto rings = [centreX](DrawArea& a) {
-            return a.radialGradientColor(centreX, 100, 40, 30, kRed, kBlue, true);
-        };
-        const std::string name = "far_rings_" + std::to_string(centreX);
+        const auto rings = [=](DrawArea& a) { return a.radialGradientColor(centreX, 100, rx, ry, kRed, kBlue, true); };
+        const std::string name = "far_rings_" + std::to_string(centreX + rx);
         expectFaceShownAsTheRaster(name, wide, rings, 0, false);
         const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath(name + ".svg")));
         ASSERT_TRUE(shown);

@@ -109,21 +109,25 @@ std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap
                      (moves.end.x - moves.start.x) / scale};
 }
 
-/// The part of a gradient that does not repeat, as `heldPaintOf` gives it where moving the paint does not bring its map
-/// within what viewers hold: the part that the page shows of a linear one, and of a radial one that the page sees as
-/// straight bands or a colour beyond its rim, the part of the linear gradient that shows it so. It lies in the paint's
-/// space less the page's middle there, rounded, which the map then adds. None for other gradients.
+/// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
+/// hold: the part that the page shows of a linear one, and of a radial one that the page sees as straight bands or a
+/// colour beyond its rim, the part of the linear gradient `rings`, or else from the centre outwards, that shows it so.
+/// It lies in the paint's space less the page's middle there, rounded, which the map then adds. None for patterns, and
+/// for a part that runs across more than a few periods, which moves by whole periods hold instead.
 std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap& whole, PointF pageLow,
-                                      PointF pageHigh) {
+                                      PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
+    constexpr double kMostPeriods = 64;
     const PaintMoves& moves = *server.moves;
-    if (server.stops.empty() || moves.isPeriodic || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
+    if (server.stops.empty() || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
     std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
-    if (moves.kind == PaintMoves::Kind::Ring)
-        axis = ringsSeenStraight(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+    if (moves.kind == PaintMoves::Kind::Ring) {
+        axis = moves.isPeriodic ? rings
+                                : ringsSeenStraight(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+    }
     if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners);
-    if (!part) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
     const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
     const PointF origin = {std::round(middle.x), std::round(middle.y)};
     part->start = part->start - origin;
@@ -156,7 +160,7 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
     if (!holdsPaintMap(map)) {
-        if (std::optional<HeldPaint> part = partOnPageOf(server, whole, pageLow, pageHigh)) return part;
+        if (std::optional<HeldPaint> part = partOnPageOf(server, whole, pageLow, pageHigh, rings)) return part;
         if (moves.kind == PaintMoves::Kind::Ring && !rings && atOrigin) {
             if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
         }
@@ -311,7 +315,8 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
     const SVGId id = nextSVGId();
     if (held && held->part) {
         // The part has stops of its own, in the colours of the stand-in that `paint` is.
-        std::vector<SVGStop> stops = stopsBetween(server.stops, held->part->from, held->part->to);
+        std::vector<SVGStop> stops =
+            stopsBetween(server.stops, held->part->from, held->part->to, server.moves->isPeriodic);
         for (SVGStop& stop : stops) {
             if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
             if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;

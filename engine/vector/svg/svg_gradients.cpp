@@ -1,5 +1,8 @@
 #include "vector/svg/svg_gradients.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/color.h"
 #include "base/plane_vectors.h"
 #include "vector/shading.h"
@@ -80,8 +83,25 @@ std::vector<SVGStop> lightingStops(std::span<const int> table) {
         });
 }
 
-std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to) {
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic) {
     if (stops.empty()) return {};
+    if (isPeriodic && std::floor(from) != std::floor(to) && to > from) {
+        // Each length that the part crosses gives its share of the part, which starts where that length does.
+        std::vector<SVGStop> part;
+        for (double length = std::floor(from); length < to; ++length) {
+            const double low = std::max(from, length);
+            const double high = std::min(to, length + 1);
+            for (SVGStop stop : stopsBetween(stops, low - length, high - length)) {
+                stop.percent = (low - from + (high - low) * stop.percent / 100) / (to - from) * 100;
+                part.push_back(stop);
+            }
+        }
+        return part;
+    }
+    if (isPeriodic) {
+        const double length = std::floor(from);
+        return stopsBetween(stops, from - length, to - length);
+    }
     // Viewers take the colour and the opacity of a stop apart, each blended straight between the stops either side.
     const auto stopAt = [&](double fraction) {
         const double percent = fraction * 100;

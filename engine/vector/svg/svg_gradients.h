@@ -20,8 +20,8 @@ std::vector<SVGStop> gradientStops(std::span<const int> table);
 std::vector<SVGStop> lightingStops(std::span<const int> table);
 
 /// The stops that show the part of a gradient of `stops` from `from` to `to`, fractions of its length, as viewers blend
-/// its stops there, from 0% to 100%.
-std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to);
+/// its stops there, from 0% to 100%. A periodic gradient starts over at each whole length.
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic = false);
 
 /// `transform` is the gradient's own, if it is not empty.
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
