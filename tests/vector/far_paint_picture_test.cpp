@@ -343,6 +343,11 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
         // The page lies within the rim, where the rings cross it straight.
         {"radial_within_rim", wide,
          [](DrawArea& a) { return a.radialGradientColor2(100, 100, 20000000, 15000000, kThreeStops, false); }},
+        {"radial_fading_within_rim", wide,
+         [](DrawArea& a) {
+             static constexpr int kFading[] = {0, kRed, 500, 0x4000FF00, 1000, kTransparent};
+             return a.radialGradientColor2(100, 100, 20000000, 15000000, kFading, false);
+         }},
         {"spanning", shallow,
          [](DrawArea& a) { return a.linearGradientColor2(-10000000, 0, 20000000, 0, kThreeStops, false); }},
         {"spanning_steep", steep,
