@@ -50,7 +50,7 @@ std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, PointF sta
                                                const std::array<PointF, 4>& page, PointF origin = {}) {
     const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
     const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
-    // A lighting table's positions take only its brightnesses from the part's colours.
+    // The part's own table holds colours; a lighting part takes the overlay of the whole table there instead.
     const std::optional<GradientPart> part = gradientPartOnPage(start, end, table, corners);
     if (!part) return nullptr;
     const PointF shift = down(origin);

@@ -87,7 +87,7 @@ struct HeldPaint {
     std::optional<LinearGradientSpan> rings;
     /// The centre of a radial gradient, moved with its space.
     std::optional<PointF> centre;
-    /// The part of a gradient that does not repeat that the page shows, which stands for it.
+    /// The part of a gradient that the page shows, which stands for it.
     std::optional<GradientPart> part;
     /// The radius of a radial gradient whose space is scaled down.
     std::optional<double> radius;
