@@ -587,15 +587,33 @@ std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, P
     return paintAt.corners(pageLow, pageHigh);
 }
 
-std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
-                                                  PointF pageLow, PointF pageHigh) {
+namespace {
+
+/// Where a page lies round the centre of rings, in their space.
+struct PageRoundRings {
+    PointF middle;
+    double distance;  ///< Of the middle from the centre.
+    double across;    ///< How far the page reaches from its middle.
+};
+
+std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, PointF centre, PointF pageLow,
+                                             PointF pageHigh) {
     const PaintOfPage paintAt(paintToPage);
-    if (!paintAt.isInvertible() || !(radius > 0)) return std::nullopt;
+    if (!paintAt.isInvertible()) return std::nullopt;
     const PageInPaint page = paintAt.corners(pageLow, pageHigh);
     const PointF middle = (page[0] + page[2]) * 0.5;
-    const double distance = std::hypot(middle.x - centre.x, middle.y - centre.y);
     double across = 0;
     for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
+    return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};
+}
+
+}  // namespace
+
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh) {
+    const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
+    if (!page || !(radius > 0)) return std::nullopt;
+    const auto [middle, distance, across] = *page;
     // A ring at least `nearest` from the centre strays from its tangent by less than across² / (2 nearest) on the page.
     constexpr double kStrayPerPeriod = 1.0 / 256;
     const double nearest = distance - across;
@@ -605,6 +623,18 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
     // from the centre, and from any other point across the line from such a one: from the one nearest the origin.
     const double start = std::fmod(centre.x * outwards.x + centre.y * outwards.y, radius);
     return LinearGradientSpan{outwards * start, outwards * (start + radius)};
+}
+
+std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
+                                                    PointF pageLow, PointF pageHigh) {
+    const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
+    if (!page || !(radius > 0)) return std::nullopt;
+    // A page that lies beyond the rim lies beyond it along the line from the centre through its middle too.
+    if (page->distance - page->across > radius + 1)
+        return LinearGradientSpan{centre, centre + (page->middle - centre) * (radius / page->distance)};
+    const std::optional<LinearGradientSpan> rings = straightRingsOf(paintToPage, centre, radius, pageLow, pageHigh);
+    if (!rings) return std::nullopt;
+    return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
 }
 
 }  // namespace plotwerk

@@ -166,6 +166,13 @@ struct LinearGradientSpan {
 std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
                                                   PointF pageLow, PointF pageHigh);
 
+/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
+/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
+/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
+/// None where they bend more.
+std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
+                                                    PointF pageLow, PointF pageHigh);
+
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.

@@ -188,13 +188,11 @@ int colorBetween(int from, int to, double t) {
 
 }  // namespace
 
-std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
-                                               const std::array<PointF, 4>& page) {
-    const size_t stops = table.size() / kStopSize;
-    const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
+std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
+                                               bool isPeriodic) {
     const PointF axis = end - start;
     const double squared = axis.x * axis.x + axis.y * axis.y;
-    if (last <= 0 || !(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+    if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
 
     // Where the page lies along the gradient, 0 at its start and 1 at its end.
     const auto along = [&](PointF point) {
@@ -210,6 +208,20 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
     const PointF onAxis = start + axis * along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
+    const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
+    const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
+    // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
+    const double at = final > first ? first : along(middle);
+    const double length = final > first ? final - first : 1 / std::sqrt(squared);
+    return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
+}
+
+std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
+                                               const std::array<PointF, 4>& page) {
+    const size_t stops = table.size() / kStopSize;
+    const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
+    std::optional<GradientPart> part = last > 0 ? gradientSpanOnPage(start, end, page) : std::nullopt;
+    if (!part) return std::nullopt;
 
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
     const auto colorAt = [&](double t) {
@@ -220,20 +232,18 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
         const double share = to > from ? std::clamp((t - from) / (to - from), 0.0, 1.0) : t >= to ? 1 : 0;
         return colorBetween(table[(next - 1) * kStopSize + 1], table[next * kStopSize + 1], share);
     };
-    const double first = std::clamp(lowest, 0.0, 1.0);
-    const double final = std::clamp(highest, 0.0, 1.0);
-    // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
-    const double at = final > first ? first : along(middle);
-    const double length = final > first ? final - first : 1 / std::sqrt(squared);
+    const double first = part->from;
+    const double final = part->to;
+    const double length = final - first;
     constexpr int kLastPosition = 1 << 20;
-    GradientPart part{pointAt(at), pointAt(at + length), {0, colorAt(first)}};
+    part->table = {0, colorAt(first)};
     for (size_t stop = 0; stop < stops; ++stop) {
         if (const double t = positionOf(stop); t > first && t < final) {
-            part.table.push_back(roundToInt((t - first) / length * kLastPosition));
-            part.table.push_back(table[stop * kStopSize + 1]);
+            part->table.push_back(roundToInt((t - first) / length * kLastPosition));
+            part->table.push_back(table[stop * kStopSize + 1]);
         }
     }
-    part.table.insert(part.table.end(), {kLastPosition, colorAt(final)});
+    part->table.insert(part->table.end(), {kLastPosition, colorAt(final)});
     return part;
 }
 

@@ -90,7 +90,15 @@ AffineMap composed(const AffineMap& outer, const AffineMap& inner);
 struct GradientPart {
     PointF start, end;
     std::vector<int> table;
+    /// Where the part starts and ends along the whole gradient, 0 at its start and 1 at its end.
+    double from, to;
 };
+
+/// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends
+/// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
+/// on either side of the page, in lengths of it from `start`. None for a gradient without length.
+std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
+                                               bool isPeriodic = false);
 
 /// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
 /// page with the corners `page`, in order round it, shows, with each colour there as the gradient has it within a

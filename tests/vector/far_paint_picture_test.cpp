@@ -150,6 +150,26 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
              static constexpr int kFading[] = {0, kRed, 256, kTransparent};
              return a.linearGradientColor2(-70000, 0, 70000, 0, kFading, false);
          }},
+        {"lighting",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, kFar, 0); }},
+        {"lighting_crossing_end",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 300, 150, 32768, 150); }},
+        // Rings so far from their centre that they cross the page straight, and a page beyond the rim.
+        {"radial",
+         [](DrawArea& a) { return a.radialGradientColor2(-kFar, 150, 2 * kFar, 2 * kFar, kThreeStops, false); }},
+        {"radial_ellipse",
+         [](DrawArea& a) { return a.radialGradientColor2(200, kFar, kFar / 8, kFar + 100, kThreeStops, false); }},
+        {"radial_beyond_rim",
+         [](DrawArea& a) { return a.radialGradientColor2(kFar, kFar, kFar, kFar, kThreeStops, false); }},
+        {"radial_lighting",
+         [](DrawArea& a) {
+             return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), -kFar, 150, 2 * kFar, 2 * kFar);
+         }},
+        // Rings that bend on the page, of a radius just past what readers hold or well past it.
+        {"radial_radius",
+         [](DrawArea& a) { return a.radialGradientColor2(200, 150, 32768, 32768, kThreeStops, false); }},
+        {"radial_bending",
+         [](DrawArea& a) { return a.radialGradientColor2(-200000, 150, 200300, 150000, kThreeStops, false); }},
     };
     for (const auto& [name, color] : cases) {
         SCOPED_TRACE(name);
@@ -298,6 +318,27 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
          [](DrawArea& a) { return a.radialGradientColor2(100, 100, 150, 100, kThreeStops, false); }},
         {"radial_lighting", rising,
          [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, 150, 300, 200); }},
+        // The page lies within the rim, where the rings cross it straight.
+        {"radial_within_rim", wide,
+         [](DrawArea& a) { return a.radialGradientColor2(100, 100, 20000000, 15000000, kThreeStops, false); }},
+        {"radial_fading_within_rim", wide,
+         [](DrawArea& a) {
+             static constexpr int kFading[] = {0, kRed, 500, 0x4000FF00, 1000, kTransparent};
+             return a.radialGradientColor2(100, 100, 20000000, 15000000, kFading, false);
+         }},
+        {"spanning", shallow,
+         [](DrawArea& a) { return a.linearGradientColor2(-10000000, 0, 20000000, 0, kThreeStops, false); }},
+        {"spanning_just_past",
+         {{-60000, -32768}, {60000, 32768}, -9, 7},
+         [](DrawArea& a) { return a.linearGradientColor2(-100000, 0, 100000, 0, kThreeStops, false); }},
+        {"spanning_steep", steep,
+         [](DrawArea& a) { return a.linearGradientColor(0, -20000000, 0, 20000000, kRed, kBlue, false); }},
+        {"spanning_lighting", wide,
+         [](DrawArea& a) {
+             return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -10000000, 0, 20000000, 0);
+         }},
+        {"lighting_far_ends", shallow,
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), 0, 0, 0, 400000); }},
         {"pattern", rising, farMarkedPattern},
         {"pattern_shallow", shallow, farMarkedPattern},
         {"pattern_steep", steep, farMarkedPattern},
@@ -307,46 +348,66 @@ TEST(FarPaintPicture, PaintsOfFarSurfacesShowWhereTheRasterDoes) {
 }
 
 // No move keeps every pixel of repeating rings, but far from their centre they cross the page as straight bands, which
-// documents show within a 256th of a period. The raster does not hold them there.
-TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowAsStraightBands) {
+// documents show within a 256th of a period. Nearer, where they bend on the page, documents scale their space down
+// until viewers hold their centre. The raster does not hold them there.
+TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
     const Face wide = {{-9581574.8, -5192997.2}, {10091342.8, 5469124.2}, -150, 280};
-    Owned<DrawArea> expected = facePage(wide, [](DrawArea&) { return 0; });
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            if ((expected->getPixel(x, y) & 0xFFFFFF) != 0) continue;
-            // The face's map shifts its paint across by the height of its start.
-            const double along = std::hypot((x + y - wide.from.y - 100) / 40, (y - 100) / 30.0);
-            const double t = along - std::floor(along);
-            const auto channel = [t](int shift) {
-                return static_cast<int>(std::lround((kRed >> shift & 0xFF) * (1 - t) + (kBlue >> shift & 0xFF) * t));
-            };
-            expected->pixel(x, y, channel(16) << 16 | channel(8) << 8 | channel(0));
+    // The face's map shifts its paint across by the height of its start.
+    const double shift = -wide.from.y;
+    // Rings far from their centre, nearer, and so large that the page lies within the first.
+    for (const auto [centreX, rx, ry] : {std::array{100, 40, 30}, {5293197, 40, 30}, {100, 40000000, 30000000}}) {
+        SCOPED_TRACE(rx + centreX);
+        Owned<DrawArea> expected = facePage(wide, [](DrawArea&) { return 0; });
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                if ((expected->getPixel(x, y) & 0xFFFFFF) != 0) continue;
+                const double along = std::hypot((x + y + shift - centreX) / rx, (y - 100.0) / ry);
+                const double t = along - std::floor(along);
+                const auto channel = [t](int shift) {
+                    return static_cast<int>(
+                        std::lround((kRed >> shift & 0xFF) * (1 - t) + (kBlue >> shift & 0xFF) * t));
+                };
+                expected->pixel(x, y, channel(16) << 16 | channel(8) << 8 | channel(0));
+            }
         }
+        const auto rings = [=](DrawArea& a) { return a.radialGradientColor(centreX, 100, rx, ry, kRed, kBlue, true); };
+        const std::string name = "far_rings_" + std::to_string(centreX + rx);
+        expectFaceShownAsTheRaster(name, wide, rings, 0, false);
+        const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath(name + ".svg")));
+        ASSERT_TRUE(shown);
+        EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
     }
-    const auto rings = [](DrawArea& a) { return a.radialGradientColor(100, 100, 40, 30, kRed, kBlue, true); };
-    expectFaceShownAsTheRaster("far_rings", wide, rings, 0, false);
-    const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath("far_rings.svg")));
-    ASSERT_TRUE(shown);
-    EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
 }
 
-// Faces through random points of the page from far either side of it, with gradients and patterns placed near it.
+// Faces through random points of the page from far either side of it, with gradients and patterns placed near it,
+// lighting among them, and radial gradients so large that the page lies within their rim.
 TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
     std::mt19937 random(20261230);
     const auto uniform = [&random](double low, double high) {
         return std::uniform_real_distribution<double>(low, high)(random);
     };
     const auto integer = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int i = 0; i < 40; ++i) {
+    for (int i = 0; i < 70; ++i) {
         const PointF through = {uniform(0, kWidth), uniform(0, kHeight)};
         const double angle = uniform(0, std::numbers::pi);
         const PointF way = {std::cos(angle), std::sin(angle)};
         const Face face = {through - way * uniform(1e5, 1e7), through + way * uniform(1e5, 1e7), integer(-300, 300),
                            integer(-300, 300)};
-        const int kind = integer(0, 3);
+        // Lighting and large rings come after the first cases, which keep their draws.
+        const int kind = i < 40 ? integer(0, 3) : integer(4, 6);
         const bool isPeriodic = kind < 2 && integer(0, 1) == 1;
         const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(1, 1000), integer(1, 1000)};
+        const int largeRadius = kind == 6 ? integer(30000000, 300000000) : 0;
         const auto color = [&](DrawArea& area) {
+            if (kind == 6)
+                return area.radialGradientColor2(gradient[0], gradient[1], largeRadius, largeRadius / 2, kThreeStops,
+                                                 false);
+            if (kind == 5)
+                return area.adjustedLinearGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                        gradient[2], gradient[3]);
+            if (kind == 4)
+                return area.adjustedRadialGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                        gradient[2], gradient[3]);
             if (kind == 3) return farMarkedPattern(area);
             if (kind == 2)
                 return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,

@@ -42,6 +42,23 @@ std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform
     return heldPaintMap(*transform, *moves, {0, -static_cast<double>(page.height)}, {double(page.width), 0});
 }
 
+/// The gradient of the part of the gradient from `start` to `end` of `table` that the page shows, whose corners `page`
+/// has in the shading's space, placed in that space less `origin`. The ends are points of that space with its y axis
+/// turned down, as the page's.
+std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, PointF start, PointF end,
+                                               std::span<const int> table, bool isLighting,
+                                               const std::array<PointF, 4>& page, PointF origin = {}) {
+    const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
+    const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
+    // The part's own table holds colours; a lighting part takes the overlay of the whole table there instead.
+    const std::optional<GradientPart> part = gradientPartOnPage(start, end, table, corners);
+    if (!part) return nullptr;
+    const PointF shift = down(origin);
+    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
+                                              isLighting ? makeLightingFunctions(document, table, part->from, part->to)
+                                                         : makeGradientFunctions(document, part->table));
+}
+
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
 template <class Add>
 int patternFor(const std::optional<AffineMap>& transform, std::optional<int>& shared, const Add& add) {
@@ -127,10 +144,23 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     constexpr double kMinRadius = 0.0001;
     const double yScale = ry / std::max<double>(rx, kMinRadius);
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
+    const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
-    entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(std::max(rx, 0)).token("]");
+    // Numbers that would run past what readers hold are written in a space scaled up by a power of two, which divides
+    // them exactly.
+    const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
+    const double scale = largest > kPDFHeldCoordinates.largest
+                             ? std::exp2(std::ceil(std::log2(largest / kPDFHeldCoordinates.largest)))
+                             : 1;
+    const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
+    if (scale == 1) {
+        entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
+    } else {
+        entries.number(centre.x).number(centre.y).integer(0).number(centre.x).number(centre.y).number(radius / scale);
+    }
+    entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring({double(cx), unscaledY}, std::max(rx, 0), false)};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -157,14 +187,18 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
         const auto [width, height] = painter.drawingSize();
         const PointF pageLow = {0, -static_cast<double>(height)};
         const PointF pageHigh = {static_cast<double>(width), 0};
+        const auto& [start, end, table, isLighting] = *farEnds_;
         if (!shape.transform) {
-            if (!partOnPage_) partOnPage_ = partOnPageOf(document, *pageInPaint({1, 0, 0, 0, 1, 0}, pageLow, pageHigh));
+            if (!partOnPage_) {
+                partOnPage_ = partOnPageOf(document, start, end, table, isLighting,
+                                           *pageInPaint({1, 0, 0, 0, 1, 0}, pageLow, pageHigh));
+            }
             if (partOnPage_) return partOnPage_->paintShading(painter, shape);
         } else if (const auto corners = pageInPaint(*shape.transform, pageLow, pageHigh)) {
             // The part lies where the page does in the gradient's space, which the transform moves onto the page.
             const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
             const PointF origin = {std::round(middle.x), std::round(middle.y)};
-            if (const auto part = partOnPageOf(document, *corners, origin)) {
+            if (const auto part = partOnPageOf(document, start, end, table, isLighting, *corners, origin)) {
                 PDFShape moved = shape;
                 moved.transform = composed(*shape.transform, {1, 0, origin.x, 0, 1, origin.y});
                 return part->paintShading(painter, moved);
@@ -174,8 +208,12 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
     std::optional<AffineMap> matrix = shape.transform;
-    if (geometry_.yScale) matrix = followedBy({1, 0, 0, 0, *geometry_.yScale, 0}, shape.transform);
+    if (geometry_.yScale) {
+        const double scale = geometry_.scale;
+        matrix = followedBy({scale, 0, 0, 0, scale * *geometry_.yScale, 0}, shape.transform);
+    }
     if (shape.transform) matrix = heldTransform(matrix, geometry_.moves, painter.drawingSize());
+    if (farRings_ && matrix && paintRingsOnPage(painter, shape, *matrix)) return;
     std::optional<int> state;
     if (mask_ && showsTransparency) {
         const int opacity = patternOf(*mask_, document, shape.transform, matrix);
@@ -186,18 +224,31 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
 }
 
-std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partOnPageOf(PDFDocument& document,
-                                                                 const std::array<PointF, 4>& page,
-                                                                 PointF origin) const {
-    // The ends are points of the page, whose y axis points down.
+bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const {
+    // The part is placed in the space of the rings at the size of the page.
+    const double scale = geometry_.scale;
+    const PaintMoves& ring = *geometry_.moves;
+    const PointF centre = ring.start * scale;
+    const double radius = (ring.end.x - ring.start.x) * scale;
+    const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
+    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
+    const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
+    const auto [width, height] = painter.drawingSize();
+    const PointF pageLow = {0, -static_cast<double>(height)};
+    const PointF pageHigh = {static_cast<double>(width), 0};
+    const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);
+    const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
+    if (!corners || !outwards) return false;
+    const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
+    const PointF origin = {std::round(middle.x), std::round(middle.y)};
     const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
-    const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
-    const std::optional<GradientPart> part =
-        gradientPartOnPage(farEnds_->start, farEnds_->end, farEnds_->table, corners);
-    if (!part) return nullptr;
-    const PointF shift = down(origin);
-    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
-                                              makeGradientFunctions(document, part->table));
+    const auto part = partOnPageOf(painter.document(), down(outwards->start), down(outwards->end), farRings_->table,
+                                   farRings_->isLighting, *corners, origin);
+    if (!part) return false;
+    PDFShape moved = shape;
+    moved.transform = composed(ringToPage, {1, 0, origin.x, 0, 1, origin.y});
+    part->paintShading(painter, moved);
+    return true;
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {

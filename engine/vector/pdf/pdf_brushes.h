@@ -85,6 +85,7 @@ struct ShadingGeometry {
     PDFText entries;                  ///< Of the shading dictionary.
     std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
     std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
+    double scale = 1;                 ///< Of the space that the shading is written in, to that of its colour.
 };
 
 /// A gradient, or the overlay that lights `baseColor`.
@@ -97,8 +98,14 @@ public:
     bool variesInTransparency(const VectorWriter& writer) const override;
     /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes are painted with the part of
     /// it that their page shows instead.
-    void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table) {
-        farEnds_ = FarEnds{start, end, {table.begin(), table.end()}};
+    void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table, bool isLighting = false) {
+        farEnds_ = FarEnds{start, end, {table.begin(), table.end()}, isLighting};
+    }
+    /// Of a radial gradient of `table`: where its centre or rim lies too far for readers, a page that lies beyond the
+    /// rim is painted with the last colour, and one that its rings cross as straight bands with the linear gradient
+    /// that shows them so.
+    void paintFarRingsAsShown(std::span<const int> table, bool isLighting = false) {
+        farRings_ = FarEnds{{}, {}, {table.begin(), table.end()}, isLighting};
     }
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
@@ -115,10 +122,9 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     void addShadings(PDFDocument& document);
-    /// The gradient of the part of the far ends that the page shows, whose corners `page` has in the shading's space,
-    /// placed in that space less `origin`.
-    std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, const std::array<PointF, 4>& page,
-                                                   PointF origin = {}) const;
+    /// Paints the shape with what the page shows of far rings, whose shading `shading` maps onto the page; returns
+    /// whether it could.
+    bool paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const;
     /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
                   const std::optional<AffineMap>& matrix) const;
@@ -126,12 +132,14 @@ private:
     struct FarEnds {
         PointF start, end;
         std::vector<int> table;
+        bool isLighting;  ///< Whether the table holds brightnesses rather than colours.
     };
 
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
     std::optional<int> baseColor_;
     std::optional<FarEnds> farEnds_;
+    std::optional<FarEnds> farRings_;               ///< Only the table.
     std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< For shapes without a transform, once they need it.
     std::optional<Shading> colors_;                 ///< None until the first paint.
     std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.

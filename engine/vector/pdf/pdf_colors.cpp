@@ -48,19 +48,26 @@ void DrawPDFImpl::linearGradientColor(int id, double x1, double y1, double x2, d
 
 void DrawPDFImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool /*periodic*/) {
-    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::linear({x1, y1}, {x2, y2}),
-                                                         makeLightingFunctions(document(), table), color));
+    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear({x1, y1}, {x2, y2}),
+                                                    makeLightingFunctions(document(), table), color);
+    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kPDFHeldCoordinates.largest)
+        brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, true);
+    registerBrush(id, std::move(brush));
 }
 
 void DrawPDFImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
                                       bool /*periodic*/) {
-    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
-                                                         makeGradientFunctions(document(), table)));
+    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
+                                                    makeGradientFunctions(document(), table));
+    brush->paintFarRingsAsShown(table);
+    registerBrush(id, std::move(brush));
 }
 
 void DrawPDFImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
-    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
-                                                         makeLightingFunctions(document(), table), color));
+    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
+                                                    makeLightingFunctions(document(), table), color);
+    brush->paintFarRingsAsShown(table, true);
+    registerBrush(id, std::move(brush));
 }
 
 void DrawPDFImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,

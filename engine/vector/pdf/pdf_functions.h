@@ -19,5 +19,8 @@ struct ShadingFunctions {
 ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table);
 /// Of the translucent black or white that gives what lies under it the table's brightness.
 ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table);
+/// The same for the part of the table from `from` to `to`, fractions of the way from its first stop to its last, as
+/// the functions of the whole table show it there.
+ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table, double from, double to);
 
 }  // namespace plotwerk

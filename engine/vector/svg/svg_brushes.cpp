@@ -87,7 +87,54 @@ struct HeldPaint {
     std::optional<LinearGradientSpan> rings;
     /// The centre of a radial gradient, moved with its space.
     std::optional<PointF> centre;
+    /// The part of a gradient that the page shows, which stands for it.
+    std::optional<GradientPart> part;
+    /// The radius of a radial gradient whose space is scaled down.
+    std::optional<double> radius;
 };
+
+/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
+/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
+/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
+/// what they hold.
+std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap& whole, PointF atOrigin) {
+    const PaintMoves& moves = *server.moves;
+    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
+    const PointF centre = moves.start - origin;
+    const double distance = std::hypot(centre.x, centre.y);
+    const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
+    if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
+    const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
+    return HeldPaint{withinViewerRange(map, false), std::nullopt, centre * (1 / scale), std::nullopt,
+                     (moves.end.x - moves.start.x) / scale};
+}
+
+/// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
+/// hold: the part that the page shows of a linear one, and of a radial one that the page sees as straight bands or a
+/// colour beyond its rim, the part of the linear gradient `rings`, or else from the centre outwards, that shows it so.
+/// It lies in the paint's space less the page's middle there, rounded, which the map then adds. None for patterns, and
+/// for a part that runs across more than a few periods, which moves by whole periods hold instead.
+std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap& whole, PointF pageLow,
+                                      PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
+    constexpr double kMostPeriods = 64;
+    const PaintMoves& moves = *server.moves;
+    if (server.stops.empty() || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
+    const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
+    std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
+    if (moves.kind == PaintMoves::Kind::Ring) {
+        axis = moves.isPeriodic ? rings
+                                : ringsSeenStraight(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+    }
+    if (!corners || !axis) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
+    const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
+    const PointF origin = {std::round(middle.x), std::round(middle.y)};
+    part->start = part->start - origin;
+    part->end = part->end - origin;
+    const AffineMap map = composed(whole, {1, 0, origin.x, 0, 1, origin.y});
+    return HeldPaint{withinViewerRange(map, false), std::nullopt, std::nullopt, std::move(part)};
+}
 
 /// None where viewers hold the maps as they are.
 std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
@@ -111,8 +158,14 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
         rings = straightRingsOf(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
     }
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
-    return HeldPaint{withinViewerRange(heldPaintMap(whole, held, pageLow, pageHigh), server.variesOnlyInX), rings,
-                     std::nullopt};
+    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
+    if (!holdsPaintMap(map)) {
+        if (std::optional<HeldPaint> part = partOnPageOf(server, whole, pageLow, pageHigh, rings)) return part;
+        if (moves.kind == PaintMoves::Kind::Ring && !rings && atOrigin) {
+            if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
+        }
+    }
+    return HeldPaint{withinViewerRange(map, server.variesOnlyInX), rings, std::nullopt};
 }
 
 /// Numbers that place a moved paint: fractions of a pixel would show, where four digits of a far map's shift did not.
@@ -260,6 +313,18 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
     const std::optional<HeldPaint> held = heldPaintOf(server, maps, {writer_.getWidth(), writer_.getHeight()});
     const SVGId id = nextSVGId();
+    if (held && held->part) {
+        // The part has stops of its own, in the colours of the stand-in that `paint` is.
+        std::vector<SVGStop> stops =
+            stopsBetween(server.stops, held->part->from, held->part->to, server.moves->isPeriodic);
+        for (SVGStop& stop : stops) {
+            if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
+            if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
+        }
+        writeLinearGradient(defs_, id, held->part->start, held->part->end, stops, false,
+                            transformList(server, maps, held));
+        return id;
+    }
     // A linear gradient takes its stops from a radial one that it refers to.
     SVGElementWriter element(defs_, held && held->rings ? "linearGradient" : server.elementName(), id);
     element.href(paint);
@@ -276,6 +341,7 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
         // The focus goes with the centre, unless the gradient names one.
         element.number("cx", held->centre->x, kHeldPrecision).number("cy", held->centre->y, kHeldPrecision);
     }
+    if (held && held->radius) element.number("r", *held->radius, kHeldPrecision);
     element.attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps, held)).empty();
     return id;
 }

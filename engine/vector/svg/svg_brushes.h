@@ -30,6 +30,8 @@ struct PaintServer {
     AffineMap ownMap{1, 0, 0, 0, 1, 0};  ///< What `ownTransform` says.
     /// How the paint may be moved within its space, before its own transform, where it may.
     std::optional<PaintMoves> moves;
+    /// Of a gradient, whose part that a page far along it shows may stand for it.
+    std::vector<SVGStop> stops;
     bool variesOnlyInX = false;
     bool isOpaque = false;              ///< Written, and covering every point of the plane opaquely.
     std::optional<int> transparency;    ///< Of every point, when it is written and that does not vary.

@@ -51,6 +51,7 @@ PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<
         const std::vector<SVGStop> stops = toStops(table);
         writeLinearGradient(defs, server.id, start, end, stops, periodic);
         noteTransparency(server, table, toStops, stops);
+        server.stops = stops;
     }
     return server;
 }
@@ -66,6 +67,7 @@ PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std:
         if (!server.ownTransform.empty()) server.ownMap = {1, 0, 0, 0, yScale, 0};
         server.moves = PaintMoves::ring({double(ellipse.cx), ellipse.cy / yScale}, ellipse.rx, periodic);
         noteTransparency(server, table, toStops, stops);
+        server.stops = stops;
     }
     return server;
 }

@@ -1,5 +1,8 @@
 #include "vector/svg/svg_gradients.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "base/color.h"
 #include "base/plane_vectors.h"
 #include "vector/shading.h"
@@ -80,8 +83,56 @@ std::vector<SVGStop> lightingStops(std::span<const int> table) {
         });
 }
 
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic) {
+    if (stops.empty()) return {};
+    if (isPeriodic && std::floor(from) != std::floor(to) && to > from) {
+        // Each length that the part crosses gives its share of the part, which starts where that length does.
+        std::vector<SVGStop> part;
+        for (double length = std::floor(from); length < to; ++length) {
+            const double low = std::max(from, length);
+            const double high = std::min(to, length + 1);
+            for (SVGStop stop : stopsBetween(stops, low - length, high - length)) {
+                stop.percent = (low - from + (high - low) * stop.percent / 100) / (to - from) * 100;
+                part.push_back(stop);
+            }
+        }
+        return part;
+    }
+    if (isPeriodic) {
+        const double length = std::floor(from);
+        return stopsBetween(stops, from - length, to - length);
+    }
+    // Viewers take the colour and the opacity of a stop apart, each blended straight between the stops either side.
+    const auto stopAt = [&](double fraction) {
+        const double percent = fraction * 100;
+        size_t next = 0;
+        while (next < stops.size() && stops[next].percent < percent) ++next;
+        if (next == 0) return stops.front();
+        if (next == stops.size()) return stops.back();
+        const SVGStop& low = stops[next - 1];
+        const SVGStop& high = stops[next];
+        const double share = (percent - low.percent) / (high.percent - low.percent);
+        uint32_t rgb = 0;
+        for (const int shift : {16, 8, 0}) {
+            const double a = colorBits(low.rgb) >> shift & 0xFF;
+            const double b = colorBits(high.rgb) >> shift & 0xFF;
+            rgb |= static_cast<uint32_t>(roundToInt(a + (b - a) * share)) << shift;
+        }
+        return SVGStop{0, toColor(rgb), low.opacity + (high.opacity - low.opacity) * share};
+    };
+    std::vector<SVGStop> part = {stopAt(from)};
+    part.front().percent = 0;
+    for (const SVGStop& stop : stops) {
+        if (stop.percent > from * 100 && stop.percent < to * 100)
+            part.push_back({(stop.percent - from * 100) / (to - from), stop.rgb, stop.opacity});
+    }
+    part.push_back(stopAt(to));
+    part.back().percent = 100;
+    return part;
+}
+
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
-                         bool periodic) {
+                         bool periodic, std::string_view transform) {
     if (periodic) {
         // A repeating gradient starts over on pixel centres, where the raster paints the start of a period. Viewers
         // that work in single precision take such a pixel as often for the end of the period before, which then shows
@@ -94,6 +145,7 @@ void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, s
     SVGElementWriter gradient(out, "linearGradient", id);
     gradient.coordinate("x1", start.x).coordinate("y1", start.y).coordinate("x2", end.x).coordinate("y2", end.y);
     writeSpread(gradient, periodic);
+    if (!transform.empty()) gradient.attribute("gradientTransform", transform);
     gradient.open();
     writeStops(out, stops);
     out += "</linearGradient>";

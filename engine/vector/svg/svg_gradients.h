@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <string_view>
 #include <vector>
 
 #include "vector/svg/element_writer.h"
@@ -18,8 +19,13 @@ std::vector<SVGStop> gradientStops(std::span<const int> table);
 /// The stops of the black and white overlay that stands for a lighting table, whose positions run to 256.
 std::vector<SVGStop> lightingStops(std::span<const int> table);
 
+/// The stops that show the part of a gradient of `stops` from `from` to `to`, fractions of its length, as viewers blend
+/// its stops there, from 0% to 100%. A periodic gradient starts over at each whole length.
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic = false);
+
+/// `transform` is the gradient's own, if it is not empty.
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
-                         bool periodic);
+                         bool periodic, std::string_view transform = {});
 
 /// SVG has circular gradients only: an elliptic one is a circle of radius `rx`, scaled vertically. Both radii are
 /// positive.
