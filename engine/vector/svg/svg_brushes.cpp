@@ -105,8 +105,9 @@ std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap
     const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
     if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
     const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
-    return HeldPaint{withinViewerRange(map, false), std::nullopt, centre * (1 / scale), std::nullopt,
-                     (moves.end.x - moves.start.x) / scale};
+    return HeldPaint{.map = withinViewerRange(map, false),
+                     .centre = centre * (1 / scale),
+                     .radius = (moves.end.x - moves.start.x) / scale};
 }
 
 /// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
@@ -128,12 +129,11 @@ std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
-    const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
-    const PointF origin = {std::round(middle.x), std::round(middle.y)};
+    const PointF origin = roundedMiddleOf(*corners);
     part->start = part->start - origin;
     part->end = part->end - origin;
-    const AffineMap map = composed(whole, {1, 0, origin.x, 0, 1, origin.y});
-    return HeldPaint{withinViewerRange(map, false), std::nullopt, std::nullopt, std::move(part)};
+    const AffineMap map = composed(whole, translationBy(origin));
+    return HeldPaint{.map = withinViewerRange(map, false), .part = std::move(part)};
 }
 
 /// None where viewers hold the maps as they are.
@@ -149,8 +149,8 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
     if (moves.kind == PaintMoves::Kind::Ring && atOrigin &&
         std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset) {
         // A ring near the page in its space moves with that space, which then starts at the page's origin.
-        const AffineMap map = composed(whole, {1, 0, atOrigin->x, 0, 1, atOrigin->y});
-        return HeldPaint{withinViewerRange(map, server.variesOnlyInX), std::nullopt, moves.start - *atOrigin};
+        const AffineMap map = composed(whole, translationBy(*atOrigin));
+        return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .centre = moves.start - *atOrigin};
     }
     std::optional<LinearGradientSpan> rings;
     if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
@@ -165,7 +165,7 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
             if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
         }
     }
-    return HeldPaint{withinViewerRange(map, server.variesOnlyInX), rings, std::nullopt};
+    return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .rings = rings};
 }
 
 /// Numbers that place a moved paint: fractions of a pixel would show, where four digits of a far map's shift did not.
