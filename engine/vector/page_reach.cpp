@@ -522,7 +522,7 @@ double distanceToQuadrilateral(PointF point, const PageInPaint& corners) {
 /// Towards `wanted` as far as the page stays beyond the rim of a radial gradient that keeps its last colour there,
 /// since no point of the page comes nearer the centre than the page moves; none within the rim, or where it repeats.
 std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
-    const double radius = moves.end.x - moves.start.x;
+    const double radius = moves.ringRadius();
     // A pixel short of the rim, so that no rounding carries the page within it.
     const double room = distanceToQuadrilateral(moves.start, page) - radius - 1;
     if (moves.isPeriodic || !(room > 0)) return std::nullopt;

@@ -228,7 +228,7 @@ bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& sha
     const double scale = geometry_.scale;
     const PaintMoves& ring = *geometry_.moves;
     const PointF centre = ring.start * scale;
-    const double radius = (ring.end.x - ring.start.x) * scale;
+    const double radius = ring.ringRadius() * scale;
     const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
     if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});

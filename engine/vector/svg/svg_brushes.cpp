@@ -105,9 +105,8 @@ std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap
     const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
     if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
     const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
-    return HeldPaint{.map = withinViewerRange(map, false),
-                     .centre = centre * (1 / scale),
-                     .radius = (moves.end.x - moves.start.x) / scale};
+    return HeldPaint{
+        .map = withinViewerRange(map, false), .centre = centre * (1 / scale), .radius = moves.ringRadius() / scale};
 }
 
 /// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
@@ -123,8 +122,7 @@ std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
     std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
     if (moves.kind == PaintMoves::Kind::Ring) {
-        axis = moves.isPeriodic ? rings
-                                : ringsSeenStraight(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
@@ -155,7 +153,7 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
     std::optional<LinearGradientSpan> rings;
     if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
         // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
-        rings = straightRingsOf(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+        rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
