@@ -240,7 +240,7 @@ std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<
     bool goesOn = false;  // Whether the last run reaches the end of the edge before.
     const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
         const std::optional<LinePart> part =
-            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, true);
+            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, /*isDashed=*/true);
         if (part && goesOn && part->lengthBefore == 0) {
             runs.back().points.push_back(part->to);
         } else if (part) {
@@ -387,7 +387,7 @@ bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, 
 
 bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
     if (period <= 0) return false;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)
         length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
@@ -402,7 +402,7 @@ std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isCl
 std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
                                          bool cutsEveryEdge) {
     std::vector<DashedRun> runs;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, true);
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
     for (size_t i = 0; i < penRuns.size(); ++i) {
         // Only the last pen run is closed, and each starts the pattern anew.
         const bool closes = isClosed && i + 1 == penRuns.size();
@@ -437,8 +437,8 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
 }
 
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
-    const bool isFar =
-        isDashed ? hasPointBeyondHeld(from, to, reach) : chainRunsBeyondHeld(std::array{from, to}, false, reach);
+    const bool isFar = isDashed ? hasPointBeyondHeld(from, to, reach)
+                                : chainRunsBeyondHeld(std::array{from, to}, /*isClosed=*/false, reach);
     if (!isFar) return LinePart{from, to, 0};
     return partToReach(reach, from, to);
 }
@@ -522,7 +522,7 @@ double distanceToQuadrilateral(PointF point, const PageInPaint& corners) {
 /// Towards `wanted` as far as the page stays beyond the rim of a radial gradient that keeps its last colour there,
 /// since no point of the page comes nearer the centre than the page moves; none within the rim, or where it repeats.
 std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
-    const double radius = moves.end.x - moves.start.x;
+    const double radius = moves.ringRadius();
     // A pixel short of the rim, so that no rounding carries the page within it.
     const double room = distanceToQuadrilateral(moves.start, page) - radius - 1;
     if (moves.isPeriodic || !(room > 0)) return std::nullopt;

@@ -136,6 +136,8 @@ struct PaintMoves {
     static PaintMoves ring(PointF centre, double radius, bool isPeriodic) {
         return {Kind::Ring, centre, centre + PointF{radius, 0}, isPeriodic};
     }
+    /// Of a ring.
+    double ringRadius() const { return end.x - start.x; }
 };
 
 /// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed

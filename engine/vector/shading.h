@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <vector>
@@ -84,6 +85,13 @@ struct BrightnessPlane {
 std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
 /// The map that applies `inner`, then `outer`.
 AffineMap composed(const AffineMap& outer, const AffineMap& inner);
+/// The map that moves each point by `offset`.
+inline AffineMap translationBy(PointF offset) { return {1, 0, offset.x, 0, 1, offset.y}; }
+/// The middle of the page with the corners `page`, in order round it, rounded to whole units.
+inline PointF roundedMiddleOf(const std::array<PointF, 4>& page) {
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    return {std::round(middle.x), std::round(middle.y)};
+}
 
 /// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
 /// the page lies beyond an end of the gradient, and a table of the colours from one to the other.

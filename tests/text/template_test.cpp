@@ -13,6 +13,8 @@
 namespace plotwerk {
 namespace {
 
+using enum KVParser::Flag;
+
 std::string expand(const std::string& text, int flags, const char* label = "", double value = 0.1234,
                    const Formatter& formatter = Formatter()) {
     return expandTemplate(text.c_str(), flags, formatter, [&](KVParser& parser, std::string_view name) {
@@ -51,42 +53,43 @@ TEST(Expression, OperandsNestedTooDeeplyAreZero) {
 
 TEST(Template, ReplacesFieldsAndEvaluatesExpressions) {
     const test::DecimalCommaLocale locale;
-    expectExpansions({{"a {value|2} b {label}", 0, "L", "a 0.12 b L"},
-                      {"{other} {value|1} {value", 0, "", "{other} 0.1 {value"},
-                      {"{label}{", 0, "{value}", "{value}{"},
-                      {"{={value}*100|1}% of {value}", 0, "", "12.3% of 0.1234"},
-                      {"{ \t=1+2}{=2*(3+4)}", 0, "", "314"},
-                      {"{label}", 0, "{=1+1}", "2"},
-                      {"{=1+2", 0, "", "{=1+2"},
-                      {"&value|2&", 0, "", "&value|2&"},
-                      {"&value|2& &label&", 4, "L", "0.12 L"},
-                      {"&a{value}&", 4, "", "&a0.1234&"},
-                      {"{escape_url|1}", 0, "", "{escape_url|1}"}});
+    expectExpansions({{"a {value|2} b {label}", kPlainText, "L", "a 0.12 b L"},
+                      {"{other} {value|1} {value", kPlainText, "", "{other} 0.1 {value"},
+                      {"{label}{", kPlainText, "{value}", "{value}{"},
+                      {"{={value}*100|1}% of {value}", kPlainText, "", "12.3% of 0.1234"},
+                      {"{ \t=1+2}{=2*(3+4)}", kPlainText, "", "314"},
+                      {"{label}", kPlainText, "{=1+1}", "2"},
+                      {"{=1+2", kPlainText, "", "{=1+2"},
+                      {"&value|2&", kPlainText, "", "&value|2&"},
+                      {"&value|2& &label&", kOldDelimiters, "L", "0.12 L"},
+                      {"&a{value}&", kOldDelimiters, "", "&a0.1234&"},
+                      {"{escape_url|1}", kPlainText, "", "{escape_url|1}"}});
 }
 
 TEST(Template, NegativeFieldsKeepTheirSignInsideExpressions) {
     Formatter formatter;
     formatter.setNumberFormat('.', ',', '~');
-    EXPECT_EQ(expand("{={value}+2000}", 0, "", -1000.5, formatter), "999,5");
+    EXPECT_EQ(expand("{={value}+2000}", kPlainText, "", -1000.5, formatter), "999,5");
 }
 
 TEST(Template, EscapesValuesForTheirPlace) {
-    expectExpansions({{"'{label}'", 1, "<'\"&amp;>", "'<&#39;&#34;&amp;&#62;'"},
-                      {"a?x={label}", 2, "a b&c%?+=#'", "a?x=a%20b%26c%25%3F%2B%3D%23&#39;"},
-                      {"v={label}", 2, "a\tb\nc\r\x7f", "v=a%09b%0Ac%0D%7F"},
-                      {"{label}", 8, "'\"\n\\&", "\\'\\\"\\n\\\\\\x26"},
-                      {"{label}", 0, "A<*br*>'B", "A<*br*>'B"},
-                      {"{label}", 1, "A<*br*><*color=ff0000*>B<<*C<*open", "A B<*C"},
-                      {"{escape_url}{label}{noescape_url} {label}", 0, "a b", "a%20b a b"},
-                      {"{noescape_html}{label}{noescape_kvml}{label}", 9, "<*b*>'", "'<*b*>'"},
-                      {"{escape_kvml}{escape_js}{escape_html}{label}", 0, "<*b*>'", "\\&#39;"},
-                      {"{=1000|0'}", 1, "", "1&#39;000"}});
+    expectExpansions(
+        {{"'{label}'", kEscapeHtml, "<'\"&amp;>", "'<&#39;&#34;&amp;&#62;'"},
+         {"a?x={label}", kEscapeUrl, "a b&c%?+=#'", "a?x=a%20b%26c%25%3F%2B%3D%23&#39;"},
+         {"v={label}", kEscapeUrl, "a\tb\nc\r\x7f", "v=a%09b%0Ac%0D%7F"},
+         {"{label}", kEscapeScript, "'\"\n\\&", "\\'\\\"\\n\\\\\\x26"},
+         {"{label}", kPlainText, "A<*br*>'B", "A<*br*>'B"},
+         {"{label}", kEscapeHtml, "A<*br*><*color=ff0000*>B<<*C<*open", "A B<*C"},
+         {"{escape_url}{label}{noescape_url} {label}", kPlainText, "a b", "a%20b a b"},
+         {"{noescape_html}{label}{noescape_kvml}{label}", kEscapeScript | kEscapeHtml, "<*b*>'", "'<*b*>'"},
+         {"{escape_kvml}{escape_js}{escape_html}{label}", kPlainText, "<*b*>'", "\\&#39;"},
+         {"{=1000|0'}", kEscapeHtml, "", "1&#39;000"}});
 }
 
 TEST(Template, ValuesCannotBreakOutOfScriptsOrAttributes) {
-    expectExpansions({{"JavaScript:f('{label}')", 2, "a b');x('", "JavaScript:f('a b\\&#39;);x(\\&#39;')"},
-                      {"javascript:f('{label}')", 2, "&#39;%27", "javascript:f('\\x26#39;\\x2527')"},
-                      {"title='{={label}*2}'", 1, "4}' onclick='x", "title='8'"}});
+    expectExpansions({{"JavaScript:f('{label}')", kEscapeUrl, "a b');x('", "JavaScript:f('a b\\&#39;);x(\\&#39;')"},
+                      {"javascript:f('{label}')", kEscapeUrl, "&#39;%27", "javascript:f('\\x26#39;\\x2527')"},
+                      {"title='{={label}*2}'", kEscapeHtml, "4}' onclick='x", "title='8'"}});
 }
 
 TEST(Template, ScriptValuesReadBackAsTheSameText) {
@@ -97,13 +100,13 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
         const char* pattern;
         const char* read;  ///< How the browser reads the value back from the text.
     };
-    constexpr int kInAttribute = KVParser::kEscapeScript | KVParser::kEscapeHtml;
-    const Place places[] = {{"string", KVParser::kEscapeScript, "go('{label}')", "inScript((s) => s)"},
-                            {"double-quoted string", KVParser::kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
+    constexpr int kInAttribute = kEscapeScript | kEscapeHtml;
+    const Place places[] = {{"string", kEscapeScript, "go('{label}')", "inScript((s) => s)"},
+                            {"double-quoted string", kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
                             {"attribute", kInAttribute, "go('{label}')", "inScript(decodeAttribute)"},
-                            {"link", KVParser::kEscapeUrl, "javascript:go('{label}')",
+                            {"link", kEscapeUrl, "javascript:go('{label}')",
                              "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
-                            {"query", KVParser::kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
+                            {"query", kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
 
     // Reports each text that holds a raw control character or line break in a script, does not compile or reads back
     // otherwise.
@@ -145,7 +148,7 @@ TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {
     }
     std::string many;
     for (int i = 0; i < 20000; ++i) many += "{={label}}";
-    EXPECT_EQ(expand(many, 4, "7"), std::string(20000, '7'));
+    EXPECT_EQ(expand(many, kOldDelimiters, "7"), std::string(20000, '7'));
 }
 
 TEST(Template, ReadsTheIndexOfAFieldName) {

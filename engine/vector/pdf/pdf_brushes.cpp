@@ -196,11 +196,10 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
             if (partOnPage_) return partOnPage_->paintShading(painter, shape);
         } else if (const auto corners = pageInPaint(*shape.transform, pageLow, pageHigh)) {
             // The part lies where the page does in the gradient's space, which the transform moves onto the page.
-            const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
-            const PointF origin = {std::round(middle.x), std::round(middle.y)};
+            const PointF origin = roundedMiddleOf(*corners);
             if (const auto part = partOnPageOf(document, start, end, table, isLighting, *corners, origin)) {
                 PDFShape moved = shape;
-                moved.transform = composed(*shape.transform, {1, 0, origin.x, 0, 1, origin.y});
+                moved.transform = composed(*shape.transform, translationBy(origin));
                 return part->paintShading(painter, moved);
             }
         }
@@ -229,7 +228,7 @@ bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& sha
     const double scale = geometry_.scale;
     const PaintMoves& ring = *geometry_.moves;
     const PointF centre = ring.start * scale;
-    const double radius = (ring.end.x - ring.start.x) * scale;
+    const double radius = ring.ringRadius() * scale;
     const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
     if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
@@ -239,14 +238,13 @@ bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& sha
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);
     const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
     if (!corners || !outwards) return false;
-    const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
-    const PointF origin = {std::round(middle.x), std::round(middle.y)};
+    const PointF origin = roundedMiddleOf(*corners);
     const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
     const auto part = partOnPageOf(painter.document(), down(outwards->start), down(outwards->end), farRings_->table,
                                    farRings_->isLighting, *corners, origin);
     if (!part) return false;
     PDFShape moved = shape;
-    moved.transform = composed(ringToPage, {1, 0, origin.x, 0, 1, origin.y});
+    moved.transform = composed(ringToPage, translationBy(origin));
     part->paintShading(painter, moved);
     return true;
 }

@@ -51,7 +51,7 @@ void DrawPDFImpl::linearLightingColor(int id, std::span<const int> table, int co
     auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear({x1, y1}, {x2, y2}),
                                                     makeLightingFunctions(document(), table), color);
     if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kPDFHeldCoordinates.largest)
-        brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, true);
+        brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, /*isLighting=*/true);
     registerBrush(id, std::move(brush));
 }
 
@@ -66,7 +66,7 @@ void DrawPDFImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, st
 void DrawPDFImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
     auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
                                                     makeLightingFunctions(document(), table), color);
-    brush->paintFarRingsAsShown(table, true);
+    brush->paintFarRingsAsShown(table, /*isLighting=*/true);
     registerBrush(id, std::move(brush));
 }
 

@@ -30,12 +30,12 @@ double largestOf(const ArcNumbers& arc) {
 /// How the rounding of an arc's numbers moves the circle that a viewer finds from them, in the space where the
 /// ellipse is a circle of the larger radius.
 struct ChordShift {
-    double radius;  ///< The larger radius.
-    double a;       ///< Half the chord.
-    double h;       ///< How far the centre lies off the chord's midpoint, square to it.
-    double end;     ///< How far an end may move.
-    double ofH;     ///< How far the centre may move square to the chord.
-    double turn;    ///< How far the chord may turn, in radians.
+    double radius;          ///< The larger radius.
+    double halfChord;       ///< Half the length of the chord.
+    double centreOffChord;  ///< How far the centre lies off the chord's midpoint, square to it.
+    double endShift;        ///< How far an end may move.
+    double offChordShift;   ///< How far the centre may move square to the chord.
+    double chordTurn;       ///< How far the chord may turn, in radians.
 };
 
 /// How the circle moves when each of the arc's numbers is off by up to `error`; none when it may be anywhere.
@@ -63,7 +63,7 @@ std::optional<ChordShift> chordShiftOf(const ArcNumbers& arc, double error) {
 double arcCentreShift(const ArcNumbers& arc, double error) {
     const std::optional<ChordShift> shift = chordShiftOf(arc, error);
     if (!shift) return std::numeric_limits<double>::infinity();
-    return shift->end + shift->ofH + (shift->h + shift->ofH) * shift->turn;
+    return shift->endShift + shift->offChordShift + (shift->centreOffChord + shift->offChordShift) * shift->chordTurn;
 }
 
 double arcPathShift(const ArcNumbers& arc, bool isLarge, double error) {
@@ -71,8 +71,8 @@ double arcPathShift(const ArcNumbers& arc, bool isLarge, double error) {
     if (!shift) return std::numeric_limits<double>::infinity();
     // An arc within half its circle keeps within half its chord of the chord's midpoint; a larger one reaches the far
     // side of the circle.
-    const double reach = isLarge ? shift->h + shift->radius : shift->a;
-    return shift->end + shift->ofH + (reach + shift->ofH) * shift->turn;
+    const double reach = isLarge ? shift->centreOffChord + shift->radius : shift->halfChord;
+    return shift->endShift + shift->offChordShift + (reach + shift->offChordShift) * shift->chordTurn;
 }
 
 int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep) {

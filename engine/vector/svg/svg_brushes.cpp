@@ -105,8 +105,8 @@ std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap
     const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
     if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
     const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
-    return HeldPaint{withinViewerRange(map, false), std::nullopt, centre * (1 / scale), std::nullopt,
-                     (moves.end.x - moves.start.x) / scale};
+    return HeldPaint{
+        .map = withinViewerRange(map, false), .centre = centre * (1 / scale), .radius = moves.ringRadius() / scale};
 }
 
 /// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
@@ -122,18 +122,16 @@ std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
     std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
     if (moves.kind == PaintMoves::Kind::Ring) {
-        axis = moves.isPeriodic ? rings
-                                : ringsSeenStraight(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
-    const PointF middle = (corners->front() + (*corners)[2]) * 0.5;
-    const PointF origin = {std::round(middle.x), std::round(middle.y)};
+    const PointF origin = roundedMiddleOf(*corners);
     part->start = part->start - origin;
     part->end = part->end - origin;
-    const AffineMap map = composed(whole, {1, 0, origin.x, 0, 1, origin.y});
-    return HeldPaint{withinViewerRange(map, false), std::nullopt, std::nullopt, std::move(part)};
+    const AffineMap map = composed(whole, translationBy(origin));
+    return HeldPaint{.map = withinViewerRange(map, false), .part = std::move(part)};
 }
 
 /// None where viewers hold the maps as they are.
@@ -149,13 +147,13 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
     if (moves.kind == PaintMoves::Kind::Ring && atOrigin &&
         std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset) {
         // A ring near the page in its space moves with that space, which then starts at the page's origin.
-        const AffineMap map = composed(whole, {1, 0, atOrigin->x, 0, 1, atOrigin->y});
-        return HeldPaint{withinViewerRange(map, server.variesOnlyInX), std::nullopt, moves.start - *atOrigin};
+        const AffineMap map = composed(whole, translationBy(*atOrigin));
+        return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .centre = moves.start - *atOrigin};
     }
     std::optional<LinearGradientSpan> rings;
     if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
         // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
-        rings = straightRingsOf(whole, moves.start, moves.end.x - moves.start.x, pageLow, pageHigh);
+        rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
@@ -165,7 +163,7 @@ std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vecto
             if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
         }
     }
-    return HeldPaint{withinViewerRange(map, server.variesOnlyInX), rings, std::nullopt};
+    return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .rings = rings};
 }
 
 /// Numbers that place a moved paint: fractions of a pixel would show, where four digits of a far map's shift did not.

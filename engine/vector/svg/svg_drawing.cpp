@@ -86,10 +86,10 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, true, reach)) {
-        writeRunsData(path, cutRunsToReach(outline, true, reach), false);
+    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, /*isClosed=*/true, reach)) {
+        writeRunsData(path, cutRunsToReach(outline, /*isClosed=*/true, reach), /*isClosed=*/false);
     } else if (!outline.empty()) {
-        writePathData(path, outline, false);
+        writePathData(path, outline, /*isClosed=*/false);
     }
     path.empty();
     defs_.elements += "</clipPath>";
@@ -184,7 +184,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
     if (((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) ||
-        hasTooManyDashes(corners, true, period, pageReach()) || isFarRoundedRect) {
+        hasTooManyDashes(corners, /*isClosed=*/true, period, pageReach()) || isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())
