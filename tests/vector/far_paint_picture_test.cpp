@@ -122,6 +122,10 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
         {"radial_periodic_entry_wide",
          [](DrawArea& a) { return a.radialGradientColor(-87161, 150, 87040, 87040, kRed, kBlue, true); },
          [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+        // Near, with an entry just over a pixel wide: the middle lies a pixel past the ring.
+        {"radial_periodic_entry_over_a_pixel",
+         [](DrawArea& a) { return a.radialGradientColor(-82, 43, 300, 300, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
         {"radial_periodic_oval_entry_wide",
          [](DrawArea& a) { return a.radialGradientColor(-43596, -1421, 43495, 43052, kRed, kBlue, true); },
          [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
