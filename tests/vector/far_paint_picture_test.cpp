@@ -117,6 +117,18 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
              return a.radialGradientColor2(200 - 700000000, 150 - 700000000, 989901431, 989901431, kThreeStops, true);
          },
          [](DrawArea& a) { return a.radialGradientColor2(-56, 150, 256, 256, kThreeStops, true); }, true},
+        // Steps that need no finer fraction, where an entry spans hundreds of pixels and the page starts just past
+        // the ring: rounding each axis down put a band of the end colour over the page's left.
+        {"radial_periodic_entry_wide",
+         [](DrawArea& a) { return a.radialGradientColor(-87161, 150, 87040, 87040, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+        // Near, with an entry just over a pixel wide: the middle lies a pixel past the ring.
+        {"radial_periodic_entry_over_a_pixel",
+         [](DrawArea& a) { return a.radialGradientColor(-82, 43, 300, 300, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+        {"radial_periodic_oval_entry_wide",
+         [](DrawArea& a) { return a.radialGradientColor(-43596, -1421, 43495, 43052, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
     };
     for (const auto& [name, far, acrossThePage, periodic] : cases) {
         SCOPED_TRACE(name);

@@ -134,7 +134,8 @@ public:
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          steps_(RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, center, surface)),
+          steps_(
+              RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, periodic, center, surface)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {
@@ -196,7 +197,8 @@ BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> s
     if (ry == 0) ry = 1;
     if (needsPreciseTable(stops))
         return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic, surface);
-    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry, surface), stops, periodic);
+    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry, periodic, surface), stops,
+                                                       periodic);
 }
 
 BrushPtr makeAngleGradient(PointF center, double startAngle, double endAngle, std::span<const int> stops) {

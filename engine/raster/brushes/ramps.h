@@ -88,27 +88,34 @@ inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(s
 struct RadialSteps {
     AxisStep alongX;
     AxisStep alongY;
-    int fractionBits;  ///< Of a step that needs no more; finer steps have more.
+    bool keepsFractions;  ///< Whether a position's length is taken with each axis's fraction.
 
     /// Over `entries` table entries from `center` out to radii `rx` and `ry`, which may not be 0, for a surface of
-    /// `surface`.
-    static RadialSteps over(int rx, int ry, double entries, int fractionBits, Point center, Size surface) {
+    /// `surface`. A periodic ramp starts over where a pixel's length reaches the end of the table.
+    static RadialSteps over(int rx, int ry, double entries, int fractionBits, bool periodic, Point center,
+                            Size surface) {
         const auto along = [&](int radius, int from, int side) {
             const FixedStep fixed = fixedStep({entries / radius, 0}, fractionBits, {from, 0}, {side, 1});
             return AxisStep{fixed.step.x, fixed.fractionBits};
         };
-        return {along(rx, center.x, surface.width), along(ry, center.y, surface.height), fractionBits};
+        const AxisStep alongX = along(rx, center.x, surface.width);
+        const AxisStep alongY = along(ry, center.y, surface.height);
+        const bool finer = alongX.fractionBits != fractionBits || alongY.fractionBits != fractionBits;
+        const auto widest = static_cast<double>(std::max(std::abs(int64_t{rx}), std::abs(int64_t{ry})));
+        return {alongX, alongY, finer || (periodic && widest >= entries)};
     }
 
-    /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Steps with no more than
-    /// `fractionBits` drop each axis's fraction before the length is taken. More bits serve pages so far out that an
-    /// entry spans many pixels: there dropping the fractions would move the ring where a periodic ramp starts over by
-    /// up to an entry and a half, so the length keeps them.
+    /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Dropping an axis's fraction
+    /// before the length moves a pixel by up to one entry along that axis. Where an entry spans less than a pixel
+    /// along both axes that stays within the pixel, and each axis drops its fraction. Where it spans a pixel or more,
+    /// a periodic ramp would show the ring where it starts over up to an entry's width off, and steps that needed
+    /// finer fractions serve pages so far out that an entry spans many pixels: these lengths keep the fractions.
     int64_t positionAt(int64_t dx, int64_t dy) const {
         const int64_t u = dx * alongX.step;
         const int64_t v = dy * alongY.step;
-        if (alongX.fractionBits == fractionBits && alongY.fractionBits == fractionBits) {
-            return roundedLength(static_cast<double>(u >> fractionBits), static_cast<double>(v >> fractionBits));
+        if (!keepsFractions) {
+            return roundedLength(static_cast<double>(u >> alongX.fractionBits),
+                                 static_cast<double>(v >> alongY.fractionBits));
         }
         return roundedLength(std::ldexp(static_cast<double>(u), -alongX.fractionBits),
                              std::ldexp(static_cast<double>(v), -alongY.fractionBits));
@@ -143,8 +150,8 @@ struct RadialRamp {
     RadialSteps steps;
 
     /// For a surface of `surface`. Neither radius may be 0.
-    static RadialRamp around(Point center, int rx, int ry, Size surface) {
-        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, center, surface)};
+    static RadialRamp around(Point center, int rx, int ry, bool periodic, Size surface) {
+        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic, center, surface)};
     }
 
     int64_t positionAt(int x, int y) const { return steps.positionAt(int64_t{x} - center.x, int64_t{y} - center.y); }
