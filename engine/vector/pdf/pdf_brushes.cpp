@@ -1,5 +1,6 @@
 #include "vector/pdf/pdf_brushes.h"
 
+#include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/pdf_paths.h"
 #include "vector/shading.h"

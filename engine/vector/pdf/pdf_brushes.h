@@ -1,7 +1,7 @@
 // The kinds of dynamic colour. Points are page points.
 #pragma once
 
-#include "vector/page_reach.h"
+#include "vector/held_paint.h"
 #include "vector/pdf/pdf_functions.h"
 #include "vector/pdf/pdf_painter.h"
 
