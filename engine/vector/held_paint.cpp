@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/numeric.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 
@@ -36,15 +37,12 @@ PointF cellMove(const PaintMoves& moves, PointF wanted) {
 /// Across the gradient's axis all the way to `wanted`, and along it by whole lengths if it repeats, or else only as
 /// far as the page stays beyond the end it lies beyond.
 std::optional<PointF> gradientMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
-    const PointF axis = moves.end - moves.start;
-    const double squared = axis.x * axis.x + axis.y * axis.y;
-    if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
-    const auto along = [&](PointF point) { return (point.x * axis.x + point.y * axis.y) / squared; };
-    // Where the page lies along the gradient, 0 at its start and 1 at its end.
-    std::array<double, 4> positions{};
-    for (size_t i = 0; i < page.size(); ++i) positions[i] = along(page[i] - moves.start);
-    const auto [lowest, highest] = std::ranges::minmax(positions);
-    const double wantedLengths = along(wanted);
+    const std::optional<GradientAxis> gradient = GradientAxis::of(moves.start, moves.end);
+    if (!gradient) return std::nullopt;
+    const PointF axis = gradient->axis;
+    const double squared = gradient->squared;
+    const auto [lowest, highest] = std::ranges::minmax(gradient->along(page));
+    const double wantedLengths = gradient->lengthsAlong(wanted);
     double lengths = 0;
     if (moves.isPeriodic) {
         lengths = nqv::round(wantedLengths);

@@ -190,28 +190,25 @@ int colorBetween(int from, int to, double t) {
 
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                bool isPeriodic) {
-    const PointF axis = end - start;
-    const double squared = axis.x * axis.x + axis.y * axis.y;
-    if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+    const std::optional<GradientAxis> gradient = GradientAxis::of(start, end);
+    if (!gradient) return std::nullopt;
+    const PointF axis = gradient->axis;
+    const double squared = gradient->squared;
 
-    // Where the page lies along the gradient, 0 at its start and 1 at its end.
-    const auto along = [&](PointF point) {
-        return ((point.x - start.x) * axis.x + (point.y - start.y) * axis.y) / squared;
-    };
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    for (const PointF corner : page) {
-        lowest = std::min(lowest, along(corner));
-        highest = std::max(highest, along(corner));
+    for (const double position : gradient->along(page)) {
+        lowest = std::min(lowest, position);
+        highest = std::max(highest, position);
     }
     const PointF middle = (page[0] + page[2]) * 0.5;
-    const PointF onAxis = start + axis * along(middle);
+    const PointF onAxis = start + axis * gradient->along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
     const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
     const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
-    const double at = final > first ? first : along(middle);
+    const double at = final > first ? first : gradient->along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(squared);
     return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
 }

@@ -102,6 +102,29 @@ struct GradientPart {
     double from, to;
 };
 
+/// The axis of a linear gradient, from its start to its end, and where points lie along it.
+struct GradientAxis {
+    PointF start;
+    PointF axis;     ///< From the start to the end.
+    double squared;  ///< The square of the axis's length, above 0 and finite.
+
+    /// That of the gradient from `start` to `end`; none where it has no length, or one too long to square.
+    static std::optional<GradientAxis> of(PointF start, PointF end) {
+        const PointF axis = end - start;
+        const double squared = axis.x * axis.x + axis.y * axis.y;
+        if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+        return GradientAxis{start, axis, squared};
+    }
+    /// How many lengths of the axis `offset` runs along it.
+    double lengthsAlong(PointF offset) const { return (offset.x * axis.x + offset.y * axis.y) / squared; }
+    /// Where `point` lies along the gradient, 0 at its start and 1 at its end.
+    double along(PointF point) const { return lengthsAlong(point - start); }
+    /// Where each corner of a page lies along the gradient.
+    std::array<double, 4> along(const std::array<PointF, 4>& page) const {
+        return {along(page[0]), along(page[1]), along(page[2]), along(page[3])};
+    }
+};
+
 /// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends
 /// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
 /// on either side of the page, in lengths of it from `start`. None for a gradient without length.
