@@ -222,25 +222,19 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
 
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
     const auto colorAt = [&](double t) {
-        size_t next = 1;
-        while (next + 1 < stops && positionOf(next) < t) ++next;
-        const double from = positionOf(next - 1);
-        const double to = positionOf(next);
-        const double share = to > from ? std::clamp((t - from) / (to - from), 0.0, 1.0) : t >= to ? 1 : 0;
-        return colorBetween(table[(next - 1) * kStopSize + 1], table[next * kStopSize + 1], share);
+        const auto [low, share] = stopSpanAt(stops, positionOf, t);
+        return colorBetween(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1], share);
     };
     const double first = part->from;
     const double final = part->to;
-    const double length = final - first;
-    constexpr int kLastPosition = 1 << 20;
     part->table = {0, colorAt(first)};
     for (size_t stop = 0; stop < stops; ++stop) {
         if (const double t = positionOf(stop); t > first && t < final) {
-            part->table.push_back(roundToInt((t - first) / length * kLastPosition));
+            part->table.push_back(positionOnPart(t, first, final));
             part->table.push_back(table[stop * kStopSize + 1]);
         }
     }
-    part->table.insert(part->table.end(), {kLastPosition, colorAt(final)});
+    part->table.insert(part->table.end(), {kLastPartPosition, colorAt(final)});
     return part;
 }
 
