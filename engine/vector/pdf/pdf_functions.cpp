@@ -166,12 +166,12 @@ ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const in
     const auto overlayAt = [&](double position) {
         if (whole.size() == 1) return whole.front().value;
         const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position); };
-        const auto [next, share] = stopSpanAt(whole.size(), positionOf, position);
-        const Stop& low = whole[next];
-        const Stop& high = whole[next + 1];
+        const StopSpan between = stopSpanAt(whole.size(), positionOf, position);
+        const Stop& low = whole[between.low];
+        const Stop& high = whole[between.low + 1];
         const auto blend = [&](Channel channel) {
             const double a = channel(colorBits(low.value));
-            return std::clamp(roundToInt(a + (channel(colorBits(high.value)) - a) * share), 0, 255);
+            return std::clamp(roundToInt(a + (channel(colorBits(high.value)) - a) * between.share), 0, 255);
         };
         return packOverlay(blend(kOverlayOpacity), blend(kOverlayGray));
     };
