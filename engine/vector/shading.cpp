@@ -190,28 +190,25 @@ int colorBetween(int from, int to, double t) {
 
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                bool isPeriodic) {
-    const PointF axis = end - start;
-    const double squared = axis.x * axis.x + axis.y * axis.y;
-    if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+    const std::optional<GradientAxis> gradient = GradientAxis::of(start, end);
+    if (!gradient) return std::nullopt;
+    const PointF axis = gradient->axis;
+    const double squared = gradient->squared;
 
-    // Where the page lies along the gradient, 0 at its start and 1 at its end.
-    const auto along = [&](PointF point) {
-        return ((point.x - start.x) * axis.x + (point.y - start.y) * axis.y) / squared;
-    };
     double lowest = std::numeric_limits<double>::infinity();
     double highest = -lowest;
-    for (const PointF corner : page) {
-        lowest = std::min(lowest, along(corner));
-        highest = std::max(highest, along(corner));
+    for (const double position : gradient->along(page)) {
+        lowest = std::min(lowest, position);
+        highest = std::max(highest, position);
     }
     const PointF middle = (page[0] + page[2]) * 0.5;
-    const PointF onAxis = start + axis * along(middle);
+    const PointF onAxis = start + axis * gradient->along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
     const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
     const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
-    const double at = final > first ? first : along(middle);
+    const double at = final > first ? first : gradient->along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(squared);
     return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
 }
@@ -225,25 +222,19 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
 
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
     const auto colorAt = [&](double t) {
-        size_t next = 1;
-        while (next + 1 < stops && positionOf(next) < t) ++next;
-        const double from = positionOf(next - 1);
-        const double to = positionOf(next);
-        const double share = to > from ? std::clamp((t - from) / (to - from), 0.0, 1.0) : t >= to ? 1 : 0;
-        return colorBetween(table[(next - 1) * kStopSize + 1], table[next * kStopSize + 1], share);
+        const auto [low, share] = stopSpanAt(stops, positionOf, t);
+        return colorBetween(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1], share);
     };
     const double first = part->from;
     const double final = part->to;
-    const double length = final - first;
-    constexpr int kLastPosition = 1 << 20;
     part->table = {0, colorAt(first)};
     for (size_t stop = 0; stop < stops; ++stop) {
         if (const double t = positionOf(stop); t > first && t < final) {
-            part->table.push_back(roundToInt((t - first) / length * kLastPosition));
+            part->table.push_back(positionOnPart(t, first, final));
             part->table.push_back(table[stop * kStopSize + 1]);
         }
     }
-    part->table.insert(part->table.end(), {kLastPosition, colorAt(final)});
+    part->table.insert(part->table.end(), {kLastPartPosition, colorAt(final)});
     return part;
 }
 

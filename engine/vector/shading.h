@@ -1,6 +1,7 @@
 // Neither PDF nor SVG can scale the brightness of a paint or run a gradient round a point. These are the stand-ins.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <optional>
@@ -9,6 +10,7 @@
 
 #include "base/color.h"
 #include "base/geometry.h"
+#include "base/numeric.h"
 #include "base/ownership.h"
 #include "draw/backend.h"
 #include "draw/draw_area.h"
@@ -100,6 +102,56 @@ struct GradientPart {
     std::vector<int> table;
     /// Where the part starts and ends along the whole gradient, 0 at its start and 1 at its end.
     double from, to;
+};
+
+/// The last position of the table of the part of a gradient that a page shows, whose first is 0.
+inline constexpr int kLastPartPosition = 1 << 20;
+
+/// Where a position lies among the stops of a gradient: after the stop `low`, `share` of the way to the next.
+struct StopSpan {
+    size_t low;
+    double share;
+};
+
+/// Where `position` lies among `count` stops, at least two, at the rising positions that `positionOf` gives for each.
+/// Before the first, at it, and past the last, at that one; between two at the same position, at the first of them
+/// before it and at the second from it on.
+template <typename PositionOf>
+StopSpan stopSpanAt(size_t count, const PositionOf& positionOf, double position) {
+    size_t next = 1;
+    while (next + 1 < count && positionOf(next) < position) ++next;
+    const double from = positionOf(next - 1);
+    const double to = positionOf(next);
+    const double share = to > from ? std::clamp((position - from) / (to - from), 0.0, 1.0) : position >= to ? 1 : 0;
+    return {next - 1, share};
+}
+
+/// Where `position` of a gradient lies on the part of it from `start` to `end`, from 0 to `kLastPartPosition`.
+inline int positionOnPart(double position, double start, double end) {
+    return roundToInt((position - start) / (end - start) * kLastPartPosition);
+}
+
+/// The axis of a linear gradient, from its start to its end, and where points lie along it.
+struct GradientAxis {
+    PointF start;
+    PointF axis;     ///< From the start to the end.
+    double squared;  ///< The square of the axis's length, above 0 and finite.
+
+    /// That of the gradient from `start` to `end`; none where it has no length, or one too long to square.
+    static std::optional<GradientAxis> of(PointF start, PointF end) {
+        const PointF axis = end - start;
+        const double squared = axis.x * axis.x + axis.y * axis.y;
+        if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
+        return GradientAxis{start, axis, squared};
+    }
+    /// How many lengths of the axis `offset` runs along it.
+    double lengthsAlong(PointF offset) const { return (offset.x * axis.x + offset.y * axis.y) / squared; }
+    /// Where `point` lies along the gradient, 0 at its start and 1 at its end.
+    double along(PointF point) const { return lengthsAlong(point - start); }
+    /// Where each corner of a page lies along the gradient.
+    std::array<double, 4> along(const std::array<PointF, 4>& page) const {
+        return {along(page[0]), along(page[1]), along(page[2]), along(page[3])};
+    }
 };
 
 /// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends

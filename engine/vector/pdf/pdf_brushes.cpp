@@ -1,5 +1,6 @@
 #include "vector/pdf/pdf_brushes.h"
 
+#include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/pdf_paths.h"
 #include "vector/shading.h"
@@ -34,12 +35,22 @@ PDFText& writeCell(PDFText& dictionary, Size size, const AffineMap& matrix, doub
     return writeMatrix(dictionary, matrix);
 }
 
+/// The corners of a page of `size`, whose y axis points up from its bottom edge.
+struct PageBox {
+    PointF low, high;
+};
+
+PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {static_cast<double>(size.width), 0}}; }
+
+/// A point with its y axis turned the other way.
+PointF turnedDown(PointF point) { return {point.x, -point.y}; }
+
 /// `transform`, with the paint moved within what readers hold on a page of `page`.
 std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
                                        const std::optional<PaintMoves>& moves, Size page) {
     if (!transform || !moves) return transform;
-    // The page's y axis points up from its bottom edge.
-    return heldPaintMap(*transform, *moves, {0, -static_cast<double>(page.height)}, {double(page.width), 0});
+    const auto [low, high] = pageBoxOf(page);
+    return heldPaintMap(*transform, *moves, low, high);
 }
 
 /// The gradient of the part of the gradient from `start` to `end` of `table` that the page shows, whose corners `page`
@@ -48,12 +59,11 @@ std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform
 std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, PointF start, PointF end,
                                                std::span<const int> table, bool isLighting,
                                                const std::array<PointF, 4>& page, PointF origin = {}) {
-    const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
-    const std::array corners = {down(page[0]), down(page[1]), down(page[2]), down(page[3])};
+    const std::array corners = {turnedDown(page[0]), turnedDown(page[1]), turnedDown(page[2]), turnedDown(page[3])};
     // The part's own table holds colours; a lighting part takes the overlay of the whole table there instead.
     const std::optional<GradientPart> part = gradientPartOnPage(start, end, table, corners);
     if (!part) return nullptr;
-    const PointF shift = down(origin);
+    const PointF shift = turnedDown(origin);
     return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
                                               isLighting ? makeLightingFunctions(document, table, part->from, part->to)
                                                          : makeGradientFunctions(document, part->table));
@@ -184,9 +194,7 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     if (!paintsShading()) return;
     PDFDocument& document = painter.document();
     if (farEnds_) {
-        const auto [width, height] = painter.drawingSize();
-        const PointF pageLow = {0, -static_cast<double>(height)};
-        const PointF pageHigh = {static_cast<double>(width), 0};
+        const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
         const auto& [start, end, table, isLighting] = *farEnds_;
         if (!shape.transform) {
             if (!partOnPage_) {
@@ -232,16 +240,13 @@ bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& sha
     const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
     if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
-    const auto [width, height] = painter.drawingSize();
-    const PointF pageLow = {0, -static_cast<double>(height)};
-    const PointF pageHigh = {static_cast<double>(width), 0};
+    const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);
     const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
     if (!corners || !outwards) return false;
     const PointF origin = roundedMiddleOf(*corners);
-    const auto down = [](PointF point) { return PointF{point.x, -point.y}; };
-    const auto part = partOnPageOf(painter.document(), down(outwards->start), down(outwards->end), farRings_->table,
-                                   farRings_->isLighting, *corners, origin);
+    const auto part = partOnPageOf(painter.document(), turnedDown(outwards->start), turnedDown(outwards->end),
+                                   farRings_->table, farRings_->isLighting, *corners, origin);
     if (!part) return false;
     PDFShape moved = shape;
     moved.transform = composed(ringToPage, translationBy(origin));

@@ -1,7 +1,7 @@
 // The kinds of dynamic colour. Points are page points.
 #pragma once
 
-#include "vector/page_reach.h"
+#include "vector/held_paint.h"
 #include "vector/pdf/pdf_functions.h"
 #include "vector/pdf/pdf_painter.h"
 
@@ -105,7 +105,7 @@ public:
     /// rim is painted with the last colour, and one that its rings cross as straight bands with the linear gradient
     /// that shows them so.
     void paintFarRingsAsShown(std::span<const int> table, bool isLighting = false) {
-        farRings_ = FarEnds{{}, {}, {table.begin(), table.end()}, isLighting};
+        farRings_ = FarRings{{table.begin(), table.end()}, isLighting};
     }
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
@@ -134,12 +134,16 @@ private:
         std::vector<int> table;
         bool isLighting;  ///< Whether the table holds brightnesses rather than colours.
     };
+    struct FarRings {
+        std::vector<int> table;
+        bool isLighting;  ///< As for far ends.
+    };
 
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
     std::optional<int> baseColor_;
     std::optional<FarEnds> farEnds_;
-    std::optional<FarEnds> farRings_;               ///< Only the table.
+    std::optional<FarRings> farRings_;
     std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< For shapes without a transform, once they need it.
     std::optional<Shading> colors_;                 ///< None until the first paint.
     std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "draw/meta_draw.h"
+#include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/draw_pdf_impl.h"
 #include "vector/pdf/pdf_brushes.h"

@@ -164,33 +164,27 @@ ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const in
     const double span = static_cast<double>(whole.back().position) - first;
     // The overlay at a position, as the functions of the whole table blend grey and opacity apart between its stops.
     const auto overlayAt = [&](double position) {
-        size_t next = 1;
-        while (next + 1 < whole.size() && static_cast<double>(whole[next].position) < position) ++next;
         if (whole.size() == 1) return whole.front().value;
-        const Stop& low = whole[next - 1];
-        const Stop& high = whole[next];
-        const double width = static_cast<double>(high.position - low.position);
-        const double share = width > 0 ? std::clamp((position - static_cast<double>(low.position)) / width, 0.0, 1.0)
-                                       : position >= static_cast<double>(high.position);
+        const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position); };
+        const StopSpan between = stopSpanAt(whole.size(), positionOf, position);
+        const Stop& low = whole[between.low];
+        const Stop& high = whole[between.low + 1];
         const auto blend = [&](Channel channel) {
             const double a = channel(colorBits(low.value));
-            return std::clamp(roundToInt(a + (channel(colorBits(high.value)) - a) * share), 0, 255);
+            return std::clamp(roundToInt(a + (channel(colorBits(high.value)) - a) * between.share), 0, 255);
         };
         return packOverlay(blend(kOverlayOpacity), blend(kOverlayGray));
     };
     const double start = first + span * from;
     const double end = first + span * to;
-    constexpr int64_t kLastPosition = 1 << 20;
-    const auto positionOf = [&](double position) {
-        return end > start ? truncToInt64(std::floor((position - start) / (end - start) * kLastPosition + 0.5)) : 0;
-    };
+    const auto positionOf = [&](double position) { return int64_t{positionOnPart(position, start, end)}; };
     std::vector<Stop> stops = {{0, overlayAt(start)}};
     for (const Stop& stop : whole) {
         const double position = static_cast<double>(stop.position);
         if (position > start && position < end && positionOf(position) > stops.back().position)
             stops.push_back({positionOf(position), stop.value});
     }
-    stops.push_back({kLastPosition, overlayAt(end)});
+    stops.push_back({kLastPartPosition, overlayAt(end)});
     const ChannelFunctions functionOf(document, stops);
     return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
 }

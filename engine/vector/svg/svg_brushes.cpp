@@ -6,6 +6,7 @@
 
 #include "base/color.h"
 #include "vector/dash_pattern.h"
+#include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/shading.h"
 #include "vector/svg/svg_elements.h"

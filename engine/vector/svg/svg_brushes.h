@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "vector/page_reach.h"
+#include "vector/held_paint.h"
 #include "vector/paint_passes.h"
 #include "vector/svg/element_writer.h"
 #include "vector/svg/svg_gradients.h"

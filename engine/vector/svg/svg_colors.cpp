@@ -7,7 +7,7 @@
 #include "draw/draw_area.h"
 #include "draw/draw_bmp.h"
 #include "draw/meta_draw.h"
-#include "vector/page_reach.h"
+#include "vector/held_paint.h"
 #include "vector/shading.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"

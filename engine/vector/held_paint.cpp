@@ -1,0 +1,192 @@
+#include "vector/held_paint.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "base/numeric.h"
+#include "vector/shading.h"
+
+namespace plotwerk {
+
+Point heldPatternOrigin(Point origin, Size tile, Size page) {
+    const auto held = [](int start, int side, int pageSide) {
+        // The far edge of the page's last pixel lies less than the held offset past the origin, where the page is
+        // small enough for any origin to manage that.
+        const int64_t pageEnd = int64_t{pageSide} + 1;
+        const int64_t lowest = -kMaxHeldPatternOffset + (pageEnd < kMaxHeldPatternOffset ? pageEnd : 0);
+        if (side < 1 || (start >= lowest && start <= kMaxHeldPatternOffset)) return start;
+        return static_cast<int>(floorMod(int64_t{start} + side / 2, side) - side / 2);
+    };
+    return {held(origin.x, tile.width, page.width), held(origin.y, tile.height, page.height)};
+}
+
+namespace {
+
+/// The corners of the page in a paint's space, in order round it.
+using PageInPaint = std::array<PointF, 4>;
+
+/// By whole cells, as near to `wanted` as that goes.
+PointF cellMove(const PaintMoves& moves, PointF wanted) {
+    const PointF cell = moves.end - moves.start;
+    const auto whole = [](double offset, double side) { return side > 0 ? nqv::round(offset / side) * side : 0; };
+    return {whole(wanted.x - moves.start.x, cell.x), whole(wanted.y - moves.start.y, cell.y)};
+}
+
+/// Across the gradient's axis all the way to `wanted`, and along it by whole lengths if it repeats, or else only as
+/// far as the page stays beyond the end it lies beyond.
+std::optional<PointF> gradientMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
+    const std::optional<GradientAxis> gradient = GradientAxis::of(moves.start, moves.end);
+    if (!gradient) return std::nullopt;
+    const PointF axis = gradient->axis;
+    const double squared = gradient->squared;
+    const auto [lowest, highest] = std::ranges::minmax(gradient->along(page));
+    const double wantedLengths = gradient->lengthsAlong(wanted);
+    double lengths = 0;
+    if (moves.isPeriodic) {
+        lengths = nqv::round(wantedLengths);
+    } else if (lowest >= 1) {
+        lengths = std::min(wantedLengths, lowest - 1);
+    } else if (highest <= 0) {
+        lengths = std::max(wantedLengths, highest);
+    }
+    const PointF across = {-axis.y, axis.x};
+    return axis * lengths + across * ((wanted.x * across.x + wanted.y * across.y) / squared);
+}
+
+/// The distance from `point` to the nearest point of the convex quadrilateral `corners`; 0 within it.
+double distanceToQuadrilateral(PointF point, const PageInPaint& corners) {
+    double nearest = std::numeric_limits<double>::infinity();
+    int sides = 0;  // Of each edge that the point lies left of, +1, and of each it lies right of, -1.
+    for (size_t i = 0; i < corners.size(); ++i) {
+        const PointF from = corners[i];
+        const PointF edge = corners[(i + 1) % corners.size()] - from;
+        const PointF offset = point - from;
+        const double squared = edge.x * edge.x + edge.y * edge.y;
+        const double t = squared > 0 ? std::clamp((offset.x * edge.x + offset.y * edge.y) / squared, 0.0, 1.0) : 0;
+        nearest = std::min(nearest, std::hypot(offset.x - edge.x * t, offset.y - edge.y * t));
+        sides += edge.x * offset.y - edge.y * offset.x >= 0 ? 1 : -1;
+    }
+    return std::abs(sides) == 4 ? 0 : nearest;
+}
+
+/// Towards `wanted` as far as the page stays beyond the rim of a radial gradient that keeps its last colour there,
+/// since no point of the page comes nearer the centre than the page moves; none within the rim, or where it repeats.
+std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const PageInPaint& page) {
+    const double radius = moves.ringRadius();
+    // A pixel short of the rim, so that no rounding carries the page within it.
+    const double room = distanceToQuadrilateral(moves.start, page) - radius - 1;
+    if (moves.isPeriodic || !(room > 0)) return std::nullopt;
+    const double length = std::hypot(wanted.x, wanted.y);
+    return length > room ? wanted * (room / length) : wanted;
+}
+
+/// The points of a paint's space that a map from it puts at points of the page.
+class PaintOfPage {
+public:
+    explicit PaintOfPage(const AffineMap& paintToPage)
+        : map_(paintToPage), det_(paintToPage.a * paintToPage.e - paintToPage.b * paintToPage.d) {}
+
+    bool isInvertible() const { return det_ != 0 && std::isfinite(det_); }
+    PointF operator()(PointF page) const {
+        const double x = page.x - map_.c;
+        const double y = page.y - map_.f;
+        return {(map_.e * x - map_.b * y) / det_, (map_.a * y - map_.d * x) / det_};
+    }
+    PageInPaint corners(PointF low, PointF high) const {
+        const PaintOfPage& at = *this;
+        return {at(low), at({high.x, low.y}), at(high), at({low.x, high.y})};
+    }
+
+private:
+    AffineMap map_;
+    double det_;
+};
+
+}  // namespace
+
+bool holdsPaintMap(const AffineMap& paintToPage) {
+    return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
+}
+
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
+    const AffineMap& m = paintToPage;
+    const PaintOfPage paintAt(m);
+    if (holdsPaintMap(m) || !paintAt.isInvertible()) return m;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
+    const PointF wanted = paintAt({0, 0});
+    std::optional<PointF> move;
+    switch (moves.kind) {
+        case PaintMoves::Kind::Cells: move = cellMove(moves, wanted); break;
+        case PaintMoves::Kind::Gradient: move = gradientMove(moves, wanted, page); break;
+        case PaintMoves::Kind::Ring: move = ringMove(moves, wanted, page); break;
+    }
+    if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return m;
+    return {m.a, m.b, m.a * move->x + m.b * move->y + m.c, m.d, m.e, m.d * move->x + m.e * move->y + m.f};
+}
+
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt({0, 0});
+}
+
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    return paintAt.corners(pageLow, pageHigh);
+}
+
+namespace {
+
+/// Where a page lies round the centre of rings, in their space.
+struct PageRoundRings {
+    PointF middle;
+    double distance;  ///< Of the middle from the centre.
+    double across;    ///< How far the page reaches from its middle.
+};
+
+std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, PointF centre, PointF pageLow,
+                                             PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return std::nullopt;
+    const PageInPaint page = paintAt.corners(pageLow, pageHigh);
+    const PointF middle = (page[0] + page[2]) * 0.5;
+    double across = 0;
+    for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
+    return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};
+}
+
+}  // namespace
+
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh) {
+    const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
+    if (!page || !(radius > 0)) return std::nullopt;
+    const auto [middle, distance, across] = *page;
+    // A ring at least `nearest` from the centre strays from its tangent by less than across² / (2 nearest) on the page.
+    constexpr double kStrayPerPeriod = 1.0 / 256;
+    const double nearest = distance - across;
+    if (!(nearest > 0) || !(across * across / (2 * nearest) <= kStrayPerPeriod * radius)) return std::nullopt;
+    const PointF outwards = (middle - centre) * (1 / distance);
+    // The gradient along `outwards` repeats every radius, from every point of the line that is a whole number of radii
+    // from the centre, and from any other point across the line from such a one: from the one nearest the origin.
+    const double start = std::fmod(centre.x * outwards.x + centre.y * outwards.y, radius);
+    return LinearGradientSpan{outwards * start, outwards * (start + radius)};
+}
+
+std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
+                                                    PointF pageLow, PointF pageHigh) {
+    const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
+    if (!page || !(radius > 0)) return std::nullopt;
+    // A page that lies beyond the rim lies beyond it along the line from the centre through its middle too.
+    if (page->distance - page->across > radius + 1)
+        return LinearGradientSpan{centre, centre + (page->middle - centre) * (radius / page->distance)};
+    const std::optional<LinearGradientSpan> rings = straightRingsOf(paintToPage, centre, radius, pageLow, pageHigh);
+    if (!rings) return std::nullopt;
+    return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
+}
+
+}  // namespace plotwerk

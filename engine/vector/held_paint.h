@@ -1,0 +1,84 @@
+// Paints, patterns and gradients, that a far map would place where viewers cannot hold them. A paint may be moved
+// through its own space without changing what the page shows of it, to bring its origin back near the page's, and
+// rings seen from far off may be drawn as the straight bands they look like on the page.
+#pragma once
+
+#include <array>
+#include <optional>
+
+#include "base/geometry.h"
+#include "draw/backend.h"
+
+namespace plotwerk {
+
+/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals to ±32767 only, and beyond may lose the
+/// pattern. SVG viewers that place a pattern in 16.16 fixed point overflow, and paint the pattern out of place, where a
+/// pixel that it paints starts more than this before its origin, or ends as far past it.
+inline constexpr int kMaxHeldPatternOffset = 32767;
+
+/// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page
+/// too large for that one that PDF readers hold. One beyond is moved by whole tiles of `tile` to within half a tile of
+/// the page's corner, which paints every pixel as before.
+Point heldPatternOrigin(Point origin, Size tile, Size page);
+
+/// How a paint may be moved through its own space without changing a colour it shows on the page: a pattern by whole
+/// cells; a linear gradient across its axis, and along it by whole lengths where it repeats, or as far as the page
+/// stays beyond the same end where it keeps its end colours; a radial gradient that keeps its last colour beyond its
+/// rim as far as the page stays beyond that.
+struct PaintMoves {
+    enum class Kind { Cells, Gradient, Ring };
+
+    Kind kind;
+    PointF start;  ///< Of a cell or a gradient; the centre of a ring.
+    PointF end;    ///< Of a gradient; a cell's far corner; the point of the rim straight right of the centre.
+    bool isPeriodic = false;
+
+    static PaintMoves cells(PointF start, Size cell) {
+        return {Kind::Cells, start, start + PointF{double(cell.width), double(cell.height)}};
+    }
+    static PaintMoves gradient(PointF start, PointF end, bool isPeriodic) {
+        return {Kind::Gradient, start, end, isPeriodic};
+    }
+    static PaintMoves ring(PointF centre, double radius, bool isPeriodic) {
+        return {Kind::Ring, centre, centre + PointF{radius, 0}, isPeriodic};
+    }
+    /// Of a ring.
+    double ringRadius() const { return end.x - start.x; }
+};
+
+/// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed
+/// point refuse the entire document, or lose the paint, where the map moves the paint's origin more than a pattern
+/// offset away, and PDF readers need hold no larger number.
+bool holdsPaintMap(const AffineMap& paintToPage);
+
+/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
+/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
+/// page from `pageLow` to `pageHigh` shows stays where it was.
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
+
+/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
+std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
+/// The points of a paint's space that `paintToPage` puts at the corners of the page from `pageLow` to `pageHigh`, in
+/// order round it; none where the map has no inverse.
+std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
+
+/// One period of a repeating linear gradient.
+struct LinearGradientSpan {
+    PointF start, end;
+};
+
+/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
+/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
+/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
+/// None where the rings bend more on the page.
+std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
+                                                  PointF pageLow, PointF pageHigh);
+
+/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
+/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
+/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
+/// None where they bend more.
+std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
+                                                    PointF pageLow, PointF pageHigh);
+
+}  // namespace plotwerk
