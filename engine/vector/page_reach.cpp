@@ -264,11 +264,11 @@ PageReach::PageReach(Size size, HeldCoordinates viewersHold)
       right(static_cast<double>(size.width) + kOffSurfaceReach),
       bottom(static_cast<double>(size.height) + kOffSurfaceReach),
       leastShrink(leastShrinkOf(size)),
-      boundsWrittenNumbers(viewersHold.isOnWrittenNumbers),
+      isOnWrittenNumbers(viewersHold.isOnWrittenNumbers),
       held(viewersHold.largest * leastShrink),
       heldSteppedSpan(viewersHold.largestSteppedSpan * leastShrink * leastShrink),
       heldDashRounds(viewersHold.largestDashRounds) {
-    if (boundsWrittenNumbers) held = std::max({held, -left, -top, right, bottom});
+    if (isOnWrittenNumbers) held = std::max({held, -left, -top, right, bottom});
 }
 
 PointF PageReach::nearest(PointF point) const {
@@ -337,7 +337,7 @@ bool cutBoxToReach(const PageReach& reach, PointF& corner, PointF& oppositeCorne
 
 bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::span<const PointF> placed) {
     const bool isFar =
-        reach.boundsWrittenNumbers ? hasPointBeyondHeld(placed, reach) : hasPointBeyondHeld(low, high, reach);
+        reach.isOnWrittenNumbers ? hasPointBeyondHeld(placed, reach) : hasPointBeyondHeld(low, high, reach);
     return isFar && !reach.meets(low, high);
 }
 
@@ -381,11 +381,11 @@ std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges,
     return runs;
 }
 
-bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
     return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds * period;
 }
 
-bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
+bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
     if (period <= 0) return false;
     const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
     double length = 0;

@@ -58,7 +58,7 @@ struct PageReach {
     /// How many pixels of the page fall on one pixel of any viewer, at the fewest.
     double leastShrink;
     /// See `HeldCoordinates::isOnWrittenNumbers`.
-    bool boundsWrittenNumbers;
+    bool isOnWrittenNumbers;
     /// The largest magnitude of a coordinate that viewers hold on this page, in its pixels. Never less than that of the
     /// reach itself, where the bound is on the numbers written, so that nothing within the reach is ever cut.
     double held;
@@ -121,8 +121,8 @@ struct DashedRun {
 
 /// Whether a dashed chain, or path, whose pattern is `period` pixels round runs so long that viewers would stroke it
 /// whole instead.
-bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
-bool hasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
+bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
+bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
 
 /// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
 /// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it

@@ -124,7 +124,7 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     const PageReach reach = pageReach();
     const int period = dashPeriodOf(color);
     const bool isDashed = period > 0;
-    const bool hasTooMany = hasTooManyDashes(points, isClosed, period, reach);
+    const bool hasTooMany = chainHasTooManyDashes(points, isClosed, period, reach);
     if (isDashed && (hasTooMany || hasPointBeyondHeld(points, reach)))
         return paintDashedRuns(dashedRunsWithin(points, isClosed, reach, hasTooMany), color, width, joinOf(width));
     lastShape_ = nextSVGId();
@@ -144,7 +144,7 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     const PageReach reach = pageReach();
     const bool isFar = pathRunsBeyondHeld(edges, isClosed, reach);
     const int period = dashPeriodOf(strokeColor);
-    const bool hasTooMany = hasTooManyDashes(edges, isClosed, period, reach);
+    const bool hasTooMany = pathHasTooManyDashes(edges, isClosed, period, reach);
     // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
     // has got to. The fill is cut as a polygon all the same, where it runs far out.
     const bool cutsDashes = period > 0 && (isFar || hasTooMany);
@@ -184,7 +184,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
     if (((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) ||
-        hasTooManyDashes(corners, /*isClosed=*/true, period, pageReach()) || isFarRoundedRect) {
+        chainHasTooManyDashes(corners, /*isClosed=*/true, period, pageReach()) || isFarRoundedRect) {
         std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
         // Viewers dash a rect from the left end of its top side.
         if (isDashed && radii.allEqual())
