@@ -222,4 +222,38 @@ void draw(benchmark::State& state, Data (*makeData)(int), Chart (*makeChart)(con
     if (size == 0) state.SkipWithError("no output");
 }
 
+// ---- Image maps with link and attribute fields ----
+
+namespace {
+
+/// A bar chart with a pixel of plot width for each bar, so that every bar keeps an area of its own in the map.
+Chart barPerPixelChart(const Data& data) {
+    const int count = countOf(data.y);
+    XYChart* chart = CXYChart_create(count + 110, kHeight, kWhite, kTransparent, 0);
+    CXYChart_setPlotArea(chart, 70, 50, count, 490, kTransparent, kAutoColor, kAutoColor, 0xC0C0C0, kTransparent);
+    CXYChart_addBarLayer(chart, data.y.data(), count, kAutoColor, "", 0);
+    return Chart(XYChart2BaseChart(chart));
+}
+
+/// Times only the map of a drawn chart: one case fills the default query of each link, whose five fields are escaped
+/// for a URL, the other five fields of a title, escaped for HTML.
+void barMapFields(benchmark::State& state, const char* url, const char* attributes) {
+    const Chart chart = barPerPixelChart(positiveValues(static_cast<int>(state.range(0))));
+    CBaseChart_makeChart3(chart.get());
+    int size = 0;
+    for (auto _ : state) {
+        const char* map = CBaseChart_getHTMLImageMap(chart.get(), url, "", attributes, 0, 0);
+        size = map ? static_cast<int>(std::strlen(map)) : 0;
+    }
+    state.counters["bytes"] = size;
+    if (size == 0) state.SkipWithError("no output");
+}
+
+BENCHMARK_CAPTURE(barMapFields, urlFields, "details", "")->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(barMapFields, htmlFields, "", "title='{x} {xLabel} {dataSet} {dataSetName} {value}'")
+    ->Arg(20'000)
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 }  // namespace plotwerk::bench

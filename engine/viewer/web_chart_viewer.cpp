@@ -19,6 +19,8 @@ constexpr CharEscape kLinkInAttribute[] = {{'\'', "%27"}};
 constexpr CharEscape kCallBackInField[] = {{'\'', "%27"}, {'&', "&amp;"}};
 // The HTML parser reads a raw carriage return as a line feed.
 constexpr CharEscape kHiddenFieldEscapes[] = {{'\r', "&#13;"}};
+// The element id stands in single-quoted attributes, and the browser reads it back as the same text.
+constexpr CharEscape kIdInAttribute[] = {{'&', "&amp;"}, {'\'', "&#39;"}, {'\r', "&#13;"}};
 
 // Addresses in script strings keep their quotes percent-encoded, as links have them. A partial update stands in an
 // HTML comment, so no ">" may reach its scripts from outside.
@@ -151,20 +153,22 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
              << ";</script>";
     }
     if (const std::string_view map = attribute(":map"); !map.empty()) {
-        out_ << "<map id='map_" << id << "' name='map_" << id << "'>" << (isMapAddress(map) ? "" : map) << "</map>";
+        const std::string mapId = escapeCharacters(id, kIdInAttribute);
+        out_ << "<map id='map_" << mapId << "' name='map_" << mapId << "'>" << (isMapAddress(map) ? "" : map)
+             << "</map>";
     }
     writeImage(orEmpty(extraAttrs));
     return out_.c_str();
 }
 
 void WebChartViewerImpl::writeHiddenField(std::string_view nameEnding, std::string_view value) {
-    const std::string name = std::string(attribute(":id")).append(nameEnding);
+    const std::string name = escapeCharacters(attribute(":id"), kIdInAttribute).append(nameEnding);
     out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='"
          << escapeCharacters(value, kHiddenFieldEscapes) << "' />";
 }
 
 void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {
-    const std::string_view id = attribute(":id");
+    const std::string id = escapeCharacters(attribute(":id"), kIdInAttribute);
     const std::string_view map = attribute(":map");
     out_ << "<img id='" << id << "' src='" << escapeCharacters(attribute(":url"), kLinkInAttribute) << "' border='0'";
     if (!extraAttrs.empty()) out_ << ' ' << extraAttrs;

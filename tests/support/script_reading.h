@@ -25,12 +25,17 @@ inline std::vector<std::string> scriptBreakingTexts() {
 }
 
 /// A script function that decodes the character references in an attribute value, as the HTML parser does before a
-/// script in the attribute runs: numeric ones, with or without their semicolon, and those named for the characters
-/// that HTML escapes.
+/// script in the attribute runs: numeric ones, with or without their semicolon, those named for the characters that
+/// HTML escapes, and those named for a tab, a line feed and a colon, which can spell out a link's scheme. A number that
+/// is 0, a surrogate or past the last code point stands for U+FFFD.
 inline constexpr std::string_view kDecodeAttribute =
-    "const decodeAttribute = (s) => s.replace(/&(?:#(\\d+);?|#[xX]([0-9a-fA-F]+);?|(amp|lt|gt|quot|apos);)/g,\n"
-    "  (_, decimal, hex, name) => name ? {amp: '&', lt: '<', gt: '>', quot: '\"', apos: \"'\"}[name]\n"
-    "                                  : String.fromCodePoint(decimal ? Number(decimal) : parseInt(hex, 16)));\n";
+    "const referenced = (n) => n === 0 || n > 0x10ffff || (n >= 0xd800 && n <= 0xdfff) ? '\\ufffd'\n"
+    "                                                                                 : String.fromCodePoint(n);\n"
+    "const decodeAttribute = (s) =>\n"
+    "  s.replace(/&(?:#(\\d+);?|#[xX]([0-9a-fA-F]+);?|(amp|lt|gt|quot|apos|Tab|NewLine|colon);)/g,\n"
+    "  (_, decimal, hex, name) => name ? {amp: '&', lt: '<', gt: '>', quot: '\"', apos: \"'\", Tab: '\\t',\n"
+    "                                    NewLine: '\\n', colon: ':'}[name]\n"
+    "                                  : referenced(decimal ? Number(decimal) : parseInt(hex, 16)));\n";
 
 /// A script expression for the bytes of a UTF-8 text.
 inline std::string scriptTextOf(std::string_view text) {

@@ -101,12 +101,18 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
         const char* read;  ///< How the browser reads the value back from the text.
     };
     constexpr int kInAttribute = kEscapeScript | kEscapeHtml;
-    const Place places[] = {{"string", kEscapeScript, "go('{label}')", "inScript((s) => s)"},
-                            {"double-quoted string", kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
-                            {"attribute", kInAttribute, "go('{label}')", "inScript(decodeAttribute)"},
-                            {"link", kEscapeUrl, "javascript:go('{label}')",
-                             "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
-                            {"query", kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
+    const Place places[] = {
+        {"string", kEscapeScript, "go('{label}')", "inScript((s) => s)"},
+        {"double-quoted string", kEscapeScript, "go(\"{label}\")", "inScript((s) => s)"},
+        {"attribute", kInAttribute, "go('{label}')", "inScript(decodeAttribute)"},
+        {"link", kEscapeUrl, "javascript:go('{label}')",
+         "inScript((s) => decodePercents(decodeAttribute(s).slice(11)))"},
+        {"link after spaces", kEscapeUrl, "  javascript:go('{label}')", "inLink"},
+        {"link after controls", kEscapeUrl, "\x01\x1f\njavascript:go('{label}')", "inLink"},
+        {"link after keywords", kEscapeUrl, "{escape_url}{noescape_kvml}javascript:go('{label}')", "inLink"},
+        {"link by a keyword", kEscapeHtml, "{escape_url}JavaScript:go('{label}')", "inLink"},
+        {"link with references", kEscapeUrl, "&Tab;java&#115;crip&#x74&colon;go('{label}')", "inLink"},
+        {"query", kEscapeUrl, "http://host/page?v={label}", "inQuery"}};
 
     // Reports each text that holds a raw control character or line break in a script, does not compile or reads back
     // otherwise.
@@ -119,6 +125,12 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
                          "  return eval(decode(s));\n"
                          "};\n"
                          "const inQuery = (s) => new URL(decodeAttribute(s)).searchParams.get('v');\n"
+                         "const inLink = (s) => {\n"
+                         "  const url = new URL(decodeAttribute(s), 'http://host/');\n"
+                         "  if (url.protocol !== 'javascript:') throw 'runs no script';\n"
+                         "  const source = Buffer.from(decodePercents(url.href.slice(11)), 'latin1').toString();\n"
+                         "  return inScript((s) => s)(source);\n"
+                         "};\n"
                          "const check = (name, text, read, expected) => {\n"
                          "  let value;\n"
                          "  try { value = read(text); } catch (error) { console.log(name + ': ' + error); return; }\n"
@@ -135,6 +147,46 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
     script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, false) + "')") +
               ", inScript((s) => s), " + test::scriptTextOf(withNul) + ");\n";
     EXPECT_EQ(test::runScript(script), "");
+}
+
+// Links whose own text, not a value, makes them scripts or not.
+TEST(Template, EscapesValuesAsInAScriptExactlyInTheLinksThatTheBrowserRuns) {
+    const char* const links[] = {"javascript:go({label})",
+                                 " \x01\x1f\tjavascript:go({label})",
+                                 "{escape_url}javascript:go({label})",
+                                 "{noescape_kvml}javascript:go({label})",
+                                 "{noescape_html|}{escape_url}\x0b JAVA{escape_js}SCRIPT:go({label})",
+                                 "jav\ta\nscr\ript:go({label})",
+                                 "&#x6A;ava&#0115cript&#58;go({label})",
+                                 "&#10;&NewLine;&#X4a;avascript:go({label})",
+                                 "java&Tab;script&colon;go({label})",
+                                 "javascript:{noescape_url}go({label})",
+                                 "java script:go({label})",
+                                 "java\x0cscript:go({label})",
+                                 "\xC2\xA0javascript:go({label})",
+                                 "&nbsp;javascript:go({label})",
+                                 "&#0;javascript:go({label})",
+                                 "&#x1000006a;avascript:go({label})",
+                                 "javascript&#58go({label})",
+                                 "vbscript:go({label})",
+                                 "{=1}javascript:go({label})",
+                                 "javascript",
+                                 "details?x={label}",
+                                 "http://host/javascript:?x={label}"};
+    std::string script = std::string(test::kDecodeAttribute) + std::string(test::kWriteHexLine);
+    for (const char* link : links) {
+        script += "writeHexLine(new URL(decodeAttribute(" + test::scriptTextOf(expand(link, kEscapeUrl, "")) +
+                  "), 'http://host/').protocol === 'javascript:');\n";
+    }
+    const std::string read = test::runScript(script);
+    size_t at = 0;
+    for (const char* link : links) {
+        const size_t end = read.find('\n', at);
+        const bool runsScript = test::bytesOfHex(read.substr(at, end - at)) == "true";
+        at = end + 1;
+        const bool escapedAsScript = expand(link, kEscapeUrl, "'").find("\\&#39;") != std::string::npos;
+        EXPECT_EQ(escapedAsScript, runsScript) << testing::PrintToString(link);
+    }
 }
 
 TEST(Template, SurvivesAnyMixOfDelimitersAndLongTexts) {

@@ -62,6 +62,43 @@ TEST_F(WebViewer, WritesThePageFragment) {
     EXPECT_EQ(field("c_callBackURL", "a=1&not"), "page?a=1&not&kvLoopBack=1");
 }
 
+/// Each attribute of each element of a page, as the browser reads it: "tag name=value".
+std::vector<std::string> attributesOf(const std::string& page) {
+    const std::string file = test::writeScratchFile("page.html", page);
+    const std::string read = test::runCommand(
+                                 "python3 -c \"import html.parser as h, sys\n"
+                                 "class P(h.HTMLParser):\n"
+                                 "  def handle_starttag(s, tag, a):\n"
+                                 "    for n, v in a: sys.stdout.buffer.write(f'{tag} {n}={v}\\x1e'.encode())\n"
+                                 "page = open(sys.argv[1], 'rb').read().decode()\n"
+                                 "P().feed(page.replace('\\r\\n', '\\n').replace('\\r', '\\n'))\" " +
+                                 file)
+                                 .output;
+    std::vector<std::string> attributes;
+    for (std::size_t at = 0; at < read.size(); at = read.find('\x1e', at) + 1) {
+        attributes.push_back(read.substr(at, read.find('\x1e', at) - at));
+    }
+    return attributes;
+}
+
+TEST_F(WebViewer, TheElementIdReadsBackAsTheSameTextAndAddsNoAttribute) {
+    for (const std::string id : {"c' onmouseover='alert(1)", "R&amp;D\r's \"x\" <y>", "chart1"}) {
+        SCOPED_TRACE(testing::PrintToString(id));
+        viewer_->putAttrS(":id", id.c_str());
+        viewer_->putAttrS(":map", "<area>");
+        const std::string page = viewer_->renderHTML(nullptr, nullptr, nullptr);
+        const std::string state = id + "_VelkaroViewerState";
+        const std::string callBack = id + "_callBackURL";
+        EXPECT_THAT(
+            attributesOf(page),
+            testing::ElementsAre("input type=hidden", "input id=" + state, "input name=" + state, "input value=24**",
+                                 "input type=hidden", "input id=" + callBack, "input name=" + callBack,
+                                 "input value=?kvLoopBack=1", "map id=map_" + id, "map name=map_" + id, "img id=" + id,
+                                 "img src=", "img border=0", "img usemap=#map_" + id));
+    }
+    EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr), HasSubstr("<img id='chart1' src=''"));
+}
+
 TEST_F(WebViewer, LetsTheBrowserLoadAMapFromItsAddress) {
     viewer_->putAttrS(":map", "map?a='");
     EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr),

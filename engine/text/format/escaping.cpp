@@ -1,6 +1,6 @@
 #include "text/format/escaping.h"
 
-#include <bitset>
+#include <array>
 
 namespace plotwerk {
 namespace {
@@ -26,20 +26,50 @@ enum class Place {
     kScriptString,  ///< U+2028 and U+2029, and control characters and "&" as hex escapes.
 };
 
-unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
+constexpr unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
 
-bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+constexpr bool isControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
+
+/// For each byte, whether a text put into some place escapes it.
+using ByteSet = std::array<bool, 256>;
 
 /// The bytes that `place` escapes besides the listed characters.
-std::bitset<256> unlistedBytesEscapedIn(Place place) {
-    std::bitset<256> escaped;
+constexpr ByteSet unlistedBytesEscapedIn(Place place) {
+    ByteSet escaped{};
     if (place == Place::kQuery || place == Place::kScriptString) {
         for (int c = 0; c < 256; ++c) escaped[c] = isControl(c);
     }
-    if (place == Place::kScript || place == Place::kScriptString) escaped.set(byteOf(kSeparatorLead));
-    if (place == Place::kScriptString) escaped.set('&');
+    if (place == Place::kScript || place == Place::kScriptString) escaped[byteOf(kSeparatorLead)] = true;
+    if (place == Place::kScriptString) escaped['&'] = true;
     return escaped;
 }
+
+constexpr ByteSet kUnlistedBytesByPlace[] = {
+    unlistedBytesEscapedIn(Place::kAttribute), unlistedBytesEscapedIn(Place::kQuery),
+    unlistedBytesEscapedIn(Place::kScript), unlistedBytesEscapedIn(Place::kScriptString)};
+
+constexpr ByteSet bytesEscapedBy(std::span<const CharEscape> escapes, Place place) {
+    ByteSet escaped = kUnlistedBytesByPlace[static_cast<int>(place)];
+    for (const CharEscape& escape : escapes) escaped[byteOf(escape.character)] = true;
+    return escaped;
+}
+
+/// What a place escapes, built once for the fixed tables: values pass through here a few fields at a time.
+struct EscapeSet {
+    std::span<const CharEscape> escapes;
+    Place place;
+    ByteSet bytes;
+};
+
+constexpr EscapeSet escapeSetOf(std::span<const CharEscape> escapes, Place place) {
+    return {escapes, place, bytesEscapedBy(escapes, place)};
+}
+
+constexpr EscapeSet kUrlSet = escapeSetOf(kUrlEscapes, Place::kQuery);
+constexpr EscapeSet kHtmlSet = escapeSetOf(kHtmlEscapes, Place::kAttribute);
+constexpr EscapeSet kScriptSet = escapeSetOf(kScriptEscapes, Place::kScriptString);
+constexpr EscapeSet kScriptLinkSet = escapeSetOf(kScriptLinkEscapes, Place::kScriptString);
+constexpr EscapeSet kJsonInScriptSet = escapeSetOf(kJsonInScriptEscapes, Place::kScript);
 
 const CharEscape* listedEscapeOf(char c, std::span<const CharEscape> escapes) {
     for (const CharEscape& escape : escapes) {
@@ -56,15 +86,13 @@ void appendByteEscape(std::string& out, char c, Place place) {
 }
 
 /// Copies the runs between escaped characters whole: image maps pass megabytes of mostly plain text through here.
-std::string applyEscapes(std::string_view text, std::span<const CharEscape> escapes, Place place) {
-    std::bitset<256> escaped = unlistedBytesEscapedIn(place);
-    for (const CharEscape& escape : escapes) escaped.set(byteOf(escape.character));
-
+std::string applyEscapes(std::string_view text, const EscapeSet& set) {
+    const auto& [escapes, place, escaped] = set;
     std::string out;
     out.reserve(text.size());
     size_t copied = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (!escaped.test(byteOf(text[i]))) continue;
+        if (!escaped[byteOf(text[i])]) continue;
         const CharEscape* const listed = listedEscapeOf(text[i], escapes);
         const std::string_view separator = text.substr(i, kLineSeparator.size());
         const bool isSeparator = separator == kLineSeparator || separator == kParagraphSeparator;
@@ -107,23 +135,21 @@ std::string removeMarkup(std::string_view text) {
 }
 
 std::string escapeCharacters(std::string_view text, std::span<const CharEscape> escapes) {
-    return applyEscapes(text, escapes, Place::kAttribute);
+    return applyEscapes(text, escapeSetOf(escapes, Place::kAttribute));
 }
 
-std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlEscapes, Place::kQuery); }
+std::string escapeForUrl(std::string_view text) { return applyEscapes(text, kUrlSet); }
 
-std::string escapeForHtml(std::string_view text) { return applyEscapes(text, kHtmlEscapes, Place::kAttribute); }
+std::string escapeForHtml(std::string_view text) { return applyEscapes(text, kHtmlSet); }
 
 std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes) {
-    return applyEscapes(text, escapes, Place::kScriptString);
+    return applyEscapes(text, escapeSetOf(escapes, Place::kScriptString));
 }
 
 std::string escapeForScript(std::string_view text, bool inLink) {
-    return inLink ? escapeInScriptString(text, kScriptLinkEscapes) : escapeInScriptString(text, kScriptEscapes);
+    return applyEscapes(text, inLink ? kScriptLinkSet : kScriptSet);
 }
 
-std::string escapeJsonForScript(std::string_view json) {
-    return applyEscapes(json, kJsonInScriptEscapes, Place::kScript);
-}
+std::string escapeJsonForScript(std::string_view json) { return applyEscapes(json, kJsonInScriptSet); }
 
 }  // namespace plotwerk

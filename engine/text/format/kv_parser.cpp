@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <utility>
+#include <vector>
 
 #include "base/numeric.h"
 #include "base/strings.h"
 #include "text/format/escaping.h"
 #include "text/format/expression.h"
+#include "text/format/script_link.h"
 
 namespace plotwerk {
 namespace {
@@ -42,6 +44,14 @@ PlaceholderParts splitAtBar(std::string_view content) {
     return {content.substr(0, bar), content.substr(bar + 1)};
 }
 
+const Keyword* keywordOf(PlaceholderParts parts) {
+    if (!parts.format.empty()) return nullptr;
+    for (const Keyword& keyword : kKeywords) {
+        if (parts.subject == keyword.name) return &keyword;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void KVParser::init(const char* text, int flags) {
@@ -54,8 +64,47 @@ void KVParser::init(const char* text, int flags) {
 
     flags_ = flags & kPublicFlags;
     if (flags_ & kAnyEscaping) flags_ |= kRemoveMarkup;
-    isScriptLink_ = (flags_ & kEscapeUrl) && startsWithIgnoringCase(source_, "javascript:");
-    if (isScriptLink_) flags_ = (flags_ & ~kEscapeUrl) | kEscapeHtml | kEscapeScript;
+    isScriptLink_ = false;
+    scriptLinkStart_ = findScriptLinkStart();
+}
+
+/// Where a link that runs a script starts to be one: the keywords in front of its first field are left out of the
+/// link, and the browser reads the rest as a "javascript:" link. kNone for every other template.
+size_t KVParser::findScriptLinkStart() const {
+    std::vector<std::pair<size_t, size_t>> keywords;  // Where each keyword stood in the link and in the template.
+    std::string withoutKeywords;
+    size_t at = 0;
+    size_t end = source_.size();  // Of the link's text in the template.
+    for (size_t opening = findOpening(at); opening != kNone; opening = findOpening(at)) {
+        const size_t closing = source_.find(source_[opening] == '{' ? '}' : '&', opening + 1);
+        if (closing == kNone && !isExpressionAt(opening)) break;  // The walk ends, and leaves the rest as it is.
+        const std::string_view content = std::string_view(source_).substr(opening + 1, closing - opening - 1);
+        if (isExpressionAt(opening) || !keywordOf(splitAtBar(content))) {
+            end = opening;
+            break;
+        }
+        withoutKeywords.append(source_, at, opening - at);
+        keywords.emplace_back(withoutKeywords.size(), opening);
+        at = closing + 1;
+    }
+
+    // Only keywords make a copy: most links have a field or nothing in front of their first placeholder.
+    const std::string_view rest = std::string_view(source_).substr(at, end - at);
+    const size_t schemeEnd = scriptSchemeEnd(keywords.empty() ? rest : std::string_view(withoutKeywords += rest));
+    if (schemeEnd == kNoScriptScheme) return kNone;
+    for (const auto& [inLink, inTemplate] : keywords) {
+        if (inLink >= schemeEnd) return inTemplate;
+    }
+    return end;
+}
+
+/// In a link that runs a script, URL escaping gives way to escaping as in a script where the scheme ends, so that the
+/// keywords in front of it still count.
+void KVParser::enterScriptLink() {
+    scriptLinkStart_ = kNone;
+    if (!(flags_ & kEscapeUrl)) return;
+    isScriptLink_ = true;
+    flags_ = (flags_ & ~kEscapeUrl) | kEscapeHtml | kEscapeScript;
 }
 
 const char* KVParser::getNextAttr() {
@@ -63,13 +112,15 @@ const char* KVParser::getNextAttr() {
         if (!applyKeyword()) return name_.c_str();
         replaceAttr("");
     }
+    if (scriptLinkStart_ != kNone) enterScriptLink();
     scan_ = source_.size();
     opening_ = kNone;
     return nullptr;
 }
 
 bool KVParser::findPlaceholder() {
-    for (size_t opening = findOpening(); opening != kNone; opening = findOpening()) {
+    for (size_t opening = findOpening(scan_); opening != kNone; opening = findOpening(scan_)) {
+        if (opening >= scriptLinkStart_) enterScriptLink();
         const std::string_view skipped = std::string_view(source_).substr(scan_, opening - scan_);
         if (skipped.find('}') != kNone) inExpression_ = false;
         if (enterExpression(opening)) continue;
@@ -83,18 +134,23 @@ bool KVParser::findPlaceholder() {
 }
 
 /// An ampersand opens a placeholder only if another one follows before any brace does.
-size_t KVParser::findOpening() const {
-    if (!(flags_ & kOldDelimiters)) return source_.find('{', scan_);
-    const size_t first = source_.find_first_of("{&", scan_);
+size_t KVParser::findOpening(size_t from) const {
+    if (!(flags_ & kOldDelimiters)) return source_.find('{', from);
+    const size_t first = source_.find_first_of("{&", from);
     if (first == kNone || source_[first] == '{') return first;
     const size_t second = source_.find_first_of("{&", first + 1);
     return second != kNone && source_[second] == '&' ? first : second;
 }
 
+bool KVParser::isExpressionAt(size_t opening) const {
+    const size_t first = source_.find_first_not_of(" \t", opening + 1);
+    return first != kNone && source_[first] == '=';
+}
+
 /// Steps into an expression if one opens here, so that its own fields are found next.
 bool KVParser::enterExpression(size_t opening) {
+    if (!isExpressionAt(opening)) return false;
     const size_t first = source_.find_first_not_of(" \t", opening + 1);
-    if (first == kNone || source_[first] != '=') return false;
     std::swap(source_[opening + 1], source_[first]);  // evaluateExpressions looks for "{=" only.
     inExpression_ = true;
     scan_ = opening + 1;
@@ -111,13 +167,9 @@ void KVParser::readPlaceholder(size_t opening, size_t closing) {
 }
 
 bool KVParser::applyKeyword() {
-    if (!format_.empty()) return false;
-    for (const Keyword& keyword : kKeywords) {
-        if (name_ != keyword.name) continue;
-        flags_ = (flags_ | keyword.flagsSet) & ~keyword.flagsCleared;
-        return true;
-    }
-    return false;
+    const Keyword* const keyword = keywordOf({name_, format_});
+    if (keyword) flags_ = (flags_ | keyword->flagsSet) & ~keyword->flagsCleared;
+    return keyword != nullptr;
 }
 
 void KVParser::replaceAttr(const char* value) {
@@ -160,6 +212,7 @@ std::string KVParser::escape(std::string_view value) const {
 }
 
 const char* KVParser::getResult(const Formatter* formatter) {
+    if (scriptLinkStart_ != kNone) enterScriptLink();
     result_.append(source_, copied_);
     scan_ = copied_ = source_.size();
     opening_ = kNone;

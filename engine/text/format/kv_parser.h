@@ -19,7 +19,7 @@ public:
     enum Flag : int {
         kPlainText = 0,
         kEscapeHtml = 1,     ///< For the attributes of an image-map area.
-        kEscapeUrl = 2,      ///< For a link; includes HTML escaping. A "javascript:" link is escaped as a script.
+        kEscapeUrl = 2,      ///< For a link; includes HTML escaping. A link that runs a script escapes as one.
         kOldDelimiters = 4,  ///< Also accepts &name|format&.
         kEscapeScript = 8,
     };
@@ -51,8 +51,11 @@ public:
 private:
     static constexpr size_t kNone = std::string::npos;
 
+    size_t findScriptLinkStart() const;
+    void enterScriptLink();
     bool findPlaceholder();
-    size_t findOpening() const;
+    size_t findOpening(size_t from) const;
+    bool isExpressionAt(size_t opening) const;
     bool enterExpression(size_t opening);
     void readPlaceholder(size_t opening, size_t closing);
     bool applyKeyword();
@@ -65,6 +68,9 @@ private:
 
     std::string source_;
     size_t scan_ = 0;  ///< Where the search for the next placeholder begins.
+    /// In a link that runs a script, the first placeholder at or after it starts the escaping as in a script. kNone
+    /// in other templates, and once that has begun.
+    size_t scriptLinkStart_ = kNone;
     std::string result_;
     size_t copied_ = 0;  ///< How much of the source `result_` stands for.
 
