@@ -14,14 +14,15 @@ typedef struct REALobjectStruct REALobjectStruct;
 PLOTWERK_API void REALPluginMain(void* (*resolver)(const char* entryName));
 
 /* The engine layer behind a host object of a polar layer class, seen as the named kind. Null for nil, for an object
- * that no chart has made, and for a layer that is not of that kind. The layer lives as long as its chart. */
+ * of any other class, for one that no chart has made, and for a layer that is not of that kind. The layer lives as long
+ * as its chart. */
 PLOTWERK_API PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer);
 PLOTWERK_API PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer);
 
-/* The engine pointer behind a host object of the meter pointer class. Null for nil, for an object that no meter has
- * made, and for a drawable object that is not a pointer. The pointer lives as long as its meter. */
+/* The engine pointer behind a host object of the meter pointer class. Null for nil, for an object of any other class
+ * and for one that no meter has made. The pointer lives as long as its meter. */
 PLOTWERK_API MeterPointer* GetMeterPointer(REALobjectStruct* pointer);
 
 #endif

@@ -193,6 +193,49 @@ TEST_F(HostCharts, AMeterPointerHandsOtherPlugInsItsEnginePointer) {
     }
 }
 
+TEST_F(HostCharts, TheAccessorsForOtherPlugInsAnswerOnlyForObjectsOfTheirOwnClassOrASubclass) {
+    // Other plug-ins hand these whatever object they hold. An object of another class keeps other data at the
+    // accessor's place, or ends before it: an XY chart's axis is far smaller than a meter pointer.
+    const Value polar = host_.create("KVPolarChartTQZ", 300, 300);
+    const Value meter = host_.create("KVAngularMeterTQZ", 200, 200);
+    const Value area = polar.call("addAreaLayer", kData), splineArea = polar.call("addSplineAreaLayer", kData),
+                line = polar.call("addLineLayer", kData), splineLine = polar.call("addSplineLineLayer", kData),
+                vector = polar.call("addVectorLayer", kData, kData, kData, kData),
+                pointer = meter.call("addPointer", 40, 0xFF0000), textBox = meter.call("addText", 10, 10, "Text"),
+                yAxis = chart_.get("yAxis");
+
+    using Accessor = const void* (*)(REALobjectStruct*);
+    const Accessor kAccessors[] = {
+        [](REALobjectStruct* object) -> const void* { return GetMeterPointer(object); },
+        [](REALobjectStruct* object) -> const void* { return GetPolarAreaLayer(object); },
+        [](REALobjectStruct* object) -> const void* { return GetPolarSplineAreaLayer(object); },
+        [](REALobjectStruct* object) -> const void* { return GetPolarLineLayer(object); },
+        [](REALobjectStruct* object) -> const void* { return GetPolarSplineLineLayer(object); },
+    };
+    const struct {
+        const char* name;
+        Value object;
+        std::vector<bool> answers;  ///< By accessor, in the order above.
+    } kCases[] = {
+        {"nil", Value(), {false, false, false, false, false}},
+        {"meter pointer", pointer, {true, false, false, false, false}},
+        {"area layer", area, {false, true, false, false, false}},
+        {"spline area layer", splineArea, {false, true, true, false, false}},
+        {"line layer", line, {false, false, false, true, false}},
+        {"spline line layer", splineLine, {false, false, false, true, true}},
+        {"XY chart's y axis", yAxis, {false, false, false, false, false}},
+        {"XY chart", chart_, {false, false, false, false, false}},
+        {"polar chart", polar, {false, false, false, false, false}},
+        {"polar vector layer", vector, {false, false, false, false, false}},
+        {"text box", textBox, {false, false, false, false, false}},
+    };
+    for (const auto& [name, object, answers] : kCases) {
+        for (std::size_t i = 0; i < std::size(kAccessors); ++i) {
+            EXPECT_EQ(kAccessors[i](object.handle()) != nullptr, answers[i]) << name << ", accessor " << i;
+        }
+    }
+}
+
 TEST_F(HostCharts, AnAxisIsOneObjectThatKeepsItsChartButIsNotKeptByIt) {
     Value axis = chart_.get("yAxis");
     EXPECT_EQ(chart_.get("yAxis").handle(), axis.handle());

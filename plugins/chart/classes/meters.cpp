@@ -157,12 +157,9 @@ const HostClass meterPointer("KVMeterPointerTQZ", kMeterPointer);
 const HostClass angularMeter("KVAngularMeterTQZ", kAngularMeter);
 const HostClass linearMeter("KVLinearMeterTQZ", kLinearMeter);
 
-MeterPointer* meterPointerOf(REALobjectStruct* pointer) {
-    const Instance* const found = Instance::find(pointer, ClassId("KVDrawObjTQZ"));
-    return found ? found->wrapper().as<MeterPointer>() : nullptr;
-}
-
 }  // namespace
 }  // namespace plotwerk::plugin
 
-MeterPointer* GetMeterPointer(REALobjectStruct* pointer) { return plotwerk::plugin::meterPointerOf(pointer); }
+MeterPointer* GetMeterPointer(REALobjectStruct* pointer) {
+    return plotwerk::plugin::engineObjectOf<MeterPointer>(pointer);
+}

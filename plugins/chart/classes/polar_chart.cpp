@@ -144,22 +144,16 @@ const HostClass polarSplineLineLayer("KVPolarSplineLineLayerTQZ", kPolarSplineLi
 const HostClass polarSplineAreaLayer("KVPolarSplineAreaLayerTQZ", kPolarSplineAreaLayer);
 const HostClass polarVectorLayer("KVPolarVectorLayerTQZ", kPolarVectorLayer);
 
-template <class Handle>
-Handle* polarLayerAs(REALobjectStruct* layer) {
-    const Instance* const found = Instance::find(layer, ClassId("KVPolarLayerTQZ"));
-    return found ? found->wrapper().as<Handle>() : nullptr;
-}
-
 }  // namespace
 }  // namespace plotwerk::plugin
 
-using plotwerk::plugin::polarLayerAs;
+using plotwerk::plugin::engineObjectOf;
 
-PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer) { return polarLayerAs<PolarAreaLayer>(layer); }
+PolarAreaLayer* GetPolarAreaLayer(REALobjectStruct* layer) { return engineObjectOf<PolarAreaLayer>(layer); }
 PolarSplineAreaLayer* GetPolarSplineAreaLayer(REALobjectStruct* layer) {
-    return polarLayerAs<PolarSplineAreaLayer>(layer);
+    return engineObjectOf<PolarSplineAreaLayer>(layer);
 }
-PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer) { return polarLayerAs<PolarLineLayer>(layer); }
+PolarLineLayer* GetPolarLineLayer(REALobjectStruct* layer) { return engineObjectOf<PolarLineLayer>(layer); }
 PolarSplineLineLayer* GetPolarSplineLineLayer(REALobjectStruct* layer) {
-    return polarLayerAs<PolarSplineLineLayer>(layer);
+    return engineObjectOf<PolarSplineLineLayer>(layer);
 }

@@ -73,6 +73,17 @@ struct Wrapped {
     Instance* operator->() const { return instance; }
 };
 
+/// The engine object behind a host object that another plug-in hands over, which may be of any class. Null for nil,
+/// for an object that is not of the handle's host class or a subclass, and for one that has no engine object. The
+/// host answers for the class first: an object of another class has other data at that place, or ends before it.
+template <class Handle>
+Handle* engineObjectOf(REALobjectStruct* object) {
+    constexpr ClassId kClass = abc::Kind<Handle>::kClass;
+    if (!REALObjectIsA(object, kClass.name())) return nullptr;
+    const Instance* const found = Instance::find(object, kClass.root());
+    return found ? found->wrapper().as<Handle>() : nullptr;
+}
+
 /// Takes over a new top-level engine object. Null means that the engine ran out of memory.
 template <class Handle>
 std::shared_ptr<Lifetime> own(Handle* handle) {
