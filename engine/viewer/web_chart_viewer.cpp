@@ -1,5 +1,6 @@
 #include "viewer/web_chart_viewer.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "base/compression.h"
@@ -29,10 +30,25 @@ constexpr CharEscape kStateInScript[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'>', 
 constexpr CharEscape kMapInScript[] = {{'\'', "%27"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
 constexpr CharEscape kUrlInScript[] = {{'"', "%22"}, {'>', "\\x3e"}, {'\\', "\\x5c"}};
 constexpr CharEscape kMessageInScript[] = {{'\r', "\\r"}, {'\n', "\\n"}, {'"', "\\\""}, {'\\', "\\\\"}, {'>', "\\x3e"}};
+// A name in a script string may end neither the script element of a page nor the comment of a partial update.
+constexpr CharEscape kNameInScript[] = {{'\\', "\\x5c"}, {'"', "\\x22"}, {'<', "\\x3c"}, {'>', "\\x3e"}};
 
 std::string stateInField(std::string_view text) { return escapeCharacters(text, kStateInField); }
 
 std::string stateInScript(std::string_view text) { return escapeInScriptString(text, kStateInScript); }
+
+/// Whether `name` can follow "window." in a script as it is.
+bool isScriptName(std::string_view name) {
+    const auto isNameCharacter = [](char c) { return isAsciiLetter(c) || isAsciiDigit(c) || c == '_' || c == '$'; };
+    return !name.empty() && !isAsciiDigit(name.front()) && std::ranges::all_of(name, isNameCharacter);
+}
+
+/// The script expression for the global that the browser-side viewer reads under the element's id: a property name
+/// where the id makes one, else a string, so that no id can write script of its own.
+std::string globalOfElement(std::string_view id, std::string_view ending) {
+    const std::string name = std::string(id).append(ending);
+    return isScriptName(name) ? "window." + name : "window[\"" + escapeInScriptString(name, kNameInScript) + "\"]";
+}
 
 /// The map is either a run of area elements, or the address from which the browser loads them.
 bool isMapAddress(std::string_view map) {
@@ -149,8 +165,8 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
 
     const std::string_view id = attribute(":id");
     if (const std::string_view model = attribute(":model"); !model.empty()) {
-        out_ << "<script type='text/javascript'>window." << id << "_chartModel=" << escapeJsonForScript(model)
-             << ";</script>";
+        out_ << "<script type='text/javascript'>" << globalOfElement(id, "_chartModel") << '='
+             << escapeJsonForScript(model) << ";</script>";
     }
     if (const std::string_view map = attribute(":map"); !map.empty()) {
         const std::string mapId = escapeCharacters(id, kIdInAttribute);
@@ -196,8 +212,8 @@ const char* WebChartViewerImpl::partialUpdateChart(const char* message, int time
     } else {
         out_ << "this.onPartialLoad(false);";
     }
-    out_ << "window." << attribute(":id") << "_pending_chartModel=" << escapeJsonForScript(state_.text(":model", "{}"))
-         << "; KV_SCRIPT-->";
+    out_ << globalOfElement(attribute(":id"), "_pending_chartModel") << '='
+         << escapeJsonForScript(state_.text(":model", "{}")) << "; KV_SCRIPT-->";
 
     if (!map.empty() && !isMapAddress(map)) out_ << "<!--KV_MAP " << map << " KV_MAP-->";
     out_ << "</body>";

@@ -99,6 +99,52 @@ TEST_F(WebViewer, TheElementIdReadsBackAsTheSameTextAndAddsNoAttribute) {
     EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr), HasSubstr("<img id='chart1' src=''"));
 }
 
+/// Runs the chart model scripts of a page and of a partial update, each cut where the browser ends it, and writes the
+/// globals that they left and the text in each model.
+constexpr std::string_view kModelGlobals =
+    "const window = {};\n"
+    "const imgObj = {};\n"
+    "const imgBuffer = {};\n"
+    "eval(pageScript);\n"
+    "(function () { eval(updateScript); }).call({decodeState() {}, onPartialLoad() {}});\n"
+    "writeHexLine(Object.keys(window).join(' '));\n"
+    "writeHexLine(window[id + '_chartModel'].t);\n"
+    "writeHexLine(window[id + '_pending_chartModel'].t);\n";
+
+TEST_F(WebViewer, TheElementIdNamesTheChartModelAndWritesNoScript) {
+    const std::string ids[] = {"chart1",
+                               "c' onmouseover='alert(1)",
+                               "x</script><script>alert(1)//",
+                               "a\"]=1;alert(1);//",
+                               "c-->alert(1)<!--",
+                               "1st",
+                               "a\\b\n\xE2\x80\xA8c",
+                               ""};
+    for (const std::string& id : ids) {
+        SCOPED_TRACE(testing::PrintToString(id));
+        viewer_->putAttrS(":id", id.c_str());
+        viewer_->putAttrS(":model", "{\"t\":\"v\"}");
+        const std::string page = viewer_->renderHTML(nullptr, nullptr, nullptr);
+        const std::size_t pageStart = page.find("<script type='text/javascript'>") + 31;
+        const std::string pageScript = page.substr(pageStart, page.find("</script>", pageStart) - pageStart);
+        const std::string update = viewer_->partialUpdateChart(nullptr, 0);
+        const std::size_t updateStart = update.find("KV_SCRIPT ") + 10;
+        const std::string updateScript = update.substr(updateStart, update.find("-->", updateStart) - updateStart);
+        ASSERT_THAT(updateScript, EndsWith(" KV_SCRIPT"));
+        const std::string read = test::runScript(
+            std::string(test::kWriteHexLine) + "const id = " + test::scriptTextOf(id) +
+            ";\nconst pageScript = " + test::scriptTextOf(pageScript) + ";\nconst updateScript = " +
+            test::scriptTextOf(updateScript.substr(0, updateScript.size() - 10)) + ";\n" + std::string(kModelGlobals));
+        std::vector<std::string> lines;
+        for (std::size_t at = 0; at < read.size(); at = read.find('\n', at) + 1) {
+            lines.push_back(test::bytesOfHex(read.substr(at, read.find('\n', at) - at)));
+        }
+        EXPECT_THAT(lines, testing::ElementsAre(id + "_chartModel " + id + "_pending_chartModel", "v", "v"));
+    }
+    viewer_->putAttrS(":id", "chart1");
+    EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr), HasSubstr(">window.chart1_chartModel={\"t\":\"v\"};<"));
+}
+
 TEST_F(WebViewer, LetsTheBrowserLoadAMapFromItsAddress) {
     viewer_->putAttrS(":map", "map?a='");
     EXPECT_THAT(viewer_->renderHTML(nullptr, nullptr, nullptr),
