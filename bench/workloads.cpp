@@ -256,4 +256,64 @@ BENCHMARK_CAPTURE(barMapFields, htmlFields, "", "title='{x} {xLabel} {dataSet} {
 
 }  // namespace
 
+// ---- Dashed curves in SVG ----
+
+namespace {
+
+constexpr int kDashes = 0x0505;
+
+/// The bytes of an SVG document of the surface; reports an error when there are none.
+void writeSvg(benchmark::State& state, DrawArea* area, int& size) {
+    const char* bytes = nullptr;
+    size = 0;
+    if (!CDrawArea_outSVG2(area, &bytes, &size, nullptr)) size = 0;
+    if (size == 0) state.SkipWithError("no output");
+}
+
+/// 500 circles of radii from 150 to 200 pixels about the middle of an 800 x 600 surface, dashed or solid, as SVG.
+void circlesSvg(benchmark::State& state, bool isDashed) {
+    int size = 0;
+    for (auto _ : state) {
+        DrawArea* area = CDrawArea_create();
+        CDrawArea_setSize(area, 800, 600, kWhite);
+        const int color = isDashed ? CDrawArea_dashLineColor(area, 0x3366CC, kDashes) : 0x3366CC;
+        for (int i = 0; i < 500; ++i) {
+            const int radius = 150 + i % 51;
+            CDrawArea_circle(area, 300 + i % 200, 300, radius, radius, color, kTransparent);
+        }
+        writeSvg(state, area, size);
+        CDrawArea_destroy(area);
+    }
+    state.counters["bytes"] = size;
+}
+BENCHMARK_CAPTURE(circlesSvg, dashed, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(circlesSvg, solid, false)->Unit(benchmark::kMillisecond);
+
+/// An 800 x 600 polar chart of a line and an area over twelve labelled angles, whose ring grid is dashed or solid, as
+/// SVG.
+void polarSvg(benchmark::State& state, bool isDashed) {
+    static constexpr double kValues[] = {5, 8, 3, 9, 6, 7, 4, 8, 5, 6, 9, 7};
+    static constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                                              "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+    int size = 0;
+    for (auto _ : state) {
+        PolarChart* polar = CPolarChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+        const Chart chart(PolarChart2BaseChart(polar));
+        CPolarChart_setPlotArea(polar, 400, 300, 250, kTransparent, kLineColor, 1);
+        const int rings = isDashed ? CBaseChart_dashLineColor(chart.get(), 0x888888, kDashes) : 0x888888;
+        CPolarChart_setGridColor(polar, 0xCCCCCC, 1, rings, 1);
+        CPolarChart_setGridStyle(polar, false, false);
+        CAngularAxis_setLabels(CPolarChart_angularAxis(polar), kMonths, 12);
+        CPolarChart_addLineLayer(polar, kValues, 12, 0x3366CC, "");
+        CPolarChart_addAreaLayer(polar, kValues, 12, 0x8099CC33, "");
+        size = svg(chart.get());
+        if (size == 0) state.SkipWithError("no output");
+    }
+    state.counters["bytes"] = size;
+}
+BENCHMARK_CAPTURE(polarSvg, dashedRings, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(polarSvg, solidRings, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 }  // namespace plotwerk::bench

@@ -72,7 +72,7 @@ double arcLength(const PathArc& arc, double start, double end) {
                                                                      {0.7966664774136267, 0.2223810344533745},
                                                                      {0.9602898564975363, 0.1012285362903763}}};
     constexpr double kLongestPiece = 2 * std::numbers::pi / 64;
-    const int pieces = std::max(static_cast<int>(std::ceil(std::abs(end - start) / kLongestPiece)), 1);
+    const int pieces = std::max(ceilToInt(std::abs(end - start) / kLongestPiece), 1);
     const double half = (end - start) / (2 * pieces);
     double length = 0;
     for (int i = 0; i < pieces; ++i) {
@@ -121,37 +121,82 @@ void appendChords(PenRun& run, const PathArc& arc, const PageReach& reach, doubl
     appendChords(run, arc, reach, middle, end, depth + 1);
 }
 
+constexpr double kTurn = 2 * std::numbers::pi;
+
+/// The angle of `point` on the ellipse of `arc`, in radians as `pointOnArc` takes them.
+double angleOnArc(const PathArc& arc, PointF point) {
+    return std::atan2((point.x - arc.centre.x) / arc.rx, (arc.centre.y - point.y) / arc.ry);
+}
+
+/// How the pen runs along the arc of an edge: straight to its end, or through `sweep` radians of its ellipse from its
+/// start, backwards where that is negative.
+struct ArcCourse {
+    bool isStraight;
+    double sweep;
+};
+
+/// None where the pen does not move: the arc ends where it starts and is not a whole ellipse. An arc without width or
+/// height, or whose ends lie at one angle, runs straight. A whole ellipse walked backwards sweeps no angle at all.
+std::optional<ArcCourse> courseOf(const PathEdge& edge) {
+    const PathArc& arc = *edge.arc;
+    if (arc.rx <= 0 || arc.ry <= 0) return ArcCourse{true, 0};
+    double sweep = kTurn;
+    if (!coincide(edge.from, edge.to)) {
+        sweep = std::fmod(angleOnArc(arc, edge.to) - angleOnArc(arc, edge.from), kTurn);
+        if (sweep < 0) sweep += kTurn;
+        if (sweep == 0) return ArcCourse{true, 0};
+    } else if (!arc.isLarge) {
+        return std::nullopt;
+    }
+    if (arc.isReversed) sweep -= kTurn;
+    return ArcCourse{false, sweep};
+}
+
 /// Adds to `run` the points of the arc of `edge` after its start, split into chords as `appendChords` does. A quarter
 /// of an arc thus takes a few thousand chords at the most, however large the arc and the page.
 void appendArcPoints(PenRun& run, const PathEdge& edge, const PageReach& reach) {
-    const PathArc& arc = *edge.arc;
-    if (arc.rx <= 0 || arc.ry <= 0) {
+    const std::optional<ArcCourse> course = courseOf(edge);
+    if (!course) return;
+    if (course->isStraight) {
         run.addStraight(edge.to);
         return;
     }
-    const auto angleOf = [&arc](PointF point) {
-        return std::atan2((point.x - arc.centre.x) / arc.rx, (arc.centre.y - point.y) / arc.ry);
-    };
-    constexpr double kTurn = 2 * std::numbers::pi;
-    double sweep = kTurn;
-    if (!coincide(edge.from, edge.to)) {
-        sweep = std::fmod(angleOf(edge.to) - angleOf(edge.from), kTurn);
-        if (sweep < 0) sweep += kTurn;
-        if (sweep == 0) {
-            run.addStraight(edge.to);
-            return;
-        }
-    } else if (!arc.isLarge) {
-        return;
-    }
-    if (arc.isReversed) sweep -= kTurn;
-
-    const double start = angleOf(edge.from);
-    const int quarters = static_cast<int>(std::ceil(std::abs(sweep) / (kTurn / 4)));
+    const PathArc& arc = *edge.arc;
+    const double sweep = course->sweep;
+    const double start = angleOnArc(arc, edge.from);
+    const int quarters = ceilToInt(std::abs(sweep) / (kTurn / 4));
     for (int i = 0; i < quarters; ++i)
         appendChords(run, arc, reach, start + sweep * i / quarters, start + sweep * (i + 1) / quarters, 0);
     // The arc ends exactly where the edge does, whatever the sums of its angles come to.
     run.points.back() = edge.to;
+}
+
+/// No less than the length of a path as its measured pen runs give it, for a few operations an edge: an arc runs no
+/// further than its larger radius times the angle it sweeps, at most a whole turn.
+double lengthBound(std::span<const PathEdge> edges, bool isClosed) {
+    // The pen goes on from within 1e-5 of where an edge starts, and leaves out edges whose ends are written alike, so
+    // the points of a run lie up to a thousandth of a pixel from the ends of their edges. Summing the pieces of arcs
+    // rounds by far less than a billionth.
+    constexpr double kSlackPerEdge = 1e-3;
+    constexpr double kRoundingSlack = 1e-9;
+    const auto edgeBound = [](const PathEdge& edge) {
+        if (!edge.arc) return distanceBetween(edge.from, edge.to);
+        const std::optional<ArcCourse> course = courseOf(edge);
+        if (!course) return 0.0;
+        if (course->isStraight) return distanceBetween(edge.from, edge.to);
+        return std::max(edge.arc->rx, edge.arc->ry) * std::abs(course->sweep);
+    };
+    double length = 0;
+    const PathEdge* runStart = nullptr;
+    const PathEdge* previous = nullptr;
+    for (const PathEdge& edge : edges) {
+        if (!previous || !edge.continues(*previous)) runStart = &edge;
+        length += edgeBound(edge) + kSlackPerEdge;
+        previous = &edge;
+    }
+    // Only the last run is closed.
+    if (isClosed && runStart) length += distanceBetween(previous->to, runStart->from) + kSlackPerEdge;
+    return length * (1 + kRoundingSlack);
 }
 
 /// The pen runs of a path, with the lengths between their points if `isMeasured`.
@@ -387,6 +432,8 @@ bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int per
 
 bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
     if (period <= 0) return false;
+    // Measuring splits every arc into fine chords, so it is left to paths that a cheap bound does not keep short.
+    if (lengthBound(edges, isClosed) <= reach.heldDashRounds * period) return false;
     const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numeric>
+#include <utility>
 
 #include "base/color.h"
 #include "base/plane_vectors.h"
 #include "base/scoped_value.h"
+#include "draw/arc_pieces.h"
 #include "vector/dash_pattern.h"
 #include "vector/glyph_runs.h"
 #include "vector/outset.h"
@@ -152,14 +155,23 @@ double bearingOnEllipse(int rx, int ry, double bearing, PointF offset) {
 
 void VectorWriter::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
                           int color) {
-    const double a0 = bearingOnEllipse(rx, ry, nqv::atan(dx0, dy0), {dx0, dy0});
-    const double a1 = bearingOnEllipse(rx, ry, nqv::atan(dx1, dy1), {dx1, dy1});
-    const PathArc arc{toPage(cx, cy), double(rx), double(ry), a0, a1, false, false};
-    addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
+    addOneSidedArc(toPage(cx, cy), rx, ry, {dx0, dy0}, {dx1, dy1}, color, false);
+}
+
+void VectorWriter::addOneSidedArc(PointF centre, int rx, int ry, PointF startOffset, PointF endOffset, int color,
+                                  bool flip) {
+    const double a0 = bearingOnEllipse(rx, ry, nqv::atan(startOffset.x, startOffset.y), startOffset);
+    const double a1 = bearingOnEllipse(rx, ry, nqv::atan(endOffset.x, endOffset.y), endOffset);
+    const PathArc arc{centre, double(rx), double(ry), a0, a1, false, flip};
+    addEllipticEdge(arc, startOffset, endOffset, color);
 }
 
 void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0,
                            double dx1, double dy1, int color, bool flip) {
+    if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(dx0) || !std::isfinite(dy0) || !std::isfinite(dx1) ||
+        !std::isfinite(dy1)) {
+        return addPlacedArcPieces(toPage(cx, cy), rx, ry, a0, a1, {dx0, dy0}, {dx1, dy1}, color, flip);
+    }
     const PathArc arc{toPage(cx, cy),
                       double(rx),
                       double(ry),
@@ -168,6 +180,24 @@ void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, doub
                       nqv::pmod(a1 - a0, 360) > 180,
                       flip};
     addEllipticEdge(arc, {dx0, dy0}, {dx1, dy1}, color);
+}
+
+// The raster cuts an arc into pieces at the top and the bottom of its ellipse and draws each piece that it can place.
+// An arc with an angle that is not finite is drawn so there too: in the pieces from its finite end to the top.
+void VectorWriter::addPlacedArcPieces(PointF centre, int rx, int ry, double a0, double a1, PointF startOffset,
+                                      PointF endOffset, int color, bool flip) {
+    std::vector<std::pair<PointF, PointF>> pieces;
+    forEachArcPiece(a0, a1, startOffset, endOffset, ry, [&](PointF from, PointF to) {
+        const auto isFinite = [](PointF offset) { return std::isfinite(offset.x) && std::isfinite(offset.y); };
+        if (isFinite(from) && isFinite(to)) {
+            pieces.emplace_back(from, to);
+        } else {
+            hasUnplacedEdge_ = true;
+        }
+    });
+    // Walked backwards, the last piece comes first, so that each piece starts where the one before it ends.
+    if (flip) std::ranges::reverse(pieces);
+    for (const auto& [from, to] : pieces) addOneSidedArc(centre, rx, ry, from, to, color, flip);
 }
 
 void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color) {
@@ -236,6 +266,7 @@ void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly
 
 void VectorWriter::paintOutline(int fillColor, bool skipSameColorOutline, bool fillOnly, bool fillsRasterRows) {
     if (edges_.empty()) return;
+    if (hasUnplacedEdge_) return strokePlacedEdges(fillOnly);
     const int edgeColor = edges_.front().color;
     const bool isUniform =
         std::all_of(edges_.begin(), edges_.end(), [&](const PathEdge& edge) { return edge.color == edgeColor; });
@@ -253,6 +284,20 @@ void VectorWriter::paintOutline(int fillColor, bool skipSameColorOutline, bool f
     }
     if (isUniform || fillOnly) return;
     for (const PathEdge& edge : edges_) paintPath({&edge, 1}, false, edge.color, kTransparent);
+}
+
+void VectorWriter::strokePlacedEdges(bool fillOnly) {
+    if (fillOnly) return;
+    std::vector<PathEdge> placed;
+    std::ranges::copy_if(edges_, std::back_inserter(placed), [](const PathEdge& edge) {
+        return !isTransparent(edge.color) && hasOnlyFiniteValues({&edge, 1});
+    });
+    if (placed.empty()) return;
+    const int color = placed.front().color;
+    // The raster strokes each edge on its own, so the pen neither closes the outline nor runs across a gap.
+    if (std::ranges::all_of(placed, [color](const PathEdge& edge) { return edge.color == color; }))
+        return paintPath(placed, /*isClosed=*/false, color, kTransparent);
+    for (const PathEdge& edge : placed) paintPath({&edge, 1}, false, edge.color, kTransparent);
 }
 
 void VectorWriter::polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) {

@@ -144,7 +144,10 @@ private:
         int width = 0;
     };
 
-    void clear() final { edges_.clear(); }
+    void clear() final {
+        edges_.clear();
+        hasUnplacedEdge_ = false;
+    }
     void addLine(double x0, double y0, double x1, double y1, int color, bool exact) final;
     void addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1, int color) final;
     void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
@@ -156,6 +159,15 @@ private:
     void meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor);
 
     void addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color);
+    /// An arc that stays on one side of the vertical through its centre, walked backwards when `flip` is set.
+    void addOneSidedArc(PointF centre, int rx, int ry, PointF startOffset, PointF endOffset, int color, bool flip);
+    /// The pieces of an arc with an angle or an end that is not finite that its finite ends place, as the raster draws
+    /// them.
+    void addPlacedArcPieces(PointF centre, int rx, int ry, double a0, double a1, PointF startOffset, PointF endOffset,
+                            int color, bool flip);
+    /// Strokes the edges of an outline that has an arc which could not be placed whole, as the raster does: each edge
+    /// whose ends are finite, and no fill.
+    void strokePlacedEdges(bool fillOnly);
     void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
                       int fillColor);
@@ -176,6 +188,7 @@ private:
     mutable ColorChain solidityChain_;        ///< Of the brushes that `isSolid` and its kin are looking into.
     PolyLine polyLine_;
     std::vector<PathEdge> edges_;
+    bool hasUnplacedEdge_ = false;  ///< Whether an arc of the outline has a piece with an end that is not finite.
     std::optional<int> groupTransparency_;  ///< Of the open group; none outside one.
     std::vector<PathEdge> groupOutline_;    ///< Of the pieces in the open group.
     bool paintsOverlay_ = false;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/array_view.h"
+#include "draw/arc_pieces.h"
 #include "raster/canvas.h"
 
 namespace plotwerk {
@@ -86,26 +87,10 @@ void AAShape::addArc(double cx, double cy, int rx, int ry, double dx0, double dy
 
 void AAShape::addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
                       double dy1, int color, bool flip) {
-    const AAEllipseEdge::Offset top{0, static_cast<double>(ry)};
-    const AAEllipseEdge::Offset bottom{0, -top.dy};
-    AAEllipseEdge::Offset pen{dx0, dy0};
-    const auto arcTo = [&](AAEllipseEdge::Offset to) {
-        addEdge(AAEllipseEdge({nqv::round(cx), nqv::round(cy), rx, ry}, pen, to, flip), color);
-        pen = to;
-    };
-
-    // The arc is cut wherever it passes the top or the bottom of the ellipse.
-    if (a1 >= a0) {
-        if (a0 < 180 && a1 > 180) arcTo(bottom);
-    } else if (a0 < 180) {
-        arcTo(bottom);
-        arcTo(top);
-    } else {
-        arcTo(top);
-        if (a1 <= 0) return;
-        if (a1 > 180) arcTo(bottom);
-    }
-    arcTo({dx1, dy1});
+    const AAEllipseEdge::Ellipse ellipse{nqv::round(cx), nqv::round(cy), rx, ry};
+    forEachArcPiece(a0, a1, {dx0, dy0}, {dx1, dy1}, ry, [&](PointF from, PointF to) {
+        addEdge(AAEllipseEdge(ellipse, {from.x, from.y}, {to.x, to.y}, flip), color);
+    });
 }
 
 void AAShape::addPolygon(std::span<const double> x, std::span<const double> y, int color) {
