@@ -134,8 +134,8 @@ public:
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          steps_(
-              RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, periodic, center, surface)),
+          steps_(RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, periodic ? size_ : 0,
+                                   center, surface)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {

@@ -84,15 +84,48 @@ inline FixedStep fixedStep(PointF exact, int fractionBits, Point origin, Size su
 /// The rounded length of (x, y).
 inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5); }
 
+/// Where a surface lies along one axis of a radial ramp, in table entries from the centre, and how far a step along
+/// that axis strays from the exact growth over it.
+struct AxisReach {
+    double nearest;        ///< To the surface's nearest pixel along the axis, by the exact growth.
+    double farthest;       ///< To its farthest pixel.
+    double drift;          ///< The most that the step's rounding moves a pixel of the surface by.
+    double driftInPixels;  ///< The same in pixels along the axis.
+
+    /// Along a side `side` pixels long, with its centre at `from`.
+    static AxisReach of(AxisStep step, double growth, int from, int side) {
+        const int64_t last = std::max<int64_t>(0, int64_t{side} - 1);
+        const auto nearest = static_cast<double>(std::abs(std::clamp<int64_t>(from, 0, last) - from));
+        const auto farthest = static_cast<double>(std::max(std::abs(int64_t{from}), std::abs(last - from)));
+        const double drift = farthest * std::abs(std::ldexp(step.step, -step.fractionBits) - growth);
+        return {nearest * std::abs(growth), farthest * std::abs(growth), drift, drift / std::abs(growth)};
+    }
+};
+
+/// Whether a ramp that starts over every `period` entries (above 0) does so between the positions `low` and `high`:
+/// a rounded position reaches the next start half an entry before it.
+inline bool startsOverWithin(double low, double high, double period) {
+    const double first = std::max(1.0, std::ceil((low + 0.5) / period));
+    return first * period - 0.5 <= high;
+}
+
 /// The steps of a ramp that grows with the distance from a centre, along each axis.
 struct RadialSteps {
+    /// How a position's length is taken.
+    enum class Length {
+        WholeEntries,  ///< From each axis's step with its fraction dropped.
+        Fractions,     ///< From each axis's step with its fraction.
+        Exact,         ///< From each axis's exact growth.
+    };
+
     AxisStep alongX;
     AxisStep alongY;
-    bool keepsFractions;  ///< Whether a position's length is taken with each axis's fraction.
+    Length length;
+    PointF growth;  ///< Entries per pixel along each axis.
 
     /// Over `entries` table entries from `center` out to radii `rx` and `ry`, which may not be 0, for a surface of
-    /// `surface`. A periodic ramp starts over where a pixel's length reaches the end of the table.
-    static RadialSteps over(int rx, int ry, double entries, int fractionBits, bool periodic, Point center,
+    /// `surface`. A ramp with a `period` above 0 starts over every `period` entries.
+    static RadialSteps over(int rx, int ry, double entries, int fractionBits, int64_t period, Point center,
                             Size surface) {
         const auto along = [&](int radius, int from, int side) {
             const FixedStep fixed = fixedStep({entries / radius, 0}, fractionBits, {from, 0}, {side, 1});
@@ -100,9 +133,23 @@ struct RadialSteps {
         };
         const AxisStep alongX = along(rx, center.x, surface.width);
         const AxisStep alongY = along(ry, center.y, surface.height);
+        const PointF growth{entries / rx, entries / ry};
         const bool finer = alongX.fractionBits != fractionBits || alongY.fractionBits != fractionBits;
         const auto widest = static_cast<double>(std::max(std::abs(int64_t{rx}), std::abs(int64_t{ry})));
-        return {alongX, alongY, finer || (periodic && widest >= entries)};
+        Length length = finer || (period > 0 && widest >= entries) ? Length::Fractions : Length::WholeEntries;
+        if (length == Length::Fractions && period > 0) {
+            const AxisReach x = AxisReach::of(alongX, growth.x, center.x, surface.width);
+            const AxisReach y = AxisReach::of(alongY, growth.y, center.y, surface.height);
+            const bool movesRings = std::max(x.driftInPixels, y.driftInPixels) >= 1;
+            // The steps may move the page's positions by their drift, and a length rounds to the next entry.
+            const double margin = x.drift + y.drift + 1;
+            const auto distance = [](double u, double v) { return std::sqrt(u * u + v * v); };
+            const bool startsOver =
+                startsOverWithin(distance(x.nearest, y.nearest) - margin, distance(x.farthest, y.farthest) + margin,
+                                 static_cast<double>(period));
+            if (startsOver && (finer || movesRings)) length = Length::Exact;
+        }
+        return {alongX, alongY, length, growth};
     }
 
     /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Dropping an axis's fraction
@@ -110,10 +157,17 @@ struct RadialSteps {
     /// along both axes that stays within the pixel, and each axis drops its fraction. Where it spans a pixel or more,
     /// a periodic ramp would show the ring where it starts over up to an entry's width off, and steps that needed
     /// finer fractions serve pages so far out that an entry spans many pixels: these lengths keep the fractions.
+    /// A step is still rounded, which far from the centre adds up to a share of an entry that may span many pixels,
+    /// and moves the ring where a periodic ramp starts over by as many. Where such a ring crosses the page, and the
+    /// steps would move it by a pixel or more, or the page lies so far out that they needed finer fractions, the
+    /// length is taken from each axis's exact growth.
     int64_t positionAt(int64_t dx, int64_t dy) const {
+        if (length == Length::Exact) {
+            return roundedLength(static_cast<double>(dx) * growth.x, static_cast<double>(dy) * growth.y);
+        }
         const int64_t u = dx * alongX.step;
         const int64_t v = dy * alongY.step;
-        if (!keepsFractions) {
+        if (length == Length::WholeEntries) {
             return roundedLength(static_cast<double>(u >> alongX.fractionBits),
                                  static_cast<double>(v >> alongY.fractionBits));
         }
@@ -151,7 +205,8 @@ struct RadialRamp {
 
     /// For a surface of `surface`. Neither radius may be 0.
     static RadialRamp around(Point center, int rx, int ry, bool periodic, Size surface) {
-        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic, center, surface)};
+        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic ? kRampSize : 0, center,
+                                          surface)};
     }
 
     int64_t positionAt(int x, int y) const { return steps.positionAt(int64_t{x} - center.x, int64_t{y} - center.y); }
