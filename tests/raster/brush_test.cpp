@@ -30,16 +30,28 @@ TEST_F(RasterBrush, LinearGradientStopsShortOfItsEndAndMayRepeat) {
 TEST_F(RasterBrush, AFilledRowTakesTheColourOfEachPixelsOwnPlaceOnTheGradient) {
     const std::vector<double> xs{-1, 121, 121, -1};
     const std::vector<double> ys{-1, -1, 4, 4};
+    const auto expectRowsAsAsked = [&](const auto& define) {
+        constexpr int kUnpainted = 0x123456;
+        reset(120, 3, kUnpainted);
+        define();
+        raster->polygon(xs, ys, kTransparent, kId);
+        ASSERT_EQ(count(kUnpainted), 0);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
+        }
+    };
     // Slanted both ways, starting off the picture, once repeating and once not.
     for (const bool periodic : {true, false}) {
         for (const auto [x0, y0, x1, y1] : {std::array{-7, 0, 40, 13}, std::array{90, 1, 75, -30}}) {
-            reset(120, 3, kRed);
-            raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic);
-            raster->polygon(xs, ys, kTransparent, kId);
-            ASSERT_EQ(count(kRed), 0);
-            for (int y = 0; y < 3; ++y) {
-                for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
-            }
+            SCOPED_TRACE(x0);
+            expectRowsAsAsked([&] { raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic); });
+        }
+        // Rings whose entries are narrower than a pixel, wider, and far off; with the rows across the centre.
+        for (const auto [cx, cy, rx, ry] : {std::array{60, 1, 40, 13}, std::array{61, 2, 300, -700},
+                                            std::array{-4100, 6485, 7027, 7027}, std::array{90, -200000, 100, 100}}) {
+            SCOPED_TRACE(rx);
+            expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, blackToWhite, periodic); });
+            expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, fineStops, periodic); });
         }
     }
 }

@@ -80,7 +80,9 @@ public:
                 position += ramp_.step.x;
             }
         } else {
-            for (Pixel& pixel : out) pixel = getColor(x++, y, depth);
+            Pixel* pixel = out.data();
+            ramp_.steps.alongRow(int64_t{x} - ramp_.center.x, int64_t{y} - ramp_.center.y, out.size(),
+                                 [&](int64_t position) { *pixel++ = table_[rampEntry(position, periodic_)]; });
         }
     }
 

@@ -81,9 +81,6 @@ inline FixedStep fixedStep(PointF exact, int fractionBits, Point origin, Size su
     return {rounded(finer), finer};
 }
 
-/// The rounded length of (x, y).
-inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5); }
-
 /// Where a surface lies along one axis of a radial ramp, in table entries from the centre, and how far a step along
 /// that axis strays from the exact growth over it.
 struct AxisReach {
@@ -121,6 +118,7 @@ struct RadialSteps {
     AxisStep alongX;
     AxisStep alongY;
     Length length;
+    PointF unit;    ///< The value of a step's last fraction bit, along each axis.
     PointF growth;  ///< Entries per pixel along each axis.
 
     /// Over `entries` table entries from `center` out to radii `rx` and `ry`, which may not be 0, for a surface of
@@ -149,7 +147,8 @@ struct RadialSteps {
                                  static_cast<double>(period));
             if (startsOver && (finer || movesRings)) length = Length::Exact;
         }
-        return {alongX, alongY, length, growth};
+        return {
+            alongX, alongY, length, {std::ldexp(1, -alongX.fractionBits), std::ldexp(1, -alongY.fractionBits)}, growth};
     }
 
     /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Dropping an axis's fraction
@@ -162,17 +161,46 @@ struct RadialSteps {
     /// steps would move it by a pixel or more, or the page lies so far out that they needed finer fractions, the
     /// length is taken from each axis's exact growth.
     int64_t positionAt(int64_t dx, int64_t dy) const {
-        if (length == Length::Exact) {
-            return roundedLength(static_cast<double>(dx) * growth.x, static_cast<double>(dy) * growth.y);
+        const double y = distanceAlongY(dy);
+        return lengthOf(distanceAlongX(dx), y * y);
+    }
+
+    /// Calls `visit(position)` for `count` pixels along a row from (dx, dy), with the positions of `positionAt`. The
+    /// row's part of each length is taken once.
+    template <class Visit>
+    void alongRow(int64_t dx, int64_t dy, size_t count, Visit visit) const {
+        const double y = distanceAlongY(dy);
+        const double ySquared = y * y;
+        const int64_t end = dx + static_cast<int64_t>(count);
+        switch (length) {
+            case Length::Exact:
+                for (; dx != end; ++dx) visit(lengthOf(static_cast<double>(dx) * growth.x, ySquared));
+                break;
+            case Length::WholeEntries:
+                for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
+                    visit(lengthOf(static_cast<double>(u >> alongX.fractionBits), ySquared));
+                break;
+            case Length::Fractions:
+                for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
+                    visit(lengthOf(static_cast<double>(u) * unit.x, ySquared));
+                break;
         }
-        const int64_t u = dx * alongX.step;
-        const int64_t v = dy * alongY.step;
-        if (length == Length::WholeEntries) {
-            return roundedLength(static_cast<double>(u >> alongX.fractionBits),
-                                 static_cast<double>(v >> alongY.fractionBits));
-        }
-        return roundedLength(std::ldexp(static_cast<double>(u), -alongX.fractionBits),
-                             std::ldexp(static_cast<double>(v), -alongY.fractionBits));
+    }
+
+private:
+    /// The rounded length of (x, y) from x and y².
+    static int64_t lengthOf(double x, double ySquared) {
+        return static_cast<int64_t>(std::sqrt(x * x + ySquared) + 0.5);
+    }
+
+    /// The distance in entries along each axis, as the length takes it.
+    double distanceAlongX(int64_t dx) const { return distanceAlong(dx, alongX, growth.x, unit.x); }
+    double distanceAlongY(int64_t dy) const { return distanceAlong(dy, alongY, growth.y, unit.y); }
+    double distanceAlong(int64_t offset, AxisStep step, double exactGrowth, double stepUnit) const {
+        if (length == Length::Exact) return static_cast<double>(offset) * exactGrowth;
+        const int64_t fixed = offset * step.step;
+        if (length == Length::WholeEntries) return static_cast<double>(fixed >> step.fractionBits);
+        return static_cast<double>(fixed) * stepUnit;
     }
 };
 
