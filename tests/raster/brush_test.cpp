@@ -46,9 +46,11 @@ TEST_F(RasterBrush, AFilledRowTakesTheColourOfEachPixelsOwnPlaceOnTheGradient) {
             SCOPED_TRACE(x0);
             expectRowsAsAsked([&] { raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic); });
         }
-        // Rings whose entries are narrower than a pixel, wider, and far off; with the rows across the centre.
+        // Rings whose entries are narrower than a pixel, wider, so wide that a step rounds to nothing, and far off;
+        // with the rows across the centre.
         for (const auto [cx, cy, rx, ry] : {std::array{60, 1, 40, 13}, std::array{61, 2, 300, -700},
-                                            std::array{-4100, 6485, 7027, 7027}, std::array{90, -200000, 100, 100}}) {
+                                            std::array{-7430, 1, 3106898, 3106898}, std::array{-4100, 6485, 7027, 7027},
+                                            std::array{90, -200000, 100, 100}, std::array{-1000000000, 5, 7, 7}}) {
             SCOPED_TRACE(rx);
             expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, blackToWhite, periodic); });
             expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, fineStops, periodic); });

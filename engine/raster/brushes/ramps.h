@@ -4,6 +4,7 @@
 // whose tables are larger, share their steps.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -165,6 +166,10 @@ struct RadialSteps {
         return lengthOf(distanceAlongX(dx), y * y);
     }
 
+    /// Whether each pixel has the position of its mirror across the centre's column. It has unless each axis drops its
+    /// fraction, which rounds both towards minus infinity.
+    bool isSymmetric() const { return length != Length::WholeEntries; }
+
     /// Calls `visit(position)` for `count` pixels along a row from (dx, dy), with the positions of `positionAt`. The
     /// row's part of each length is taken once.
     template <class Visit>
@@ -173,21 +178,43 @@ struct RadialSteps {
         const double ySquared = y * y;
         const int64_t end = dx + static_cast<int64_t>(count);
         switch (length) {
-            case Length::Exact:
-                for (; dx != end; ++dx) visit(lengthOf(static_cast<double>(dx) * growth.x, ySquared));
-                break;
+            case Length::Exact: return inPieces(dx, 1, count, growth.x, ySquared, visit);
             case Length::WholeEntries:
                 for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
                     visit(lengthOf(static_cast<double>(u >> alongX.fractionBits), ySquared));
-                break;
+                return;
             case Length::Fractions:
+                if (std::max(std::abs(dx), std::abs(end)) * std::abs(int64_t{alongX.step}) < kExactInDouble)
+                    return inPieces(dx * alongX.step, alongX.step, count, unit.x, ySquared, visit);
                 for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
                     visit(lengthOf(static_cast<double>(u) * unit.x, ySquared));
-                break;
+                return;
         }
     }
 
 private:
+    /// Every integer below this is a double.
+    static constexpr int64_t kExactInDouble = int64_t{1} << 53;
+    /// Pixels whose lengths are taken together, which compilers may do for several at once.
+    static constexpr int kPiece = 32;
+
+    /// Visits the lengths of (u × scale, y) for `count` values u from `first` on by `step`, all below
+    /// `kExactInDouble` either way, so that each is exact in doubles as the first plus whole steps.
+    template <class Visit>
+    static void inPieces(int64_t first, int64_t step, size_t count, double scale, double ySquared, Visit visit) {
+        std::array<double, kPiece> roots;
+        const auto stepInDouble = static_cast<double>(step);
+        for (size_t done = 0; done < count; done += kPiece) {
+            const auto start = static_cast<double>(first + static_cast<int64_t>(done) * step);
+            for (int i = 0; i < kPiece; ++i) {
+                const double x = (start + i * stepInDouble) * scale;
+                roots[i] = std::sqrt(x * x + ySquared);
+            }
+            const size_t pieceSize = std::min<size_t>(kPiece, count - done);
+            for (size_t i = 0; i < pieceSize; ++i) visit(static_cast<int64_t>(roots[i] + 0.5));
+        }
+    }
+
     /// The rounded length of (x, y) from x and y².
     static int64_t lengthOf(double x, double ySquared) {
         return static_cast<int64_t>(std::sqrt(x * x + ySquared) + 0.5);
