@@ -40,20 +40,30 @@ TEST_F(RasterBrush, AFilledRowTakesTheColourOfEachPixelsOwnPlaceOnTheGradient) {
             for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
         }
     };
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    struct Rings {
+        int cx, cy, rx, ry;
+    };
     // Slanted both ways, starting off the picture, once repeating and once not.
+    const Line lines[] = {{-7, 0, 40, 13}, {90, 1, 75, -30}};
+    // Rings whose entries are narrower than a pixel, wider, so wide that a step rounds to nothing, and far off; with
+    // the rows across the centre.
+    const Rings rings[] = {{60, 1, 40, 13},           {61, 2, 300, -700},      {-7430, 1, 3106898, 3106898},
+                           {-4100, 6485, 7027, 7027}, {90, -200000, 100, 100}, {-1000000000, 5, 7, 7}};
     for (const bool periodic : {true, false}) {
-        for (const auto [x0, y0, x1, y1] : {std::array{-7, 0, 40, 13}, std::array{90, 1, 75, -30}}) {
-            SCOPED_TRACE(x0);
-            expectRowsAsAsked([&] { raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic); });
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.x0);
+            expectRowsAsAsked(
+                [&] { raster->linearGradientColor(kId, line.x0, line.y0, line.x1, line.y1, blackToWhite, periodic); });
         }
-        // Rings whose entries are narrower than a pixel, wider, so wide that a step rounds to nothing, and far off;
-        // with the rows across the centre.
-        for (const auto [cx, cy, rx, ry] : {std::array{60, 1, 40, 13}, std::array{61, 2, 300, -700},
-                                            std::array{-7430, 1, 3106898, 3106898}, std::array{-4100, 6485, 7027, 7027},
-                                            std::array{90, -200000, 100, 100}, std::array{-1000000000, 5, 7, 7}}) {
-            SCOPED_TRACE(rx);
-            expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, blackToWhite, periodic); });
-            expectRowsAsAsked([&] { raster->radialGradientColor(kId, cx, cy, rx, ry, fineStops, periodic); });
+        for (const Rings& ring : rings) {
+            SCOPED_TRACE(ring.rx);
+            for (const auto* stops : {&blackToWhite, &fineStops}) {
+                expectRowsAsAsked(
+                    [&] { raster->radialGradientColor(kId, ring.cx, ring.cy, ring.rx, ring.ry, *stops, periodic); });
+            }
         }
     }
 }
