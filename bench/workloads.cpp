@@ -316,4 +316,26 @@ BENCHMARK_CAPTURE(polarSvg, solidRings, false)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
+// ---- A chart on a repeating radial gradient ----
+
+namespace {
+
+/// A 1024 x 640 chart whose background repeats rings of three colours, 512 pixels across each, from its middle: the
+/// pixel loop of wide periodic radial gradients.
+void radialBackground(benchmark::State& state) {
+    static constexpr int kStops[] = {0, 0x385907, 100, 0x0000FF, 256, 0xF0E42A};
+    int size = 0;
+    for (auto _ : state) {
+        const Chart chart(XYChart2BaseChart(CXYChart_create(1024, 640, kWhite, kTransparent, 0)));
+        const int rings = CBaseChart_radialGradientColor2(chart.get(), 512, 320, 512, 320, kStops, 6, true);
+        CBaseChart_setBackground(chart.get(), rings, kTransparent, 0);
+        size = png(chart.get());
+    }
+    state.counters["bytes"] = size;
+    if (size == 0) state.SkipWithError("no output");
+}
+BENCHMARK(radialBackground)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
 }  // namespace plotwerk::bench

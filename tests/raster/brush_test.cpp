@@ -30,15 +30,39 @@ TEST_F(RasterBrush, LinearGradientStopsShortOfItsEndAndMayRepeat) {
 TEST_F(RasterBrush, AFilledRowTakesTheColourOfEachPixelsOwnPlaceOnTheGradient) {
     const std::vector<double> xs{-1, 121, 121, -1};
     const std::vector<double> ys{-1, -1, 4, 4};
+    const auto expectRowsAsAsked = [&](const auto& define) {
+        constexpr int kUnpainted = 0x123456;
+        reset(120, 3, kUnpainted);
+        define();
+        raster->polygon(xs, ys, kTransparent, kId);
+        ASSERT_EQ(count(kUnpainted), 0);
+        for (int y = 0; y < 3; ++y) {
+            for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
+        }
+    };
+    struct Line {
+        int x0, y0, x1, y1;
+    };
+    struct Rings {
+        int cx, cy, rx, ry;
+    };
     // Slanted both ways, starting off the picture, once repeating and once not.
+    const Line lines[] = {{-7, 0, 40, 13}, {90, 1, 75, -30}};
+    // Rings whose entries are narrower than a pixel, wider, so wide that a step rounds to nothing, and far off; with
+    // the rows across the centre.
+    const Rings rings[] = {{60, 1, 40, 13},           {61, 2, 300, -700},      {-7430, 1, 3106898, 3106898},
+                           {-4100, 6485, 7027, 7027}, {90, -200000, 100, 100}, {-1000000000, 5, 7, 7}};
     for (const bool periodic : {true, false}) {
-        for (const auto [x0, y0, x1, y1] : {std::array{-7, 0, 40, 13}, std::array{90, 1, 75, -30}}) {
-            reset(120, 3, kRed);
-            raster->linearGradientColor(kId, x0, y0, x1, y1, blackToWhite, periodic);
-            raster->polygon(xs, ys, kTransparent, kId);
-            ASSERT_EQ(count(kRed), 0);
-            for (int y = 0; y < 3; ++y) {
-                for (int x = 0; x < 120; ++x) ASSERT_EQ(at(x, y), colorAt(kId, x, y)) << x << ", " << y;
+        for (const Line& line : lines) {
+            SCOPED_TRACE(line.x0);
+            expectRowsAsAsked(
+                [&] { raster->linearGradientColor(kId, line.x0, line.y0, line.x1, line.y1, blackToWhite, periodic); });
+        }
+        for (const Rings& ring : rings) {
+            SCOPED_TRACE(ring.rx);
+            for (const auto* stops : {&blackToWhite, &fineStops}) {
+                expectRowsAsAsked(
+                    [&] { raster->radialGradientColor(kId, ring.cx, ring.cy, ring.rx, ring.ry, *stops, periodic); });
             }
         }
     }
@@ -72,6 +96,71 @@ TEST_F(RasterBrush, RadialAndAngleGradientsFollowDistanceAndDirection) {
     EXPECT_EQ(colorAt(kId, -9, 0), kBlack);
     raster->angleGradientColor(kId, 0, 0, 90, 0, 0, 0, blackToWhite);
     EXPECT_EQ(colorAt(kId, 0, -9), kWhite);
+}
+
+/// The colour of `stops` at `position` along them.
+int colorAlong(const std::vector<int>& stops, double position) {
+    size_t to = 2;
+    while (to + 2 < stops.size() && stops[to] < position) to += 2;
+    const double t = std::clamp((position - stops[to - 2]) / (stops[to] - stops[to - 2]), 0.0, 1.0);
+    int color = 0;
+    for (const int shift : {0, 8, 16}) {
+        const int from = stops[to - 1] >> shift & 0xFF;
+        color |= static_cast<int>(std::lround(from + ((stops[to + 1] >> shift & 0xFF) - from) * t)) << shift;
+    }
+    return color;
+}
+
+// A repeating radial gradient takes each pixel's entry at its distance from the centre, rounded: a table of 256 that
+// reaches its last entry at the radius and starts over one entry later, or a table of two entries per pixel of the
+// radius that starts over at it. Far out an entry spans many pixels, and a step per pixel that is rounded moves the
+// ring where the gradient starts over by as many; the page shows it where the exact distance puts it.
+TEST_F(RasterBrush, RepeatingRingsStartOverWhereTheExactDistanceReachesTheirPeriod) {
+    struct Case {
+        int cx, cy, rx, ry;
+        bool fine;
+    };
+    const Case cases[] = {
+        // Just short of the ring where the table starts over, which lies half an entry past the radius.
+        {47254520, 10093467, 48318724, 48318724, false},
+        // A table entry spans less than a pixel, two thousand periods out.
+        {-200000, 100, 100, 100, false},
+        // Steps rounded to twelve bits that hold the page within an entry, but move the ring by pixels.
+        {-2820, 6485, 7027, 7027, false},
+        {-5277, -7685, 4710, 4710, false},
+        {2494, -6097, 2214, 2214, false},
+        {105290, 7021, 52472, 52472, false},
+        // One axis far enough to need a finer step and the other not.
+        {7174, -15139, 16688, 16688, false},
+        // Steps that needed finer fractions, round and oval, and fine stops.
+        {136198860, 198919142, 146, 146, false},
+        {-118442382, -695662848, 255, 338, false},
+        {404659942, -665135029, 61, 74, true},
+        {-354731, -217018, 4159, 4159, true},
+    };
+    const std::vector<int> redToBlue{0, kRed, 256, kBlue};
+    for (const auto& [cx, cy, rx, ry, fine] : cases) {
+        SCOPED_TRACE(testing::Message() << cx << ", " << cy << " by " << rx << ", " << ry);
+        const std::vector<int>& stops = fine ? fineStops : redToBlue;
+        const double period = fine ? std::clamp(2.0 * std::max(rx, ry), 2.0, 8192.0) : 256;
+        const double entriesToRadius = fine ? period : 255;
+        reset(300, 200);
+        raster->radialGradientColor(kId, cx, cy, rx, ry, stops, true);
+        raster->polygon(std::vector<double>{-1, 300, 300, -1}, std::vector<double>{-1, -1, 200, 200}, kTransparent,
+                        kId);
+        int off = 0;
+        for (int y = 0; y < 200; ++y) {
+            for (int x = 0; x < 300; ++x) {
+                const double distance = std::hypot(double(x - cx) / rx, double(y - cy) / ry) * entriesToRadius;
+                const double entry = std::fmod(std::floor(distance + 0.5), period);
+                // A fine table takes each entry's colour in its middle, the table of 256 at its start.
+                const int expected = colorAlong(stops, (entry + (fine ? 0.5 : 0)) * stops[stops.size() - 2] / period);
+                const int pixel = at(x, y);
+                off += std::abs(redOf(pixel) - redOf(expected)) > 48 || std::abs(blueOf(pixel) - blueOf(expected)) > 48;
+            }
+        }
+        EXPECT_EQ(off, 0);
+    }
 }
 
 TEST_F(RasterBrush, LightingAndBrightnessChangeTheBaseAndKeepItsTransparency) {

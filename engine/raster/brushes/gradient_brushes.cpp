@@ -80,11 +80,28 @@ public:
                 position += ramp_.step.x;
             }
         } else {
-            for (Pixel& pixel : out) pixel = getColor(x++, y, depth);
+            fillRadialSpan(int64_t{x} - ramp_.center.x, int64_t{y} - ramp_.center.y, out);
         }
     }
 
 private:
+    /// Fills `out` from the pixel (dx, dy) from the centre along its row. Where the rings are the same either side of
+    /// the centre's column, the pixels left of it that mirror pixels of the span right of it are copied.
+    void fillRadialSpan(int64_t dx, int64_t dy, std::span<Pixel> out) const {
+        const auto fill = [&](int64_t from, int64_t to) {
+            Pixel* pixel = out.data() + from;
+            ramp_.steps.alongRow(dx + from, dy, static_cast<size_t>(to - from),
+                                 [&](int64_t position) { *pixel++ = table_[rampEntry(position, periodic_)]; });
+        };
+        const auto size = static_cast<int64_t>(out.size());
+        const int64_t left = ramp_.steps.isSymmetric() ? std::clamp<int64_t>(-dx, 0, size) : 0;
+        // Pixel i left of the centre mirrors pixel -2dx - i, which the span holds from this one on.
+        const int64_t firstMirrored = std::clamp<int64_t>(-2 * dx - size + 1, 0, left);
+        fill(0, firstMirrored);
+        fill(left, size);
+        for (int64_t i = firstMirrored; i < left; ++i) out[i] = out[-2 * dx - i];
+    }
+
     Ramp ramp_;
     bool periodic_;
     std::array<Pixel, kRampSize> table_;
@@ -134,8 +151,8 @@ public:
         : center_(center),
           periodic_(periodic),
           size_(std::clamp<int64_t>(int64_t{2} * std::max(rx, ry), 2, 8192)),
-          steps_(
-              RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, periodic, center, surface)),
+          steps_(RadialSteps::over(rx, ry, static_cast<double>(size_), kPreciseFractionBits, periodic ? size_ : 0,
+                                   center, surface)),
           table_(preciseTable(size_, stops)) {}
 
     Pixel getColor(int x, int y, int) override {

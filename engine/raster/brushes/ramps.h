@@ -4,6 +4,7 @@
 // whose tables are larger, share their steps.
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <span>
@@ -81,18 +82,49 @@ inline FixedStep fixedStep(PointF exact, int fractionBits, Point origin, Size su
     return {rounded(finer), finer};
 }
 
-/// The rounded length of (x, y).
-inline int64_t roundedLength(double x, double y) { return static_cast<int64_t>(std::sqrt(x * x + y * y) + 0.5); }
+/// Where a surface lies along one axis of a radial ramp, in table entries from the centre, and how far a step along
+/// that axis strays from the exact growth over it.
+struct AxisReach {
+    double nearest;        ///< To the surface's nearest pixel along the axis, by the exact growth.
+    double farthest;       ///< To its farthest pixel.
+    double drift;          ///< The most that the step's rounding moves a pixel of the surface by.
+    double driftInPixels;  ///< The same in pixels along the axis.
+
+    /// Along a side `side` pixels long, with its centre at `from`.
+    static AxisReach of(AxisStep step, double growth, int from, int side) {
+        const int64_t last = std::max<int64_t>(0, int64_t{side} - 1);
+        const auto nearest = static_cast<double>(std::abs(std::clamp<int64_t>(from, 0, last) - from));
+        const auto farthest = static_cast<double>(std::max(std::abs(int64_t{from}), std::abs(last - from)));
+        const double drift = farthest * std::abs(std::ldexp(step.step, -step.fractionBits) - growth);
+        return {nearest * std::abs(growth), farthest * std::abs(growth), drift, drift / std::abs(growth)};
+    }
+};
+
+/// Whether a ramp that starts over every `period` entries (above 0) does so between the positions `low` and `high`:
+/// a rounded position reaches the next start half an entry before it.
+inline bool startsOverWithin(double low, double high, double period) {
+    const double first = std::max(1.0, std::ceil((low + 0.5) / period));
+    return first * period - 0.5 <= high;
+}
 
 /// The steps of a ramp that grows with the distance from a centre, along each axis.
 struct RadialSteps {
+    /// How a position's length is taken.
+    enum class Length {
+        WholeEntries,  ///< From each axis's step with its fraction dropped.
+        Fractions,     ///< From each axis's step with its fraction.
+        Exact,         ///< From each axis's exact growth.
+    };
+
     AxisStep alongX;
     AxisStep alongY;
-    bool keepsFractions;  ///< Whether a position's length is taken with each axis's fraction.
+    Length length;
+    PointF unit;    ///< The value of a step's last fraction bit, along each axis.
+    PointF growth;  ///< Entries per pixel along each axis.
 
     /// Over `entries` table entries from `center` out to radii `rx` and `ry`, which may not be 0, for a surface of
-    /// `surface`. A periodic ramp starts over where a pixel's length reaches the end of the table.
-    static RadialSteps over(int rx, int ry, double entries, int fractionBits, bool periodic, Point center,
+    /// `surface`. A ramp with a `period` above 0 starts over every `period` entries.
+    static RadialSteps over(int rx, int ry, double entries, int fractionBits, int64_t period, Point center,
                             Size surface) {
         const auto along = [&](int radius, int from, int side) {
             const FixedStep fixed = fixedStep({entries / radius, 0}, fractionBits, {from, 0}, {side, 1});
@@ -100,9 +132,24 @@ struct RadialSteps {
         };
         const AxisStep alongX = along(rx, center.x, surface.width);
         const AxisStep alongY = along(ry, center.y, surface.height);
+        const PointF growth{entries / rx, entries / ry};
         const bool finer = alongX.fractionBits != fractionBits || alongY.fractionBits != fractionBits;
         const auto widest = static_cast<double>(std::max(std::abs(int64_t{rx}), std::abs(int64_t{ry})));
-        return {alongX, alongY, finer || (periodic && widest >= entries)};
+        Length length = finer || (period > 0 && widest >= entries) ? Length::Fractions : Length::WholeEntries;
+        if (length == Length::Fractions && period > 0) {
+            const AxisReach x = AxisReach::of(alongX, growth.x, center.x, surface.width);
+            const AxisReach y = AxisReach::of(alongY, growth.y, center.y, surface.height);
+            const bool movesRings = std::max(x.driftInPixels, y.driftInPixels) >= 1;
+            // The steps may move the page's positions by their drift, and a length rounds to the next entry.
+            const double margin = x.drift + y.drift + 1;
+            const auto distance = [](double u, double v) { return std::sqrt(u * u + v * v); };
+            const bool startsOver =
+                startsOverWithin(distance(x.nearest, y.nearest) - margin, distance(x.farthest, y.farthest) + margin,
+                                 static_cast<double>(period));
+            if (startsOver && (finer || movesRings)) length = Length::Exact;
+        }
+        return {
+            alongX, alongY, length, {std::ldexp(1, -alongX.fractionBits), std::ldexp(1, -alongY.fractionBits)}, growth};
     }
 
     /// The distance in table entries, rounded, of a pixel (dx, dy) pixels from the centre. Dropping an axis's fraction
@@ -110,15 +157,77 @@ struct RadialSteps {
     /// along both axes that stays within the pixel, and each axis drops its fraction. Where it spans a pixel or more,
     /// a periodic ramp would show the ring where it starts over up to an entry's width off, and steps that needed
     /// finer fractions serve pages so far out that an entry spans many pixels: these lengths keep the fractions.
+    /// A step is still rounded, which far from the centre adds up to a share of an entry that may span many pixels,
+    /// and moves the ring where a periodic ramp starts over by as many. Where such a ring crosses the page, and the
+    /// steps would move it by a pixel or more, or the page lies so far out that they needed finer fractions, the
+    /// length is taken from each axis's exact growth.
     int64_t positionAt(int64_t dx, int64_t dy) const {
-        const int64_t u = dx * alongX.step;
-        const int64_t v = dy * alongY.step;
-        if (!keepsFractions) {
-            return roundedLength(static_cast<double>(u >> alongX.fractionBits),
-                                 static_cast<double>(v >> alongY.fractionBits));
+        const double y = distanceAlongY(dy);
+        return lengthOf(distanceAlongX(dx), y * y);
+    }
+
+    /// Whether each pixel has the position of its mirror across the centre's column. It has unless each axis drops its
+    /// fraction, which rounds both towards minus infinity.
+    bool isSymmetric() const { return length != Length::WholeEntries; }
+
+    /// Calls `visit(position)` for `count` pixels along a row from (dx, dy), with the positions of `positionAt`. The
+    /// row's part of each length is taken once.
+    template <class Visit>
+    void alongRow(int64_t dx, int64_t dy, size_t count, Visit visit) const {
+        const double y = distanceAlongY(dy);
+        const double ySquared = y * y;
+        const int64_t end = dx + static_cast<int64_t>(count);
+        switch (length) {
+            case Length::Exact: return inPieces(dx, 1, count, growth.x, ySquared, visit);
+            case Length::WholeEntries:
+                for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
+                    visit(lengthOf(static_cast<double>(u >> alongX.fractionBits), ySquared));
+                return;
+            case Length::Fractions:
+                if (std::max(std::abs(dx), std::abs(end)) * std::abs(int64_t{alongX.step}) < kExactInDouble)
+                    return inPieces(dx * alongX.step, alongX.step, count, unit.x, ySquared, visit);
+                for (int64_t u = dx * alongX.step; dx != end; ++dx, u += alongX.step)
+                    visit(lengthOf(static_cast<double>(u) * unit.x, ySquared));
+                return;
         }
-        return roundedLength(std::ldexp(static_cast<double>(u), -alongX.fractionBits),
-                             std::ldexp(static_cast<double>(v), -alongY.fractionBits));
+    }
+
+private:
+    /// Every integer below this is a double.
+    static constexpr int64_t kExactInDouble = int64_t{1} << 53;
+    /// Pixels whose lengths are taken together, which compilers may do for several at once.
+    static constexpr int kPiece = 32;
+
+    /// Visits the lengths of (u × scale, y) for `count` values u from `first` on by `step`, all below
+    /// `kExactInDouble` either way, so that each is exact in doubles as the first plus whole steps.
+    template <class Visit>
+    static void inPieces(int64_t first, int64_t step, size_t count, double scale, double ySquared, Visit visit) {
+        std::array<double, kPiece> roots;
+        const auto stepInDouble = static_cast<double>(step);
+        for (size_t done = 0; done < count; done += kPiece) {
+            const auto start = static_cast<double>(first + static_cast<int64_t>(done) * step);
+            for (int i = 0; i < kPiece; ++i) {
+                const double x = (start + i * stepInDouble) * scale;
+                roots[i] = std::sqrt(x * x + ySquared);
+            }
+            const size_t pieceSize = std::min<size_t>(kPiece, count - done);
+            for (size_t i = 0; i < pieceSize; ++i) visit(static_cast<int64_t>(roots[i] + 0.5));
+        }
+    }
+
+    /// The rounded length of (x, y) from x and y².
+    static int64_t lengthOf(double x, double ySquared) {
+        return static_cast<int64_t>(std::sqrt(x * x + ySquared) + 0.5);
+    }
+
+    /// The distance in entries along each axis, as the length takes it.
+    double distanceAlongX(int64_t dx) const { return distanceAlong(dx, alongX, growth.x, unit.x); }
+    double distanceAlongY(int64_t dy) const { return distanceAlong(dy, alongY, growth.y, unit.y); }
+    double distanceAlong(int64_t offset, AxisStep step, double exactGrowth, double stepUnit) const {
+        if (length == Length::Exact) return static_cast<double>(offset) * exactGrowth;
+        const int64_t fixed = offset * step.step;
+        if (length == Length::WholeEntries) return static_cast<double>(fixed >> step.fractionBits);
+        return static_cast<double>(fixed) * stepUnit;
     }
 };
 
@@ -151,7 +260,8 @@ struct RadialRamp {
 
     /// For a surface of `surface`. Neither radius may be 0.
     static RadialRamp around(Point center, int rx, int ry, bool periodic, Size surface) {
-        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic, center, surface)};
+        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic ? kRampSize : 0, center,
+                                          surface)};
     }
 
     int64_t positionAt(int x, int y) const { return steps.positionAt(int64_t{x} - center.x, int64_t{y} - center.y); }
