@@ -304,6 +304,23 @@ const FarDrawing kFarDrawings[] = {
          area.rect(20, 10, 70, 110, kBlack, area.zoneColor(new Split(true, kFar), kRed, kGreen));
          area.rect(90, 10, 140, 110, kBlack, area.zoneColor(new Split(false, -kFar), kRed, kGreen));
      }},
+    // Each of these writes numbers of a few million pixels whose fractions count: the bottom edge of a box starts that
+    // far up, and the axis of a gradient turns with the digits of its ends.
+    {"BoxesWhoseBottomEdgesStartFarAbove",
+     [](DrawArea& area) {
+         area.rect(40, -2328066, 207, 118, kBlack, 0x3366CC);
+         area.rect(10, -1000005, 30, 60, kTransparent, kRed);
+         area.rect(10, -100001, 30, 90, kBlack, kGreen);
+         area.box(60, -3456789, 120, 100, 8, 8, 8, 8, kRed, 0xFFC080, 0);
+         area.box(130, -150001, 150, 95, 3, 3, 3, 3, kRed, 0xFFC080, 0);
+         area.box(60, -1234567, 90, 110, 2, 2, 2, 2, kBlack, 0x80FF80, 0);
+     }},
+    {"GradientWhoseEndsLieFarOut",
+     [](DrawArea& area) {
+         // Five thousand pixels long, three million pixels to the side of the page, which lies halfway along it.
+         const int color = area.linearGradientColor(-2513941, 1884022, -2510940, 1888020, kRed, kBlue, false);
+         area.rect(0, 0, 159, 119, kTransparent, color);
+     }},
     {"TurnedDrawingWrappingOntoThePage",
      [](DrawArea& area) {
          for (const int y : {wrappedOnto(40), wrappedOnto(80)}) {

@@ -58,6 +58,40 @@ TEST(SvgPicture, ShowsRepeatingGradientsAndDropShadows) {
     EXPECT_LE(pictureDistance(*area, render(*area)), kSamePicture);
 }
 
+// Repeating gradients whose ends lie millions of pixels out, so that the page lies hundreds of periods along them and
+// the digits of their ends turn them by a good part of a period there. The raster's table drifts that far out, so the
+// colours are worked out from the ends.
+TEST(SvgPicture, FarRepeatingGradientsShowTheColoursTheirEndsGive) {
+    struct Case {
+        Point from, to;
+    };
+    const Case cases[] = {{{39165130, -10975181}, {39039586, -10973798}},
+                          {{-7654321, 123457}, {-7651320, 123504}},
+                          {{1234567, 2345678}, {1234656, 2344177}}};
+    constexpr int kStart = 0x84B280;
+    constexpr int kEnd = 0x632A6E;
+    for (const auto& [from, to] : cases) {
+        const Owned<DrawArea> area(DrawArea::create());
+        area->setSize(300, 200, kWhite);
+        area->rect(0, 0, 299, 199, kTransparent,
+                   area->linearGradientColor(from.x, from.y, to.x, to.y, kStart, kEnd, true));
+        const Owned<DrawArea> picture = loadPicture(render(*area));
+        ASSERT_TRUE(picture);
+        const double dx = to.x - from.x;
+        const double dy = to.y - from.y;
+        for (const auto [x, y] : {Point{10, 10}, Point{150, 100}, Point{290, 190}}) {
+            const double along = ((x - from.x) * dx + (y - from.y) * dy) / (dx * dx + dy * dy);
+            const double share = along - std::floor(along);
+            for (const int shift : {0, 8, 16}) {
+                const int start = kStart >> shift & 0xFF;
+                const int end = kEnd >> shift & 0xFF;
+                EXPECT_NEAR(picture->getPixel(x, y) >> shift & 0xFF, start + (end - start) * share, 4)
+                    << from.x << " at " << x << ", " << y;
+            }
+        }
+    }
+}
+
 TEST(SvgPicture, ZoneColoursReachBeyondTheFinalSizeOfTheDrawing) {
     const auto zoned = [](DrawArea& area, int width, int height) {
         const int color = area.zoneColor(new Split(false, width * 0.6), kRed,

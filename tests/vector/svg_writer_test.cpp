@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <numbers>
+#include <random>
 #include <span>
 #include <string_view>
 #include <utility>
@@ -24,6 +25,7 @@
 #include "scenes.h"
 #include "support/outputs.h"
 #include "vector/path.h"
+#include "vector/svg/element_writer.h"
 #include "writer_support.h"
 
 namespace plotwerk::test {
@@ -125,7 +127,7 @@ TEST_F(SvgWriter, FrameFollowsTheOutputOptions) {
 TEST_F(SvgWriter, LinesRunThroughPixelCentres) {
     svg->line(11.84567, 1234567, HUGE_VAL, std::nan(""), 0x40123456, 2);
     EXPECT_EQ(content(),
-              "<line id='b1' x1='12.346' y1='1.23457e+06' x2='0' y2='0' stroke-width='2'/>"
+              "<line id='b1' x1='12.346' y1='1234567.5' x2='0' y2='0' stroke-width='2'/>"
               "<use xlink:href='#b1' stroke='#123456' stroke-opacity='0.749'/>");
 
     svg->continuePolyLine(0, 0, 5, 0, 1, 1);
@@ -249,6 +251,68 @@ CurvesRound curvesRound(std::span<const std::string_view> numbers, PointF centre
         }
     }
     return round;
+}
+
+// Six significant digits would leave whole pixels of numbers in the millions, and thousands further out: from 100,000
+// on numbers keep their hundredths, and past where a double holds those, every digit that gives it back. Nearer ones
+// keep the digits they are written with.
+TEST(SvgNumbers, FarOnesKeepTheirHundredths) {
+    struct Case {
+        double value;
+        int precision;
+        const char* text;
+    };
+    const Case cases[] = {
+        {99999.5, 6, "99999.5"},
+        {99999.94, 6, "99999.9"},
+        {-99999.996, 6, "-100000"},
+        {0.000123456789, 6, "0.000123457"},
+        {100000, 6, "100000"},
+        {100000.004, 6, "100000"},
+        {123456.789, 6, "123456.79"},
+        {123456.789, 10, "123456.789"},
+        {-2328065.5, 6, "-2328065.5"},
+        {39165130.5, 6, "39165130.5"},
+        {2328066, 4, "2328066"},
+        {999999.996, 6, "1000000"},
+        {1e15, 6, "1000000000000000"},
+        {1e15 + 0.125, 6, "1000000000000000.1"},
+        {0x1p53 + 2, 6, "9007199254740994"},
+        {1e20, 6, "1e+20"},
+        {-1.5e308, 6, "-1.5e+308"},
+        {HUGE_VAL, 6, "0"},
+        {std::nan(""), 6, "0"},
+    };
+    for (const auto& [value, precision, expected] : cases) {
+        std::string text;
+        appendNumber(text, value, precision);
+        EXPECT_EQ(text, expected) << value;
+    }
+
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> magnitude(5, 17);
+    for (int i = 0; i < 20'000; ++i) {
+        const double value = std::pow(10.0, magnitude(random)) * (i % 2 == 0 ? 1 : -1);
+        std::string text;
+        appendNumber(text, value);
+        const double written = valueOf(text);
+        if (std::abs(value) < 1e14) {
+            EXPECT_LE(std::abs(written - value), 0.01) << text;
+        } else {
+            EXPECT_EQ(written, value) << text;
+        }
+        EXPECT_EQ(text.find('e'), std::string::npos) << text;
+        const size_t point = text.find('.');
+        EXPECT_LE(point == std::string::npos ? 0 : text.size() - point - 1, 2) << text;
+    }
+}
+
+// A box that reaches far up has its bottom edge placed from there, and a path its start.
+TEST_F(SvgWriter, FarBoxesKeepTheirEdges) {
+    svg->roundedRect(40, -2328066, 207, 118, {}, {kBlack, kBlack, kBlack, kBlack}, 0x3366CC);
+    EXPECT_THAT(content(), HasSubstr("<rect id='b1' x='40.5' y='-2328065.5' width='167' height='2328184'/>"));
+    svg->roundedRect(-341228, -500, 100, 1209600, {0, 0, 0, 60}, {kBlack, kBlack, kBlack, kBlack}, 0x3366CC);
+    EXPECT_THAT(content(), HasSubstr("d='M-341227.5,1209540.5 L-341227.5,-499.5 L100.5,-499.5"));
 }
 
 // Viewers find an arc's centre again from its ends and radii, and draw it with curves of a quarter at most, which

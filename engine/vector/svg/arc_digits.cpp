@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "base/number_text.h"
 #include "vector/arc_curves.h"
 
 namespace plotwerk {
@@ -111,8 +110,7 @@ std::optional<int> finerDecimals(std::optional<int> a, std::optional<int> b) {
 }
 
 void appendToDecimals(std::string& out, double value, int decimals) {
-    const int digits = std::clamp(magnitudeOf(value) + 1 + decimals, kUsualDigits, kMostDigits);
-    nqv::appendGeneral(out, std::isfinite(value) ? value : 0, digits);
+    appendNumber(out, value, std::clamp(magnitudeOf(value) + 1 + decimals, kUsualDigits, kMostDigits));
 }
 
 }  // namespace plotwerk

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "base/geometry.h"
+#include "vector/svg/element_writer.h"
 
 namespace plotwerk {
 
@@ -17,8 +18,8 @@ struct ArcNumbers {
 };
 
 /// Six significant digits keep a number below this to a tenth of a pixel at least, and an arc whose numbers all stay
-/// below it is written so; above it they keep no more than whole pixels.
-inline constexpr double kLeastFarArcNumber = 100'000;
+/// below it is written so. Further out, each number keeps hundredths, and an arc may need finer ones.
+inline constexpr double kLeastFarArcNumber = kLeastFarNumber;
 /// The most that the rounding of an arc's numbers may move the centre a viewer finds; the viewer's own arithmetic has
 /// the rest of a pixel.
 inline constexpr double kMostArcCentreShift = 0.5;
@@ -52,8 +53,8 @@ std::optional<int> arcDecimals(const ArcNumbers& arc);
 /// The finer of two needs; none is the coarsest.
 std::optional<int> finerDecimals(std::optional<int> a, std::optional<int> b);
 
-/// Appends `value` to at least `decimals` places, and to six significant digits at least, as "%g" writes it; never to
-/// more digits than a double has.
+/// Appends `value` to at least `decimals` places, and to six significant digits and the hundredths of a far number at
+/// least, as `appendNumber` writes it; never to more digits than a double has.
 void appendToDecimals(std::string& out, double value, int decimals);
 
 }  // namespace plotwerk

@@ -1,7 +1,10 @@
 #include "vector/svg/element_writer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "base/color.h"
 #include "base/number_text.h"
@@ -15,6 +18,20 @@ void appendInteger(std::string& out, int64_t value) {
     out.append(digits, std::to_chars(std::begin(digits), std::end(digits), value).ptr);
 }
 
+/// The digits that keep `value` to `precision` significant ones and, from `kLeastFarNumber` on, to hundredths.
+int significantDigitsOf(double value, int precision) {
+    // Two decimals keep a number within a hundredth of a pixel; a double holds no more than seventeen digits, which
+    // give it back exactly.
+    constexpr int kDecimals = 2;
+    constexpr int kMostDigits = std::numeric_limits<double>::max_digits10;
+    const double size = std::abs(value);
+    if (!(size >= kLeastFarNumber)) return precision;
+    // A far number has six whole digits, and one more for each power of ten from a million on.
+    int wholeDigits = 6;
+    for (double power = 1e6; size >= power && wholeDigits + kDecimals < kMostDigits; power *= 10) ++wholeDigits;
+    return std::max(precision, std::min(wholeDigits + kDecimals, kMostDigits));
+}
+
 }  // namespace
 
 SVGId nextSVGId() {
@@ -23,7 +40,8 @@ SVGId nextSVGId() {
 }
 
 void appendNumber(std::string& out, double value, int precision) {
-    nqv::appendGeneral(out, std::isfinite(value) ? value : 0, precision);
+    const double finite = std::isfinite(value) ? value : 0;
+    nqv::appendGeneral(out, finite, significantDigitsOf(finite, precision));
 }
 
 void appendTransform(std::string& out, std::string_view function, std::initializer_list<double> arguments,

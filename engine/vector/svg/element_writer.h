@@ -19,7 +19,12 @@ struct SVGId {
 
 SVGId nextSVGId();
 
-/// "%.*g" in any locale; what is not finite becomes 0.
+/// Six significant digits keep a number below this to a tenth of a pixel at least. Beyond, they would leave whole
+/// pixels, and further out thousands, so such a number is written to hundredths.
+inline constexpr double kLeastFarNumber = 100'000;
+
+/// "%.*g" in any locale; what is not finite becomes 0. A number from `kLeastFarNumber` on takes more digits where its
+/// hundredths need them, up to the seventeen that give any double back exactly.
 void appendNumber(std::string& out, double value, int precision = 6);
 /// Appends `function`(arguments), as in a transform list.
 void appendTransform(std::string& out, std::string_view function, std::initializer_list<double> arguments,
