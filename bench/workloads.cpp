@@ -202,6 +202,34 @@ Chart meterChart(const Data& data) {
     return titled(BaseMeter2BaseChart(meter));
 }
 
+// ---- A tall cone ----
+
+// The lighting of a cone turns one short ramp along its height, which moves the ramp far down the page. The 600 x 600
+// cone as SVG: each face's lighting refers to the ramp.
+namespace {
+namespace tall_cone {
+
+constexpr int kLayers = 4;
+
+/// 10, 20, 30 and so on.
+Data tens(int count) {
+    return series(count, [](int i) { return 10.0 * (i + 1); });
+}
+
+Chart cone(const Data& data) {
+    static const char* const kLabels[kLayers] = {"a", "b", "c", "d"};
+    PyramidChart* chart = CPyramidChart_create(600, 600, kWhite, kTransparent, 0);
+    CPyramidChart_setConeSize(chart, 300, 300, 120, 560);
+    CPyramidChart_setData(chart, data.y.data(), countOf(data.y), kLabels, kLayers);
+    return Chart(PyramidChart2BaseChart(chart));
+}
+
+constexpr auto chart = draw;
+BENCHMARK_CAPTURE(chart, coneSvg, tens, cone, svg)->Arg(kLayers)->Unit(benchmark::kMillisecond);
+
+}  // namespace tall_cone
+}  // namespace
+
 // ---- Outputs ----
 
 int png(BaseChart* chart) { return encode(chart, kPng); }

@@ -110,6 +110,14 @@ bool holdsPaintMap(const AffineMap& paintToPage) {
     return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
 }
 
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+    const PaintOfPage paintAt(paintToPage);
+    if (!paintAt.isInvertible()) return false;
+    return std::ranges::all_of(paintAt.corners(pageLow, pageHigh), [](PointF corner) {
+        return std::abs(corner.x) <= kMaxHeldPatternOffset && std::abs(corner.y) <= kMaxHeldPatternOffset;
+    });
+}
+
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
     const AffineMap& m = paintToPage;
     const PaintOfPage paintAt(m);

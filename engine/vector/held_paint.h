@@ -46,10 +46,17 @@ struct PaintMoves {
     double ringRadius() const { return end.x - start.x; }
 };
 
-/// Whether viewers hold a map from a paint's space onto the page as it is: those that place paints in 16.16 fixed
-/// point refuse the entire document, or lose the paint, where the map moves the paint's origin more than a pattern
-/// offset away, and PDF readers need hold no larger number.
+/// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
+/// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
+/// or lose the paint, where a map that does not scale the paint moves its origin further.
 bool holdsPaintMap(const AffineMap& paintToPage);
+
+/// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
+/// a pattern offset of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for each pixel the
+/// point of the paint's space that it shows, and lose the paint only where that lies further: a map that moves the
+/// paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall solid,
+/// shows as it is.
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
 
 /// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
 /// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the

@@ -522,6 +522,61 @@ TEST(ChartPicture, EvenlyTranslucentMeshesLookLikeTheRaster) {
     }
 }
 
+/// Linear gradients with stops of their own under a map: parts of a gradient that stand for it where its map would
+/// move it further than viewers hold.
+int gradientPartsIn(const std::string& document) {
+    static const std::regex part("<linearGradient [^>]*gradientTransform='[^']*'>");
+    return static_cast<int>(std::distance(std::sregex_iterator(document.begin(), document.end(), part), {}));
+}
+
+/// The rows in which the pixel of column `x` of a document's picture is off the raster's by more than 48 levels in a
+/// channel.
+int rowsOffTheRaster(DrawArea& raster, const std::string& pngPath, int x) {
+    const Owned<DrawArea> picture = loadPicture(pngPath);
+    EXPECT_TRUE(picture) << pngPath;
+    if (!picture) return -1;
+    int off = 0;
+    for (int y = 0; y < raster.getHeight(); ++y) {
+        for (const int shift : {16, 8, 0}) {
+            const auto channel = [&](DrawArea& area) { return static_cast<int>(area.getPixel(x, y) >> shift & 0xFF); };
+            if (std::abs(channel(raster) - channel(*picture)) > 48) {
+                ++off;
+                break;
+            }
+        }
+    }
+    return off;
+}
+
+// The lighting of a tall cone turns one short ramp along its height. On the face that the light falls on, down the
+// middle of the cone, the map moves the ramp far down the page but scales it up as much, so that every point of the
+// page lies near the ramp's origin in the ramp's space, where viewers hold it: the face refers to the ramp as every
+// other face does, and shows its light as the raster does, but for a row or so in 50 where layers meet.
+TEST(ChartPicture, LightingOfOrdinaryConesRefersToItsRamp) {
+    struct Cone {
+        int width, height, radius, coneHeight;
+        double elevation;
+    };
+    const Cone cones[] = {{600, 600, 120, 560, 0},
+                          {300, 200, 250, 186, 0},
+                          {1000, 1000, 40, 500, 0},
+                          {500, 700, 160, 350, 0},
+                          {600, 600, 250, 500, 45}};
+    for (const auto& [width, height, radius, coneHeight, elevation] : cones) {
+        const std::string name = "cone_" + std::to_string(width) + "x" + std::to_string(height) + "_" +
+                                 std::to_string(radius) + "_" + std::to_string(coneHeight);
+        PyramidChart* cone = PyramidChart::create(width, height, kWhite);
+        cone->setConeSize(width / 2, height / 2, radius, coneHeight);
+        cone->setViewAngle(elevation);
+        cone->setData(Values{10, 20, 30, 40});
+        const Owned<BaseChart> chart(cone);
+        const std::string svg = scratchPath(name + ".svg");
+        ASSERT_TRUE(chart->makeChart(svg.c_str())) << name;
+        EXPECT_EQ(gradientPartsIn(readFile(svg)), 0) << name;
+        EXPECT_LE(rowsOffTheRaster(*chart->makeChart3(), renderSvg(svg), width / 2), height / 50) << name;
+    }
+}
+
 /// A funnel seen from below its tube, which hides part of the cone through which the raster shows it.
 BaseChart* funnelOverItsTube() {
     PyramidChart* chart = PyramidChart::create(400, 300, kWhite);

@@ -135,14 +135,29 @@ std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap
     return HeldPaint{.map = withinViewerRange(map, false), .part = std::move(part)};
 }
 
+/// One of `maps`, as it is written where the maps are written as they are. Only the last map starts from the paint's
+/// own axes.
+AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& maps, const AffineMap& map) {
+    return withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
+}
+
+/// The maps as they are written, and the server's own transform, as one.
+AffineMap writtenMap(const PaintServer& server, const std::vector<AffineMap>& maps) {
+    AffineMap whole{1, 0, 0, 0, 1, 0};
+    for (const AffineMap& map : maps) whole = composed(whole, asWritten(server, maps, map));
+    return composed(whole, server.ownMap);
+}
+
 /// None where viewers hold the maps as they are.
 std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
     if (!server.moves || std::ranges::all_of(maps, holdsPaintMap)) return std::nullopt;
+    const PointF pageLow = {0, 0};
+    const PointF pageHigh = {double(page.width), double(page.height)};
+    // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
+    if (holdsPageInPaint(writtenMap(server, maps), pageLow, pageHigh)) return std::nullopt;
     AffineMap whole{1, 0, 0, 0, 1, 0};
     for (const AffineMap& map : maps) whole = composed(whole, map);
     whole = composed(whole, server.ownMap);
-    const PointF pageLow = {0, 0};
-    const PointF pageHigh = {double(page.width), double(page.height)};
     const PaintMoves& moves = *server.moves;
     const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
     if (moves.kind == PaintMoves::Kind::Ring && atOrigin &&
@@ -181,8 +196,7 @@ std::string transformList(const PaintServer& server, const std::vector<AffineMap
     }
     std::string list;
     for (const AffineMap& map : maps) {
-        // Only the last map starts from the paint's own axes.
-        const AffineMap m = withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
+        const AffineMap m = asWritten(server, maps, map);
         if (!list.empty()) list += ' ';
         appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, 4);
     }
