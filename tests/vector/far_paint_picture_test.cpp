@@ -5,11 +5,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
-#include <numbers>
 #include <optional>
-#include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "draw/draw_area.h"
@@ -391,43 +390,190 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
     }
 }
 
-// Faces through random points of the page from far either side of it, with gradients and patterns placed near it,
-// lighting among them, and radial gradients so large that the page lies within their rim.
+/// How a face far from the page is painted, near the page.
+enum class FarPaint { Linear, RepeatingLinear, Radial, Pattern, RadialLighting, LinearLighting, LargeRings };
+
+struct FacePaint {
+    FarPaint kind;
+    /// The ends of a linear gradient, or the centre and radii of a radial one; the centre alone of large rings.
+    std::array<int, 4> gradient = {};
+    int ringRadius = 0;
+};
+
+// Faces through scattered points of the page from 100,000 to 10 million pixels out on either side, at any slant, with
+// gradients and patterns placed near the page, lighting among them, and radial gradients so large that the page lies
+// within their rim.
+constexpr std::pair<Face, FacePaint> kScatteredFarFaces[] = {
+    {{{536886.9751400544, -2359460.3860171395}, {-1782522.460267479, 7841193.702180381}, -35, 293},
+     {FarPaint::Pattern}},
+    {{{582348.9051513462, -5651737.898391062}, {-755595.8014664571, 7341369.360906066}, -167, -258},
+     {FarPaint::RepeatingLinear, {678, 835, 947, 6}}},
+    {{{-6472918.502001178, -1049452.7063806348}, {7136540.130550428, 1157580.188860038}, -181, 45},
+     {FarPaint::RepeatingLinear, {387, -68, 902, 585}}},
+    {{{-986899.2694203551, -7908803.5625257855}, {1130105.4253965968, 9053681.767666932}, 149, -260},
+     {FarPaint::RepeatingLinear, {-66, 853, 134, 249}}},
+    {{{387207.96715288016, -268861.8943478855}, {-5468718.748632683, 3801350.2501776125}, 76, 63},
+     {FarPaint::Linear, {-937, -95, 889, 705}}},
+    {{{37033.948732069744, -673638.7454122166}, {-124492.23699511263, 2281791.971455855}, -59, 235},
+     {FarPaint::Linear, {-87, 569, 714, 444}}},
+    {{{-3426171.4356329953, -8093429.015080717}, {73974.31850504344, 174093.76560944444}, -5, 225},
+     {FarPaint::RepeatingLinear, {-145, -853, 965, 194}}},
+    {{{-2955449.1830103914, -760418.4699335786}, {2667189.099392648, 686605.7450678748}, 23, -32},
+     {FarPaint::Linear, {140, -868, 596, 261}}},
+    {{{3042557.768525881, -4057638.3764289673}, {-4214349.799723536, 5621759.870641805}, 146, 168},
+     {FarPaint::RepeatingLinear, {159, 173, 316, 654}}},
+    {{{5575507.620148797, -2360949.3528806427}, {-1552574.6022925996, 657850.2029639211}, 96, 276},
+     {FarPaint::Pattern}},
+    {{{6151922.920005315, -933052.3046436221}, {-1434008.6879940967, 217705.40622513858}, -223, -134},
+     {FarPaint::Linear, {295, 676, 23, 3}}},
+    {{{-353247.00410019926, -618479.1663106007}, {2984841.9425476096, 5222527.224661058}, 166, -127},
+     {FarPaint::Radial, {-540, 154, 573, 586}}},
+    {{{-4210270.039386244, -3913486.2359000095}, {4709609.911264606, 4378000.049071834}, 282, -200},
+     {FarPaint::Linear, {-353, -459, 768, 432}}},
+    {{{-802223.8051225584, -752961.7433935375}, {6359655.947959026, 5967399.402167192}, -251, -61},
+     {FarPaint::Radial, {-728, 162, 737, 519}}},
+    {{{660471.1014760041, -5951460.557542471}, {-770969.7645033421, 6947805.379706451}, 81, 188},
+     {FarPaint::RepeatingLinear, {-74, 315, 130, 604}}},
+    {{{-7699912.62482934, -2970567.8752494645}, {8587877.226505524, 3313584.0664776117}, 96, 241},
+     {FarPaint::Linear, {166, 849, 921, 582}}},
+    {{{473936.25784031436, -1113410.2155394894}, {-253295.22343642672, 595657.5658856622}, 39, 50},
+     {FarPaint::RepeatingLinear, {-622, -524, 553, 13}}},
+    {{{-1981295.6088071628, -4233563.34167991}, {1644533.2095174093, 3513238.032124465}, -5, 248},
+     {FarPaint::Radial, {-332, 943, 769, 161}}},
+    {{{83386.11610314503, -6541006.833659594}, {-18893.0543173689, 1512885.718428389}, 44, -92},
+     {FarPaint::RepeatingLinear, {-198, 1, 101, 592}}},
+    {{{4789464.477644553, -8154706.143778621}, {-1056064.0736349854, 1799054.569953745}, -165, 126},
+     {FarPaint::Linear, {-234, -667, 673, 556}}},
+    {{{-2046137.1953030273, -3700483.238641732}, {3875495.7168924077, 7008962.006467695}, -116, 221},
+     {FarPaint::Linear, {713, 310, 501, 307}}},
+    {{{-53220.65907247472, -2711081.2631511884}, {50133.24186639342, 2527758.3307707272}, -6, 112},
+     {FarPaint::Pattern}},
+    {{{-2238568.7772847335, -498566.835927706}, {1752280.515027245, 390442.4979259184}, -63, 224},
+     {FarPaint::RepeatingLinear, {670, -830, 581, 447}}},
+    {{{-6461364.091486966, -2784036.538877581}, {449370.895999824, 193704.47229082714}, 275, 295},
+     {FarPaint::RepeatingLinear, {434, -261, 685, 745}}},
+    {{{714689.0371104982, -101570.44192577031}, {-7630218.561511537, 1088096.9220986133}, 75, 21},
+     {FarPaint::Radial, {-80, -970, 726, 521}}},
+    {{{624172.2324499106, -684875.995089742}, {-2440941.774088974, 2679779.5124337757}, 265, 40},
+     {FarPaint::Linear, {904, -944, 201, 169}}},
+    {{{3049369.7107771146, -3358070.7432595138}, {-1196753.9266862336, 1318243.7560001481}, -171, 99},
+     {FarPaint::Pattern}},
+    {{{-7556933.303107142, -512819.2702021942}, {8653125.902003206, 587291.7251861579}, -261, -171},
+     {FarPaint::RepeatingLinear, {-177, 229, 814, 649}}},
+    {{{749421.3129741356, -1964454.488498393}, {-2042547.4998210613, 5355290.389341432}, 30, 129},
+     {FarPaint::RepeatingLinear, {731, -742, 604, 646}}},
+    {{{-5993670.617719332, -4638512.967048316}, {4376993.870091715, 3387795.8515266613}, 297, 84},
+     {FarPaint::Radial, {-121, 775, 405, 771}}},
+    {{{2427045.0052532614, -778447.5087104291}, {-8755796.476677021, 2808922.4080523164}, 241, 107},
+     {FarPaint::RepeatingLinear, {640, -537, 218, 295}}},
+    {{{-575914.9751023048, -347224.6294646286}, {3498950.5640107985, 2109454.427286974}, 77, 80},
+     {FarPaint::RepeatingLinear, {27, -2, 231, 455}}},
+    {{{1454798.3415057464, -7491267.36135157}, {-150313.67622897367, 775961.1787592192}, -98, -185},
+     {FarPaint::Pattern}},
+    {{{-1681142.0410593315, -6554638.752488601}, {1414450.5941439958, 5512620.684804935}, -140, 165},
+     {FarPaint::Radial, {615, -920, 152, 126}}},
+    {{{-5653659.746473327, -1657133.6252914164}, {1848826.0739228858, 542070.8065270816}, -248, -248},
+     {FarPaint::Pattern}},
+    {{{7621156.550716075, -3677335.7872714023}, {-5695682.918627626, 2748497.042890885}, 124, 254},
+     {FarPaint::Radial, {-279, 45, 477, 944}}},
+    {{{5656709.964643149, -4413373.4076824775}, {-3611629.026805884, 2818150.3690177305}, 117, -258},
+     {FarPaint::RepeatingLinear, {-661, -743, 143, 487}}},
+    {{{-4566595.835919219, -2118851.0800694735}, {4075564.783054602, 1891042.6601009448}, -246, 90},
+     {FarPaint::Linear, {892, -606, 746, 213}}},
+    {{{-952161.4938696153, -428060.17142676265}, {7966628.104417219, 3583344.537217681}, -62, -7},
+     {FarPaint::RepeatingLinear, {891, -441, 546, 736}}},
+    {{{3135667.1296231113, -5986061.588147167}, {-1827238.9944036577, 3489459.67111555}, -212, 40},
+     {FarPaint::RepeatingLinear, {909, 610, 994, 330}}},
+    {{{-3183568.4078282444, -2525313.7274671574}, {5931756.491322212, 4704908.326648686}, 43, 200},
+     {FarPaint::LinearLighting, {-633, -319, 339, 493}}},
+    {{{504150.5684042801, -8657562.321508562}, {-275249.7357544977, 4736818.341290382}, -230, -205},
+     {FarPaint::LargeRings, {432, -146}, 122124751}},
+    {{{2476106.201864331, -8216290.5146924015}, {-466080.12593506055, 1546645.4945733086}, 238, 269},
+     {FarPaint::LinearLighting, {539, 668, 722, 721}}},
+    {{{-2313102.2126673018, -2415702.6765467785}, {2516720.141305508, 2628202.826481505}, -189, 10},
+     {FarPaint::LinearLighting, {-559, -284, 606, 539}}},
+    {{{3776059.2348972135, -3208198.0969489366}, {-3912111.30709541, 3324862.5072528543}, -209, -7},
+     {FarPaint::RadialLighting, {-58, -703, 632, 816}}},
+    {{{3475839.68974414, -56154.04937911427}, {-9293981.796988696, 150608.4359046652}, 1, 141},
+     {FarPaint::RadialLighting, {71, -604, 787, 138}}},
+    {{{1196148.612629754, -3954554.604734428}, {-857557.4851765046, 2835469.771011149}, 131, -104},
+     {FarPaint::RadialLighting, {-440, -65, 455, 280}}},
+    {{{6599164.052213837, -2861674.7311863103}, {-8356478.195282009, 3623944.50015339}, -13, -175},
+     {FarPaint::LargeRings, {343, 205}, 109110334}},
+    {{{-1989892.3552497125, -5318985.84915652}, {501863.598576508, 1340799.1361929716}, -19, -43},
+     {FarPaint::RadialLighting, {514, 502, 581, 236}}},
+    {{{-2339445.0754738627, -434931.7022626295}, {6099156.450601861, 1133849.6917542939}, 96, -129},
+     {FarPaint::LargeRings, {881, 351}, 212717808}},
+    {{{3110794.643166484, -2857079.7485260596}, {-4641585.4834977705, 4263672.49268225}, -105, -203},
+     {FarPaint::RadialLighting, {22, -415, 472, 103}}},
+    {{{-5578902.7780405, -2854514.9141288763}, {6756998.792986879, 3457456.10861416}, -202, 64},
+     {FarPaint::LinearLighting, {412, 235, 898, 558}}},
+    {{{-6499111.617086116, -5037704.336613946}, {2528214.4466041103, 1959622.2684293177}, -130, -84},
+     {FarPaint::LargeRings, {-20, 962}, 256850815}},
+    {{{-8806414.29615274, -2149080.6395498277}, {187769.29387635185, 45794.35742335178}, -147, 11},
+     {FarPaint::LinearLighting, {-480, -184, 398, 731}}},
+    {{{6609852.984812818, -1849074.3187073388}, {-3684843.68912834, 1030998.9747596075}, 257, -88},
+     {FarPaint::RadialLighting, {-293, -417, 519, 358}}},
+    {{{-545159.2551022028, -192125.39208782307}, {3996054.502356451, 1407889.7084676798}, 233, 224},
+     {FarPaint::LinearLighting, {-604, -207, 54, 165}}},
+    {{{-159697.3076301343, -62973.9411025937}, {999418.6829361847, 395195.1249313771}, 254, 2},
+     {FarPaint::LinearLighting, {-772, -1, 26, 394}}},
+    {{{2123485.600723013, -4600311.363056559}, {-2671701.2643124135, 5789356.008780827}, 129, 83},
+     {FarPaint::LargeRings, {616, 754}, 137466854}},
+    {{{-1990185.2699848777, -1956517.8418760835}, {6582891.629874104, 6470887.743388829}, 156, -103},
+     {FarPaint::RadialLighting, {-533, -428, 284, 726}}},
+    {{{-999701.2758870751, -2428748.127311202}, {1317825.920170626, 3201108.8133161445}, -288, 278},
+     {FarPaint::LinearLighting, {-787, 677, 557, 39}}},
+    {{{9970381.49431647, -686134.1675720334}, {-2153138.179985861, 148345.4487184696}, 197, -114},
+     {FarPaint::RadialLighting, {195, 468, 113, 26}}},
+    {{{6064390.165957793, -3937398.535641681}, {-7418157.20161496, 4817307.499290937}, 63, 14},
+     {FarPaint::LargeRings, {-506, -841}, 196316272}},
+    {{{2296903.984803838, -5076450.403063313}, {-390377.41636929376, 863157.6686714536}, -31, 293},
+     {FarPaint::LinearLighting, {912, -191, 560, 37}}},
+    {{{-5488679.722275431, -8021584.910814202}, {3762615.025124445, 5498441.740858391}, 244, -9},
+     {FarPaint::RadialLighting, {-418, -344, 43, 821}}},
+    {{{497269.5884287371, -3606893.8583795815}, {-1182114.1192601493, 8577995.364413591}, 181, -226},
+     {FarPaint::RadialLighting, {-759, 962, 247, 881}}},
+    {{{3663542.657146421, -4361497.331716114}, {-2510905.0435544024, 2989956.998862509}, 106, 238},
+     {FarPaint::RadialLighting, {125, 697, 882, 646}}},
+    {{{-146034.79056226808, -1753935.3068159455}, {175782.35905368524, 2110465.596188711}, -189, 92},
+     {FarPaint::RadialLighting, {-675, 24, 603, 712}}},
+    {{{-6228636.218386065, -5783284.705687781}, {1544128.8855886932, 1433650.662671745}, 189, 239},
+     {FarPaint::LinearLighting, {417, 560, 964, 810}}},
+    {{{6857163.231020842, -4835215.8738566805}, {-5774796.270489723, 4072516.359974923}, -200, -1},
+     {FarPaint::RadialLighting, {938, 335, 165, 690}}},
+    {{{5373550.602103239, -3650497.4793116557}, {-3778126.182243139, 2567028.3415488168}, -15, 219},
+     {FarPaint::LargeRings, {-628, 897}, 140241507}},
+};
+
 TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
-    std::mt19937 random(20261230);
-    const auto uniform = [&random](double low, double high) {
-        return std::uniform_real_distribution<double>(low, high)(random);
-    };
-    const auto integer = [&random](int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); };
-    for (int i = 0; i < 70; ++i) {
-        const PointF through = {uniform(0, kWidth), uniform(0, kHeight)};
-        const double angle = uniform(0, std::numbers::pi);
-        const PointF way = {std::cos(angle), std::sin(angle)};
-        const Face face = {through - way * uniform(1e5, 1e7), through + way * uniform(1e5, 1e7), integer(-300, 300),
-                           integer(-300, 300)};
-        // Lighting and large rings come after the first cases, which keep their draws.
-        const int kind = i < 40 ? integer(0, 3) : integer(4, 6);
-        const bool isPeriodic = kind < 2 && integer(0, 1) == 1;
-        const std::array gradient = {integer(-1000, 1000), integer(-1000, 1000), integer(1, 1000), integer(1, 1000)};
-        const int largeRadius = kind == 6 ? integer(30000000, 300000000) : 0;
+    for (int i = 0; i < countOf(kScatteredFarFaces); ++i) {
+        const auto& [face, paint] = kScatteredFarFaces[i];
+        const auto& [kind, gradient, ringRadius] = paint;
         const auto color = [&](DrawArea& area) {
-            if (kind == 6)
-                return area.radialGradientColor2(gradient[0], gradient[1], largeRadius, largeRadius / 2, kThreeStops,
-                                                 false);
-            if (kind == 5)
-                return area.adjustedLinearGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
-                                                        gradient[2], gradient[3]);
-            if (kind == 4)
-                return area.adjustedRadialGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
-                                                        gradient[2], gradient[3]);
-            if (kind == 3) return farMarkedPattern(area);
-            if (kind == 2)
-                return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
-                                                 false);
-            return area.linearGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
-                                             isPeriodic);
+            switch (kind) {
+                case FarPaint::Linear:
+                case FarPaint::RepeatingLinear:
+                    return area.linearGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
+                                                     kind == FarPaint::RepeatingLinear);
+                case FarPaint::Radial:
+                    return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
+                                                     false);
+                case FarPaint::Pattern: return farMarkedPattern(area);
+                case FarPaint::RadialLighting:
+                    return area.adjustedRadialGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                            gradient[2], gradient[3]);
+                case FarPaint::LinearLighting:
+                    return area.adjustedLinearGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
+                                                            gradient[2], gradient[3]);
+                case FarPaint::LargeRings:
+                    return area.radialGradientColor2(gradient[0], gradient[1], ringRadius, ringRadius / 2, kThreeStops,
+                                                     false);
+            }
+            return 0;
         };
-        expectFaceShownAsTheRaster("far_random_face_" + std::to_string(i), face, color, 0, !isPeriodic && i % 4 == 0);
+        const bool showsPictures = kind != FarPaint::RepeatingLinear && i % 4 == 0;
+        expectFaceShownAsTheRaster("far_random_face_" + std::to_string(i), face, color, 0, showsPictures);
     }
 }
 

@@ -1,11 +1,16 @@
 // SVG documents as independent programs read them: xmllint for their form, librsvg for their picture.
 #include <gtest/gtest.h>
+#include <libxml/parser.h>
+#include <libxml/tree.h>
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <charconv>
 #include <cmath>
+#include <functional>
 #include <iterator>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <string_view>
@@ -147,58 +152,234 @@ TEST(SvgPicture, DashedChainsCutAtTheReachOfThePageKeepTheirPattern) {
     expectCutDashedChainsToKeepTheirPattern(showSvg);
 }
 
-/// The longest outline of a shape in an SVG document, in pixels: of its polylines, rects and paths of lines and
-/// circular arcs.
-double longestOutline(const std::string& document) {
-    const auto numbersIn = [&](size_t at) {
-        std::vector<double> numbers;
-        const size_t end = document.find('\'', at);
-        for (const char* next = document.data() + at; next < document.data() + end;) {
-            double number = 0;
-            const auto [ptr, error] = std::from_chars(next, document.data() + end, number);
-            if (error == std::errc()) numbers.push_back(number);
-            next = error == std::errc() ? ptr : next + 1;
-        }
-        return numbers;
-    };
-    const auto valuesOf = [&](std::string_view name) {
-        std::vector<std::vector<double>> values;
-        const std::string opening = " " + std::string(name) + "='";
-        for (size_t at = document.find(opening); at != std::string::npos; at = document.find(opening, at + 1))
-            values.push_back(numbersIn(at + opening.size()));
-        return values;
-    };
-    double longest = 0;
-    for (const std::vector<double>& points : valuesOf("points")) {
-        double length = 0;
-        for (size_t i = 2; i + 1 < points.size(); i += 2)
-            length += std::hypot(points[i] - points[i - 2], points[i + 1] - points[i - 1]);
-        longest = std::max(longest, length);
+/// Reads the numbers of SVG path data and point lists, which commas and white space may part.
+class NumberReader {
+public:
+    explicit NumberReader(std::string_view text) : text_(text) {}
+
+    /// Whether a number comes next, which may start with a sign or a point.
+    bool isAtNumber() {
+        skipSeparators();
+        return at_ < text_.size() && std::string_view("+-.0123456789").find(text_[at_]) != std::string_view::npos;
     }
-    for (const std::vector<double>& box : valuesOf("width")) longest = std::max(longest, 2 * box.front());
-    // The paths written here hold one move and then lines of two numbers or circular arcs of seven, which the test
-    // tells apart by where the numbers fall: each arc's radii come twice and equal.
-    for (size_t at = document.find(" d='"); at != std::string::npos; at = document.find(" d='", at + 1)) {
-        const std::string_view data(document.data() + at + 4, document.find('\'', at + 4) - at - 4);
-        const std::vector<double> numbers = numbersIn(at + 4);
-        double length = 0;
-        size_t i = 2;
-        for (size_t command = data.find_first_of("LA", 1); command != std::string_view::npos && i < numbers.size();
-             command = data.find_first_of("LA", command + 1)) {
-            const PointF from{numbers[i - 2], numbers[i - 1]};
-            if (data[command] == 'L') {
-                length += std::hypot(numbers[i] - from.x, numbers[i + 1] - from.y);
-                i += 2;
-            } else {
-                const double radius = numbers[i];
-                const double chord = std::hypot(numbers[i + 5] - from.x, numbers[i + 6] - from.y);
-                const double angle = 2 * std::asin(std::min(chord / (2 * radius), 1.0));
-                length += radius * (numbers[i + 3] != 0 ? 2 * std::numbers::pi - angle : angle);
-                i += 7;
+    /// The next letter that is not part of a number, or 0 at the end.
+    char nextCommand() {
+        skipSeparators();
+        return at_ < text_.size() ? text_[at_++] : 0;
+    }
+    /// The next number; NaN where none can be read, which ends the text.
+    double number() {
+        skipSeparators();
+        if (at_ < text_.size() && text_[at_] == '+') ++at_;
+        double value = 0;
+        const auto [end, error] = std::from_chars(text_.data() + at_, text_.data() + text_.size(), value);
+        at_ = error == std::errc() ? end - text_.data() : text_.size();
+        return error == std::errc() ? value : std::nan("");
+    }
+    /// An arc's flag, a single digit that need not stand apart from what follows.
+    bool flag() {
+        skipSeparators();
+        return at_ < text_.size() && text_[at_++] == '1';
+    }
+    PointF point() {
+        const double x = number();
+        return {x, number()};
+    }
+    bool isAtEnd() {
+        skipSeparators();
+        return at_ == text_.size();
+    }
+
+private:
+    void skipSeparators() {
+        while (at_ < text_.size() && (text_[at_] == ',' || std::isspace(static_cast<unsigned char>(text_[at_])) != 0))
+            ++at_;
+    }
+
+    std::string_view text_;
+    size_t at_ = 0;
+};
+
+/// The length of the curve that `at` traces from 0 to 1, as straight steps.
+double lengthAlong(const std::function<PointF(double)>& at) {
+    constexpr int kSteps = 1024;
+    double length = 0;
+    PointF previous = at(0);
+    for (int step = 1; step <= kSteps; ++step) {
+        const PointF next = at(static_cast<double>(step) / kSteps);
+        length += std::hypot(next.x - previous.x, next.y - previous.y);
+        previous = next;
+    }
+    return length;
+}
+
+/// The length of an elliptical arc of path data from `from` to `to`, found again from its radii, turn of its axes in
+/// degrees and flags as viewers do.
+double arcLength(PointF from, double rx, double ry, double turn, bool isLarge, bool isClockwise, PointF to) {
+    const PointF chord = to - from;
+    if (std::hypot(chord.x, chord.y) == 0) return 0;
+    rx = std::abs(rx);
+    ry = std::abs(ry);
+    if (rx == 0 || ry == 0) return std::hypot(chord.x, chord.y);
+    const double cos = std::cos(turn * std::numbers::pi / 180);
+    const double sin = std::sin(turn * std::numbers::pi / 180);
+    // The half chord on the ellipse's own axes.
+    const PointF half = {cos * -chord.x / 2 + sin * -chord.y / 2, -sin * -chord.x / 2 + cos * -chord.y / 2};
+    const double scale = std::hypot(half.x / rx, half.y / ry);
+    if (scale > 1) {
+        rx *= scale;
+        ry *= scale;
+    }
+    const double across = rx * rx * half.y * half.y + ry * ry * half.x * half.x;
+    double factor = std::sqrt(std::max((rx * rx * ry * ry - across) / across, 0.0));
+    if (isLarge == isClockwise) factor = -factor;
+    const PointF centre = {factor * rx * half.y / ry, -factor * ry * half.x / rx};
+    const double start = std::atan2((half.y - centre.y) / ry, (half.x - centre.x) / rx);
+    double sweep = std::atan2((-half.y - centre.y) / ry, (-half.x - centre.x) / rx) - start;
+    if (isClockwise && sweep < 0) sweep += 2 * std::numbers::pi;
+    if (!isClockwise && sweep > 0) sweep -= 2 * std::numbers::pi;
+    if (rx == ry) return rx * std::abs(sweep);
+    return lengthAlong([&](double t) {
+        const double angle = start + sweep * t;
+        return PointF{rx * std::cos(angle), ry * std::sin(angle)};
+    });
+}
+
+/// The length of the outline of an ellipse of radii `rx` and `ry`.
+double ellipseLength(double rx, double ry) {
+    return lengthAlong([=](double t) {
+        return PointF{rx * std::cos(2 * std::numbers::pi * t), ry * std::sin(2 * std::numbers::pi * t)};
+    });
+}
+
+/// The length of SVG path data in pixels: of its lines, curves and arcs, and of the lines that close its parts. Fails
+/// the test on data that it cannot read.
+double pathLength(std::string_view data) {
+    NumberReader reader(data);
+    double length = 0;
+    PointF pen{0, 0};
+    PointF partStart{0, 0};
+    const auto lineTo = [&](PointF to) {
+        length += std::hypot(to.x - pen.x, to.y - pen.y);
+        pen = to;
+    };
+    for (char command = reader.nextCommand(); command != 0; command = reader.nextCommand()) {
+        const bool isRelative = std::islower(static_cast<unsigned char>(command)) != 0;
+        const auto point = [&] { return reader.point() + (isRelative ? pen : PointF{0, 0}); };
+        // A command's numbers may repeat, and those after a move draw lines.
+        do {
+            switch (std::toupper(static_cast<unsigned char>(command))) {
+                case 'M':
+                    pen = partStart = point();
+                    command = isRelative ? 'l' : 'L';
+                    break;
+                case 'L': lineTo(point()); break;
+                case 'H': lineTo({reader.number() + (isRelative ? pen.x : 0), pen.y}); break;
+                case 'V': lineTo({pen.x, reader.number() + (isRelative ? pen.y : 0)}); break;
+                case 'C': {
+                    const std::array<PointF, 4> p = {pen, point(), point(), point()};
+                    length += lengthAlong([&](double t) {
+                        const double u = 1 - t;
+                        return p[0] * (u * u * u) + p[1] * (3 * u * u * t) + p[2] * (3 * u * t * t) +
+                               p[3] * (t * t * t);
+                    });
+                    pen = p[3];
+                    break;
+                }
+                case 'Q': {
+                    const std::array<PointF, 3> p = {pen, point(), point()};
+                    length += lengthAlong([&](double t) {
+                        const double u = 1 - t;
+                        return p[0] * (u * u) + p[1] * (2 * u * t) + p[2] * (t * t);
+                    });
+                    pen = p[2];
+                    break;
+                }
+                case 'A': {
+                    const double rx = reader.number();
+                    const double ry = reader.number();
+                    const double turn = reader.number();
+                    const bool isLarge = reader.flag();
+                    const bool isClockwise = reader.flag();
+                    const PointF to = point();
+                    length += arcLength(pen, rx, ry, turn, isLarge, isClockwise, to);
+                    pen = to;
+                    break;
+                }
+                case 'Z': lineTo(partStart); break;
+                default: ADD_FAILURE() << "Unread path command " << command << " in " << data; return HUGE_VAL;
             }
-        }
-        longest = std::max(longest, length);
+        } while (reader.isAtNumber());
     }
+    if (!std::isfinite(length)) ADD_FAILURE() << "Unreadable path data " << data;
+    return length;
+}
+
+/// The length of the lines through a list of points, back to the first if `isClosed`.
+double pointsLength(std::string_view list, bool isClosed) {
+    NumberReader reader(list);
+    std::vector<PointF> points;
+    while (!reader.isAtEnd()) points.push_back(reader.point());
+    if (isClosed && !points.empty()) points.push_back(points.front());
+    double length = 0;
+    for (size_t i = 1; i < points.size(); ++i)
+        length += std::hypot(points[i].x - points[i - 1].x, points[i].y - points[i - 1].y);
+    if (!std::isfinite(length)) ADD_FAILURE() << "Unreadable points " << list;
+    return length;
+}
+
+/// An attribute of an element, empty where it has none.
+std::string attributeOf(xmlNode* element, const char* name) {
+    xmlChar* value = xmlGetProp(element, reinterpret_cast<const xmlChar*>(name));
+    std::string text = value != nullptr ? reinterpret_cast<const char*>(value) : "";
+    xmlFree(value);
+    return text;
+}
+
+/// The length of a shape's outline in pixels, in the shape's own space; 0 for an element that is no shape.
+double outlineOf(xmlNode* element) {
+    const std::string_view name = reinterpret_cast<const char*>(element->name);
+    const auto number = [element](const char* attribute) {
+        const std::string text = attributeOf(element, attribute);
+        return text.empty() ? 0 : NumberReader(text).number();
+    };
+    if (name == "path") return pathLength(attributeOf(element, "d"));
+    if (name == "polyline" || name == "polygon") return pointsLength(attributeOf(element, "points"), name == "polygon");
+    if (name == "line") return std::hypot(number("x2") - number("x1"), number("y2") - number("y1"));
+    if (name == "circle") return ellipseLength(number("r"), number("r"));
+    if (name == "ellipse") return ellipseLength(number("rx"), number("ry"));
+    if (name == "rect") {
+        const double width = number("width");
+        const double height = number("height");
+        // Where one radius of the corners is given, it stands for both.
+        const bool hasRx = !attributeOf(element, "rx").empty();
+        const bool hasRy = !attributeOf(element, "ry").empty();
+        const double rx = std::min(number(hasRx ? "rx" : "ry"), width / 2);
+        const double ry = std::min(number(hasRy ? "ry" : "rx"), height / 2);
+        return 2 * (width - 2 * rx) + 2 * (height - 2 * ry) + ellipseLength(rx, ry);
+    }
+    return 0;
+}
+
+/// The longest outline of a shape in an SVG document, in pixels, read as XML. Fails the test on a document that is
+/// not well formed.
+double longestOutline(const std::string& document) {
+    const std::unique_ptr<xmlDoc, decltype(&xmlFreeDoc)> tree(
+        xmlReadMemory(document.data(), static_cast<int>(document.size()), "document.svg", nullptr, XML_PARSE_NONET),
+        xmlFreeDoc);
+    if (!tree) {
+        ADD_FAILURE() << "Not well formed: " << document;
+        return HUGE_VAL;
+    }
+    double longest = 0;
+    const std::function<void(xmlNode*)> visit = [&](xmlNode* node) {
+        for (; node != nullptr; node = node->next) {
+            if (node->type != XML_ELEMENT_NODE) continue;
+            longest = std::max(longest, outlineOf(node));
+            visit(node->children);
+        }
+    };
+    visit(xmlDocGetRootElement(tree.get()));
     return longest;
 }
 

@@ -189,13 +189,16 @@ std::vector<std::string_view> pathNumbers(std::string_view text) {
     return numbers;
 }
 
+/// The value of a number of path data.
+double valueOf(std::string_view number) {
+    double value = 0;
+    std::from_chars(number.data(), number.data() + number.size(), value);
+    return value;
+}
+
 /// Where a viewer puts the centre of an arc written "M x1,y1 A rx,ry 0 large sweep x2,y2", from its numbers.
 PointF centreOfArc(std::span<const std::string_view> numbers) {
-    const auto value = [&](size_t i) {
-        double number = 0;
-        std::from_chars(numbers[i].data(), numbers[i].data() + numbers[i].size(), number);
-        return number;
-    };
+    const auto value = [&](size_t i) { return valueOf(numbers[i]); };
     const PointF from{value(0), value(1)};
     double rx = value(2);
     double ry = value(3);
@@ -212,13 +215,6 @@ PointF centreOfArc(std::span<const std::string_view> numbers) {
     double factor = std::sqrt(std::max(rx * rx * ry * ry / across - 1, 0.0));
     if (isLarge == isClockwise) factor = -factor;
     return PointF{factor * rx * half.y / ry, -factor * ry * half.x / rx} + (from + to) * 0.5;
-}
-
-/// The value of a number of path data.
-double valueOf(std::string_view number) {
-    double value = 0;
-    std::from_chars(number.data(), number.data() + number.size(), value);
-    return value;
 }
 
 /// How the cubic curves of path data written "M x,y C x1,y1 x2,y2 x3,y3 ..." run round an ellipse.
@@ -424,13 +420,25 @@ TEST_F(SvgWriter, ChordsOfFarArcsAreAsFineAsThePageCanBeShown) {
 // Such a page is held as it is shown: curves that keep within it stay curves, however large, and only what runs
 // further out than the page is cut and split.
 TEST_F(SvgWriter, CurvesWithinAPageBeyondWhatViewersHoldStayCurves) {
+    const PointF centre{(1 << 29) + 0.5, (1 << 30) + 0.5};
     for (const int radius : {1 << 20, 1 << 28, 1 << 29}) {
         svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
         svg->outline().addArc2(1 << 29, 1 << 30, radius, radius, 0, 359.99999, 0, radius, 0, radius, 1, false);
         svg->outline().paint(1, true, false);
         const std::string text = content();
-        EXPECT_GT(test::occurrences(text, " A") + test::occurrences(text, " C"), 0) << radius;
         EXPECT_EQ(test::occurrences(text, " L"), 0) << radius;
+        if (text.find(" A") != std::string::npos) {
+            EXPECT_EQ(test::occurrences(text, " A"), 2) << radius;
+            EXPECT_EQ(test::occurrences(text, " C"), 0) << radius;
+            continue;
+        }
+        // Far arcs are written as curves of their own, which run once round the circle and keep to it.
+        const CurvesRound round = curvesRound(pathNumbers(text), centre, radius, radius);
+        EXPECT_NEAR(round.turn, 360, 1e-4) << radius;
+        EXPECT_LE(round.farthestOff, 0.06) << radius;
+        const PointF top = centre - PointF{0, double(radius)};
+        EXPECT_LE(std::hypot(round.first.x - top.x, round.first.y - top.y), 0.01) << radius;
+        EXPECT_LE(std::hypot(round.last.x - top.x, round.last.y - top.y), 0.01) << radius;
     }
     svg->setSize(1 << 30, 0x7FFFFFFE, kTransparent);
     svg->outline().addArc2(1 << 29, 1 << 30, 1 << 30, 1 << 30, 0, 359.99999, 0, 1 << 30, 0, 1 << 30, 1, false);
