@@ -197,4 +197,97 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
     return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
 }
 
+namespace {
+
+/// A part of a repeating gradient has stops for each period it spans, so one across more than this many is held by
+/// moves by whole periods instead, which keep the stops of one.
+constexpr double kMostPeriods = 64;
+
+/// The largest scale down of a radial gradient's space. Viewers that read a paint's map in 16.16 fixed point hold its
+/// entries only up to 2^15, and the map that places the scaled space carries the scale.
+constexpr double kLargestRingScale = 1 << 15;
+
+/// The maps of `paint` as one, exactly.
+AffineMap wholeMapOf(const PlacedPaint& paint) {
+    AffineMap whole{1, 0, 0, 0, 1, 0};
+    for (const AffineMap& map : paint.maps) whole = composed(whole, map);
+    return composed(whole, paint.ownMap);
+}
+
+/// A radial gradient near the page in its space moves with that space, which then starts at the page's origin.
+std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, std::optional<PointF> atOrigin) {
+    if (moves.kind != PaintMoves::Kind::Ring || !atOrigin) return std::nullopt;
+    if (!(std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset))
+        return std::nullopt;
+    return MovedRing{composed(whole, translationBy(*atOrigin)), moves.start - *atOrigin};
+}
+
+/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
+/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
+/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
+/// what they hold.
+std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF atOrigin) {
+    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
+    const PointF centre = moves.start - origin;
+    const double distance = std::hypot(centre.x, centre.y);
+    const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
+    if (!(scale > 1 && scale <= kLargestRingScale)) return std::nullopt;
+    const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
+    return ScaledRing{map, centre * (1 / scale), moves.ringRadius() / scale};
+}
+
+/// The part of a gradient that the page shows, where moving the paint does not bring its map within what viewers hold:
+/// of a linear one, and of a radial one that the page sees as straight bands or a colour beyond its rim, the part of
+/// the linear gradient `rings`, or else from the centre outwards, that shows it so. None for patterns, and for a part
+/// that runs across more than a few periods.
+std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
+                                               PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
+    const PaintMoves& moves = *paint.moves;
+    if (!paint.hasStops || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
+    const std::optional<PageInPaint> corners = pageInPaint(whole, pageLow, pageHigh);
+    std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
+    if (moves.kind == PaintMoves::Kind::Ring) {
+        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    }
+    if (!corners || !axis) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
+    const PointF origin = roundedMiddleOf(*corners);
+    part->start = part->start - origin;
+    part->end = part->end - origin;
+    return GradientOnPage{composed(whole, translationBy(origin)), std::move(*part)};
+}
+
+/// The paint moved as its moves allow, repeating rings as the straight bands they look like far from their centre;
+/// where that leaves its map beyond what viewers hold, what stands for it on the page instead, if anything does.
+HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh) {
+    const PaintMoves& moves = *paint.moves;
+    const bool isRing = moves.kind == PaintMoves::Kind::Ring;
+    std::optional<LinearGradientSpan> rings;
+    // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
+    if (isRing && moves.isPeriodic) rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
+    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
+    if (!holdsPaintMap(map)) {
+        if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
+        const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+        if (isRing && !rings && atOrigin) {
+            if (std::optional<ScaledRing> scaled = scaledRingOf(moves, whole, *atOrigin)) return *scaled;
+        }
+    }
+    if (rings) return StraightRings{map, *rings};
+    return MovedPaint{map};
+}
+
+}  // namespace
+
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh) {
+    if (!paint.moves || std::ranges::all_of(paint.maps, holdsPaintMap)) return PaintAsItIs{};
+    // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
+    if (holdsPageInPaint(paint.written, pageLow, pageHigh)) return PaintAsItIs{};
+    const AffineMap whole = wholeMapOf(paint);
+    if (std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole, paintAtPageOrigin(whole))) return *ring;
+    return movedPaintOf(paint, whole, pageLow, pageHigh);
+}
+
 }  // namespace plotwerk

@@ -5,9 +5,12 @@
 
 #include <array>
 #include <optional>
+#include <span>
+#include <variant>
 
 #include "base/geometry.h"
 #include "draw/backend.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 
@@ -87,5 +90,60 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
 /// None where they bend more.
 std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
                                                     PointF pageLow, PointF pageHigh);
+
+/// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
+struct PlacedPaint {
+    /// How the paint may move within its own space; none where it may not.
+    std::optional<PaintMoves> moves;
+    /// From the paint's space onto the page, the outermost first, as a transform list has them.
+    std::span<const AffineMap> maps;
+    /// Of the paint itself, within the innermost of `maps`.
+    AffineMap ownMap{1, 0, 0, 0, 1, 0};
+    /// All of them as one, as viewers read them where they are written as they are.
+    AffineMap written{1, 0, 0, 0, 1, 0};
+    /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
+    bool hasStops = false;
+};
+
+/// The maps written as they are: viewers hold them.
+struct PaintAsItIs {};
+/// One map onto the page, with the paint moved through its own space as its moves allow.
+struct MovedPaint {
+    AffineMap map;
+};
+/// A radial gradient near the page in its own space, whose space moves to start at the page's origin; `centre` is its
+/// centre there.
+struct MovedRing {
+    AffineMap map;
+    PointF centre;
+};
+/// Repeating rings seen so far from their centre that they cross the page as straight bands: the repeating linear
+/// gradient `rings` of the radial gradient's stops, under `map`.
+struct StraightRings {
+    AffineMap map;
+    LinearGradientSpan rings;
+};
+/// The part of a gradient that the page shows, which stands for it. It lies in the paint's space less the page's
+/// middle there, rounded, which `map` adds.
+struct GradientOnPage {
+    AffineMap map;
+    GradientPart part;
+};
+/// A radial gradient whose space is scaled down by a power of two until its centre lies within what viewers hold, with
+/// its centre and radius in that space.
+struct ScaledRing {
+    AffineMap map;
+    PointF centre;
+    double radius;
+};
+
+/// How a paint is written where viewers would lose its map onto the page.
+using HeldPaintPlan = std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightRings, GradientOnPage, ScaledRing>;
+
+/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`: as it is where they hold its
+/// maps; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
+/// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
+/// the page shows, or a radial gradient's space scaled down.
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh);
 
 }  // namespace plotwerk
