@@ -106,22 +106,26 @@ private:
 
 }  // namespace
 
-bool holdsPaintMap(const AffineMap& paintToPage) {
-    return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
+bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold) {
+    const double held = viewersHold.largestPaintShift;
+    return std::abs(paintToPage.c) <= held && std::abs(paintToPage.f) <= held;
 }
 
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
+                      const HeldCoordinates& viewersHold) {
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return false;
-    return std::ranges::all_of(paintAt.corners(pageLow, pageHigh), [](PointF corner) {
-        return std::abs(corner.x) <= kMaxHeldPatternOffset && std::abs(corner.y) <= kMaxHeldPatternOffset;
-    });
+    return std::ranges::all_of(paintAt.corners(pageLow, pageHigh),
+                               [held = viewersHold.largestPaintShift](PointF corner) {
+                                   return std::abs(corner.x) <= held && std::abs(corner.y) <= held;
+                               });
 }
 
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
+                       const HeldCoordinates& viewersHold) {
     const AffineMap& m = paintToPage;
     const PaintOfPage paintAt(m);
-    if (holdsPaintMap(m) || !paintAt.isInvertible()) return m;
+    if (holdsPaintMap(m, viewersHold) || !paintAt.isInvertible()) return m;
     const PageInPaint page = paintAt.corners(pageLow, pageHigh);
     // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
     const PointF wanted = paintAt({0, 0});
@@ -207,18 +211,11 @@ constexpr double kMostPeriods = 64;
 /// entries only up to 2^15, and the map that places the scaled space carries the scale.
 constexpr double kLargestRingScale = 1 << 15;
 
-/// The maps of `paint` as one, exactly.
-AffineMap wholeMapOf(const PlacedPaint& paint) {
-    AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : paint.maps) whole = composed(whole, map);
-    return composed(whole, paint.ownMap);
-}
-
 /// A radial gradient near the page in its space moves with that space, which then starts at the page's origin.
-std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, std::optional<PointF> atOrigin) {
+std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, double held) {
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
     if (moves.kind != PaintMoves::Kind::Ring || !atOrigin) return std::nullopt;
-    if (!(std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset))
-        return std::nullopt;
+    if (!(std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= held)) return std::nullopt;
     return MovedRing{composed(whole, translationBy(*atOrigin)), moves.start - *atOrigin};
 }
 
@@ -226,11 +223,10 @@ std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& 
 /// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
 /// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
 /// what they hold.
-std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF atOrigin) {
+std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF atOrigin, double held) {
     const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
     const PointF centre = moves.start - origin;
-    const double distance = std::hypot(centre.x, centre.y);
-    const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
+    const double scale = powerOfTwoScaleWithin(std::hypot(centre.x, centre.y), held);
     if (!(scale > 1 && scale <= kLargestRingScale)) return std::nullopt;
     const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
     return ScaledRing{map, centre * (1 / scale), moves.ringRadius() / scale};
@@ -260,19 +256,23 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
 
 /// The paint moved as its moves allow, repeating rings as the straight bands they look like far from their centre;
 /// where that leaves its map beyond what viewers hold, what stands for it on the page instead, if anything does.
-HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh) {
+HeldPaintPlan movedPaintOf(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                           const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
+    const AffineMap& whole = paint.paintToPage;
     const bool isRing = moves.kind == PaintMoves::Kind::Ring;
     std::optional<LinearGradientSpan> rings;
     // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
     if (isRing && moves.isPeriodic) rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
-    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
-    if (!holdsPaintMap(map)) {
+    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh, viewersHold);
+    if (!holdsPaintMap(map, viewersHold)) {
         if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
         const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
-        if (isRing && !rings && atOrigin) {
-            if (std::optional<ScaledRing> scaled = scaledRingOf(moves, whole, *atOrigin)) return *scaled;
+        if (isRing && paint.mayMoveRings && !rings && atOrigin) {
+            const std::optional<ScaledRing> scaled =
+                scaledRingOf(moves, whole, *atOrigin, viewersHold.largestPaintShift);
+            if (scaled) return *scaled;
         }
     }
     if (rings) return StraightRings{map, *rings};
@@ -281,13 +281,19 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
 
 }  // namespace
 
-HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh) {
-    if (!paint.moves || std::ranges::all_of(paint.maps, holdsPaintMap)) return PaintAsItIs{};
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                            const HeldCoordinates& viewersHold) {
+    const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
+    if (!paint.moves || std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
-    if (holdsPageInPaint(paint.written, pageLow, pageHigh)) return PaintAsItIs{};
-    const AffineMap whole = wholeMapOf(paint);
-    if (std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole, paintAtPageOrigin(whole))) return *ring;
-    return movedPaintOf(paint, whole, pageLow, pageHigh);
+    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(paint.written, pageLow, pageHigh, viewersHold))
+        return PaintAsItIs{};
+    if (paint.mayMoveRings) {
+        const std::optional<MovedRing> ring =
+            ringNearPage(*paint.moves, paint.paintToPage, viewersHold.largestPaintShift);
+        if (ring) return *ring;
+    }
+    return movedPaintOf(paint, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

@@ -4,12 +4,14 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <optional>
 #include <span>
 #include <variant>
 
 #include "base/geometry.h"
 #include "draw/backend.h"
+#include "vector/page_reach.h"
 #include "vector/shading.h"
 
 namespace plotwerk {
@@ -52,19 +54,21 @@ struct PaintMoves {
 /// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
 /// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
 /// or lose the paint, where a map that does not scale the paint moves its origin further.
-bool holdsPaintMap(const AffineMap& paintToPage);
+bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold);
 
 /// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
-/// a pattern offset of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for each pixel the
-/// point of the paint's space that it shows, and lose the paint only where that lies further: a map that moves the
-/// paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall solid,
-/// shows as it is.
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
+/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
+/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
+/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
+/// solid, shows as it is.
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
+                      const HeldCoordinates& viewersHold);
 
 /// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
 /// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
 /// page from `pageLow` to `pageHigh` shows stays where it was.
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
+                       const HeldCoordinates& viewersHold);
 
 /// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
 std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
@@ -95,14 +99,17 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
 struct PlacedPaint {
     /// How the paint may move within its own space; none where it may not.
     std::optional<PaintMoves> moves;
-    /// From the paint's space onto the page, the outermost first, as a transform list has them.
+    /// That put it on the page, the outermost first, as a transform list has them; each may shift it.
     std::span<const AffineMap> maps;
-    /// Of the paint itself, within the innermost of `maps`.
-    AffineMap ownMap{1, 0, 0, 0, 1, 0};
-    /// All of them as one, as viewers read them where they are written as they are.
+    /// From the paint's space onto the page: all of them as one, with the paint's own map.
+    AffineMap paintToPage{1, 0, 0, 0, 1, 0};
+    /// The same, as viewers read it where the maps are written as they are.
     AffineMap written{1, 0, 0, 0, 1, 0};
     /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
     bool hasStops = false;
+    /// Whether a radial gradient may be written anew for this placement, with a centre and radius of its own, rather
+    /// than only under a map of its own.
+    bool mayMoveRings = false;
 };
 
 /// The maps written as they are: viewers hold them.
@@ -144,6 +151,13 @@ using HeldPaintPlan = std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightR
 /// maps; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
 /// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
 /// the page shows, or a radial gradient's space scaled down.
-HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh);
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                            const HeldCoordinates& viewersHold);
+
+/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
+/// within `held`.
+inline double powerOfTwoScaleWithin(double largest, double held) {
+    return std::exp2(std::ceil(std::log2(largest / held)));
+}
 
 }  // namespace plotwerk

@@ -1,5 +1,8 @@
 #include "vector/pdf/pdf_brushes.h"
 
+#include <array>
+#include <variant>
+
 #include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/pdf_paths.h"
@@ -45,12 +48,17 @@ PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {
 /// A point with its y axis turned the other way.
 PointF turnedDown(PointF point) { return {point.x, -point.y}; }
 
-/// `transform`, with the paint moved within what readers hold on a page of `page`.
+/// `transform`, with the paint moved within what readers hold on a page of `page`. A shading or tile is written once
+/// for every placement, so only its map moves.
 std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
                                        const std::optional<PaintMoves>& moves, Size page) {
-    if (!transform || !moves) return transform;
+    if (!transform) return transform;
     const auto [low, high] = pageBoxOf(page);
-    return heldPaintMap(*transform, *moves, low, high);
+    const std::array maps = {*transform};
+    const PlacedPaint paint{.moves = moves, .maps = maps, .paintToPage = *transform, .written = *transform};
+    const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
+    if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
+    return transform;
 }
 
 /// The gradient of the part of the gradient from `start` to `end` of `table` that the page shows, whose corners `page`
@@ -157,11 +165,11 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
     // Numbers that would run past what readers hold are written in a space scaled up by a power of two, which divides
-    // them exactly.
+    // them exactly. Unlike SVG's, the scale has no cap: it is a whole number in the pattern's matrix, which readers
+    // hold far past 2^15, and a cap there would leave centres beyond about 2^30 written past what they hold.
     const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
-    const double scale = largest > kPDFHeldCoordinates.largest
-                             ? std::exp2(std::ceil(std::log2(largest / kPDFHeldCoordinates.largest)))
-                             : 1;
+    const double held = kPDFHeldCoordinates.largest;
+    const double scale = largest > held ? powerOfTwoScaleWithin(largest, held) : 1;
     const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
     if (scale == 1) {
         entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
@@ -238,7 +246,7 @@ bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& sha
     const PointF centre = ring.start * scale;
     const double radius = ring.ringRadius() * scale;
     const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
-    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
+    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading, kPDFHeldCoordinates)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
     const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);

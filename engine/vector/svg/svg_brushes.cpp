@@ -88,15 +88,20 @@ AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& map
     return withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
 }
 
-/// The maps as they are written, and the server's own transform, as one.
-AffineMap writtenMap(const PaintServer& server, const std::vector<AffineMap>& maps) {
+/// The maps, as they are or as they are written, and the server's own transform, as one.
+AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, bool isWritten) {
     AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : maps) whole = composed(whole, asWritten(server, maps, map));
+    for (const AffineMap& map : maps) whole = composed(whole, isWritten ? asWritten(server, maps, map) : map);
     return composed(whole, server.ownMap);
 }
 
 PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps) {
-    return {server.moves, maps, server.ownMap, writtenMap(server, maps), !server.stops.empty()};
+    return {.moves = server.moves,
+            .maps = maps,
+            .paintToPage = wholeMap(server, maps, false),
+            .written = wholeMap(server, maps, true),
+            .hasStops = !server.stops.empty(),
+            .mayMoveRings = true};
 }
 
 /// Decimals of the one map that places a held paint, and of what it places. Its scale, times the 32,767 pixels of the
@@ -281,7 +286,7 @@ SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
 
 SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
     const PointF pageHigh = {double(writer_.getWidth()), double(writer_.getHeight())};
-    const HeldPaintPlan plan = planHeldPaint(placedPaintOf(server, maps), {0, 0}, pageHigh);
+    const HeldPaintPlan plan = planHeldPaint(placedPaintOf(server, maps), {0, 0}, pageHigh, kSVGHeldCoordinates);
     const SVGId id = nextSVGId();
     if (const auto* part = std::get_if<GradientOnPage>(&plan)) {
         definePartOnPage(server, *part, id);
