@@ -154,8 +154,9 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
     // A PDF shading keeps its end colours, repeating or not.
+    const double reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
     return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"), std::nullopt,
-            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false)};
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false), 1, reach};
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
@@ -178,7 +179,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     }
     entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale, largest};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -242,11 +243,10 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
 bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const {
     // The part is placed in the space of the rings at the size of the page.
     const double scale = geometry_.scale;
+    if (!geometry_.liesBeyondReaders() && holdsPaintMap(shading, kPDFHeldCoordinates)) return false;
     const PaintMoves& ring = *geometry_.moves;
     const PointF centre = ring.start * scale;
     const double radius = ring.ringRadius() * scale;
-    const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
-    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading, kPDFHeldCoordinates)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
     const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);
