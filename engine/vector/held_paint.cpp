@@ -207,8 +207,8 @@ namespace {
 /// moves by whole periods instead, which keep the stops of one.
 constexpr double kMostPeriods = 64;
 
-/// The largest scale down of a radial gradient's space. Viewers that read a paint's map in 16.16 fixed point hold its
-/// entries only up to 2^15, and the map that places the scaled space carries the scale.
+/// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
+/// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
 constexpr double kLargestRingScale = 1 << 15;
 
 /// A radial gradient near the page in its space moves with that space, which then starts at the page's origin.
@@ -254,26 +254,34 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
     return GradientOnPage{composed(whole, translationBy(origin)), std::move(*part)};
 }
 
+/// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
+std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                       const std::optional<LinearGradientSpan>& rings, double held) {
+    const AffineMap& whole = paint.paintToPage;
+    if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+    if (paint.moves->kind != PaintMoves::Kind::Ring || !paint.mayMoveRings || rings || !atOrigin) return std::nullopt;
+    if (std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole, *atOrigin, held)) return *scaled;
+    return std::nullopt;
+}
+
 /// The paint moved as its moves allow, repeating rings as the straight bands they look like far from their centre;
 /// where that leaves its map beyond what viewers hold, what stands for it on the page instead, if anything does.
 HeldPaintPlan movedPaintOf(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
     const AffineMap& whole = paint.paintToPage;
-    const bool isRing = moves.kind == PaintMoves::Kind::Ring;
     std::optional<LinearGradientSpan> rings;
     // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
-    if (isRing && moves.isPeriodic) rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
+        rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    }
     const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh, viewersHold);
     if (!holdsPaintMap(map, viewersHold)) {
-        if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
-        const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
-        if (isRing && paint.mayMoveRings && !rings && atOrigin) {
-            const std::optional<ScaledRing> scaled =
-                scaledRingOf(moves, whole, *atOrigin, viewersHold.largestPaintShift);
-            if (scaled) return *scaled;
-        }
+        std::optional<HeldPaintPlan> standIn =
+            standInOf(paint, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
+        if (standIn) return std::move(*standIn);
     }
     if (rings) return StraightRings{map, *rings};
     return MovedPaint{map};
