@@ -255,9 +255,8 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
 }
 
 /// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
-std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
-                                       const std::optional<LinearGradientSpan>& rings, double held) {
-    const AffineMap& whole = paint.paintToPage;
+std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
+                                       PointF pageHigh, const std::optional<LinearGradientSpan>& rings, double held) {
     if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
     const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
     if (paint.moves->kind != PaintMoves::Kind::Ring || !paint.mayMoveRings || rings || !atOrigin) return std::nullopt;
@@ -267,10 +266,9 @@ std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, PointF pageLow,
 
 /// The paint moved as its moves allow, repeating rings as the straight bands they look like far from their centre;
 /// where that leaves its map beyond what viewers hold, what stands for it on the page instead, if anything does.
-HeldPaintPlan movedPaintOf(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
-    const AffineMap& whole = paint.paintToPage;
     std::optional<LinearGradientSpan> rings;
     // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
     if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
@@ -280,7 +278,7 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, PointF pageLow, PointF page
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh, viewersHold);
     if (!holdsPaintMap(map, viewersHold)) {
         std::optional<HeldPaintPlan> standIn =
-            standInOf(paint, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
+            standInOf(paint, whole, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
         if (standIn) return std::move(*standIn);
     }
     if (rings) return StraightRings{map, *rings};
@@ -293,15 +291,15 @@ HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pag
                             const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     if (!paint.moves || std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
+    const PaintToPage whole = paint.toPage();
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
-    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(paint.written, pageLow, pageHigh, viewersHold))
+    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold))
         return PaintAsItIs{};
     if (paint.mayMoveRings) {
-        const std::optional<MovedRing> ring =
-            ringNearPage(*paint.moves, paint.paintToPage, viewersHold.largestPaintShift);
+        const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, viewersHold.largestPaintShift);
         if (ring) return *ring;
     }
-    return movedPaintOf(paint, pageLow, pageHigh, viewersHold);
+    return movedPaintOf(paint, whole.exact, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <span>
 #include <variant>
@@ -95,16 +96,20 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
 std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
                                                     PointF pageLow, PointF pageHigh);
 
+/// A map from a paint's space onto the page: exactly, and as viewers read it where its maps are written as they are.
+struct PaintToPage {
+    AffineMap exact;
+    AffineMap written;
+};
+
 /// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
 struct PlacedPaint {
     /// How the paint may move within its own space; none where it may not.
     std::optional<PaintMoves> moves;
     /// That put it on the page, the outermost first, as a transform list has them; each may shift it.
     std::span<const AffineMap> maps;
-    /// From the paint's space onto the page: all of them as one, with the paint's own map.
-    AffineMap paintToPage{1, 0, 0, 0, 1, 0};
-    /// The same, as viewers read it where the maps are written as they are.
-    AffineMap written{1, 0, 0, 0, 1, 0};
+    /// All of them as one, with the paint's own map, worked out only for a paint that one of them shifts too far.
+    std::function<PaintToPage()> toPage;
     /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
     bool hasStops = false;
     /// Whether a radial gradient may be written anew for this placement, with a centre and radius of its own, rather

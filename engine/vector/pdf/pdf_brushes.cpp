@@ -55,7 +55,9 @@ std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform
     if (!transform) return transform;
     const auto [low, high] = pageBoxOf(page);
     const std::array maps = {*transform};
-    const PlacedPaint paint{.moves = moves, .maps = maps, .paintToPage = *transform, .written = *transform};
+    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = [&transform] {
+                                return PaintToPage{*transform, *transform};
+                            }};
     const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
     if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
     return transform;

@@ -98,8 +98,10 @@ AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps
 PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps) {
     return {.moves = server.moves,
             .maps = maps,
-            .paintToPage = wholeMap(server, maps, false),
-            .written = wholeMap(server, maps, true),
+            .toPage =
+                [&server, &maps] {
+                    return PaintToPage{wholeMap(server, maps, false), wholeMap(server, maps, true)};
+                },
             .hasStops = !server.stops.empty(),
             .mayMoveRings = true};
 }
