@@ -18,18 +18,49 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 constexpr int kNoArea = -1;
 constexpr int kMostAreasToScan = 200;
 
-/// The value of the first attribute whose name ends in `name`, quoted or not; empty without one.
-std::string_view attributeOf(std::string_view area, std::string_view name) {
-    std::size_t equals = area.find('=', name.size());
-    while (equals != kNotFound && !endsWithIgnoringCase(area.substr(0, equals), name)) {
-        equals = area.find('=', equals + 1);
-    }
-    if (equals == kNotFound) return {};
+// What HTML counts as white space in a tag, what it skips between attributes, and what ends a tag's or attribute's
+// name.
+constexpr std::string_view kTagSpace = " \t\n\f\r";
+constexpr std::string_view kBetweenAttributes = " \t\n\f\r/";
+constexpr std::string_view kEndOfName = " \t\n\f\r/=";
 
-    std::string_view value = area.substr(equals + 1);
-    const char end = value.starts_with('\'') || value.starts_with('"') ? value.front() : ' ';
-    if (end != ' ') value.remove_prefix(1);
-    return value.substr(0, value.find(end));
+std::string_view skipAll(std::string_view text, std::string_view skipped) {
+    return text.substr(std::min(text.find_first_not_of(skipped), text.size()));
+}
+
+/// Takes a value from the front of `rest`: up to its closing quote, or to the end without one; unquoted, up to white
+/// space.
+std::string_view takeValue(std::string_view& rest) {
+    const bool isQuoted = rest.starts_with('\'') || rest.starts_with('"');
+    const std::size_t start = isQuoted ? 1 : 0;
+    const std::size_t end =
+        std::min(isQuoted ? rest.find(rest.front(), start) : rest.find_first_of(kTagSpace), rest.size());
+    const std::string_view value = rest.substr(start, end - start);
+    rest.remove_prefix(std::min(end + start, rest.size()));
+    return value;
+}
+
+/// The value of the area's attribute `name`, read as HTML reads a start tag: a name begins after the tag's name, white
+/// space, a "/" or a quoted value, never inside a value, and may have white space around its "=". The first of two
+/// attributes of one name counts. Empty without one, and for a piece of text without a tag.
+std::string_view attributeOf(std::string_view area, std::string_view name) {
+    const std::size_t open = area.find('<');
+    if (open == kNotFound) return {};
+    std::string_view rest = area.substr(open + 1);
+    rest.remove_prefix(std::min(rest.find_first_of(kBetweenAttributes), rest.size()));  // The tag's own name.
+    while (!(rest = skipAll(rest, kBetweenAttributes)).empty()) {
+        // A name may begin with "=", and ends before the next.
+        const std::size_t nameEnd = std::min(rest.find_first_of(kEndOfName, 1), rest.size());
+        const std::string_view key = rest.substr(0, nameEnd);
+        rest = skipAll(rest.substr(nameEnd), kTagSpace);
+        std::string_view value;
+        if (rest.starts_with('=')) {
+            rest = skipAll(rest.substr(1), kTagSpace);
+            value = takeValue(rest);
+        }
+        if (equalsIgnoringCase(key, name)) return value;
+    }
+    return {};
 }
 
 /// Every character after the sign counts as a digit, and the number wraps around.
