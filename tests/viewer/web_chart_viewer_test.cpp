@@ -125,7 +125,8 @@ TEST_F(WebViewer, TheElementIdNamesTheChartModelAndWritesNoScript) {
                                "a\"]=1;alert(1);//",
                                "c-->alert(1)<!--",
                                "1st",
-                               "a\\b\n\xE2\x80\xA8c",
+                               "a\\b\n\xE2\x80\xA8"
+                               "c",
                                ""};
     for (const std::string& id : ids) {
         SCOPED_TRACE(testing::PrintToString(id));
