@@ -125,8 +125,7 @@ TEST_F(WebViewer, TheElementIdNamesTheChartModelAndWritesNoScript) {
                                "a\"]=1;alert(1);//",
                                "c-->alert(1)<!--",
                                "1st",
-                               "a\\b\n\xE2\x80\xA8"
-                               "c",
+                               "a\\b\n\xE2\x80\xA8\x63",
                                ""};
     for (const std::string& id : ids) {
         SCOPED_TRACE(testing::PrintToString(id));
