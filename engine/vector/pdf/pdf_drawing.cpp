@@ -39,6 +39,15 @@ void writeGroupClip(PDFText& clip, std::span<const PathEdge> outline, const Page
     }
 }
 
+/// Writes the outline of a path, cut to the reach as `cut` holds, or whole where it is null.
+void writeOutline(PDFText& path, std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut) {
+    if (cut) {
+        writeRunsPath(path, *cut, isClosed);
+    } else {
+        writeShapePath(path, edges, isClosed);
+    }
+}
+
 }  // namespace
 
 PDFText& DrawPDFImpl::startShape() {
@@ -96,26 +105,14 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     const PageReach reach = pageReach();
     const StrokePlan plan =
         planPathStroke({edges, isClosed, writesFarOut(edges, reach)}, dashPeriodOf(strokeColor), reach);
-    if (std::holds_alternative<WholeStroke>(plan)) {
-        writeShapePath(path, edges, isClosed);
-        content_.append(paintShape(strokeColor, fillColor));
-        return;
-    }
-    const auto* dashed = std::get_if<DashedStroke>(&plan);
-    const CutRuns* outline = cutOutlineOf(plan);
-    if (outline && outline->empty()) {
+    const CutRuns* cut = cutOutlineOf(plan);
+    if (cut && cut->empty()) {
         // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted over.
         path.clear();
         return;
     }
-    const auto writeOutline = [&](PDFText& out) {
-        if (outline) {
-            writeRunsPath(out, *outline, isClosed);
-        } else {
-            writeShapePath(out, edges, isClosed);
-        }
-    };
-    writeOutline(path);
+    writeOutline(path, edges, isClosed, cut);
+    const auto* dashed = std::get_if<DashedStroke>(&plan);
     if (!dashed) {
         content_.append(paintShape(strokeColor, fillColor));
         return;
@@ -123,7 +120,7 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     // The runs take the path over, which is then the outline's again, for what paints it over.
     if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
     paintDashedRuns(dashed->runs, strokeColor, 1, join);
-    writeOutline(writeJoin(path.clear(), join));
+    writeOutline(writeJoin(path.clear(), join), edges, isClosed, cut);
 }
 
 void DrawPDFImpl::paintOver(int fillColor) {

@@ -59,6 +59,15 @@ SVGElementWriter& writeDashOffset(SVGElementWriter& shape, double lengthBefore, 
     return offset > 0 ? shape.number("stroke-dashoffset", offset) : shape;
 }
 
+/// The outline of a box, which starts its dash pattern where viewers start that of the "rect" it stands for.
+std::vector<PathEdge> rectOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period) {
+    std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
+    // Viewers dash a rect from the left end of its top side.
+    if (period > 0 && radii.allEqual())
+        std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
+    return outline;
+}
+
 }  // namespace
 
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
@@ -175,20 +184,17 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
     const auto* box = std::get_if<BoxCorners>(&plan);
-    if (!box || isFarRoundedRect) {
-        std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
-        // Viewers dash a rect from the left end of its top side.
-        if (period > 0 && radii.allEqual())
-            std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
-        return paintPath(outline, true, strokeColor, fillColor, LineJoin::Miter);
-    }
+    if (!box || isFarRoundedRect)
+        return paintPath(rectOutline(topLeft, bottomRight, radii, period), true, strokeColor, fillColor,
+                         LineJoin::Miter);
+    const auto [shownTopLeft, shownBottomRight] = *box;
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
-        shape.box(box->topLeft.x, box->topLeft.y, box->bottomRight.x - box->topLeft.x,
-                  box->bottomRight.y - box->topLeft.y);
+        const PointF extent = shownBottomRight - shownTopLeft;
+        shape.box(shownTopLeft.x, shownTopLeft.y, extent.x, extent.y);
         if (radii.topLeft > 0) shape.integer("rx", radii.topLeft);
     } else {
-        writeRoundedRectData(shape, box->topLeft, box->bottomRight, radii);
+        writeRoundedRectData(shape, shownTopLeft, shownBottomRight, radii);
     }
     shape.empty();
     paintShape(strokeColor, fillColor);
