@@ -466,7 +466,7 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
     edges.reserve(2 * corners.size());
     PointF pen = corners.back().to;
     for (const BoxCorner& corner : corners) {
-        edges.push_back({pen, corner.from});
+        edges.push_back({.from = pen, .to = corner.from});
         if (corner.radius > 0) edges.push_back({.from = corner.from, .to = corner.to, .arc = corner.arc()});
         pen = corner.to;
     }
