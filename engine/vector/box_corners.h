@@ -48,7 +48,24 @@ struct BoxCorner {
     }
 };
 
+/// The corner at `place` of the box from `topLeft` to `bottomRight`. Where the circle touches a side, one coordinate
+/// is the side's and the other the centre's: taking each as it is keeps the sides exactly where the box has them.
+constexpr BoxCorner cornerAt(const CornerPlace& place, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
+    const int radius = radii.*place.radius;
+    const double r = radius;
+    const PointF corner{place.inwardX > 0 ? topLeft.x : bottomRight.x, place.inwardY > 0 ? topLeft.y : bottomRight.y};
+    const PointF centre{corner.x + place.inwardX * r, corner.y + place.inwardY * r};
+    // A bearing of 90 or 270 points along the x axis, to where the circle touches an upright side.
+    const auto touchAt = [&](double bearing) {
+        return bearing == 90 || bearing == 270 ? PointF{corner.x, centre.y} : PointF{centre.x, corner.y};
+    };
+    return {radius, centre, touchAt(place.startBearing), touchAt(place.startBearing + 90), place.startBearing};
+}
+
 /// The corners of the box from `topLeft` to `bottomRight`, in the order of `kBoxCornerPlaces`.
-std::array<BoxCorner, 4> boxCornersOf(PointF topLeft, PointF bottomRight, const CornerRadii& radii);
+constexpr std::array<BoxCorner, 4> boxCornersOf(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
+    const auto at = [&](int i) { return cornerAt(kBoxCornerPlaces[i], topLeft, bottomRight, radii); };
+    return {at(0), at(1), at(2), at(3)};
+}
 
 }  // namespace plotwerk
