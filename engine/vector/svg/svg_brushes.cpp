@@ -117,7 +117,6 @@ std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap
 /// for a part that runs across more than a few periods, which moves by whole periods hold instead.
 std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap& whole, PointF pageLow,
                                       PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
-    constexpr double kMostPeriods = 64;
     const PaintMoves& moves = *server.moves;
     if (server.stops.empty() || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
@@ -328,8 +327,8 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
     const SVGId id = nextSVGId();
     if (held && held->part) {
         // The part has stops of its own, in the colours of the stand-in that `paint` is.
-        std::vector<SVGStop> stops =
-            stopsBetween(server.stops, held->part->from, held->part->to, server.moves->isPeriodic);
+        std::vector<SVGStop> stops = stopsBetween(server.stops, held->part->from, held->part->to,
+                                                  server.moves->isPeriodic ? Spread::Repeat : Spread::Pad);
         for (SVGStop& stop : stops) {
             if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
             if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
