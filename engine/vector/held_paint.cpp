@@ -203,10 +203,6 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
 
 namespace {
 
-/// A part of a repeating gradient has stops for each period it spans, so one across more than this many is held by
-/// moves by whole periods instead, which keep the stops of one.
-constexpr double kMostPeriods = 64;
-
 /// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
 /// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
 constexpr double kLargestRingScale = 1 << 15;

@@ -102,6 +102,10 @@ struct PaintToPage {
     AffineMap written;
 };
 
+/// The most lengths of a repeating gradient that a part of it, as far pages hold it, runs across. A part has stops for
+/// each period it spans, so further out a page holds its paint by moving it whole periods, which keep the stops of one.
+inline constexpr double kMostPeriods = 64;
+
 /// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
 struct PlacedPaint {
     /// How the paint may move within its own space; none where it may not.

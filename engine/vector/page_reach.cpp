@@ -10,6 +10,7 @@
 
 #include "base/numeric.h"
 #include "draw/line_obj.h"
+#include "vector/box_corners.h"
 #include "vector/glyph_runs.h"
 
 namespace plotwerk {
@@ -460,26 +461,15 @@ std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool i
 }
 
 std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    const auto [x1, y1] = topLeft;
-    const auto [x2, y2] = bottomRight;
-    const auto [r1, r2, r3, r4] = radii;
+    const std::array<BoxCorner, 4> corners = boxCornersOf(topLeft, bottomRight, radii);
     std::vector<PathEdge> edges;
-    edges.reserve(8);
-    const auto addSide = [&](PointF from, PointF to) { edges.push_back({from, to}); };
-    const auto addCorner = [&](PointF centre, double radius, double bearing, PointF to) {
-        if (radius <= 0) return;
-        const PointF from = edges.back().to;
-        edges.push_back({.from = from, .to = to, .arc = PathArc{centre, radius, radius, bearing, bearing + 90}});
-    };
-
-    addSide({x1, y2 - r4}, {x1, y1 + r1});
-    addCorner({x1 + r1, y1 + r1}, r1, 270, {x1 + r1, y1});
-    addSide({x1 + r1, y1}, {x2 - r2, y1});
-    addCorner({x2 - r2, y1 + r2}, r2, 0, {x2, y1 + r2});
-    addSide({x2, y1 + r2}, {x2, y2 - r3});
-    addCorner({x2 - r3, y2 - r3}, r3, 90, {x2 - r3, y2});
-    addSide({x2 - r3, y2}, {x1 + r4, y2});
-    addCorner({x1 + r4, y2 - r4}, r4, 180, {x1, y2 - r4});
+    edges.reserve(2 * corners.size());
+    PointF pen = corners.back().to;
+    for (const BoxCorner& corner : corners) {
+        edges.push_back({.from = pen, .to = corner.from});
+        if (corner.radius > 0) edges.push_back({.from = corner.from, .to = corner.to, .arc = corner.arc()});
+        pen = corner.to;
+    }
     return edges;
 }
 

@@ -170,23 +170,21 @@ AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
             outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
 }
 
-namespace {
-
-/// The colour a fraction `t` of the way from `from` to `to`. A stop that shows nothing takes the colour of the other,
-/// as the document's functions take it, and fades it out.
-int colorBetween(int from, int to, double t) {
-    if (to == kTransparent) to = toColor(rgbOf(colorBits(from)) | 0xFF000000);
-    if (from == kTransparent) from = toColor(rgbOf(colorBits(to)) | 0xFF000000);
+int blendedColor(int from, int to, double share) {
     uint32_t color = 0;
     for (const int shift : {24, 16, 8, 0}) {
         const double a = colorBits(from) >> shift & 0xFF;
         const double b = colorBits(to) >> shift & 0xFF;
-        color |= static_cast<uint32_t>(roundToInt(a + (b - a) * t)) << shift;
+        color |= static_cast<uint32_t>(roundToInt(a + (b - a) * share)) << shift;
     }
     return toColor(color);
 }
 
-}  // namespace
+std::pair<int, int> fadedEnds(int from, int to) {
+    if (isTransparent(to)) to = from | kTransparent;
+    if (isTransparent(from)) from = to | kTransparent;
+    return {from, to};
+}
 
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                bool isPeriodic) {
@@ -223,7 +221,8 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
     const auto colorAt = [&](double t) {
         const auto [low, share] = stopSpanAt(stops, positionOf, t);
-        return colorBetween(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1], share);
+        const auto [from, to] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
+        return blendedColor(from, to, share);
     };
     const double first = part->from;
     const double final = part->to;

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "base/color.h"
@@ -125,6 +126,14 @@ StopSpan stopSpanAt(size_t count, const PositionOf& positionOf, double position)
     const double share = to > from ? std::clamp((position - from) / (to - from), 0.0, 1.0) : position >= to ? 1 : 0;
     return {next - 1, share};
 }
+
+/// The colour `share` of the way from `from` to `to`, each of its four levels blended straight and rounded, as viewers
+/// blend a document's gradient between two stops. Colours that carry other levels in their channels blend as well.
+int blendedColor(int from, int to, double share);
+
+/// The colours at the ends of a segment between two stops. `kTransparent` takes the colour of the other end, faded out,
+/// as documents' functions blend it; as black it would darken that end.
+std::pair<int, int> fadedEnds(int from, int to);
 
 /// Where `position` of a gradient lies on the part of it from `start` to `end`, from 0 to `kLastPartPosition`.
 inline int positionOnPart(double position, double start, double end) {

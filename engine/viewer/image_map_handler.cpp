@@ -1,6 +1,7 @@
 #include "viewer/image_map_handler.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
@@ -18,18 +19,78 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 constexpr int kNoArea = -1;
 constexpr int kMostAreasToScan = 200;
 
-/// The value of the first attribute whose name ends in `name`, quoted or not; empty without one.
-std::string_view attributeOf(std::string_view area, std::string_view name) {
-    std::size_t equals = area.find('=', name.size());
-    while (equals != kNotFound && !endsWithIgnoringCase(area.substr(0, equals), name)) {
-        equals = area.find('=', equals + 1);
-    }
-    if (equals == kNotFound) return {};
+/// What a byte is to a tag: white space as HTML counts it, the "/" that it skips between attributes, or "=".
+enum TagByte : uint8_t { kTagSpace = 1, kTagSlash = 2, kTagEquals = 4 };
 
-    std::string_view value = area.substr(equals + 1);
-    const char end = value.starts_with('\'') || value.starts_with('"') ? value.front() : ' ';
-    if (end != ' ') value.remove_prefix(1);
-    return value.substr(0, value.find(end));
+constexpr std::array<uint8_t, 256> kTagBytes = [] {
+    std::array<uint8_t, 256> kinds{};
+    for (const char space : {' ', '\t', '\n', '\f', '\r'}) kinds[static_cast<unsigned char>(space)] = kTagSpace;
+    kinds['/'] = kTagSlash;
+    kinds['='] = kTagEquals;
+    return kinds;
+}();
+
+/// Reads a tag byte by byte; a table lookup keeps this as fast as a search, which matters in maps of many areas.
+class TagReader {
+public:
+    explicit TagReader(std::string_view tag) : tag_(tag) {}
+
+    bool atEnd() const { return at_ == tag_.size(); }
+    bool skipIf(char c) {
+        const bool isThere = !atEnd() && tag_[at_] == c;
+        at_ += isThere;
+        return isThere;
+    }
+    void skipWhile(uint8_t kinds) {
+        while (!atEnd() && (kindOf(tag_[at_]) & kinds)) ++at_;
+    }
+    /// From `from` bytes on, up to a byte of those kinds.
+    std::string_view takeUntil(uint8_t kinds, std::size_t from = 0) {
+        const std::size_t start = at_;
+        at_ = std::min(at_ + from, tag_.size());
+        while (!atEnd() && !(kindOf(tag_[at_]) & kinds)) ++at_;
+        return tag_.substr(start, at_ - start);
+    }
+    /// Up to the closing quote, or to the end without one; unquoted, up to white space.
+    std::string_view takeValue() {
+        if (atEnd() || (tag_[at_] != '\'' && tag_[at_] != '"')) return takeUntil(kTagSpace);
+        const std::size_t start = at_ + 1;
+        const std::size_t end = std::min(tag_.find(tag_[at_], start), tag_.size());
+        at_ = std::min(end + 1, tag_.size());
+        return tag_.substr(start, end - start);
+    }
+
+private:
+    static uint8_t kindOf(char c) { return kTagBytes[static_cast<unsigned char>(c)]; }
+
+    std::string_view tag_;
+    std::size_t at_ = 0;
+};
+
+/// The value of the area's attribute `name`, read as HTML reads a start tag: a name begins after the tag's name, white
+/// space, a "/" or a quoted value, never inside a value, and may have white space around its "=". The first of two
+/// attributes of one name counts. Empty without one, and for a piece of text without a tag.
+std::string_view attributeOf(std::string_view area, std::string_view name) {
+    TagReader tag(area);
+    tag.skipWhile(kTagSpace);  // Areas follow each other on lines of their own.
+    if (!tag.skipIf('<')) {
+        const std::size_t open = area.find('<');
+        if (open == kNotFound) return {};
+        tag = TagReader(area.substr(open + 1));
+    }
+    tag.takeUntil(kTagSpace | kTagSlash);  // The tag's own name.
+    while (true) {
+        tag.skipWhile(kTagSpace | kTagSlash);
+        if (tag.atEnd()) return {};
+        const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals, 1);  // It may begin with "=".
+        tag.skipWhile(kTagSpace);
+        std::string_view value;
+        if (tag.skipIf('=')) {
+            tag.skipWhile(kTagSpace);
+            value = tag.takeValue();
+        }
+        if (equalsIgnoringCase(key, name)) return value;
+    }
 }
 
 /// Every character after the sign counts as a digit, and the number wraps around.

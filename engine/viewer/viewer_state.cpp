@@ -1,9 +1,12 @@
 #include "viewer/viewer_state.h"
 
+#include <algorithm>
 #include <cmath>
+#include <span>
 
 #include "base/number_text.h"
 #include "base/strings.h"
+#include "text/format/escaping.h"
 #include "viewer/chart_metrics.h"
 
 namespace plotwerk {
@@ -18,6 +21,40 @@ constexpr int kNamedSectionId = 24;
 constexpr int kRequestOnlyId = 25;
 
 constexpr int kNumberDigits = 20;
+
+// A record cannot hold the separators, nor carriage returns and line feeds, which a browser's form post turns into
+// pairs of both. The escape byte and two hexadecimal digits stand for them and for the escape byte itself, and in names
+// for the "*" that ends a name. Texts without these bytes are written as they are. An escape byte that begins no such
+// escape, as in states written before records had escapes, reads as it stands.
+constexpr char kRecordEscape = '\x1A';
+// Octal, since a hexadecimal escape would take in the digits that follow.
+constexpr CharEscape kRecordEscapes[] = {{kNumberedSeparator, "\0321E"},
+                                         {kNamedSeparator, "\0321F"},
+                                         {'\r', "\0320D"},
+                                         {'\n', "\0320A"},
+                                         {kRecordEscape, "\0321A"},
+                                         {'*', "\0322A"}};
+constexpr std::span<const CharEscape> kNameEscapes = kRecordEscapes;
+constexpr std::span<const CharEscape> kValueEscapes = kNameEscapes.first(std::size(kRecordEscapes) - 1);
+constexpr std::size_t kEscapeLength = 3;
+
+std::string unescapedRecordText(std::string_view text) {
+    std::string out;
+    std::size_t copied = 0;
+    std::size_t at = 0;
+    while ((at = text.find(kRecordEscape, at)) != std::string_view::npos) {
+        const std::string_view escape = text.substr(at, kEscapeLength);
+        const auto found = std::find_if(kNameEscapes.begin(), kNameEscapes.end(),
+                                        [escape](const CharEscape& e) { return e.replacement == escape; });
+        if (found == kNameEscapes.end()) {
+            ++at;
+            continue;
+        }
+        out.append(text, copied, at - copied).append(1, found->character);
+        copied = at += kEscapeLength;
+    }
+    return out.append(text, copied);
+}
 
 bool isPrivate(std::string_view name) { return name.starts_with(':'); }
 
@@ -78,9 +115,9 @@ void ViewerState::decodeRecord(std::string_view record) {
 
     if (isPrivate(name) || leadingInteger(name) == kBrowserOnlyId || value == "*") return;
     if (value.starts_with('*')) {
-        attributes_.emplace(name, AttrValue{kNoValue, std::string(value.substr(1))});
+        attributes_.emplace(unescapedRecordText(name), AttrValue{kNoValue, unescapedRecordText(value.substr(1))});
     } else if (const double number = nqv::atofCLocale(std::string(value).c_str()); std::isfinite(number)) {
-        attributes_.emplace(name, AttrValue{number});
+        attributes_.emplace(unescapedRecordText(name), AttrValue{number});
     }
 }
 
@@ -102,7 +139,8 @@ int ViewerState::encodeState(std::string& out, bool numericPass, Escape escape) 
     for (auto& [name, value] : attributes_) {
         if (isPrivate(name) || isAsciiDigit(name.front()) != numericPass || value.asText().empty()) continue;
         if (count++ > 0) out += numericPass ? kNumberedSeparator : kNamedSeparator;
-        out += escape(name) + (isNoValue(value.number) ? "**" : "*") + escape(value.text);
+        out += escape(escapeCharacters(name, kNameEscapes)) + (isNoValue(value.number) ? "**" : "*") +
+               escape(escapeCharacters(value.text, kValueEscapes));
     }
     return count;
 }

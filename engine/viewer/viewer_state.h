@@ -9,7 +9,8 @@
 namespace plotwerk {
 
 /// The attributes of a web viewer, and the text in which they travel: records of the form name*number or name**text,
-/// first those with numbered names, then after "24**" the others.
+/// first those with numbered names, then after "24**" the others. Names and texts carry the bytes that would break a
+/// record or a form post, and the escape byte 0x1A, as that byte and two hexadecimal digits.
 ///
 /// No number in the table is NaN or infinite: such a value changes nothing, and a text that reads as one is no number.
 class ViewerState {

@@ -14,12 +14,11 @@
 namespace plotwerk {
 namespace {
 
-constexpr CharEscape kStateInField[] = {{'&', "&amp;"}, {'\'', "&#39;"}};
+// Hidden fields stand in single-quoted attributes, where the HTML parser reads a raw carriage return as a line feed.
+constexpr CharEscape kStateInField[] = {{'&', "&amp;"}, {'\'', "&#39;"}, {'\r', "&#13;"}};
 constexpr CharEscape kLinkInAttribute[] = {{'\'', "%27"}};
 // The call-back address comes from the request, whose query may hold what reads as a character reference.
-constexpr CharEscape kCallBackInField[] = {{'\'', "%27"}, {'&', "&amp;"}};
-// The HTML parser reads a raw carriage return as a line feed.
-constexpr CharEscape kHiddenFieldEscapes[] = {{'\r', "&#13;"}};
+constexpr CharEscape kCallBackInField[] = {{'\'', "%27"}, {'&', "&amp;"}, {'\r', "&#13;"}};
 // The element id stands in single-quoted attributes, and the browser reads it back as the same text.
 constexpr CharEscape kIdInAttribute[] = {{'&', "&amp;"}, {'\'', "&#39;"}, {'\r', "&#13;"}};
 
@@ -179,8 +178,7 @@ const char* WebChartViewerImpl::renderHTML(const char* url, const char* query, c
 
 void WebChartViewerImpl::writeHiddenField(std::string_view nameEnding, std::string_view value) {
     const std::string name = escapeCharacters(attribute(":id"), kIdInAttribute).append(nameEnding);
-    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='"
-         << escapeCharacters(value, kHiddenFieldEscapes) << "' />";
+    out_ << "<input type='hidden' id='" << name << "' name='" << name << "' value='" << value << "' />";
 }
 
 void WebChartViewerImpl::writeImage(std::string_view extraAttrs) {

@@ -41,7 +41,8 @@ TEST(ImageMap, JoinsLinksAndQueries) {
 TEST(ImageMap, DecodesCharacterReferencesOnce) {
     const char* cases[][2] = {{"A&#233;&#8364;&#128512;B", "Aé€😀B"},
                               {"&#38;#39; &#39", "&#39; &#39"},
-                              {"&#2147483647;&#2147483648;", "\xFD\xBF\xBF\xBF\xBF\xBF\xFF\xBD"}};
+                              // Beyond Unicode.
+                              {"&#2147483647;&#2147483648;", "\uFFFD\uFFFD"}};
     for (const auto& [encoded, decoded] : cases) {
         std::string text = encoded;
         EXPECT_EQ(decodeNumericCharRefs(text), decoded);

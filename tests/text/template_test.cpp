@@ -144,7 +144,7 @@ TEST(Template, ScriptValuesReadBackAsTheSameText) {
         }
     }
     const std::string withNul("a\0b", 3);  // No template value holds one, but the escaping does not rely on that.
-    script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, false) + "')") +
+    script += "check('NUL', " + test::scriptTextOf("go('" + escapeForScript(withNul, ScriptIn::kScript) + "')") +
               ", inScript((s) => s), " + test::scriptTextOf(withNul) + ");\n";
     EXPECT_EQ(test::runScript(script), "");
 }

@@ -10,6 +10,7 @@
 #include <random>
 #include <span>
 #include <string_view>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "support/outputs.h"
 #include "vector/path.h"
 #include "vector/svg/element_writer.h"
+#include "vector/svg/svg_gradients.h"
 #include "writer_support.h"
 
 namespace plotwerk::test {
@@ -513,6 +515,34 @@ double attributeOf(std::string_view text, std::string_view name) {
         std::from_chars(first, text.data() + text.size(), value);
     }
     return value;
+}
+
+// A part of a repeating gradient shows what the same part moved by whole periods does, however far out it lies. From
+// 2^53 on a double steps by two or more, where counting the periods in doubles stood still.
+TEST(SvgGradientParts, FarRepeatingPartsShowWhatTheNearOnesDo) {
+    const std::vector<SVGStop> stops = gradientStops(std::vector<int>{0, 0xFF0000, 64, 0x4000FF00, 256, 0x0000FF});
+    const struct {
+        double from, to;
+        double nearFrom, nearTo;
+    } parts[] = {
+        {0x1p53 + 4, 0x1p53 + 6, 0, 2},
+        {-0x1p53 - 8, -0x1p53 - 6, 0, 2},
+        {0x1p58, 0x1p58 + 64, 0, 64},
+        {-0x1p52 + 0.5, -0x1p52 + 2.5, 0.5, 2.5},
+    };
+    const auto fields = [](const std::vector<SVGStop>& part) {
+        std::vector<std::tuple<double, int, double>> values;
+        for (const SVGStop& stop : part) values.emplace_back(stop.percent, stop.rgb, stop.opacity);
+        return values;
+    };
+    for (const auto& part : parts) {
+        const std::vector<SVGStop> near = stopsBetween(stops, part.nearFrom, part.nearTo, Spread::Repeat);
+        ASSERT_FALSE(near.empty());
+        EXPECT_EQ(fields(stopsBetween(stops, part.from, part.to, Spread::Repeat)), fields(near)) << part.from;
+    }
+    // Far pages hold their paint by whole periods before their parts run across more than a few.
+    EXPECT_EQ(stopsBetween(stops, 0.5, 0.5 + kMostPeriods, Spread::Repeat).back().percent, 100);
+    EXPECT_TRUE(stopsBetween(stops, 0.5, 1e300, Spread::Repeat).empty());
 }
 
 // The raster starts each period of a repeating gradient over on a pixel centre. A viewer that reads the document in

@@ -77,6 +77,50 @@ TEST(ImageMapHandler, DecodesTheFieldsOfTheLink) {
     EXPECT_EQ(handler->getValue(static_cast<const char*>(nullptr)), nullptr);
 }
 
+TEST(ImageMapHandler, ReadsAnAttributeOnlyWhereOneBegins) {
+    const struct {
+        const char* area;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"<area coords=0,0,9 title='y href=evil.html?xLabel=pwn'",
+         {"path=", "coords=0,0,9", "title=y href=evil.html?xLabel=pwn"}},
+        {"<area alt='coords=5,5,1' coords=\"0,0,9\" data-title=no", {"path=", "coords=0,0,9", "title="}},
+        {"<area title=\"a\"href='b.html?x=1'coords=0,0,9", {"path=b.html", "x=1", "coords=0,0,9", "title=a"}},
+        {"\n<area\fcoords = 0,0,9\thref=\n'c.html' /", {"path=c.html", "coords=0,0,9", "title="}},
+        {"<area coords=0,0,9 title=first TITLE=second", {"path=", "coords=0,0,9", "title=first"}},
+        {"<area coords=0,0,9 title='to the end", {"path=", "coords=0,0,9", "title=to the end"}},
+    };
+    for (const auto& c : cases) {
+        const auto handler = parse(std::string(c.area) + '>');
+        ASSERT_EQ(handler->getHotSpot(1, 1), 1) << c.area;
+        EXPECT_EQ(fieldsOf(*handler), c.fields) << c.area;
+    }
+    EXPECT_EQ(parse("coords=0,0,9>")->getHotSpot(1, 1), 0) << "text outside a tag has no attributes";
+}
+
+TEST(ImageMapHandler, DecodesOnlyWholeNumericReferencesWithinUnicode) {
+    const struct {
+        const char* title;
+        const char* decoded;
+    } cases[] = {
+        {"&#233;&#xE9;&#Xe9;&#00065;", "\u00e9\u00e9\u00e9A"},
+        {"&#x10FFFF;&#128;", "\U0010FFFF\u0080"},
+        {"x&#4294967335;y", "x\uFFFDy"},
+        {"&#1114112;&#x110000;&#0;&#xD800;&#57343;&#x0000000000000041;", "\uFFFD\uFFFD\uFFFD\uFFFD\uFFFDA"},
+        {"Q&#A; answers", "Q&#A; answers"},
+        {"&#; &#x; &#xG; &#65 &#65x; &#", "&#; &#x; &#xG; &#65 &#65x; &#"},
+        {"&#&#65;&amp;&lt;", "&#A&amp;&lt;"},
+    };
+    for (const auto& c : cases) {
+        const auto handler = parse(std::string("<area coords=0,0,9 title=\"") + c.title + "\">");
+        ASSERT_EQ(handler->getHotSpot(1, 1), 1);
+        EXPECT_STREQ(handler->getValue("title"), c.decoded) << c.title;
+    }
+    const auto handler = parse("<area coords=0,0,9 href='a.html?x=1&#4294967335;y&b=&#39;'>");
+    ASSERT_EQ(handler->getHotSpot(1, 1), 1);
+    EXPECT_THAT(fieldsOf(*handler), ElementsAre("path=a.html", "x=1\uFFFDy", "b='", "coords=0,0,9", "title="));
+}
+
 TEST(ImageMapHandler, PrefersTheLastHitOnlyInALargeMap) {
     for (const int areas : {200, 201}) {
         const auto handler = parse("<area coords=0,0,5,5><area coords=0,0,9,9>" + std::string(areas - 2, '>'));

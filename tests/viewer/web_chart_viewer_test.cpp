@@ -40,6 +40,13 @@ protected:
             .output;
     }
 
+    /// The state as a form posts it: the browser writes each line break in a value as a carriage return and a line
+    /// feed.
+    std::string postedState() {
+        const std::string lineFeeds = replaceString(field("c_VelkaroViewerState").c_str(), "\r\n", "\n");
+        return replaceString(replaceString(lineFeeds.c_str(), "\r", "\n").c_str(), "\n", "\r\n");
+    }
+
     Owned<WebChartViewer> viewer_{WebChartViewer::create()};
 };
 
@@ -118,7 +125,7 @@ TEST_F(WebViewer, TheElementIdNamesTheChartModelAndWritesNoScript) {
                                "a\"]=1;alert(1);//",
                                "c-->alert(1)<!--",
                                "1st",
-                               "a\\b\n\xE2\x80\xA8c",
+                               "a\\b\n\xE2\x80\xA8\x63",
                                ""};
     for (const std::string& id : ids) {
         SCOPED_TRACE(testing::PrintToString(id));
@@ -170,7 +177,7 @@ TEST_F(WebViewer, StateSurvivesTheTripThroughTheBrowser) {
 
     const Owned<WebChartViewer> next(WebChartViewer::create());
     next->putAttrF("stale", 1);
-    next->putAttrS(":state", field("c_VelkaroViewerState").c_str());
+    next->putAttrS(":state", postedState().c_str());
     EXPECT_EQ(next->getAttrF("6", -1), 0.1);
     EXPECT_STREQ(next->getAttrS("2", ""), "400");
     EXPECT_STREQ(next->getAttrS("note's", ""), "R&D's \"x\"");
@@ -313,12 +320,66 @@ TEST_F(WebViewer, HiddenFieldsReadBackAsTheSameText) {
         SCOPED_TRACE(testing::PrintToString(text));
         viewer_->putAttrS(":state", ("4*0.5\03624**note**" + text + "\037" + text + "**x").c_str());
         const Owned<WebChartViewer> next(WebChartViewer::create());
-        next->putAttrS(":state", field("c_VelkaroViewerState").c_str());
+        next->putAttrS(":state", postedState().c_str());
         EXPECT_STREQ(next->getAttrS("note", ""), text.c_str());
         EXPECT_STREQ(next->getAttrS(text.c_str(), ""), "x");
         const std::string query = "a=" + text;
         EXPECT_EQ(field("c_callBackURL", query.c_str()),
                   "page?" + replaceString(query.c_str(), "'", "%27") + "&kvLoopBack=1");
+    }
+}
+
+TEST_F(WebViewer, RecordsHoldTheirSeparatorsAndEscapes) {
+    const std::string texts[] = {
+        "x\0364*0.9\0366*0.05", "a\rb\nc\r\nd", "\03724**y**z\037", "\032", "\0321E\0320A\0322a", "a*b**c", "*"};
+    viewer_->putAttrS(":url", "u");
+    viewer_->putAttrS(":map", "m");
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(testing::PrintToString(text));
+        viewer_->putAttrS(":state", "4*0.5");
+        viewer_->putAttrS("note", text.c_str());
+        viewer_->putAttrS(text.c_str(), "x");
+        viewer_->putAttrS(("30" + text).c_str(), text.c_str());
+        const std::string page = viewer_->renderHTML(nullptr, nullptr, nullptr);
+        const std::vector<std::string> script = readInBrowser(viewer_->partialUpdateChart("m", 0), page);
+        for (const std::string& posted : {postedState(), script.empty() ? "" : script[0]}) {
+            const Owned<WebChartViewer> next(WebChartViewer::create());
+            next->putAttrS(":state", posted.c_str());
+            EXPECT_EQ(next->getAttrF("4", -1), 0.5);
+            EXPECT_EQ(next->getAttrF("6", -1), -1);
+            EXPECT_STREQ(next->getAttrS("note", ""), text.c_str());
+            EXPECT_STREQ(next->getAttrS(text.c_str(), ""), "x");
+            EXPECT_STREQ(next->getAttrS(("30" + text).c_str(), ""), text.c_str());
+        }
+    }
+    viewer_->putAttrS(":state", "");
+    viewer_->putAttrS("note", "x\0364*0.9\0366*0.05");
+    viewer_->putAttrS("plain", "R&D's \"x\" %41 a\\b*c\tz \u00e9");
+    EXPECT_EQ(field("c_VelkaroViewerState"),
+              "24**note**x\0321E4*0.9\0321E6*0.05\037plain**R&D's \"x\" %41 a\\b*c\tz \u00e9")
+        << "a text without separators, line breaks or escape bytes keeps its bytes";
+}
+
+TEST_F(WebViewer, ReadsStatesWrittenBeforeRecordsHadEscapes) {
+    // As an earlier version wrote them, and a form posted them with its line breaks as pairs.
+    const struct {
+        const char* posted;
+        std::vector<std::pair<std::string, std::string>> attributes;
+    } cases[] = {
+        {"30**zoom in\0364*0.25\0366*0.5\03624**note**R&D's \"x\" <b> a\\b %41 *c** \u00e9 \035\032 tab\there"
+         "\037x_max*12345678.900000000373\037x_min*-1.4999999999999999321e-07",
+         {{"30", "zoom in"},
+          {"4", "0.25"},
+          {"6", "0.5"},
+          {"note", "R&D's \"x\" <b> a\\b %41 *c** \u00e9 \035\032 tab\there"},
+          {"x_max", "12345678.900000000373"},
+          {"x_min", "-1.4999999999999999321e-07"}}},
+        {"24**k**a\r\nb\r\n\037s**\032z\0321", {{"k", "a\r\nb\r\n"}, {"s", "\032z\0321"}}},
+    };
+    for (const auto& c : cases) {
+        viewer_->putAttrS(":state", c.posted);
+        for (const auto& [name, value] : c.attributes) EXPECT_STREQ(viewer_->getAttrS(name.c_str(), ""), value.c_str());
+        EXPECT_EQ(field("c_VelkaroViewerState").find('\r'), std::string::npos);
     }
 }
 

@@ -173,7 +173,8 @@ BrushPtr makeLinearLighting(BaseColor base, std::span<const int> stops, PointF f
 }
 
 BrushPtr makeRadialLighting(BaseColor base, std::span<const int> stops, Point center, int rx, int ry, Size surface) {
-    return makeLighting(base, stops, RadialRamp::around(center, std::max(rx, 1), std::max(ry, 1), false, surface));
+    return makeLighting(base, stops,
+                        RadialRamp::around(center, std::max(rx, 1), std::max(ry, 1), RampEnds::Hold, surface));
 }
 
 BrushPtr makeBrightnessBrush(BaseColor base, int factor) {

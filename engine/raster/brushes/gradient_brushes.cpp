@@ -214,8 +214,8 @@ BrushPtr makeRadialGradient(Point center, int rx, int ry, std::span<const int> s
     if (ry == 0) ry = 1;
     if (needsPreciseTable(stops))
         return std::make_unique<PreciseRadialGradientBrush>(center, rx, ry, stops, periodic, surface);
-    return std::make_unique<GradientBrush<RadialRamp>>(RadialRamp::around(center, rx, ry, periodic, surface), stops,
-                                                       periodic);
+    return std::make_unique<GradientBrush<RadialRamp>>(
+        RadialRamp::around(center, rx, ry, periodic ? RampEnds::Repeat : RampEnds::Hold, surface), stops, periodic);
 }
 
 BrushPtr makeAngleGradient(PointF center, double startAngle, double endAngle, std::span<const int> stops) {

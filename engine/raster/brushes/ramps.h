@@ -18,6 +18,12 @@ inline constexpr int kRampSize = 256;
 inline constexpr int kLastRampEntry = kRampSize - 1;
 inline constexpr int kRampFractionBits = 12;
 
+/// What a ramp gives beyond its ends.
+enum class RampEnds {
+    Hold,    ///< The entries at its ends.
+    Repeat,  ///< Its entries again, from the first.
+};
+
 /// The position on a ramp as a table entry. Beyond its ends the ramp repeats, or stays as it is there.
 constexpr int rampEntry(int64_t position, bool periodic) {
     return static_cast<int>(periodic ? position & kLastRampEntry : std::clamp<int64_t>(position, 0, kLastRampEntry));
@@ -30,6 +36,9 @@ inline Point roundPoint(PointF point) { return {roundToInt(point.x), roundToInt(
 inline constexpr int kMaxStep = 1 << 29;
 /// Extra fraction bits make a step at most this large, which keeps it below `kMaxStep`.
 inline constexpr double kMaxFineStep = 1 << 28;
+/// A position stays below 2^62 either way, and is shifted by its fraction bits: more than these would leave it no
+/// whole entry.
+inline constexpr int kMostFractionBits = 61;
 
 /// A step per pixel along x and y in fixed point, and its number of fraction bits.
 struct FixedStep {
@@ -78,7 +87,8 @@ inline FixedStep fixedStep(PointF exact, int fractionBits, Point origin, Size su
     const Point step = rounded(fractionBits);
     if (holdsSurfaceWithinAnEntry(step, fractionBits, exact, origin, surface)) return {step, fractionBits};
     const double largest = std::ldexp(std::max(std::abs(exact.x), std::abs(exact.y)), fractionBits);
-    const int finer = fractionBits + std::max(0, std::ilogb(kMaxFineStep / largest));
+    const int finer =
+        fractionBits + std::clamp(std::ilogb(kMaxFineStep / largest), 0, kMostFractionBits - fractionBits);
     return {rounded(finer), finer};
 }
 
@@ -211,14 +221,12 @@ private:
                 roots[i] = std::sqrt(x * x + ySquared);
             }
             const size_t pieceSize = std::min<size_t>(kPiece, count - done);
-            for (size_t i = 0; i < pieceSize; ++i) visit(static_cast<int64_t>(roots[i] + 0.5));
+            for (size_t i = 0; i < pieceSize; ++i) visit(truncToInt64(roots[i] + 0.5));
         }
     }
 
     /// The rounded length of (x, y) from x and y².
-    static int64_t lengthOf(double x, double ySquared) {
-        return static_cast<int64_t>(std::sqrt(x * x + ySquared) + 0.5);
-    }
+    static int64_t lengthOf(double x, double ySquared) { return truncToInt64(std::sqrt(x * x + ySquared) + 0.5); }
 
     /// The distance in entries along each axis, as the length takes it.
     double distanceAlongX(int64_t dx) const { return distanceAlong(dx, alongX, growth.x, unit.x); }
@@ -259,9 +267,9 @@ struct RadialRamp {
     RadialSteps steps;
 
     /// For a surface of `surface`. Neither radius may be 0.
-    static RadialRamp around(Point center, int rx, int ry, bool periodic, Size surface) {
-        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, periodic ? kRampSize : 0, center,
-                                          surface)};
+    static RadialRamp around(Point center, int rx, int ry, RampEnds ends, Size surface) {
+        const int64_t period = ends == RampEnds::Repeat ? kRampSize : 0;
+        return {center, RadialSteps::over(rx, ry, kLastRampEntry, kRampFractionBits, period, center, surface)};
     }
 
     int64_t positionAt(int x, int y) const { return steps.positionAt(int64_t{x} - center.x, int64_t{y} - center.y); }

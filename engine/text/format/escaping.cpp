@@ -146,8 +146,8 @@ std::string escapeInScriptString(std::string_view text, std::span<const CharEsca
     return applyEscapes(text, escapeSetOf(escapes, Place::kScriptString));
 }
 
-std::string escapeForScript(std::string_view text, bool inLink) {
-    return applyEscapes(text, inLink ? kScriptLinkSet : kScriptSet);
+std::string escapeForScript(std::string_view text, ScriptIn place) {
+    return applyEscapes(text, place == ScriptIn::kLink ? kScriptLinkSet : kScriptSet);
 }
 
 std::string escapeJsonForScript(std::string_view json) { return applyEscapes(json, kJsonInScriptSet); }

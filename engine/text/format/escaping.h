@@ -32,9 +32,12 @@ std::string escapeForHtml(std::string_view text);
 /// cannot hold raw, and "&", which the browser decodes in an attribute before a script there runs.
 std::string escapeInScriptString(std::string_view text, std::span<const CharEscape> escapes);
 
-/// Escapes for a template value in a script's string literal. In a "javascript:" link the browser decodes percent
-/// codes as well before it runs the script, so `inLink` hides "%" too.
-std::string escapeForScript(std::string_view text, bool inLink);
+/// Where a script's string literal stands. In a "javascript:" link the browser decodes percent codes as well before it
+/// runs the script, so there "%" is hidden too.
+enum class ScriptIn { kScript, kLink };
+
+/// Escapes for a template value in a script's string literal.
+std::string escapeForScript(std::string_view text, ScriptIn place);
 
 /// Writes JSON into a script element. "<" and ">", which could close the element, and U+2028 and U+2029, which would
 /// end the script's line, can only stand in its strings, and become escapes there.

@@ -32,6 +32,38 @@ void finishArea(nqv::ostrstream& out, std::string_view url, std::string_view att
     out << " />\n";
 }
 
+constexpr unsigned kReplacementCharacter = 0xFFFD;
+constexpr unsigned kBeyondUnicode = 0x110000;
+
+struct NumericCharRef {
+    unsigned codePoint = 0;
+    std::size_t length = 0;  ///< After "&#"; 0 for what is no reference.
+};
+
+int digitValue(char c, bool isHex) {
+    if (isAsciiDigit(c)) return c - '0';
+    const char lower = toAsciiLower(c);
+    return isHex && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
+}
+
+/// The reference whose "&#" `text` follows: decimal digits, or "x" and hexadecimal ones, then ";". Code points that
+/// Unicode does not have, the surrogates and 0 read as the replacement character, as HTML reads them.
+NumericCharRef readNumericCharRef(std::string_view text) {
+    const bool isHex = text.starts_with('x') || text.starts_with('X');
+    NumericCharRef ref{0, isHex ? 1u : 0u};
+    const std::size_t firstDigit = ref.length;
+    for (; ref.length < text.size(); ++ref.length) {
+        const int digit = digitValue(text[ref.length], isHex);
+        if (digit < 0) break;
+        ref.codePoint = std::min(ref.codePoint * (isHex ? 16 : 10) + digit, kBeyondUnicode);
+    }
+    if (ref.length == firstDigit || ref.length == text.size() || text[ref.length] != ';') return {};
+    ++ref.length;
+    const bool isSurrogate = ref.codePoint >= 0xD800 && ref.codePoint <= 0xDFFF;
+    if (ref.codePoint == 0 || isSurrogate || ref.codePoint >= kBeyondUnicode) ref.codePoint = kReplacementCharacter;
+    return ref;
+}
+
 }  // namespace
 
 bool makeImageCoor(nqv::ostrstream& out, IntArray coor, int offsetX, int offsetY) {
@@ -122,19 +154,17 @@ int encodeUTF8Char(char* buffer, unsigned codePoint) {
 
 std::string& decodeNumericCharRefs(std::string& text) {
     std::string decoded;
-    std::string_view rest = text;
-    while (true) {
-        const size_t start = rest.find("&#");
-        const size_t end = rest.find(';', start);
-        if (end == rest.npos) break;
-
-        unsigned codePoint = 0;
-        for (const char digit : rest.substr(start + 2, end - start - 2)) codePoint = codePoint * 10 + (digit - '0');
+    std::size_t copied = 0;
+    std::size_t at = 0;
+    while ((at = text.find("&#", at)) != text.npos) {
+        at += 2;
+        const NumericCharRef ref = readNumericCharRef(std::string_view(text).substr(at));
+        if (ref.length == 0) continue;
         char bytes[kMaxUtf8Length];
-        decoded.append(rest, 0, start).append(bytes, encodeUTF8Char(bytes, codePoint));
-        rest.remove_prefix(end + 1);
+        decoded.append(text, copied, at - 2 - copied).append(bytes, encodeUTF8Char(bytes, ref.codePoint));
+        copied = at += ref.length;
     }
-    decoded += rest;
+    decoded.append(text, copied);
     return text = std::move(decoded);
 }
 

@@ -42,7 +42,8 @@ std::string imageMapLink(const char* url, const char* query, const char* default
 /// Stores a value of up to 31 bits as UTF-8, in up to six bytes, and returns their number.
 int encodeUTF8Char(char* buffer, unsigned codePoint);
 
-/// Replaces decimal character references such as "&#233;" by their UTF-8 bytes.
+/// Replaces numeric character references such as "&#233;" and "&#xE9;" by their UTF-8 bytes. Only whole references
+/// are read, with their ";"; one beyond Unicode, of a surrogate or of 0 gives U+FFFD.
 std::string& decodeNumericCharRefs(std::string& text);
 
 }  // namespace plotwerk

@@ -206,7 +206,7 @@ void KVParser::replaceNumberOrDate(const Formatter& formatter, double value) {
 std::string KVParser::escape(std::string_view value) const {
     std::string text = flags_ & kRemoveMarkup ? removeMarkup(value) : std::string(value);
     if (flags_ & kEscapeUrl) text = escapeForUrl(text);
-    if (flags_ & kEscapeScript) text = escapeForScript(text, isScriptLink_);
+    if (flags_ & kEscapeScript) text = escapeForScript(text, isScriptLink_ ? ScriptIn::kLink : ScriptIn::kScript);
     if (flags_ & (kEscapeHtml | kEscapeUrl)) text = escapeForHtml(text);
     return text;
 }

@@ -1,6 +1,7 @@
 // Lines, areas, text and pixel blocks.
 #include <algorithm>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/array_view.h"
@@ -10,6 +11,7 @@
 #include "vector/pdf/draw_pdf_impl.h"
 #include "vector/pdf/pdf_painter.h"
 #include "vector/pdf/pdf_paths.h"
+#include "vector/stroke_plan.h"
 
 namespace plotwerk {
 namespace {
@@ -34,6 +36,15 @@ void writeGroupClip(PDFText& clip, std::span<const PathEdge> outline, const Page
         clip.token("0 0 0 0 re");
     } else {
         writeRunsPath(clip, runs, false);
+    }
+}
+
+/// Writes the outline of a path, cut to the reach as `cut` holds, or whole where it is null.
+void writeOutline(PDFText& path, std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut) {
+    if (cut) {
+        writeRunsPath(path, *cut, isClosed);
+    } else {
+        writeShapePath(path, edges, isClosed);
     }
 }
 
@@ -74,13 +85,13 @@ void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
 }
 
 void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    std::vector<PointF> cut;
-    if (const PageReach reach = pageReach(); hasPointBeyondHeld(points, reach)) {
-        if (dashPeriodOf(color) > 0)
-            return paintDashedRuns(dashedRunsWithin(points, isClosed, reach), color, width, joinOf(width));
-        cut = cutToReach({points.begin(), points.end()}, isClosed, reach);
-        if (cut.size() < 2) return;
-        points = cut;
+    const StrokePlan plan = planChainStroke(points, isClosed, dashPeriodOf(color), pageReach());
+    if (const auto* dashed = std::get_if<DashedStroke>(&plan))
+        return paintDashedRuns(dashed->runs, color, width, joinOf(width));
+    if (const auto* cut = std::get_if<CutStroke>(&plan)) {
+        // A path starts at a point, and a chain cut to less than an edge shows nothing.
+        if (cut->runs.front().size() < 2) return;
+        points = cut->runs.front();
     }
     writeJoin(path_.clear().integer(width).token("w"), joinOf(width)).point(points.front()).token("m");
     for (const PointF point : points.subspan(1)) path_.point(point).token("l");
@@ -92,27 +103,24 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
                             LineJoin join) {
     PDFText& path = writeJoin(startShape(), join);
     const PageReach reach = pageReach();
-    if (!writesFarOut(edges, reach)) {
-        writeShapePath(path, edges, isClosed);
-        content_.append(paintShape(strokeColor, fillColor));
-        return;
-    }
-    const auto runs = cutRunsToReach(edges, isClosed, reach);
-    if (runs.empty()) {
+    const StrokePlan plan =
+        planPathStroke({edges, isClosed, writesFarOut(edges, reach)}, dashPeriodOf(strokeColor), reach);
+    const CutRuns* cut = cutOutlineOf(plan);
+    if (cut && cut->empty()) {
         // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted over.
         path.clear();
         return;
     }
-    writeRunsPath(path, runs, isClosed);
-    if (dashPeriodOf(strokeColor) <= 0) {
+    writeOutline(path, edges, isClosed, cut);
+    const auto* dashed = std::get_if<DashedStroke>(&plan);
+    if (!dashed) {
         content_.append(paintShape(strokeColor, fillColor));
         return;
     }
-    // The fill is cut as a polygon, but the runs of the outline, each dashed on from where the whole outline has got
-    // to, are stroked on their own. They take the path over, which is then the fill's again, for what paints it over.
+    // The runs take the path over, which is then the outline's again, for what paints it over.
     if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
-    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach), strokeColor, 1, join);
-    writeRunsPath(writeJoin(path.clear(), join), runs, isClosed);
+    paintDashedRuns(dashed->runs, strokeColor, 1, join);
+    writeOutline(writeJoin(path.clear(), join), edges, isClosed, cut);
 }
 
 void DrawPDFImpl::paintOver(int fillColor) {
@@ -122,15 +130,11 @@ void DrawPDFImpl::paintOver(int fillColor) {
 
 void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
-    // Rounded corners are cut off with the sides they join only when they stay out of sight with them.
-    // Larger ones would come into sight there, so such a box is cut as the outline it makes, as any path is. So is a
-    // dashed box that is cut, whose sides would otherwise be dashed on from corners moved nearer.
-    const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
-    if (largestRadius > kOffSurfaceReach ||
-        (dashPeriodOf(strokeColor) > 0 && hasPointBeyondHeld(topLeft, bottomRight, pageReach())))
+    const BoxPlan plan = planBox(topLeft, bottomRight, radii, dashPeriodOf(strokeColor), pageReach());
+    const auto* box = std::get_if<BoxCorners>(&plan);
+    if (!box)
         return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
-    cutBoxToReach(pageReach(), topLeft, bottomRight);
-    writeRoundedRectPath(startShape(), topLeft, bottomRight, radii);
+    writeRoundedRectPath(startShape(), box->topLeft, box->bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }
 

@@ -25,11 +25,9 @@ std::vector<Stop> stopsOf(std::span<const int> table) {
     return stops;
 }
 
-/// The colours at the ends of a segment. `kTransparent` fades the other end out; as black it would darken it.
 std::pair<uint32_t, uint32_t> segmentColors(int start, int end) {
-    if (isTransparent(end)) end = start | kTransparent;
-    if (isTransparent(start)) start = end | kTransparent;
-    return {colorBits(start), colorBits(end)};
+    const auto [from, to] = fadedEnds(start, end);
+    return {colorBits(from), colorBits(to)};
 }
 
 /// Writes the function of any one channel of some colour stops.
@@ -163,17 +161,12 @@ ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const in
     const double first = static_cast<double>(whole.front().position);
     const double span = static_cast<double>(whole.back().position) - first;
     // The overlay at a position, as the functions of the whole table blend grey and opacity apart between its stops.
+    // Both travel in channels of their own, which blend as those of a colour do.
     const auto overlayAt = [&](double position) {
         if (whole.size() == 1) return whole.front().value;
         const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position); };
-        const StopSpan between = stopSpanAt(whole.size(), positionOf, position);
-        const Stop& low = whole[between.low];
-        const Stop& high = whole[between.low + 1];
-        const auto blend = [&](Channel channel) {
-            const double a = channel(colorBits(low.value));
-            return std::clamp(roundToInt(a + (channel(colorBits(high.value)) - a) * between.share), 0, 255);
-        };
-        return packOverlay(blend(kOverlayOpacity), blend(kOverlayGray));
+        const auto [low, share] = stopSpanAt(whole.size(), positionOf, position);
+        return blendedColor(whole[low].value, whole[low + 1].value, share);
     };
     const double start = first + span * from;
     const double end = first + span * to;

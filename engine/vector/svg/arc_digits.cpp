@@ -65,16 +65,16 @@ double arcCentreShift(const ArcNumbers& arc, double error) {
     return shift->endShift + shift->offChordShift + (shift->centreOffChord + shift->offChordShift) * shift->chordTurn;
 }
 
-double arcPathShift(const ArcNumbers& arc, bool isLarge, double error) {
+double arcPathShift(const ArcNumbers& arc, ArcSize size, double error) {
     const std::optional<ChordShift> shift = chordShiftOf(arc, error);
     if (!shift) return std::numeric_limits<double>::infinity();
     // An arc within half its circle keeps within half its chord of the chord's midpoint; a larger one reaches the far
     // side of the circle.
-    const double reach = isLarge ? shift->centreOffChord + shift->radius : shift->halfChord;
+    const double reach = size == ArcSize::Large ? shift->centreOffChord + shift->radius : shift->halfChord;
     return shift->endShift + shift->offChordShift + (reach + shift->offChordShift) * shift->chordTurn;
 }
 
-int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep) {
+int arcCurveCount(const ArcNumbers& arc, ArcSize size, double sweep) {
     // Single precision rounds a number to 24 bits.
     constexpr double kSinglePrecision = 0x1p-24;
     constexpr double kViewerCurveSweep = 90;
@@ -83,7 +83,7 @@ int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep) {
     const double radius = std::max(std::abs(arc.rx), std::abs(arc.ry));
     const int viewerCurves = std::max(static_cast<int>(std::ceil(sweep / kViewerCurveSweep)), 1);
     if (curveDeviation(radius, sweep / viewerCurves) <= kMostCurveDeviation &&
-        arcPathShift(arc, isLarge, largest * kSinglePrecision) <= kMostArcCentreShift) {
+        arcPathShift(arc, size, largest * kSinglePrecision) <= kMostArcCentreShift) {
         return 0;
     }
     int curves = viewerCurves;
@@ -101,6 +101,11 @@ std::optional<int> arcDecimals(const ArcNumbers& arc) {
     int decimals = usual + 1;
     while (decimals < most && arcCentreShift(arc, roundingOf(decimals)) > kMostArcCentreShift) ++decimals;
     return decimals;
+}
+
+ArcEdgePlan planArcEdge(const ArcNumbers& arc, ArcSize size, double sweep) {
+    if (const int curves = arcCurveCount(arc, size, sweep); curves > 0) return {curves, sweep, kCurveDecimals};
+    return {0, sweep, arcDecimals(arc)};
 }
 
 std::optional<int> finerDecimals(std::optional<int> a, std::optional<int> b) {

@@ -17,6 +17,9 @@ struct ArcNumbers {
     double rx, ry;
 };
 
+/// Whether an arc sweeps more than half its ellipse, as the large-arc flag of an arc command says.
+enum class ArcSize { Small, Large };
+
 /// Six significant digits keep a number below this to a tenth of a pixel at least, and an arc whose numbers all stay
 /// below it is written so. Further out, each number keeps hundredths, and an arc may need finer ones.
 inline constexpr double kLeastFarArcNumber = kLeastFarNumber;
@@ -36,19 +39,29 @@ inline constexpr int kCurveDecimals = 2;
 /// The furthest a viewer may put the arc's centre when each of its numbers is off by up to `error`.
 double arcCentreShift(const ArcNumbers& arc, double error);
 
-/// The furthest a viewer may draw any point of the arc, which sweeps more than half its ellipse when `isLarge`, from
-/// where it belongs when each of its numbers is off by up to `error`. Short arcs move little with their centres.
-double arcPathShift(const ArcNumbers& arc, bool isLarge, double error);
+/// The furthest a viewer may draw any point of the arc from where it belongs when each of its numbers is off by up to
+/// `error`. Short arcs move little with their centres.
+double arcPathShift(const ArcNumbers& arc, ArcSize size, double error);
 
 /// How many cubic curves to write an arc of `sweep` degrees as, so that every viewer keeps it on its ellipse; none for
 /// an arc that one arc command keeps there. That takes numbers below `kLeastFarArcNumber`, or a radius small enough
 /// that the curves viewers draw arcs with, a quarter at most, keep to it, and a chord whose ends single precision
 /// keeps the arc with.
-int arcCurveCount(const ArcNumbers& arc, bool isLarge, double sweep);
+int arcCurveCount(const ArcNumbers& arc, ArcSize size, double sweep);
 
 /// The decimals that the arc's numbers need to keep its centre within `kMostArcCentreShift`, or none when its numbers
 /// all stay below `kLeastFarArcNumber` or six significant digits keep the centre as well.
 std::optional<int> arcDecimals(const ArcNumbers& arc);
+
+/// How an arc is written, worked out once from its numbers: as one arc command or as curves, and to how many decimals.
+struct ArcEdgePlan {
+    int curves;                   ///< As `arcCurveCount`: none for one arc command.
+    double sweep;                 ///< The degrees that the curves divide.
+    std::optional<int> decimals;  ///< `kCurveDecimals` for curves, else as `arcDecimals`.
+};
+
+/// The plan for an arc of `sweep` degrees between the ends that `arc` gives.
+ArcEdgePlan planArcEdge(const ArcNumbers& arc, ArcSize size, double sweep);
 
 /// The finer of two needs; none is the coarsest.
 std::optional<int> finerDecimals(std::optional<int> a, std::optional<int> b);

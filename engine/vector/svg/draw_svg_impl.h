@@ -3,6 +3,7 @@
 #include "base/ownership.h"
 #include "draw/draw_svg.h"
 #include "vector/drawing_text.h"
+#include "vector/stroke_plan.h"
 #include "vector/svg/svg_brushes.h"
 
 namespace plotwerk {
@@ -73,6 +74,8 @@ private:
     /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.
     void paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join);
     void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
+    /// Writes the outline of a path as a shape, cut to the reach as `cut` holds, or whole where it is null.
+    void writeOutline(std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut, LineJoin join);
     void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;

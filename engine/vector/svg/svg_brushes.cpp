@@ -305,7 +305,8 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
 
 void SVGPainter::definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id) {
     // The part has stops of its own, in the colours of the stand-in that the server's id is.
-    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, server.moves->isPeriodic);
+    const Spread spread = server.moves->isPeriodic ? Spread::Repeat : Spread::Pad;
+    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, spread);
     for (SVGStop& stop : stops) {
         if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
         if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;

@@ -1,11 +1,11 @@
 // Lines, areas, text and pixel blocks.
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <numbers>
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "base/color.h"
@@ -14,6 +14,7 @@
 #include "draw/line_obj.h"
 #include "vector/glyph_runs.h"
 #include "vector/page_reach.h"
+#include "vector/stroke_plan.h"
 #include "vector/svg/draw_svg_impl.h"
 #include "vector/svg/svg_elements.h"
 #include "vector/svg/xml_text.h"
@@ -56,6 +57,15 @@ void writePoints(SVGElementWriter& shape, std::span<const PointF> points) {
 SVGElementWriter& writeDashOffset(SVGElementWriter& shape, double lengthBefore, int period) {
     const double offset = period > 0 ? std::fmod(lengthBefore, period) : 0;
     return offset > 0 ? shape.number("stroke-dashoffset", offset) : shape;
+}
+
+/// The outline of a box, which starts its dash pattern where viewers start that of the "rect" it stands for.
+std::vector<PathEdge> rectOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period) {
+    std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
+    // Viewers dash a rect from the left end of its top side.
+    if (period > 0 && radii.allEqual())
+        std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
+    return outline;
 }
 
 }  // namespace
@@ -120,50 +130,47 @@ void DrawSVGImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
 }
 
 void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    // Viewers draw a dashed line dash by dash, so there only its points count, and how many dashes there are.
-    const PageReach reach = pageReach();
-    const int period = dashPeriodOf(color);
-    const bool isDashed = period > 0;
-    const bool hasTooMany = chainHasTooManyDashes(points, isClosed, period, reach);
-    if (isDashed && (hasTooMany || hasPointBeyondHeld(points, reach)))
-        return paintDashedRuns(dashedRunsWithin(points, isClosed, reach, hasTooMany), color, width, joinOf(width));
+    const StrokePlan plan = planChainStroke(points, isClosed, dashPeriodOf(color), pageReach());
+    if (const auto* dashed = std::get_if<DashedStroke>(&plan))
+        return paintDashedRuns(dashed->runs, color, width, joinOf(width));
     lastShape_ = nextSVGId();
     SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    if (!isDashed && chainRunsBeyondHeld(points, isClosed, reach)) {
-        writePoints(shape, cutToReach({points.begin(), points.end()}, isClosed, reach));
-    } else {
-        writePoints(shape, points);
-    }
+    const auto* cut = std::get_if<CutStroke>(&plan);
+    writePoints(shape, cut ? std::span<const PointF>(cut->runs.front()) : points);
     shape.endValue().empty();
     paintShape(color, kTransparent);
+}
+
+void DrawSVGImpl::writeOutline(std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut, LineJoin join) {
+    SVGElementWriter shape = startShape("path");
+    writeJoin(shape.attribute("stroke-linecap", "butt"), join);
+    if (cut) {
+        writeRunsData(shape, *cut, isClosed);
+    } else {
+        writePathData(shape, edges, isClosed);
+    }
+    shape.empty();
 }
 
 void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
                             LineJoin join) {
     const PageReach reach = pageReach();
-    const bool isFar = pathRunsBeyondHeld(edges, isClosed, reach);
-    const int period = dashPeriodOf(strokeColor);
-    const bool hasTooMany = pathHasTooManyDashes(edges, isClosed, period, reach);
-    // The runs of a dashed outline that is cut are stroked on their own, each dashed on from where the whole outline
-    // has got to. The fill is cut as a polygon all the same, where it runs far out.
-    const bool cutsDashes = period > 0 && (isFar || hasTooMany);
-    const bool isFilled = !isTransparent(fillColor);
-    if (!cutsDashes || isFilled) {
-        SVGElementWriter shape = startShape("path");
-        writeJoin(shape.attribute("stroke-linecap", "butt"), join);
-        if (isFar) {
-            writeRunsData(shape, cutRunsToReach(edges, isClosed, reach), isClosed);
-        } else {
-            writePathData(shape, edges, isClosed);
-        }
-        shape.empty();
-        paintShape(cutsDashes ? kTransparent : strokeColor, fillColor);
+    const PathShape path{edges, isClosed, pathRunsBeyondHeld(edges, isClosed, reach)};
+    const StrokePlan plan = planPathStroke(path, dashPeriodOf(strokeColor), reach);
+    const auto* dashed = std::get_if<DashedStroke>(&plan);
+    if (!dashed) {
+        writeOutline(edges, isClosed, cutOutlineOf(plan), join);
+        return paintShape(strokeColor, fillColor);
     }
-    if (!cutsDashes) return;
+    const bool isFilled = !isTransparent(fillColor);
+    if (isFilled) {
+        writeOutline(edges, isClosed, cutOutlineOf(plan), join);
+        paintShape(kTransparent, fillColor);
+    }
     flushPolyLine();
     const SVGId fill = lastShape_;
-    paintDashedRuns(dashedRunsToReach(edges, isClosed, reach, hasTooMany), strokeColor, 1, join);
+    paintDashedRuns(dashed->runs, strokeColor, 1, join);
     // What is painted over later is the fill.
     if (isFilled) lastShape_ = fill;
 }
@@ -172,32 +179,22 @@ void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor)
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {
-    // Rounded corners are cut off with the sides they join only when they stay out of sight with them. Larger ones
-    // would come into sight there, so a box with such corners that runs beyond what viewers hold is cut as the outline
-    // it makes, as any path is. So is a dashed box, whose sides would otherwise be dashed on from corners moved nearer,
-    // and one with more dashes round it than viewers dash.
-    const int largestRadius = std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft});
     const int period = dashPeriodOf(strokeColor);
-    const bool isDashed = period > 0;
-    const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
-                                PointF{topLeft.x, bottomRight.y}};
+    const BoxPlan plan = planBox(topLeft, bottomRight, radii, period, pageReach());
     // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
-    if (((largestRadius > kOffSurfaceReach || isDashed) && hasPointBeyondHeld(topLeft, bottomRight, pageReach())) ||
-        chainHasTooManyDashes(corners, /*isClosed=*/true, period, pageReach()) || isFarRoundedRect) {
-        std::vector<PathEdge> outline = roundedRectEdges(topLeft, bottomRight, radii);
-        // Viewers dash a rect from the left end of its top side.
-        if (isDashed && radii.allEqual())
-            std::rotate(outline.begin(), outline.begin() + (radii.topLeft > 0 ? 2 : 1), outline.end());
-        return paintPath(outline, true, strokeColor, fillColor, LineJoin::Miter);
-    }
-    if (largestRadius <= kOffSurfaceReach) cutBoxToReach(pageReach(), topLeft, bottomRight);
+    const auto* box = std::get_if<BoxCorners>(&plan);
+    if (!box || isFarRoundedRect)
+        return paintPath(rectOutline(topLeft, bottomRight, radii, period), true, strokeColor, fillColor,
+                         LineJoin::Miter);
+    const auto [shownTopLeft, shownBottomRight] = *box;
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");
     if (radii.allEqual()) {
-        shape.box(topLeft.x, topLeft.y, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y);
+        const PointF extent = shownBottomRight - shownTopLeft;
+        shape.box(shownTopLeft.x, shownTopLeft.y, extent.x, extent.y);
         if (radii.topLeft > 0) shape.integer("rx", radii.topLeft);
     } else {
-        writeRoundedRectData(shape, topLeft, bottomRight, radii);
+        writeRoundedRectData(shape, shownTopLeft, shownBottomRight, radii);
     }
     shape.empty();
     paintShape(strokeColor, fillColor);

@@ -13,6 +13,7 @@
 #include "base/color.h"
 #include "base/compression.h"
 #include "vector/arc_curves.h"
+#include "vector/box_corners.h"
 #include "vector/shading.h"
 #include "vector/svg/arc_digits.h"
 
@@ -39,12 +40,19 @@ void writeRadii(SVGElementWriter& path, double rx, double ry, std::optional<int>
     path << rx << "," << ry;
 }
 
+void writeLineTo(SVGElementWriter& path, PointF to, std::optional<int> decimals) {
+    path << " L";
+    writePoint(path, to, decimals);
+}
+
+ArcSize sizeOf(const PathArc& arc) { return arc.isLarge ? ArcSize::Large : ArcSize::Small; }
+
 /// An arc from the pen to `to`, whose radii take `decimals` places and whose end `endDecimals`.
-void writeArcTo(SVGElementWriter& path, const PathArc& arc, bool isLarge, PointF to, std::optional<int> decimals,
+void writeArcTo(SVGElementWriter& path, const PathArc& arc, ArcSize size, PointF to, std::optional<int> decimals,
                 std::optional<int> endDecimals) {
     path << " A";
     writeRadii(path, arc.rx, arc.ry, decimals);
-    path << (isLarge ? " 0 1" : " 0 0") << (arc.isReversed ? " 0 " : " 1 ");
+    path << (size == ArcSize::Large ? " 0 1" : " 0 0") << (arc.isReversed ? " 0 " : " 1 ");
     writePoint(path, to, endDecimals);
 }
 
@@ -58,40 +66,50 @@ bool isDot(const PathEdge& edge) {
     return std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius;
 }
 
+/// Where the first half of a whole ellipse ends: across the centre from its start.
+PointF oppositeStart(const PathEdge& edge) { return edge.arc->centre * 2 - edge.from; }
+
 /// The degrees that the arc sweeps, clockwise from its start bearing.
 double sweepOf(const PathArc& arc) {
     const double start = nqv::pmod(arc.startAngle, 360);
     return nqv::pmod(nqv::pmod(arc.endAngle, 360) - start, 360);
 }
 
-/// How many curves the edge's arc is written as; none for a straight edge or an arc that one command keeps.
-int curveCountOf(const PathEdge& edge) {
-    if (!edge.arc) return 0;
+/// The plan of an edge that is no arc, or that writes nothing of one.
+constexpr ArcEdgePlan kNoArc{0, 0, std::nullopt};
+
+/// What an edge is written as after the pen.
+enum class EdgeForm { Nothing, Line, Arc, WholeEllipse };
+
+/// How an edge is written. All of a path's are made before any is written: an edge's end takes the finer decimals
+/// of it and the edge that goes on from it.
+struct EdgePlan {
+    EdgeForm form;
+    ArcEdgePlan arc;
+};
+
+EdgePlan planOf(const PathEdge& edge) {
+    const bool endsWhereItStarts = coincide(edge.from, edge.to);
+    if (!edge.arc) return {endsWhereItStarts ? EdgeForm::Nothing : EdgeForm::Line, kNoArc};
     const PathArc& arc = *edge.arc;
     if (isWholeEllipse(edge)) {
-        return isDot(edge) ? 0 : arcCurveCount({edge.from, arc.centre * 2 - edge.from, arc.rx, arc.ry}, false, 360);
+        const ArcNumbers halves{edge.from, oppositeStart(edge), arc.rx, arc.ry};
+        // A dot writes nothing, but its start takes the decimals of the arc it would be.
+        if (isDot(edge)) return {EdgeForm::Nothing, {0, 0, arcDecimals(halves)}};
+        return {EdgeForm::WholeEllipse, planArcEdge(halves, ArcSize::Small, 360)};
     }
-    if (coincide(edge.from, edge.to)) return 0;
-    return arcCurveCount({edge.from, edge.to, arc.rx, arc.ry}, arc.isLarge, sweepOf(arc));
+    if (endsWhereItStarts) return {EdgeForm::Nothing, kNoArc};
+    return {EdgeForm::Arc, planArcEdge({edge.from, edge.to, arc.rx, arc.ry}, sizeOf(arc), sweepOf(arc))};
 }
 
-/// The decimals that the ends of the edge's arc need; none for a straight edge or an arc kept by six digits.
-std::optional<int> decimalsOf(const PathEdge& edge) {
-    if (!edge.arc) return std::nullopt;
-    if (curveCountOf(edge) > 0) return kCurveDecimals;
-    if (isWholeEllipse(edge)) {
-        return arcDecimals({edge.from, edge.arc->centre * 2 - edge.from, edge.arc->rx, edge.arc->ry});
-    }
-    if (coincide(edge.from, edge.to)) return std::nullopt;
-    return arcDecimals({edge.from, edge.to, edge.arc->rx, edge.arc->ry});
-}
-
-/// The arc from the pen to `to` as `count` curves of equal sweep, with `to` to `endDecimals` places. Viewers keep to
-/// curves as written, where they draw an arc command with curves of their own and find its centre again.
-void writeCurvesTo(SVGElementWriter& path, const PathArc& arc, double sweep, int count, PointF to,
+/// The arc from the pen to `to` as the curves of equal sweep that `plan` counts, with `to` to `endDecimals` places.
+/// Viewers keep to curves as written, where they draw an arc command with curves of their own and find its centre
+/// again.
+void writeCurvesTo(SVGElementWriter& path, const PathArc& arc, const ArcEdgePlan& plan, PointF to,
                    std::optional<int> endDecimals) {
     const double start = nqv::pmod(arc.startAngle, 360);
-    const double step = sweep / count;
+    const int count = plan.curves;
+    const double step = plan.sweep / count;
     for (int i = 0; i < count; ++i) {
         // A reversed arc runs from its end bearing back to its start.
         Curve curve = curveAlong(arc, start + step * (arc.isReversed ? count - 1 - i : i), step);
@@ -106,43 +124,36 @@ void writeCurvesTo(SVGElementWriter& path, const PathArc& arc, double sweep, int
 }
 
 /// The edge after the pen; its end takes `endDecimals` places, which the edge after it may need as its start.
-void writeEdge(SVGElementWriter& path, const PathEdge& edge, std::optional<int> decimals,
-               std::optional<int> endDecimals) {
-    if (const int curves = curveCountOf(edge); curves > 0) {
-        const double sweep = isWholeEllipse(edge) ? 360 : sweepOf(*edge.arc);
-        return writeCurvesTo(path, *edge.arc, sweep, curves, edge.to, endDecimals);
-    }
-    if (!coincide(edge.from, edge.to)) {
-        if (edge.arc) return writeArcTo(path, *edge.arc, edge.arc->isLarge, edge.to, decimals, endDecimals);
-        path << " L";
-        writePoint(path, edge.to, endDecimals);
-    } else if (isWholeEllipse(edge) && !isDot(edge)) {
-        writeArcTo(path, *edge.arc, false, edge.arc->centre * 2 - edge.from, decimals, decimals);
-        writeArcTo(path, *edge.arc, false, edge.to, decimals, endDecimals);
+void writeEdge(SVGElementWriter& path, const PathEdge& edge, const EdgePlan& plan, std::optional<int> endDecimals) {
+    const ArcEdgePlan& arc = plan.arc;
+    if (arc.curves > 0) return writeCurvesTo(path, *edge.arc, arc, edge.to, endDecimals);
+    switch (plan.form) {
+        case EdgeForm::Nothing: return;
+        case EdgeForm::Line: return writeLineTo(path, edge.to, endDecimals);
+        case EdgeForm::Arc: return writeArcTo(path, *edge.arc, sizeOf(*edge.arc), edge.to, arc.decimals, endDecimals);
+        case EdgeForm::WholeEllipse:
+            writeArcTo(path, *edge.arc, ArcSize::Small, oppositeStart(edge), arc.decimals, arc.decimals);
+            return writeArcTo(path, *edge.arc, ArcSize::Small, edge.to, arc.decimals, endDecimals);
     }
 }
 
-/// A corner of a rounded box, after the side that leads to it; it turns a quarter clockwise from the bearing `start`.
-struct BoxCorner {
-    PointF sideEnd;
-    int radius;
-    PointF centre;
-    double start;
-    PointF cornerEnd;
+/// The plan of a corner of a rounded box; a square corner has no arc.
+ArcEdgePlan planOf(const BoxCorner& corner) {
+    if (corner.radius <= 0) return kNoArc;
+    const double radius = corner.radius;
+    return planArcEdge({corner.from, corner.to, radius, radius}, ArcSize::Small, 90);
+}
 
-    ArcNumbers numbers() const { return {sideEnd, cornerEnd, double(radius), double(radius)}; }
-    int curveCount() const { return radius > 0 ? arcCurveCount(numbers(), false, 90) : 0; }
-};
-
-/// The corners clockwise from the top left.
-std::array<BoxCorner, 4> boxCorners(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    const auto [x1, y1] = topLeft;
-    const auto [x2, y2] = bottomRight;
-    const auto [r1, r2, r3, r4] = radii;
-    return {{{{x1, y1 + r1}, r1, {x1 + r1, y1 + r1}, 270, {x1 + r1, y1}},
-             {{x2 - r2, y1}, r2, {x2 - r2, y1 + r2}, 0, {x2, y1 + r2}},
-             {{x2, y2 - r3}, r3, {x2 - r3, y2 - r3}, 90, {x2 - r3, y2}},
-             {{x1 + r4, y2}, r4, {x1 + r4, y2 - r4}, 180, {x1, y2 - r4}}}};
+/// A corner as one arc command. Its radius is whole, and written so unless the arc needs decimals.
+void writeCornerArc(SVGElementWriter& path, const BoxCorner& corner, std::optional<int> decimals) {
+    path << " A";
+    if (decimals) {
+        writePair(path, corner.radius, corner.radius, *decimals);
+    } else {
+        path << corner.radius << "," << corner.radius;
+    }
+    path << " 0 0 1 ";
+    writePoint(path, corner.to, decimals);
 }
 
 /// Paints the input's alpha in `color`. Filters work on linear light, for which squaring is close enough.
@@ -163,53 +174,43 @@ void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& 
 }  // namespace
 
 void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed) {
-    std::vector<std::optional<int>> decimals(edges.size());
-    std::ranges::transform(edges, decimals.begin(), decimalsOf);
+    std::vector<EdgePlan> plans(edges.size());
+    std::ranges::transform(edges, plans.begin(), [](const PathEdge& edge) { return planOf(edge); });
     path.beginValue("d");
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const PathEdge& edge = edges[i];
+        const std::optional<int> decimals = plans[i].arc.decimals;
         if (i == 0 || !edge.continues(edges[i - 1])) {
             path << (i == 0 ? "M" : " M");
-            writePoint(path, edge.from, decimals[i]);
+            writePoint(path, edge.from, decimals);
         }
         const bool isFollowed = i + 1 < edges.size() && edges[i + 1].continues(edge);
-        writeEdge(path, edge, decimals[i], isFollowed ? finerDecimals(decimals[i], decimals[i + 1]) : decimals[i]);
+        writeEdge(path, edge, plans[i], isFollowed ? finerDecimals(decimals, plans[i + 1].arc.decimals) : decimals);
     }
     if (isClosed) path << " Z";
     path.endValue();
 }
 
 void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    path.beginValue("d") << "M" << PointF{topLeft.x, bottomRight.y - radii.bottomLeft};
-    for (const BoxCorner& corner : boxCorners(topLeft, bottomRight, radii)) {
-        const int curves = corner.curveCount();
-        const std::optional<int> decimals = curves > 0          ? kCurveDecimals
-                                            : corner.radius > 0 ? arcDecimals(corner.numbers())
-                                                                : std::nullopt;
+    const std::array<BoxCorner, 4> corners = boxCornersOf(topLeft, bottomRight, radii);
+    path.beginValue("d") << "M" << corners.back().to;
+    for (const BoxCorner& corner : corners) {
+        const ArcEdgePlan plan = planOf(corner);
         path << " L";
-        writePoint(path, corner.sideEnd, decimals);
+        writePoint(path, corner.from, plan.decimals);
         if (corner.radius <= 0) continue;
-        const double radius = corner.radius;
-        if (curves > 0) {
-            const PathArc arc{corner.centre, radius, radius, corner.start, corner.start + 90, false, false};
-            writeCurvesTo(path, arc, 90, curves, corner.cornerEnd, decimals);
-            continue;
-        }
-        path << " A";
-        if (decimals) {
-            writePair(path, radius, radius, *decimals);
+        if (plan.curves > 0) {
+            writeCurvesTo(path, corner.arc(), plan, corner.to, plan.decimals);
         } else {
-            path << corner.radius << "," << corner.radius;
+            writeCornerArc(path, corner, plan.decimals);
         }
-        path << " 0 0 1 ";
-        writePoint(path, corner.cornerEnd, decimals);
     }
     path.endValue();
 }
 
 bool cornersNeedCurves(PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    return std::ranges::any_of(boxCorners(topLeft, bottomRight, radii),
-                               [](const BoxCorner& corner) { return corner.curveCount() > 0; });
+    return std::ranges::any_of(boxCornersOf(topLeft, bottomRight, radii),
+                               [](const BoxCorner& corner) { return planOf(corner).curves > 0; });
 }
 
 void writeImage(std::string& out, Point topLeft, const EmbeddedImage& image) {

@@ -83,52 +83,75 @@ std::vector<SVGStop> lightingStops(std::span<const int> table) {
         });
 }
 
-std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic) {
-    if (stops.empty()) return {};
-    if (isPeriodic && std::floor(from) != std::floor(to) && to > from) {
-        // Each length that the part crosses gives its share of the part, which starts where that length does.
-        std::vector<SVGStop> part;
-        for (double length = std::floor(from); length < to; ++length) {
-            const double low = std::max(from, length);
-            const double high = std::min(to, length + 1);
-            for (SVGStop stop : stopsBetween(stops, low - length, high - length)) {
-                stop.percent = (low - from + (high - low) * stop.percent / 100) / (to - from) * 100;
-                part.push_back(stop);
-            }
-        }
-        return part;
-    }
-    if (isPeriodic) {
-        const double length = std::floor(from);
-        return stopsBetween(stops, from - length, to - length);
-    }
-    // Viewers take the colour and the opacity of a stop apart, each blended straight between the stops either side.
-    const auto stopAt = [&](double fraction) {
-        const double percent = fraction * 100;
-        size_t next = 0;
-        while (next < stops.size() && stops[next].percent < percent) ++next;
-        if (next == 0) return stops.front();
-        if (next == stops.size()) return stops.back();
-        const SVGStop& low = stops[next - 1];
-        const SVGStop& high = stops[next];
-        const double share = (percent - low.percent) / (high.percent - low.percent);
-        uint32_t rgb = 0;
-        for (const int shift : {16, 8, 0}) {
-            const double a = colorBits(low.rgb) >> shift & 0xFF;
-            const double b = colorBits(high.rgb) >> shift & 0xFF;
-            rgb |= static_cast<uint32_t>(roundToInt(a + (b - a) * share)) << shift;
-        }
-        return SVGStop{0, toColor(rgb), low.opacity + (high.opacity - low.opacity) * share};
-    };
-    std::vector<SVGStop> part = {stopAt(from)};
+namespace {
+
+/// The stop `share` of the way from `low` to `high`. Viewers take the colour and the opacity of a stop apart, each
+/// blended straight between the stops either side.
+SVGStop blendedStop(const SVGStop& low, const SVGStop& high, double share) {
+    return {0, toColor(rgbOf(colorBits(blendedColor(low.rgb, high.rgb, share)))),
+            low.opacity + (high.opacity - low.opacity) * share};
+}
+
+/// The stop at `fraction` of the gradient of `stops`, as viewers show it there.
+SVGStop stopAt(std::span<const SVGStop> stops, double fraction) {
+    const double percent = fraction * 100;
+    // Beyond its end stops a viewer shows them as they are, which a blend at a share of 1 need not give exactly.
+    if (!(percent > stops.front().percent)) return stops.front();
+    if (percent > stops.back().percent) return stops.back();
+    const auto percentOf = [&](size_t stop) { return stops[stop].percent; };
+    const auto [low, share] = stopSpanAt(stops.size(), percentOf, percent);
+    return blendedStop(stops[low], stops[low + 1], share);
+}
+
+/// The stops from `from` to `to`, fractions of the length of the gradient of `stops`, which holds its end colours
+/// beyond its ends.
+std::vector<SVGStop> stopsOnce(std::span<const SVGStop> stops, double from, double to) {
+    std::vector<SVGStop> part = {stopAt(stops, from)};
     part.front().percent = 0;
     for (const SVGStop& stop : stops) {
         if (stop.percent > from * 100 && stop.percent < to * 100)
             part.push_back({(stop.percent - from * 100) / (to - from), stop.rgb, stop.opacity});
     }
-    part.push_back(stopAt(to));
+    part.push_back(stopAt(stops, to));
     part.back().percent = 100;
     return part;
+}
+
+/// The stops from `from` to `to` of the gradient of `stops` that starts over at each whole length, and does so
+/// between them. Each length that the part crosses gives its share of the part, which starts where that length does.
+std::vector<SVGStop> stopsAcrossPeriods(std::span<const SVGStop> stops, double from, double to) {
+    // From 2^52 on every double is whole, and one step of a count in doubles may stand still. There the part shows
+    // what the same part moved back by whole lengths does, which subtracts exactly since both ends are close.
+    constexpr double kEveryDoubleWhole = 0x1p52;
+    double first = std::floor(from);
+    if (std::abs(first) >= kEveryDoubleWhole) {
+        from -= first;
+        to -= first;
+        first = 0;
+    }
+    const int64_t periods = truncToInt64(std::ceil(to) - first);
+    if (periods > kMostCrossedPeriods) return {};
+    std::vector<SVGStop> part;
+    for (int64_t period = 0; period < periods; ++period) {
+        const double length = first + static_cast<double>(period);
+        const double low = std::max(from, length);
+        const double high = std::min(to, length + 1);
+        for (SVGStop stop : stopsOnce(stops, low - length, high - length)) {
+            stop.percent = (low - from + (high - low) * stop.percent / 100) / (to - from) * 100;
+            part.push_back(stop);
+        }
+    }
+    return part;
+}
+
+}  // namespace
+
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, Spread spread) {
+    if (stops.empty()) return {};
+    if (spread == Spread::Pad) return stopsOnce(stops, from, to);
+    const double length = std::floor(from);
+    if (length != std::floor(to) && to > from) return stopsAcrossPeriods(stops, from, to);
+    return stopsOnce(stops, from - length, to - length);
 }
 
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,

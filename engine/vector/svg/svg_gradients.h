@@ -1,9 +1,11 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "vector/held_paint.h"
 #include "vector/svg/element_writer.h"
 
 namespace plotwerk {
@@ -19,9 +21,18 @@ std::vector<SVGStop> gradientStops(std::span<const int> table);
 /// The stops of the black and white overlay that stands for a lighting table, whose positions run to 256.
 std::vector<SVGStop> lightingStops(std::span<const int> table);
 
+/// What a gradient shows beyond its ends.
+enum class Spread {
+    Pad,     ///< The colours of its ends.
+    Repeat,  ///< Itself again, starting over at each whole length.
+};
+
+/// A part within `kMostPeriods` lengths crosses the start of at most one period more than that.
+inline constexpr int64_t kMostCrossedPeriods = static_cast<int64_t>(kMostPeriods) + 1;
+
 /// The stops that show the part of a gradient of `stops` from `from` to `to`, fractions of its length, as viewers blend
-/// its stops there, from 0% to 100%. A periodic gradient starts over at each whole length.
-std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, bool isPeriodic = false);
+/// its stops there, from 0% to 100%. None for a repeating part that crosses more than `kMostCrossedPeriods` periods.
+std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, Spread spread);
 
 /// `transform` is the gradient's own, if it is not empty.
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,

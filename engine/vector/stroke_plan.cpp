@@ -1,0 +1,79 @@
+#include "vector/stroke_plan.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "draw/line_obj.h"
+
+namespace plotwerk {
+namespace {
+
+/// Whether viewers stroke whole a dashed chain, or path, that has more dashes along it than they dash. Those that dash
+/// any number of rounds are spared the measuring.
+bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+    return std::isfinite(reach.heldDashRounds) && chainHasTooManyDashes(chain, isClosed, period, reach);
+}
+bool hasTooManyDashes(const PathShape& path, int period, const PageReach& reach) {
+    return std::isfinite(reach.heldDashRounds) && pathHasTooManyDashes(path.edges, path.isClosed, period, reach);
+}
+
+/// Whether a corner of the box is too large to be cut off with the sides it joins and stay out of sight with them.
+bool hasLargeCorner(const CornerRadii& radii) {
+    return std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) > kOffSurfaceReach;
+}
+
+/// Whether a box cannot be written as a box with its corners moved onto the reach.
+bool needsOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period, const PageReach& reach) {
+    const bool runsBeyond = hasPointBeyondHeld(topLeft, bottomRight, reach);
+    // Large corners would come into sight where the box is cut. Where the bound is on the numbers written, they may
+    // also carry the numbers of the outline past it when the box's own corners lie within.
+    if (hasLargeCorner(radii) && (runsBeyond || reach.isOnWrittenNumbers)) return true;
+    // The sides of a dashed box would be dashed on from corners moved nearer.
+    if (period > 0 && runsBeyond) return true;
+    const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
+                                PointF{topLeft.x, bottomRight.y}};
+    return hasTooManyDashes(corners, /*isClosed=*/true, period, reach);
+}
+
+}  // namespace
+
+StrokePlan planChainStroke(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+    // Viewers draw a dashed chain dash by dash, so there only its points count, and how many dashes there are.
+    if (period > 0) {
+        const bool hasTooMany = hasTooManyDashes(chain, isClosed, period, reach);
+        if (!hasTooMany && !hasPointBeyondHeld(chain, reach)) return WholeStroke{};
+        return DashedStroke{dashedRunsWithin(chain, isClosed, reach, hasTooMany), std::nullopt};
+    }
+    if (!chainRunsBeyondHeld(chain, isClosed, reach)) return WholeStroke{};
+    CutStroke cut;
+    cut.runs.push_back(cutToReach({chain.begin(), chain.end()}, isClosed, reach));
+    return cut;
+}
+
+StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& reach) {
+    const auto [edges, isClosed, isFar] = path;
+    const bool hasTooMany = hasTooManyDashes(path, period, reach);
+    if (period > 0 && (isFar || hasTooMany)) {
+        std::optional<CutRuns> outline;
+        if (isFar) outline = cutRunsToReach(edges, isClosed, reach);
+        return DashedStroke{dashedRunsToReach(edges, isClosed, reach, hasTooMany), std::move(outline)};
+    }
+    if (!isFar) return WholeStroke{};
+    return CutStroke{cutRunsToReach(edges, isClosed, reach)};
+}
+
+const CutRuns* cutOutlineOf(const StrokePlan& plan) {
+    if (const auto* cut = std::get_if<CutStroke>(&plan)) return &cut->runs;
+    const auto* dashed = std::get_if<DashedStroke>(&plan);
+    return dashed && dashed->cutOutline ? &*dashed->cutOutline : nullptr;
+}
+
+BoxPlan planBox(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period, const PageReach& reach) {
+    if (needsOutline(topLeft, bottomRight, radii, period, reach)) return BoxOutline{};
+    cutBoxToReach(reach, topLeft, bottomRight);
+    return BoxCorners{topLeft, bottomRight};
+}
+
+}  // namespace plotwerk
