@@ -105,7 +105,6 @@ struct PenRun {
 /// strays from it by no more than a twentieth of a pixel as the page can be shown, or it lies beyond `reach`, where
 /// the chord may be long, or it has been halved 16 times.
 void appendChords(PenRun& run, const PathArc& arc, const PageReach& reach, double start, double end, int depth) {
-    constexpr double kShownTolerance = 0.05;
     constexpr int kDeepestSplit = 16;
     const PointF from = pointOnArc(arc, start);
     const PointF to = pointOnArc(arc, end);
@@ -311,11 +310,10 @@ PageReach::PageReach(Size size, HeldCoordinates viewersHold)
       bottom(static_cast<double>(size.height) + kOffSurfaceReach),
       leastShrink(leastShrinkOf(size)),
       isOnWrittenNumbers(viewersHold.isOnWrittenNumbers),
-      held(viewersHold.largest * leastShrink),
+      held(isOnWrittenNumbers ? std::max({viewersHold.largest, -left, -top, right, bottom})
+                              : viewersHold.largest * leastShrink),
       heldSteppedSpan(viewersHold.largestSteppedSpan * leastShrink * leastShrink),
-      heldDashRounds(viewersHold.largestDashRounds) {
-    if (isOnWrittenNumbers) held = std::max({held, -left, -top, right, bottom});
-}
+      heldDashRounds(viewersHold.largestDashRounds) {}
 
 PointF PageReach::nearest(PointF point) const {
     return {std::clamp(point.x, left, right), std::clamp(point.y, top, bottom)};

@@ -42,15 +42,27 @@ struct HeldCoordinates {
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
 inline constexpr double kSVGFillGridCellsPerSquarePixel = 256.0 * 15;
-/// SVG viewers that hold coordinates in 24.8 fixed point wrap those beyond about 8.4 million pixels, as shown, round
-/// onto the page; half of that is left to spare. They find where an edge that starts above what they draw meets its
-/// top row from its width times the height between, in cells of their grid, and past 2^46 cells that product
-/// overflows and the edge runs somewhere else: a quarter of that is left to spare, for the page shown twice as large.
-/// Some stroke a dashed shape that has more than a million dashes along it whole, unless it is one straight line; a
-/// pattern has two dashes a round at the most, and half of what that leaves is left to spare. Viewers that place paints
-/// in 16.16 fixed point hold a paint's shift to 32,767 pixels, and further where the page stays that near its origin.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{1 << 22, false, 0x1p44 / kSVGFillGridCellsPerSquarePixel,
-                                                     0x1p18,  32767, true};
+/// Where SVG viewers that hold coordinates in 24.8 fixed point wrap them round onto the page: 2^31 of their steps,
+/// about 8.4 million pixels as shown.
+inline constexpr double kSVGFixedPointWrap = 0x1p31 / 256;
+/// Where the product of an edge's width and the height it is stepped through overflows, in cells of their fill grid.
+/// They find where an edge that starts above what they draw meets its top row from it, and past this the edge runs
+/// somewhere else.
+inline constexpr double kSVGSteppedCellsOverflow = 0x1p46;
+/// Some viewers stroke a dashed shape that has more dashes than this along it whole, unless it is one straight line.
+inline constexpr double kSVGMostDashesDashed = 0x1p20;
+/// Viewers that place paints in 16.16 fixed point hold a paint's shift to its whole part, and further where the page
+/// stays that near the paint's origin.
+inline constexpr double kSVGLargestPaintShift = 32767;
+/// Half of where coordinates wrap is left to spare, and a quarter of where the stepped product overflows, for the page
+/// shown twice as large. A pattern has two dashes a round at the most, and half of the rounds that leaves is left to
+/// spare.
+inline constexpr HeldCoordinates kSVGHeldCoordinates{kSVGFixedPointWrap / 2,
+                                                     false,
+                                                     kSVGSteppedCellsOverflow / 4 / kSVGFillGridCellsPerSquarePixel,
+                                                     kSVGMostDashesDashed / 2 / 2,
+                                                     kSVGLargestPaintShift,
+                                                     true};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope. A paint's shift is one of those reals.
@@ -86,6 +98,11 @@ struct PageReach {
         return low.x <= right && high.x >= left && low.y <= bottom && high.y >= top;
     }
 };
+
+/// How far a shape written as simpler pieces, chords or curves, may stray from where it belongs, in pixels of the page
+/// as viewers show it: a thin line shifted by a twentieth of a pixel still shows within a few levels of where it
+/// belongs.
+inline constexpr double kShownTolerance = 0.05;
 
 /// Whether every point is finite, and one of them lies beyond what viewers hold. A value that is not finite is written
 /// as 0 instead, and what has one is left to that.

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "base/geometry.h"
@@ -30,58 +31,67 @@ constexpr std::array<uint8_t, 256> kTagBytes = [] {
     return kinds;
 }();
 
-/// Reads a tag byte by byte; a table lookup keeps this as fast as a search, which matters in maps of many areas.
+/// Reads a start tag from its "<" on. Names and the white space around them are a few bytes long, so they are read
+/// byte by byte; values are skipped with a search.
 class TagReader {
 public:
-    explicit TagReader(std::string_view tag) : tag_(tag) {}
+    explicit TagReader(std::string_view tag) : at_(tag.data()), end_(tag.data() + tag.size()) {}
 
-    bool atEnd() const { return at_ == tag_.size(); }
+    bool atEnd() const { return at_ == end_; }
     bool skipIf(char c) {
-        const bool isThere = !atEnd() && tag_[at_] == c;
+        const bool isThere = at_ != end_ && *at_ == c;
         at_ += isThere;
         return isThere;
     }
     void skipWhile(uint8_t kinds) {
-        while (!atEnd() && (kindOf(tag_[at_]) & kinds)) ++at_;
+        while (at_ != end_ && (kindOf(*at_) & kinds)) ++at_;
     }
     /// From `from` bytes on, up to a byte of those kinds.
     std::string_view takeUntil(uint8_t kinds, std::size_t from = 0) {
-        const std::size_t start = at_;
-        at_ = std::min(at_ + from, tag_.size());
-        while (!atEnd() && !(kindOf(tag_[at_]) & kinds)) ++at_;
-        return tag_.substr(start, at_ - start);
+        const char* const start = at_;
+        at_ += std::min<std::size_t>(from, end_ - at_);
+        while (at_ != end_ && !(kindOf(*at_) & kinds)) ++at_;
+        return {start, at_};
     }
     /// Up to the closing quote, or to the end without one; unquoted, up to white space.
     std::string_view takeValue() {
-        if (atEnd() || (tag_[at_] != '\'' && tag_[at_] != '"')) return takeUntil(kTagSpace);
-        const std::size_t start = at_ + 1;
-        const std::size_t end = std::min(tag_.find(tag_[at_], start), tag_.size());
-        at_ = std::min(end + 1, tag_.size());
-        return tag_.substr(start, end - start);
+        if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace);
+        const char* const start = at_ + 1;
+        const void* const quote = std::memchr(start, *at_, end_ - start);
+        const char* const stop = quote ? static_cast<const char*>(quote) : end_;
+        at_ = stop + (stop != end_);
+        return {start, stop};
     }
 
 private:
     static uint8_t kindOf(char c) { return kTagBytes[static_cast<unsigned char>(c)]; }
 
-    std::string_view tag_;
-    std::size_t at_ = 0;
+    const char* at_;
+    const char* end_;
 };
 
-/// The value of the area's attribute `name`, read as HTML reads a start tag: a name begins after the tag's name, white
-/// space, a "/" or a quoted value, never inside a value, and may have white space around its "=". The first of two
-/// attributes of one name counts. Empty without one, and for a piece of text without a tag.
-std::string_view attributeOf(std::string_view area, std::string_view name) {
+/// The attributes of an area that the handler reads, in lower case.
+constexpr std::string_view kCoords = "coords", kHref = "href", kTitle = "title";
+
+/// The value of each of the attributes `names`, read in one pass as HTML reads a start tag: a name begins after the
+/// tag's name, white space, a "/" or a quoted value, never inside a value, and may have white space around its "=".
+/// The first of two attributes of one name counts. Empty without one, and for a piece of text without a tag.
+template <std::size_t kCount>
+std::array<std::string_view, kCount> attributesOf(std::string_view area,
+                                                  const std::array<std::string_view, kCount>& names) {
+    std::array<std::string_view, kCount> values{};
     TagReader tag(area);
     tag.skipWhile(kTagSpace);  // Areas follow each other on lines of their own.
     if (!tag.skipIf('<')) {
         const std::size_t open = area.find('<');
-        if (open == kNotFound) return {};
+        if (open == kNotFound) return values;
         tag = TagReader(area.substr(open + 1));
     }
     tag.takeUntil(kTagSpace | kTagSlash);  // The tag's own name.
-    while (true) {
+    uint32_t unread = (1u << kCount) - 1;
+    while (unread != 0) {
         tag.skipWhile(kTagSpace | kTagSlash);
-        if (tag.atEnd()) return {};
+        if (tag.atEnd()) break;
         const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals, 1);  // It may begin with "=".
         tag.skipWhile(kTagSpace);
         std::string_view value;
@@ -89,8 +99,15 @@ std::string_view attributeOf(std::string_view area, std::string_view name) {
             tag.skipWhile(kTagSpace);
             value = tag.takeValue();
         }
-        if (equalsIgnoringCase(key, name)) return value;
+        for (std::size_t i = 0; i < kCount; ++i) {
+            if ((unread >> i & 1) && equalsIgnoringCase(key, names[i])) {
+                values[i] = value;
+                unread &= ~(1u << i);
+                break;
+            }
+        }
     }
+    return values;
 }
 
 /// Every character after the sign counts as a digit, and the number wraps around.
@@ -101,10 +118,15 @@ int parseCoordinate(std::string_view field) {
     return static_cast<int>(isNegative ? 0 - value : value);
 }
 
-std::vector<int> parseCoordinates(std::string_view text) {
-    std::vector<int> coordinates;
-    for (const std::string_view field : split(text, ',')) coordinates.push_back(parseCoordinate(field));
-    return coordinates;
+/// Appends one number for each field between commas, empty fields included, and gives their count.
+std::size_t appendCoordinates(std::string_view text, std::vector<int>& coordinates) {
+    const std::size_t first = coordinates.size();
+    for (std::size_t start = 0, end = 0;; ++end) {
+        if (end < text.size() && text[end] != ',') continue;
+        coordinates.push_back(parseCoordinate(text.substr(start, end - start)));
+        if (end == text.size()) return coordinates.size() - first;
+        start = end + 1;
+    }
 }
 
 /// Exact for all coordinates: an offset beyond the radius is outside, and within it the squares fit in 64 bits.
@@ -130,17 +152,18 @@ bool polygonContains(IntArray corners, Point point) {
     return isInside;
 }
 
+/// The shape follows from the number of coordinates.
+bool shapeContains(IntArray c, Point point) {
+    if (c.size() == 3) return circleContains(c, point);
+    if (c.size() == 4) return isBetween(point.x, c[0], c[2]) && isBetween(point.y, c[1], c[3]);
+    return c.size() > 4 && polygonContains(c, point);
+}
+
+/// An area's text, and where its coordinates lie in the handler's one list of them.
 struct Area {
     std::string_view text;
-    std::vector<int> coordinates;
-
-    /// The shape follows from the number of coordinates.
-    bool contains(Point point) const {
-        const std::vector<int>& c = coordinates;
-        if (c.size() == 3) return circleContains(c, point);
-        if (c.size() == 4) return isBetween(point.x, c[0], c[2]) && isBetween(point.y, c[1], c[3]);
-        return c.size() > 4 && polygonContains(c, point);
-    }
+    std::size_t firstCoordinate = 0;
+    std::size_t coordinateCount = 0;
 };
 
 /// An escape stands for a Latin-1 character, and "+" for itself.
@@ -193,16 +216,19 @@ std::vector<Field> URLtoAVTable(std::string link) {
 class ImageMapHandlerImpl final : public ImageMapHandler {
 public:
     explicit ImageMapHandlerImpl(const char* imageMap) : map_(orEmpty(imageMap)) {
-        std::vector<std::string_view> pieces = split(map_, '>');
-        pieces.pop_back();  // What follows the last ">" is no area.
-        areas_.reserve(pieces.size());
-        for (const std::string_view piece : pieces) {
-            areas_.push_back({piece, parseCoordinates(attributeOf(piece, "coords"))});
+        const std::string_view map = map_;
+        // What follows the last ">" is no area.
+        for (std::size_t start = 0, end = map.find('>'); end != kNotFound;
+             start = end + 1, end = map.find('>', start)) {
+            const std::string_view piece = map.substr(start, end - start);
+            const auto [coords] = attributesOf<1>(piece, {kCoords});
+            const std::size_t first = coordinates_.size();
+            areas_.push_back({piece, first, appendCoordinates(coords, coordinates_)});
         }
     }
 
     int getHotSpot(int x, int y) override {
-        const auto isHit = [x, y](const Area& area) { return area.contains({x, y}); };
+        const auto isHit = [this, x, y](const Area& area) { return shapeContains(coordinatesOf(area), {x, y}); };
         if (lastHit_ == kNoArea || countOf(areas_) <= kMostAreasToScan || !isHit(areas_[lastHit_])) {
             const auto hit = std::find_if(areas_.begin(), areas_.end(), isHit);
             lastHit_ = hit != areas_.end() ? static_cast<int>(hit - areas_.begin()) : kNoArea;
@@ -228,15 +254,19 @@ public:
     }
 
 private:
+    IntArray coordinatesOf(const Area& area) const {
+        return {coordinates_.data() + area.firstCoordinate, static_cast<int>(area.coordinateCount)};
+    }
+
     /// Fields are read only for the area that is asked about.
     const Field* getItem(int index) {
         if (lastHit_ == kNoArea) return nullptr;
         if (loadedArea_ != lastHit_) {
-            const std::string_view area = areas_[lastHit_].text;
-            std::string title(attributeOf(area, "title"));
-            fields_ = URLtoAVTable(std::string(attributeOf(area, "href")));
-            fields_.push_back({"coords", std::string(attributeOf(area, "coords"))});
-            fields_.push_back({"title", decodeNumericCharRefs(title)});
+            const auto [href, coords, title] = attributesOf<3>(areas_[lastHit_].text, {kHref, kCoords, kTitle});
+            std::string decodedTitle(title);
+            fields_ = URLtoAVTable(std::string(href));
+            fields_.push_back({"coords", std::string(coords)});
+            fields_.push_back({"title", decodeNumericCharRefs(decodedTitle)});
             loadedArea_ = lastHit_;
         }
         return hasIndex(fields_, index) ? &fields_[index] : nullptr;
@@ -244,6 +274,7 @@ private:
 
     const std::string map_;
     std::vector<Area> areas_;
+    std::vector<int> coordinates_;  ///< Of all areas, one after the other.
     int lastHit_ = kNoArea;
     int loadedArea_ = kNoArea;
     std::vector<Field> fields_;

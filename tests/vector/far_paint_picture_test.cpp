@@ -30,18 +30,21 @@ Owned<DrawArea> filledPage(int (*color)(DrawArea&)) {
     return area;
 }
 
+/// Whether a page's gradient starts over at each end, which PDF shadings cannot.
+enum class Repeats { Never, Periodically };
+
 /// The raster's picture against those of the page as PDF, through both of poppler's renderers, and as SVG, and a few of
 /// its pixels within `largestDifference` where that is given. Poppler's own renderer places some tile edges a pixel
 /// off. A PDF shading cannot repeat, so a page with a periodic gradient is held against its SVG alone. The documents
 /// are those of `documented` where that is given, and else of `area`.
 void expectDocumentsShowTheRaster(DrawArea& area, const std::string& name, std::optional<int> largestDifference,
-                                  bool periodic = false, DrawArea* documented = nullptr) {
+                                  Repeats repeats = Repeats::Never, DrawArea* documented = nullptr) {
     const std::string pdf = scratchPath(name + ".pdf");
     const std::string svg = scratchPath(name + ".svg");
     DrawArea& source = documented ? *documented : area;
     ASSERT_TRUE(source.outPDF(pdf.c_str()) && source.outSVG(svg.c_str(), nullptr));
     std::vector<std::string> pictures{renderSvg(svg)};
-    if (!periodic) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
+    if (repeats == Repeats::Never) pictures.insert(pictures.end(), {renderPdf(pdf), renderPdfThroughCairo(pdf)});
     expectPicturesToShowTheRaster(area, pictures, [&](DrawArea& picture, const std::string& png) {
         if (!largestDifference) return;
         for (const auto [x, y] : {Point{60, 60}, Point{200, 150}, Point{340, 240}}) {
@@ -72,7 +75,7 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
         const char* name;
         int (*far)(DrawArea&);
         int (*acrossThePage)(DrawArea&);
-        bool periodic = false;
+        Repeats repeats = Repeats::Never;
     };
     const Case cases[] = {
         {"linear", [](DrawArea& a) { return a.linearGradientColor(-kFar, 0, kFar, 0, kRed, kBlue, false); },
@@ -109,33 +112,38 @@ TEST(FarPaintPicture, GradientsWithFarEndsShowTheirColoursAtThePage) {
         // The page spans an entry of the table, where rounding each axis down to an entry would take a whole one off.
         {"radial_periodic",
          [](DrawArea& a) { return a.radialGradientColor(-81589, 18500, 83418, 82156, kRed, kBlue, true); },
-         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); },
+         Repeats::Periodically},
         // Diagonally off, where both axes round down by most of an entry.
         {"radial_stops_periodic",
          [](DrawArea& a) {
              return a.radialGradientColor2(200 - 700000000, 150 - 700000000, 989901431, 989901431, kThreeStops, true);
          },
-         [](DrawArea& a) { return a.radialGradientColor2(-56, 150, 256, 256, kThreeStops, true); }, true},
+         [](DrawArea& a) { return a.radialGradientColor2(-56, 150, 256, 256, kThreeStops, true); },
+         Repeats::Periodically},
         // Steps that need no finer fraction, where an entry spans hundreds of pixels and the page starts just past
         // the ring: rounding each axis down put a band of the end colour over the page's left.
         {"radial_periodic_entry_wide",
          [](DrawArea& a) { return a.radialGradientColor(-87161, 150, 87040, 87040, kRed, kBlue, true); },
-         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); },
+         Repeats::Periodically},
         // Near, with an entry just over a pixel wide: the middle lies a pixel past the ring.
         {"radial_periodic_entry_over_a_pixel",
          [](DrawArea& a) { return a.radialGradientColor(-82, 43, 300, 300, kRed, kBlue, true); },
-         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); },
+         Repeats::Periodically},
         {"radial_periodic_oval_entry_wide",
          [](DrawArea& a) { return a.radialGradientColor(-43596, -1421, 43495, 43052, kRed, kBlue, true); },
-         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); }, true},
+         [](DrawArea& a) { return a.radialGradientColor(-56, 150, 255, 255, kRed, kBlue, true); },
+         Repeats::Periodically},
     };
-    for (const auto& [name, far, acrossThePage, periodic] : cases) {
+    for (const auto& [name, far, acrossThePage, repeats] : cases) {
         SCOPED_TRACE(name);
         const Owned<DrawArea> area = filledPage(far);
         const int middle = area->getPixel(200, 150);
         const int expected = filledPage(acrossThePage)->getPixel(200, 150);
         for (const int shift : {0, 8, 16}) EXPECT_NEAR(middle >> shift & 0xFF, expected >> shift & 0xFF, 3) << shift;
-        expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4, periodic);
+        expectDocumentsShowTheRaster(*area, std::string("far_gradient_") + name, 4, repeats);
     }
 }
 
@@ -266,23 +274,26 @@ Face startedNearThePage(const Face& face, double period) {
     return {face.from + way * (wholeShift / (isShallow ? way.y : way.x)), face.to, face.depthX, face.depthY};
 }
 
+/// What a face's documents are held to: the numbers that viewers place alone, or the raster's picture too.
+enum class Shown { NumbersOnly, NumbersAndPicture };
+
 /// Draws the face, and holds both documents of it to what viewers place: no paint map of the SVG document moves a
-/// paint further than they hold, and the PDF document writes no number past the reals that readers hold. Where
-/// `showsPictures`, they show the raster's picture too. A periodic gradient repeats every `period` pixels along the
+/// paint further than they hold, and the PDF document writes no number past the reals that readers hold. Where `shown`
+/// says so, they show the raster's picture too. A periodic gradient repeats every `period` pixels along the
 /// shift of the face's map, where the raster repeats it a 255th of that later, which far from its start adds up: its
 /// SVG document is held to the one of the face started near the page instead, whose map viewers hold as it is. PDF
 /// shadings do not repeat.
 void expectFaceShownAsTheRaster(const std::string& name, const Face& face, const std::function<int(DrawArea&)>& color,
-                                double period = 0, bool showsPictures = true) {
+                                double period = 0, Shown shown = Shown::NumbersAndPicture) {
     SCOPED_TRACE(name);
     const Owned<DrawArea> area = facePage(face, color);
-    if (showsPictures && period > 0) {
+    if (shown == Shown::NumbersAndPicture && period > 0) {
         const std::string near = scratchPath(name + "_near.svg");
         ASSERT_TRUE(facePage(startedNearThePage(face, period), color)->outSVG(near.c_str(), nullptr));
         const Owned<DrawArea> nearPicture = loadPicture(renderSvg(near));
         ASSERT_TRUE(nearPicture);
-        expectDocumentsShowTheRaster(*nearPicture, name, std::nullopt, true, area.get());
-    } else if (showsPictures) {
+        expectDocumentsShowTheRaster(*nearPicture, name, std::nullopt, Repeats::Periodically, area.get());
+    } else if (shown == Shown::NumbersAndPicture) {
         expectDocumentsShowTheRaster(*area, name, std::nullopt);
     } else {
         ASSERT_TRUE(area->outPDF(scratchPath(name + ".pdf").c_str()));
@@ -383,7 +394,7 @@ TEST(FarPaintPicture, RepeatingRingsOfFarSurfacesShowWhereTheyLie) {
         }
         const auto rings = [=](DrawArea& a) { return a.radialGradientColor(centreX, 100, rx, ry, kRed, kBlue, true); };
         const std::string name = "far_rings_" + std::to_string(centreX + rx);
-        expectFaceShownAsTheRaster(name, wide, rings, 0, false);
+        expectFaceShownAsTheRaster(name, wide, rings, 0, Shown::NumbersOnly);
         const Owned<DrawArea> shown = loadPicture(renderSvg(scratchPath(name + ".svg")));
         ASSERT_TRUE(shown);
         EXPECT_LE(pictureDistance(*expected, *shown, {0, 0, kWidth - 1, kHeight - 1}), kSamePicture);
@@ -550,15 +561,16 @@ TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
     for (int i = 0; i < countOf(kScatteredFarFaces); ++i) {
         const auto& [face, paint] = kScatteredFarFaces[i];
         const auto& [kind, gradient, ringRadius] = paint;
+        const bool isPeriodic = kind == FarPaint::RepeatingLinear;
         const auto color = [&](DrawArea& area) {
             switch (kind) {
                 case FarPaint::Linear:
                 case FarPaint::RepeatingLinear:
                     return area.linearGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
-                                                     kind == FarPaint::RepeatingLinear);
+                                                     isPeriodic);
                 case FarPaint::Radial:
                     return area.radialGradientColor2(gradient[0], gradient[1], gradient[2], gradient[3], kThreeStops,
-                                                     false);
+                                                     isPeriodic);
                 case FarPaint::Pattern: return farMarkedPattern(area);
                 case FarPaint::RadialLighting:
                     return area.adjustedRadialGradientColor(kLighting, dynamicGrey(area), gradient[0], gradient[1],
@@ -568,12 +580,13 @@ TEST(FarPaintPicture, PaintsOfRandomFarSurfacesStayWithinWhatViewersHold) {
                                                             gradient[2], gradient[3]);
                 case FarPaint::LargeRings:
                     return area.radialGradientColor2(gradient[0], gradient[1], ringRadius, ringRadius / 2, kThreeStops,
-                                                     false);
+                                                     isPeriodic);
             }
             return 0;
         };
-        const bool showsPictures = kind != FarPaint::RepeatingLinear && i % 4 == 0;
-        expectFaceShownAsTheRaster("far_random_face_" + std::to_string(i), face, color, 0, showsPictures);
+        const Shown shown =
+            kind != FarPaint::RepeatingLinear && i % 4 == 0 ? Shown::NumbersAndPicture : Shown::NumbersOnly;
+        expectFaceShownAsTheRaster("far_random_face_" + std::to_string(i), face, color, 0, shown);
     }
 }
 

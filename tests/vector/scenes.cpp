@@ -570,7 +570,7 @@ void expectCutDashedLineToKeepItsPattern(ShowDocument show) {
 }
 
 void expectCutDashedChainsToKeepTheirPattern(ShowDocument show) {
-    for (const auto& [name, draw, drawAsLines] : kDashedFarChains) {
+    for (const auto& [name, draw, drawAsLines] : dashedFarChains()) {
         for (const double top : kDashedChainTops) {
             const auto picture = [show, top](void (*paint)(DrawArea&, double), const char* stem) {
                 return show(*whitePage({300, 200}, [paint, top](DrawArea& area) { paint(area, top); }), stem);

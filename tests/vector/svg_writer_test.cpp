@@ -316,7 +316,8 @@ TEST_F(SvgWriter, FarBoxesKeepTheirEdges) {
 // Viewers find an arc's centre again from its ends and radii, and draw it with curves of a quarter at most, which
 // stray from it by 0.03 % of the radius. Six significant digits keep the centre for numbers below 100,000, which arcs
 // there keep. Beyond, a chord near a diameter would take the centre hundreds of pixels away, and those curves stray by
-// many pixels, so a far arc takes curves of its own, on its ellipse, or one arc whose centre and curves hold.
+// many pixels, so a far arc takes curves of its own, on its ellipse, or one arc whose centre and curves hold. So does a
+// whole circle whose far side alone lies out there.
 TEST_F(SvgWriter, ArcsKeepToTheirEllipsesAndNearOnesTheirDigits) {
     struct Case {
         double cx, cy;
@@ -327,11 +328,11 @@ TEST_F(SvgWriter, ArcsKeepToTheirEllipsesAndNearOnesTheirDigits) {
     constexpr double kWhole = 359.99999;
     constexpr double kQuarterCurveStray = 2.7e-4;  // Of the radius.
     const Case near[] = {{50000, 40000, 49000, 49000, 10, 190}, {-50000, 3, 49999, 20000, 0, kWhole}};
-    const Case far[] = {{66055, -65805, 93204, 93204, 0, kWhole},      {-999926, 60, 1000006, 1000006, 0, 180},
-                        {636477, -848479, 900001, 1200015, 0, kWhole}, {150, 2000100, 2000003, 2000003, 1, 359},
-                        {150, 2000100, 2000003, 2000003, -1, 1},       {150, 100, 3500001, 3500001, 10, 190},
-                        {50000, 40000, 50000, 50000, 10, 190},         {1000000, 60, 50, 50, 10, 50},
-                        {150, 2000100, 2000003, 2000003, 1, 359, true}};
+    const Case far[] = {{66055, -65805, 93204, 93204, 0, kWhole},       {-999926, 60, 1000006, 1000006, 0, 180},
+                        {636477, -848479, 900001, 1200015, 0, kWhole},  {150, 2000100, 2000003, 2000003, 1, 359},
+                        {150, 2000100, 2000003, 2000003, -1, 1},        {150, 100, 3500001, 3500001, 10, 190},
+                        {50000, 40000, 50000, 50000, 10, 190},          {1000000, 60, 50, 50, 10, 50},
+                        {150, 2000100, 2000003, 2000003, 1, 359, true}, {150, 60000, 45000, 45000, 0, 359.9999999}};
     const auto offset = [](const Case& arc, double angle) {
         const double radians = angle * std::numbers::pi / 180;
         return PointF{arc.rx * std::sin(radians), arc.ry * std::cos(radians)};

@@ -23,7 +23,7 @@ enum class Place {
     kAttribute,     ///< Nothing.
     kQuery,         ///< Control characters, as percent codes.
     kScript,        ///< U+2028 and U+2029, as Unicode escapes.
-    kScriptString,  ///< U+2028 and U+2029, and control characters and "&" as hex escapes.
+    kScriptString,  ///< U+2028 and U+2029, and control characters and "&" as hex escapes. Stays the last.
 };
 
 constexpr unsigned char byteOf(char c) { return static_cast<unsigned char>(c); }
@@ -44,12 +44,17 @@ constexpr ByteSet unlistedBytesEscapedIn(Place place) {
     return escaped;
 }
 
-constexpr ByteSet kUnlistedBytesByPlace[] = {
-    unlistedBytesEscapedIn(Place::kAttribute), unlistedBytesEscapedIn(Place::kQuery),
-    unlistedBytesEscapedIn(Place::kScript), unlistedBytesEscapedIn(Place::kScriptString)};
+constexpr std::size_t kPlaceCount = static_cast<std::size_t>(Place::kScriptString) + 1;
+
+/// Indexed by place, so that sets made while escaping need not compute theirs.
+constexpr std::array<ByteSet, kPlaceCount> kUnlistedBytesByPlace = [] {
+    std::array<ByteSet, kPlaceCount> sets{};
+    for (std::size_t i = 0; i < kPlaceCount; ++i) sets[i] = unlistedBytesEscapedIn(static_cast<Place>(i));
+    return sets;
+}();
 
 constexpr ByteSet bytesEscapedBy(std::span<const CharEscape> escapes, Place place) {
-    ByteSet escaped = kUnlistedBytesByPlace[static_cast<int>(place)];
+    ByteSet escaped = kUnlistedBytesByPlace[static_cast<std::size_t>(place)];
     for (const CharEscape& escape : escapes) escaped[byteOf(escape.character)] = true;
     return escaped;
 }

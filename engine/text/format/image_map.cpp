@@ -4,6 +4,7 @@
 
 #include "base/numeric.h"
 #include "base/strings.h"
+#include "text/format/numeric_char_ref.h"
 
 namespace plotwerk {
 namespace {
@@ -32,35 +33,12 @@ void finishArea(nqv::ostrstream& out, std::string_view url, std::string_view att
     out << " />\n";
 }
 
-constexpr unsigned kReplacementCharacter = 0xFFFD;
-constexpr unsigned kBeyondUnicode = 0x110000;
-
-struct NumericCharRef {
-    unsigned codePoint = 0;
-    std::size_t length = 0;  ///< After "&#"; 0 for what is no reference.
-};
-
-int digitValue(char c, bool isHex) {
-    if (isAsciiDigit(c)) return c - '0';
-    const char lower = toAsciiLower(c);
-    return isHex && lower >= 'a' && lower <= 'f' ? lower - 'a' + 10 : -1;
-}
-
-/// The reference whose "&#" `text` follows: decimal digits, or "x" and hexadecimal ones, then ";". Code points that
-/// Unicode does not have, the surrogates and 0 read as the replacement character, as HTML reads them.
-NumericCharRef readNumericCharRef(std::string_view text) {
-    const bool isHex = text.starts_with('x') || text.starts_with('X');
-    NumericCharRef ref{0, isHex ? 1u : 0u};
-    const std::size_t firstDigit = ref.length;
-    for (; ref.length < text.size(); ++ref.length) {
-        const int digit = digitValue(text[ref.length], isHex);
-        if (digit < 0) break;
-        ref.codePoint = std::min(ref.codePoint * (isHex ? 16 : 10) + digit, kBeyondUnicode);
-    }
-    if (ref.length == firstDigit || ref.length == text.size() || text[ref.length] != ';') return {};
+/// The length of the reference whose "&#" `text` follows, ";" included, and its character; length 0 for what is no
+/// reference. The engine writes every reference with its ";", so only whole ones are read back.
+NumericCharRef readWholeNumericCharRef(std::string_view text) {
+    NumericCharRef ref = readNumericCharRef(text);
+    if (ref.length == 0 || !text.substr(ref.length).starts_with(';')) return {};
     ++ref.length;
-    const bool isSurrogate = ref.codePoint >= 0xD800 && ref.codePoint <= 0xDFFF;
-    if (ref.codePoint == 0 || isSurrogate || ref.codePoint >= kBeyondUnicode) ref.codePoint = kReplacementCharacter;
     return ref;
 }
 
@@ -158,10 +136,10 @@ std::string& decodeNumericCharRefs(std::string& text) {
     std::size_t at = 0;
     while ((at = text.find("&#", at)) != text.npos) {
         at += 2;
-        const NumericCharRef ref = readNumericCharRef(std::string_view(text).substr(at));
+        const NumericCharRef ref = readWholeNumericCharRef(std::string_view(text).substr(at));
         if (ref.length == 0) continue;
         char bytes[kMaxUtf8Length];
-        decoded.append(text, copied, at - 2 - copied).append(bytes, encodeUTF8Char(bytes, ref.codePoint));
+        decoded.append(text, copied, at - 2 - copied).append(bytes, encodeUTF8Char(bytes, ref.character));
         copied = at += ref.length;
     }
     decoded.append(text, copied);

@@ -1,13 +1,12 @@
 #include "text/format/script_link.h"
 
 #include "base/strings.h"
+#include "text/format/numeric_char_ref.h"
 
 namespace plotwerk {
 namespace {
 
 constexpr std::string_view kScriptScheme = "javascript";
-constexpr char32_t kReplacementCharacter = 0xFFFD;
-constexpr char32_t kLastCodePoint = 0x10FFFF;
 
 /// The named references that stand for a character of the scheme or for one that a URL parser drops. Every other name
 /// stands for a text that begins with none of these, so that read as plain text it leads to the same answer.
@@ -17,33 +16,14 @@ struct NamedReference {
 };
 constexpr NamedReference kNamedReferences[] = {{"&Tab;", '\t'}, {"&NewLine;", '\n'}, {"&colon;", ':'}};
 
-bool isDigitIn(char c, int base) {
-    return (c >= '0' && c <= '9') || (base == 16 && toAsciiLower(c) >= 'a' && toAsciiLower(c) <= 'f');
-}
-
-int digitValue(char c) { return c <= '9' ? c - '0' : toAsciiLower(c) - 'a' + 10; }
-
-/// What the HTML parser makes of a numeric reference's number.
-char32_t referencedCharacter(char32_t number) {
-    const bool isSurrogate = number >= 0xD800 && number <= 0xDFFF;
-    return number == 0 || number > kLastCodePoint || isSurrogate ? kReplacementCharacter : number;
-}
-
-/// Reads a numeric reference, "&#" and decimal digits or "&#x" and hex digits, with or without its semicolon. Leaves
-/// `at` alone and gives false when no digit follows.
+/// Reads a numeric reference, "&#" and decimal digits or "&#x" and hex digits, with or without its semicolon: a browser
+/// follows a link whose references lack it. Leaves `at` alone and gives false when no digit follows.
 bool readNumericReference(std::string_view text, size_t& at, char32_t& character) {
-    size_t next = at + 2;
-    const int base = next < text.size() && toAsciiLower(text[next]) == 'x' ? 16 : 10;
-    if (base == 16) ++next;
-    if (next >= text.size() || !isDigitIn(text[next], base)) return false;
-
-    char32_t number = 0;
-    for (; next < text.size() && isDigitIn(text[next], base); ++next) {
-        if (number <= kLastCodePoint) number = number * base + digitValue(text[next]);  // Past it, all read alike.
-    }
-    if (next < text.size() && text[next] == ';') ++next;
-    at = next;
-    character = referencedCharacter(number);
+    const NumericCharRef ref = readNumericCharRef(text.substr(at + 2));
+    if (ref.length == 0) return false;
+    at += 2 + ref.length;
+    if (at < text.size() && text[at] == ';') ++at;
+    character = ref.character;
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "vector/arc_curves.h"
+#include "vector/page_reach.h"
 
 namespace plotwerk {
 namespace {
@@ -82,12 +83,12 @@ int arcCurveCount(const ArcNumbers& arc, ArcSize size, double sweep) {
     if (!(largest >= kLeastFarArcNumber) || !std::isfinite(largest) || !(sweep > 0)) return 0;
     const double radius = std::max(std::abs(arc.rx), std::abs(arc.ry));
     const int viewerCurves = std::max(static_cast<int>(std::ceil(sweep / kViewerCurveSweep)), 1);
-    if (curveDeviation(radius, sweep / viewerCurves) <= kMostCurveDeviation &&
+    if (curveDeviation(radius, sweep / viewerCurves) <= kShownTolerance &&
         arcPathShift(arc, size, largest * kSinglePrecision) <= kMostArcCentreShift) {
         return 0;
     }
     int curves = viewerCurves;
-    while (curves < kMostArcCurves && curveDeviation(radius, sweep / curves) > kMostCurveDeviation) ++curves;
+    while (curves < kMostArcCurves && curveDeviation(radius, sweep / curves) > kShownTolerance) ++curves;
     return curves;
 }
 

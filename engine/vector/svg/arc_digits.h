@@ -27,9 +27,6 @@ inline constexpr double kLeastFarArcNumber = kLeastFarNumber;
 /// the rest of a pixel.
 inline constexpr double kMostArcCentreShift = 0.5;
 
-/// The most that the curves a far arc is written as may stray from its ellipse: a thin line shifted by a twentieth of a
-/// pixel still shows within a few levels of where it belongs.
-inline constexpr double kMostCurveDeviation = 0.05;
 /// The most that curves may take for an arc; the radii that the page holds need no more than about twenty for an
 /// ellipse.
 inline constexpr int kMostArcCurves = 64;

@@ -81,12 +81,19 @@ constexpr ArcEdgePlan kNoArc{0, 0, std::nullopt};
 /// What an edge is written as after the pen.
 enum class EdgeForm { Nothing, Line, Arc, WholeEllipse };
 
-/// How an edge is written. All of a path's are made before any is written: an edge's end takes the finer decimals
-/// of it and the edge that goes on from it.
+/// How an edge is written. The edge that goes on from it is planned before it is written: an edge's end takes the
+/// finer decimals of the two.
 struct EdgePlan {
     EdgeForm form;
     ArcEdgePlan arc;
 };
+
+/// Whether every number of the arc stays below `kLeastFarArcNumber`, where one arc command of the usual digits keeps
+/// it: far cheaper to tell than its sweep and its plan. A value that is not a number leaves the arc to the plan.
+bool isNearArc(const ArcNumbers& arc) {
+    const std::array numbers = {arc.from.x, arc.from.y, arc.to.x, arc.to.y, arc.rx, arc.ry};
+    return std::ranges::all_of(numbers, [](double number) { return std::abs(number) < kLeastFarArcNumber; });
+}
 
 EdgePlan planOf(const PathEdge& edge) {
     const bool endsWhereItStarts = coincide(edge.from, edge.to);
@@ -94,12 +101,15 @@ EdgePlan planOf(const PathEdge& edge) {
     const PathArc& arc = *edge.arc;
     if (isWholeEllipse(edge)) {
         const ArcNumbers halves{edge.from, oppositeStart(edge), arc.rx, arc.ry};
+        if (isNearArc(halves)) return {isDot(edge) ? EdgeForm::Nothing : EdgeForm::WholeEllipse, kNoArc};
         // A dot writes nothing, but its start takes the decimals of the arc it would be.
         if (isDot(edge)) return {EdgeForm::Nothing, {0, 0, arcDecimals(halves)}};
         return {EdgeForm::WholeEllipse, planArcEdge(halves, ArcSize::Small, 360)};
     }
     if (endsWhereItStarts) return {EdgeForm::Nothing, kNoArc};
-    return {EdgeForm::Arc, planArcEdge({edge.from, edge.to, arc.rx, arc.ry}, sizeOf(arc), sweepOf(arc))};
+    const ArcNumbers numbers{edge.from, edge.to, arc.rx, arc.ry};
+    if (isNearArc(numbers)) return {EdgeForm::Arc, kNoArc};
+    return {EdgeForm::Arc, planArcEdge(numbers, sizeOf(arc), sweepOf(arc))};
 }
 
 /// The arc from the pen to `to` as the curves of equal sweep that `plan` counts, with `to` to `endDecimals` places.
@@ -174,18 +184,20 @@ void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& 
 }  // namespace
 
 void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed) {
-    std::vector<EdgePlan> plans(edges.size());
-    std::ranges::transform(edges, plans.begin(), [](const PathEdge& edge) { return planOf(edge); });
     path.beginValue("d");
+    // Each edge is planned once, one edge ahead of the one written, which is all that its end needs.
+    EdgePlan plan = edges.empty() ? EdgePlan{} : planOf(edges.front());
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const PathEdge& edge = edges[i];
-        const std::optional<int> decimals = plans[i].arc.decimals;
+        const EdgePlan next = i + 1 < edges.size() ? planOf(edges[i + 1]) : EdgePlan{};
+        const std::optional<int> decimals = plan.arc.decimals;
         if (i == 0 || !edge.continues(edges[i - 1])) {
             path << (i == 0 ? "M" : " M");
             writePoint(path, edge.from, decimals);
         }
         const bool isFollowed = i + 1 < edges.size() && edges[i + 1].continues(edge);
-        writeEdge(path, edge, plans[i], isFollowed ? finerDecimals(decimals, plans[i + 1].arc.decimals) : decimals);
+        writeEdge(path, edge, plan, isFollowed ? finerDecimals(decimals, next.arc.decimals) : decimals);
+        plan = next;
     }
     if (isClosed) path << " Z";
     path.endValue();
