@@ -106,22 +106,26 @@ private:
 
 }  // namespace
 
-bool holdsPaintMap(const AffineMap& paintToPage) {
-    return std::abs(paintToPage.c) <= kMaxHeldPatternOffset && std::abs(paintToPage.f) <= kMaxHeldPatternOffset;
+bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold) {
+    const double held = viewersHold.largestPaintShift;
+    return std::abs(paintToPage.c) <= held && std::abs(paintToPage.f) <= held;
 }
 
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
+                      const HeldCoordinates& viewersHold) {
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return false;
-    return std::ranges::all_of(paintAt.corners(pageLow, pageHigh), [](PointF corner) {
-        return std::abs(corner.x) <= kMaxHeldPatternOffset && std::abs(corner.y) <= kMaxHeldPatternOffset;
-    });
+    return std::ranges::all_of(paintAt.corners(pageLow, pageHigh),
+                               [held = viewersHold.largestPaintShift](PointF corner) {
+                                   return std::abs(corner.x) <= held && std::abs(corner.y) <= held;
+                               });
 }
 
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh) {
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
+                       const HeldCoordinates& viewersHold) {
     const AffineMap& m = paintToPage;
     const PaintOfPage paintAt(m);
-    if (holdsPaintMap(m) || !paintAt.isInvertible()) return m;
+    if (holdsPaintMap(m, viewersHold) || !paintAt.isInvertible()) return m;
     const PageInPaint page = paintAt.corners(pageLow, pageHigh);
     // The move brings the point that lies at the page's top left, in either orientation of its y axis, to the origin.
     const PointF wanted = paintAt({0, 0});
@@ -195,6 +199,103 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
     const std::optional<LinearGradientSpan> rings = straightRingsOf(paintToPage, centre, radius, pageLow, pageHigh);
     if (!rings) return std::nullopt;
     return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
+}
+
+namespace {
+
+/// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
+/// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
+constexpr double kLargestRingScale = 1 << 15;
+
+/// A radial gradient near the page in its space moves with that space, which then starts at the page's origin.
+std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, double held) {
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+    if (moves.kind != PaintMoves::Kind::Ring || !atOrigin) return std::nullopt;
+    if (!(std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= held)) return std::nullopt;
+    return MovedRing{composed(whole, translationBy(*atOrigin)), moves.start - *atOrigin};
+}
+
+/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
+/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
+/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
+/// what they hold.
+std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF atOrigin, double held) {
+    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
+    const PointF centre = moves.start - origin;
+    const double scale = powerOfTwoScaleWithin(std::hypot(centre.x, centre.y), held);
+    if (!(scale > 1 && scale <= kLargestRingScale)) return std::nullopt;
+    const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
+    return ScaledRing{map, centre * (1 / scale), moves.ringRadius() / scale};
+}
+
+/// The part of a gradient that the page shows, where moving the paint does not bring its map within what viewers hold:
+/// of a linear one, and of a radial one that the page sees as straight bands or a colour beyond its rim, the part of
+/// the linear gradient `rings`, or else from the centre outwards, that shows it so. None for patterns, and for a part
+/// that runs across more than a few periods.
+std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
+                                               PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
+    const PaintMoves& moves = *paint.moves;
+    if (!paint.hasStops || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
+    const std::optional<PageInPaint> corners = pageInPaint(whole, pageLow, pageHigh);
+    std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
+    if (moves.kind == PaintMoves::Kind::Ring) {
+        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    }
+    if (!corners || !axis) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
+    const PointF origin = roundedMiddleOf(*corners);
+    part->start = part->start - origin;
+    part->end = part->end - origin;
+    return GradientOnPage{composed(whole, translationBy(origin)), std::move(*part)};
+}
+
+/// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
+std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
+                                       PointF pageHigh, const std::optional<LinearGradientSpan>& rings, double held) {
+    if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+    if (paint.moves->kind != PaintMoves::Kind::Ring || !paint.mayMoveRings || rings || !atOrigin) return std::nullopt;
+    if (std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole, *atOrigin, held)) return *scaled;
+    return std::nullopt;
+}
+
+/// The paint moved as its moves allow, repeating rings as the straight bands they look like far from their centre;
+/// where that leaves its map beyond what viewers hold, what stands for it on the page instead, if anything does.
+HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                           const HeldCoordinates& viewersHold) {
+    const PaintMoves& moves = *paint.moves;
+    std::optional<LinearGradientSpan> rings;
+    // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
+    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
+        rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+    }
+    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
+    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh, viewersHold);
+    if (!holdsPaintMap(map, viewersHold)) {
+        std::optional<HeldPaintPlan> standIn =
+            standInOf(paint, whole, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
+        if (standIn) return std::move(*standIn);
+    }
+    if (rings) return StraightRings{map, *rings};
+    return MovedPaint{map};
+}
+
+}  // namespace
+
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                            const HeldCoordinates& viewersHold) {
+    const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
+    if (!paint.moves || std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
+    const PaintToPage whole = paint.toPage();
+    // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
+    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold))
+        return PaintAsItIs{};
+    if (paint.mayMoveRings) {
+        const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, viewersHold.largestPaintShift);
+        if (ring) return *ring;
+    }
+    return movedPaintOf(paint, whole.exact, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

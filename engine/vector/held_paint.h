@@ -4,10 +4,16 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <functional>
 #include <optional>
+#include <span>
+#include <variant>
 
 #include "base/geometry.h"
 #include "draw/backend.h"
+#include "vector/page_reach.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 
@@ -49,19 +55,21 @@ struct PaintMoves {
 /// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
 /// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
 /// or lose the paint, where a map that does not scale the paint moves its origin further.
-bool holdsPaintMap(const AffineMap& paintToPage);
+bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold);
 
 /// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
-/// a pattern offset of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for each pixel the
-/// point of the paint's space that it shows, and lose the paint only where that lies further: a map that moves the
-/// paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall solid,
-/// shows as it is.
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
+/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
+/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
+/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
+/// solid, shows as it is.
+bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
+                      const HeldCoordinates& viewersHold);
 
 /// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
 /// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
 /// page from `pageLow` to `pageHigh` shows stays where it was.
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh);
+AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
+                       const HeldCoordinates& viewersHold);
 
 /// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
 std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
@@ -87,5 +95,78 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
 /// None where they bend more.
 std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
                                                     PointF pageLow, PointF pageHigh);
+
+/// A map from a paint's space onto the page: exactly, and as viewers read it where its maps are written as they are.
+struct PaintToPage {
+    AffineMap exact;
+    AffineMap written;
+};
+
+/// The most lengths of a repeating gradient that a part of it, as far pages hold it, runs across. A part has stops for
+/// each period it spans, so further out a page holds its paint by moving it whole periods, which keep the stops of one.
+inline constexpr double kMostPeriods = 64;
+
+/// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
+struct PlacedPaint {
+    /// How the paint may move within its own space; none where it may not.
+    std::optional<PaintMoves> moves;
+    /// That put it on the page, the outermost first, as a transform list has them; each may shift it.
+    std::span<const AffineMap> maps;
+    /// All of them as one, with the paint's own map, worked out only for a paint that one of them shifts too far.
+    std::function<PaintToPage()> toPage;
+    /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
+    bool hasStops = false;
+    /// Whether a radial gradient may be written anew for this placement, with a centre and radius of its own, rather
+    /// than only under a map of its own.
+    bool mayMoveRings = false;
+};
+
+/// The maps written as they are: viewers hold them.
+struct PaintAsItIs {};
+/// One map onto the page, with the paint moved through its own space as its moves allow.
+struct MovedPaint {
+    AffineMap map;
+};
+/// A radial gradient near the page in its own space, whose space moves to start at the page's origin; `centre` is its
+/// centre there.
+struct MovedRing {
+    AffineMap map;
+    PointF centre;
+};
+/// Repeating rings seen so far from their centre that they cross the page as straight bands: the repeating linear
+/// gradient `rings` of the radial gradient's stops, under `map`.
+struct StraightRings {
+    AffineMap map;
+    LinearGradientSpan rings;
+};
+/// The part of a gradient that the page shows, which stands for it. It lies in the paint's space less the page's
+/// middle there, rounded, which `map` adds.
+struct GradientOnPage {
+    AffineMap map;
+    GradientPart part;
+};
+/// A radial gradient whose space is scaled down by a power of two until its centre lies within what viewers hold, with
+/// its centre and radius in that space.
+struct ScaledRing {
+    AffineMap map;
+    PointF centre;
+    double radius;
+};
+
+/// How a paint is written where viewers would lose its map onto the page.
+using HeldPaintPlan = std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightRings, GradientOnPage, ScaledRing>;
+
+/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`: as it is where they hold its
+/// maps; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
+/// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
+/// the page shows, or a radial gradient's space scaled down.
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                            const HeldCoordinates& viewersHold);
+
+/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
+/// within `held`.
+inline double powerOfTwoScaleWithin(double largest, double held) {
+    return std::exp2(std::ceil(std::log2(largest / held)));
+}
 
 }  // namespace plotwerk

@@ -32,6 +32,12 @@ struct HeldCoordinates {
     double largestSteppedSpan;
     /// The most rounds of a dash pattern along one shape that viewers dash. Past them, some stroke the shape whole.
     double largestDashRounds;
+    /// The largest shift of a map from a paint's space onto the page that viewers hold, in pixels. Beyond, they lose
+    /// the paint, or refuse the document.
+    double largestPaintShift;
+    /// Whether viewers hold a map that shifts a paint further all the same where every point of the page lies within
+    /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel.
+    bool holdsPageNearPaint;
 };
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
@@ -45,17 +51,23 @@ inline constexpr double kSVGFixedPointWrap = 0x1p31 / 256;
 inline constexpr double kSVGSteppedCellsOverflow = 0x1p46;
 /// Some viewers stroke a dashed shape that has more dashes than this along it whole, unless it is one straight line.
 inline constexpr double kSVGMostDashesDashed = 0x1p20;
+/// Viewers that place paints in 16.16 fixed point hold a paint's shift to its whole part, and further where the page
+/// stays that near the paint's origin.
+inline constexpr double kSVGLargestPaintShift = 32767;
 /// Half of where coordinates wrap is left to spare, and a quarter of where the stepped product overflows, for the page
 /// shown twice as large. A pattern has two dashes a round at the most, and half of the rounds that leaves is left to
 /// spare.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{kSVGFixedPointWrap / 2, false,
+inline constexpr HeldCoordinates kSVGHeldCoordinates{kSVGFixedPointWrap / 2,
+                                                     false,
                                                      kSVGSteppedCellsOverflow / 4 / kSVGFillGridCellsPerSquarePixel,
-                                                     kSVGMostDashesDashed / 2 / 2};
+                                                     kSVGMostDashesDashed / 2 / 2,
+                                                     kSVGLargestPaintShift,
+                                                     true};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
-/// of any slope.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{32767, true, std::numeric_limits<double>::infinity(),
-                                                     std::numeric_limits<double>::infinity()};
+/// of any slope. A paint's shift is one of those reals.
+inline constexpr HeldCoordinates kPDFHeldCoordinates{
+    32767, true, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 32767, false};
 
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.

@@ -1,5 +1,8 @@
 #include "vector/pdf/pdf_brushes.h"
 
+#include <array>
+#include <variant>
+
 #include "vector/held_paint.h"
 #include "vector/page_reach.h"
 #include "vector/pdf/pdf_paths.h"
@@ -45,12 +48,19 @@ PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {
 /// A point with its y axis turned the other way.
 PointF turnedDown(PointF point) { return {point.x, -point.y}; }
 
-/// `transform`, with the paint moved within what readers hold on a page of `page`.
+/// `transform`, with the paint moved within what readers hold on a page of `page`. A shading or tile is written once
+/// for every placement, so only its map moves.
 std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
                                        const std::optional<PaintMoves>& moves, Size page) {
-    if (!transform || !moves) return transform;
+    if (!transform) return transform;
     const auto [low, high] = pageBoxOf(page);
-    return heldPaintMap(*transform, *moves, low, high);
+    const std::array maps = {*transform};
+    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = [&transform] {
+                                return PaintToPage{*transform, *transform};
+                            }};
+    const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
+    if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
+    return transform;
 }
 
 /// The gradient of the part of the gradient from `start` to `end` of `table` that the page shows, whose corners `page`
@@ -146,8 +156,9 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
     // A PDF shading keeps its end colours, repeating or not.
+    const double reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
     return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"), std::nullopt,
-            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false)};
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false), 1, reach};
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
@@ -157,11 +168,11 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
     // Numbers that would run past what readers hold are written in a space scaled up by a power of two, which divides
-    // them exactly.
+    // them exactly. Unlike SVG's, the scale has no cap: it is a whole number in the pattern's matrix, which readers
+    // hold far past 2^15, and a cap there would leave centres beyond about 2^30 written past what they hold.
     const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
-    const double scale = largest > kPDFHeldCoordinates.largest
-                             ? std::exp2(std::ceil(std::log2(largest / kPDFHeldCoordinates.largest)))
-                             : 1;
+    const double held = kPDFHeldCoordinates.largest;
+    const double scale = largest > held ? powerOfTwoScaleWithin(largest, held) : 1;
     const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
     if (scale == 1) {
         entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
@@ -170,7 +181,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     }
     entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale, largest};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -234,11 +245,10 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
 bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const {
     // The part is placed in the space of the rings at the size of the page.
     const double scale = geometry_.scale;
+    if (!geometry_.liesBeyondReaders() && holdsPaintMap(shading, kPDFHeldCoordinates)) return false;
     const PaintMoves& ring = *geometry_.moves;
     const PointF centre = ring.start * scale;
     const double radius = ring.ringRadius() * scale;
-    const double largest = std::max({std::abs(centre.x), std::abs(centre.y), radius});
-    if (largest <= kPDFHeldCoordinates.largest && holdsPaintMap(shading)) return false;
     const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
     const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
     const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);

@@ -86,6 +86,11 @@ struct ShadingGeometry {
     std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
     std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
     double scale = 1;                 ///< Of the space that the shading is written in, to that of its colour.
+    /// The largest magnitude among the ends, centre and radius that place the colours, in pixels of the page.
+    double reach = 0;
+
+    /// Whether readers lose the colours where they are: where the numbers that place them run past what they hold.
+    bool liesBeyondReaders() const { return reach > kPDFHeldCoordinates.largest; }
 };
 
 /// A gradient, or the overlay that lights `baseColor`.

@@ -40,19 +40,20 @@ void DrawPDFImpl::linearGradientColor(int id, double x1, double y1, double x2, d
                                       bool /*periodic*/) {
     const PointF start = toPage(x1, y1);
     const PointF end = toPage(x2, y2);
-    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(start, end),
-                                                    makeGradientFunctions(document(), table));
-    const double largest = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
-    if (largest > kPDFHeldCoordinates.largest) brush->paintFarEndsAsShown(start, end, table);
+    ShadingGeometry geometry = ShadingGeometry::linear(start, end);
+    const bool isFar = geometry.liesBeyondReaders();
+    auto brush = std::make_unique<PDFGradientBrush>(std::move(geometry), makeGradientFunctions(document(), table));
+    if (isFar) brush->paintFarEndsAsShown(start, end, table);
     registerBrush(id, std::move(brush));
 }
 
 void DrawPDFImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool /*periodic*/) {
-    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::linear({x1, y1}, {x2, y2}),
-                                                    makeLightingFunctions(document(), table), color);
-    if (std::max({std::abs(x1), std::abs(y1), std::abs(x2), std::abs(y2)}) > kPDFHeldCoordinates.largest)
-        brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, /*isLighting=*/true);
+    ShadingGeometry geometry = ShadingGeometry::linear({x1, y1}, {x2, y2});
+    const bool isFar = geometry.liesBeyondReaders();
+    auto brush =
+        std::make_unique<PDFGradientBrush>(std::move(geometry), makeLightingFunctions(document(), table), color);
+    if (isFar) brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, /*isLighting=*/true);
     registerBrush(id, std::move(brush));
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <utility>
+#include <variant>
 
 #include "base/color.h"
 #include "vector/dash_pattern.h"
@@ -81,118 +82,36 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     return {map.a * x, map.b * y, map.c, map.d * x, map.e * y, map.f};
 }
 
-/// The maps and the server's own transform as one, with the paint moved within what viewers hold.
-struct HeldPaint {
-    AffineMap map;
-    /// The straight bands that stand for the rings of a repeating radial gradient far from its centre.
-    std::optional<LinearGradientSpan> rings;
-    /// The centre of a radial gradient, moved with its space.
-    std::optional<PointF> centre;
-    /// The part of a gradient that the page shows, which stands for it.
-    std::optional<GradientPart> part;
-    /// The radius of a radial gradient whose space is scaled down.
-    std::optional<double> radius;
-};
-
-/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
-/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
-/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
-/// what they hold.
-std::optional<HeldPaint> scaledRingOf(const PaintServer& server, const AffineMap& whole, PointF atOrigin) {
-    const PaintMoves& moves = *server.moves;
-    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
-    const PointF centre = moves.start - origin;
-    const double distance = std::hypot(centre.x, centre.y);
-    const double scale = std::exp2(std::ceil(std::log2(distance / kMaxHeldPatternOffset)));
-    if (!(scale > 1 && scale <= 1 << 15)) return std::nullopt;
-    const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
-    return HeldPaint{
-        .map = withinViewerRange(map, false), .centre = centre * (1 / scale), .radius = moves.ringRadius() / scale};
-}
-
-/// The part of a gradient, as `heldPaintOf` gives it where moving the paint does not bring its map within what viewers
-/// hold: the part that the page shows of a linear one, and of a radial one that the page sees as straight bands or a
-/// colour beyond its rim, the part of the linear gradient `rings`, or else from the centre outwards, that shows it so.
-/// It lies in the paint's space less the page's middle there, rounded, which the map then adds. None for patterns, and
-/// for a part that runs across more than a few periods, which moves by whole periods hold instead.
-std::optional<HeldPaint> partOnPageOf(const PaintServer& server, const AffineMap& whole, PointF pageLow,
-                                      PointF pageHigh, const std::optional<LinearGradientSpan>& rings) {
-    const PaintMoves& moves = *server.moves;
-    if (server.stops.empty() || moves.kind == PaintMoves::Kind::Cells) return std::nullopt;
-    const std::optional<std::array<PointF, 4>> corners = pageInPaint(whole, pageLow, pageHigh);
-    std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
-    if (moves.kind == PaintMoves::Kind::Ring) {
-        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
-    }
-    if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
-    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
-    const PointF origin = roundedMiddleOf(*corners);
-    part->start = part->start - origin;
-    part->end = part->end - origin;
-    const AffineMap map = composed(whole, translationBy(origin));
-    return HeldPaint{.map = withinViewerRange(map, false), .part = std::move(part)};
-}
-
 /// One of `maps`, as it is written where the maps are written as they are. Only the last map starts from the paint's
 /// own axes.
 AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& maps, const AffineMap& map) {
     return withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
 }
 
-/// The maps as they are written, and the server's own transform, as one.
-AffineMap writtenMap(const PaintServer& server, const std::vector<AffineMap>& maps) {
+/// The maps, as they are or as they are written, and the server's own transform, as one.
+AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, bool isWritten) {
     AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : maps) whole = composed(whole, asWritten(server, maps, map));
+    for (const AffineMap& map : maps) whole = composed(whole, isWritten ? asWritten(server, maps, map) : map);
     return composed(whole, server.ownMap);
 }
 
-/// None where viewers hold the maps as they are.
-std::optional<HeldPaint> heldPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps, Size page) {
-    if (!server.moves || std::ranges::all_of(maps, holdsPaintMap)) return std::nullopt;
-    const PointF pageLow = {0, 0};
-    const PointF pageHigh = {double(page.width), double(page.height)};
-    // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
-    if (holdsPageInPaint(writtenMap(server, maps), pageLow, pageHigh)) return std::nullopt;
-    AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : maps) whole = composed(whole, map);
-    whole = composed(whole, server.ownMap);
-    const PaintMoves& moves = *server.moves;
-    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
-    if (moves.kind == PaintMoves::Kind::Ring && atOrigin &&
-        std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= kMaxHeldPatternOffset) {
-        // A ring near the page in its space moves with that space, which then starts at the page's origin.
-        const AffineMap map = composed(whole, translationBy(*atOrigin));
-        return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .centre = moves.start - *atOrigin};
-    }
-    std::optional<LinearGradientSpan> rings;
-    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
-        // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
-        rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
-    }
-    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
-    const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh);
-    if (!holdsPaintMap(map)) {
-        if (std::optional<HeldPaint> part = partOnPageOf(server, whole, pageLow, pageHigh, rings)) return part;
-        if (moves.kind == PaintMoves::Kind::Ring && !rings && atOrigin) {
-            if (std::optional<HeldPaint> scaled = scaledRingOf(server, whole, *atOrigin)) return scaled;
-        }
-    }
-    return HeldPaint{.map = withinViewerRange(map, server.variesOnlyInX), .rings = rings};
+PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap>& maps) {
+    return {.moves = server.moves,
+            .maps = maps,
+            .toPage =
+                [&server, &maps] {
+                    return PaintToPage{wholeMap(server, maps, false), wholeMap(server, maps, true)};
+                },
+            .hasStops = !server.stops.empty(),
+            .mayMoveRings = true};
 }
 
-/// Numbers that place a moved paint: fractions of a pixel would show, where four digits of a far map's shift did not.
+/// Decimals of the one map that places a held paint, and of what it places. Its scale, times the 32,767 pixels of the
+/// paint's space that a page may show, stays well within a pixel, where four decimals would be off by more than one.
 constexpr int kHeldPrecision = 10;
 
 /// The attribute takes the place of the one on the server's element, so it has to repeat that.
-std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps,
-                          const std::optional<HeldPaint>& held) {
-    if (held) {
-        const AffineMap& m = held->map;
-        std::string list;
-        appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, kHeldPrecision);
-        return list;
-    }
+std::string transformList(const PaintServer& server, const std::vector<AffineMap>& maps) {
     std::string list;
     for (const AffineMap& map : maps) {
         const AffineMap m = asWritten(server, maps, map);
@@ -202,6 +121,52 @@ std::string transformList(const PaintServer& server, const std::vector<AffineMap
     if (!list.empty() && !server.ownTransform.empty()) list += ' ';
     return list + server.ownTransform;
 }
+
+/// The one map of a held paint, as the transform list that takes the place of the server's own. A paint that keeps its
+/// own axes may be stretched along the one that it does not vary along.
+std::string heldTransformList(const AffineMap& map, bool variesOnlyInX) {
+    const AffineMap m = withinViewerRange(map, variesOnlyInX);
+    std::string list;
+    appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, kHeldPrecision);
+    return list;
+}
+
+/// Writes what the element that refers to a server says of each plan but a part on the page, which has an element of
+/// its own, and gives its transform list.
+struct HeldAttributes {
+    SVGElementWriter& element;
+    const PaintServer& server;
+    const std::vector<AffineMap>& maps;
+
+    std::string operator()(const PaintAsItIs& /*plan*/) const { return transformList(server, maps); }
+    std::string operator()(const MovedPaint& plan) const { return heldTransformList(plan.map, server.variesOnlyInX); }
+    std::string operator()(const MovedRing& plan) const {
+        // The focus goes with the centre, unless the gradient names one.
+        writeCentre(plan.centre);
+        return heldTransformList(plan.map, server.variesOnlyInX);
+    }
+    std::string operator()(const StraightRings& plan) const {
+        // A linear gradient takes its stops from a radial one that it refers to.
+        const auto [start, end] = plan.rings;
+        element.number("x1", start.x, kHeldPrecision)
+            .number("y1", start.y, kHeldPrecision)
+            .number("x2", end.x, kHeldPrecision)
+            .number("y2", end.y, kHeldPrecision)
+            .attribute("spreadMethod", "repeat")
+            .attribute("gradientUnits", "userSpaceOnUse");
+        return heldTransformList(plan.map, server.variesOnlyInX);
+    }
+    std::string operator()(const GradientOnPage& plan) const { return heldTransformList(plan.map, false); }
+    std::string operator()(const ScaledRing& plan) const {
+        writeCentre(plan.centre);
+        element.number("r", plan.radius, kHeldPrecision);
+        return heldTransformList(plan.map, false);
+    }
+
+    void writeCentre(PointF centre) const {
+        element.number("cx", centre.x, kHeldPrecision).number("cy", centre.y, kHeldPrecision);
+    }
+};
 
 }  // namespace
 
@@ -322,40 +287,31 @@ SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
 }
 
 SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
-    const bool isPattern = server.kind == PaintServer::Kind::Pattern;
-    const std::optional<HeldPaint> held = heldPaintOf(server, maps, {writer_.getWidth(), writer_.getHeight()});
+    const PointF pageHigh = {double(writer_.getWidth()), double(writer_.getHeight())};
+    const HeldPaintPlan plan = planHeldPaint(placedPaintOf(server, maps), {0, 0}, pageHigh, kSVGHeldCoordinates);
     const SVGId id = nextSVGId();
-    if (held && held->part) {
-        // The part has stops of its own, in the colours of the stand-in that `paint` is.
-        std::vector<SVGStop> stops = stopsBetween(server.stops, held->part->from, held->part->to,
-                                                  server.moves->isPeriodic ? Spread::Repeat : Spread::Pad);
-        for (SVGStop& stop : stops) {
-            if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
-            if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
-        }
-        writeLinearGradient(defs_, id, held->part->start, held->part->end, stops, false,
-                            transformList(server, maps, held));
+    if (const auto* part = std::get_if<GradientOnPage>(&plan)) {
+        definePartOnPage(server, *part, id);
         return id;
     }
-    // A linear gradient takes its stops from a radial one that it refers to.
-    SVGElementWriter element(defs_, held && held->rings ? "linearGradient" : server.elementName(), id);
+    SVGElementWriter element(defs_,
+                             std::holds_alternative<StraightRings>(plan) ? "linearGradient" : server.elementName(), id);
     element.href(paint);
-    if (held && held->rings) {
-        const auto [start, end] = *held->rings;
-        element.number("x1", start.x, kHeldPrecision)
-            .number("y1", start.y, kHeldPrecision)
-            .number("x2", end.x, kHeldPrecision)
-            .number("y2", end.y, kHeldPrecision)
-            .attribute("spreadMethod", "repeat")
-            .attribute("gradientUnits", "userSpaceOnUse");
-    }
-    if (held && held->centre) {
-        // The focus goes with the centre, unless the gradient names one.
-        element.number("cx", held->centre->x, kHeldPrecision).number("cy", held->centre->y, kHeldPrecision);
-    }
-    if (held && held->radius) element.number("r", *held->radius, kHeldPrecision);
-    element.attribute(isPattern ? "patternTransform" : "gradientTransform", transformList(server, maps, held)).empty();
+    const std::string list = std::visit(HeldAttributes{element, server, maps}, plan);
+    const bool isPattern = server.kind == PaintServer::Kind::Pattern;
+    element.attribute(isPattern ? "patternTransform" : "gradientTransform", list).empty();
     return id;
+}
+
+void SVGPainter::definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id) {
+    // The part has stops of its own, in the colours of the stand-in that the server's id is.
+    const Spread spread = server.moves->isPeriodic ? Spread::Repeat : Spread::Pad;
+    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, spread);
+    for (SVGStop& stop : stops) {
+        if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
+        if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
+    }
+    writeLinearGradient(defs_, id, plan.part.start, plan.part.end, stops, false, heldTransformList(plan.map, false));
 }
 
 void SVGPainter::writeDashAttrs(SVGElementWriter& use) const {

@@ -82,6 +82,8 @@ public:
 
 private:
     SVGId defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps);
+    /// Defines the part of a gradient that the page shows, which stands for `server`, as `id`.
+    void definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id);
     /// What stands for `server` in this painting: the paint itself, or a stand-in of it.
     SVGId paintOf(const PaintServer& server);
     SVGId twinOf(const PaintServer& server, PaintTwin kind);

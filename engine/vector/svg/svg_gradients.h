@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "vector/held_paint.h"
 #include "vector/svg/element_writer.h"
 
 namespace plotwerk {
@@ -26,9 +27,6 @@ enum class Spread {
     Repeat,  ///< Itself again, starting over at each whole length.
 };
 
-/// The most lengths of a repeating gradient that a part of it, as far pages hold it, runs across. Further out a page
-/// holds its paint by moving it whole periods.
-inline constexpr double kMostPeriods = 64;
 /// A part within `kMostPeriods` lengths crosses the start of at most one period more than that.
 inline constexpr int64_t kMostCrossedPeriods = static_cast<int64_t>(kMostPeriods) + 1;
 
