@@ -48,20 +48,15 @@ PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {
 /// A point with its y axis turned the other way.
 PointF turnedDown(PointF point) { return {point.x, -point.y}; }
 
-/// `transform`, with the paint moved within what readers hold on a page of `page`. A shading or tile is written once
-/// for every placement, so only its map moves.
+/// `transform`, with a tile moved within what readers hold on a page of `page`. A tile is written once for every
+/// placement, so only its map moves.
 std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
                                        const std::optional<PaintMoves>& moves, Size page) {
     if (!transform) return transform;
     const auto [low, high] = pageBoxOf(page);
     const std::array maps = {*transform};
-    const PlacedPaint paint{.moves = moves,
-                            .maps = maps,
-                            .toPage =
-                                [&transform] {
-                                    return PaintToPage{*transform, *transform};
-                                },
-                            .copies = PaintCopies::Shared};
+    const auto toPage = [&transform] { return PaintToPage{*transform, *transform}; };
+    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = toPage, .copies = PaintCopies::Shared};
     const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
     if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
     return transform;
@@ -191,25 +186,29 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
     const std::optional<AffineMap> matrix = shadingMatrix(shape.transform);
-    const AffineMap whole = matrix.value_or(AffineMap{1, 0, 0, 0, 1, 0});
-    const std::span<const AffineMap> maps =
-        shape.transform ? std::span<const AffineMap>(&whole, 1) : std::span<const AffineMap>();
-    const PlacedPaint paint{.moves = geometry_.moves,
-                            .maps = maps,
-                            .toPage =
-                                [&whole] {
-                                    return PaintToPage{whole, whole};
-                                },
-                            .hasStops = table_ && hasPartsToCut(table_->stops),
-                            .copies = PaintCopies::Shared,
-                            .numbers = geometry_.numbers};
-    const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
-    const HeldPaintPlan plan = planHeldPaint(paint, pageLow, pageHigh, kPDFHeldCoordinates);
+    const HeldPaintPlan plan = planFor(shape, matrix, painter.drawingSize());
     // The shadings of rings are written at their first paint, whatever shows on the page in their place.
     if (geometry_.yScale && !colors_) addShadings(painter.document());
     if (const auto* part = std::get_if<GradientOnPage>(&plan)) return writePart(painter, shape, *part);
     const auto* moved = std::get_if<MovedPaint>(&plan);
     writeShading(painter, shape, moved ? moved->map : matrix);
+}
+
+HeldPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix,
+                                        Size page) const {
+    const AffineMap whole = matrix.value_or(AffineMap{1, 0, 0, 0, 1, 0});
+    // Only a transform places the shading; a ring's own map is the same for every shape.
+    const std::span<const AffineMap> maps =
+        shape.transform ? std::span<const AffineMap>(&whole, 1) : std::span<const AffineMap>();
+    const auto toPage = [&whole] { return PaintToPage{whole, whole}; };
+    const PlacedPaint paint{.moves = geometry_.moves,
+                            .maps = maps,
+                            .toPage = toPage,
+                            .hasStops = table_ && hasPartsToCut(table_->stops),
+                            .copies = PaintCopies::Shared,
+                            .numbers = geometry_.numbers};
+    const auto [pageLow, pageHigh] = pageBoxOf(page);
+    return planHeldPaint(paint, pageLow, pageHigh, kPDFHeldCoordinates);
 }
 
 std::optional<AffineMap> PDFGradientBrush::shadingMatrix(const std::optional<AffineMap>& transform) const {
