@@ -351,19 +351,24 @@ HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, 
     return moved;
 }
 
+/// A shared linear gradient: where its ends run past what viewers hold, the part that the page shows; else moved as
+/// its moves allow.
+HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                               const HeldCoordinates& viewersHold) {
+    if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
+        std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
+        if (part) return std::move(*part);
+    }
+    return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+}
+
 /// A paint written once for every placement, whose own numbers cannot change from one to the next.
 HeldPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                               const HeldCoordinates& viewersHold) {
     const AffineMap whole = paint.toPage().exact;
     switch (paint.moves->kind) {
+        case PaintMoves::Kind::Gradient: return sharedLinearPlan(paint, whole, pageLow, pageHigh, viewersHold);
         case PaintMoves::Kind::Ring: return sharedRingsPlan(paint, whole, pageLow, pageHigh, viewersHold);
-        case PaintMoves::Kind::Gradient:
-            if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
-                if (std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh)) {
-                    return std::move(*part);
-                }
-            }
-            break;
         case PaintMoves::Kind::Cells: break;
     }
     return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
