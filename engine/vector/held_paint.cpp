@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/numeric.h"
-#include "vector/shading.h"
+#include "vector/paint_geometry.h"
 
 namespace plotwerk {
 
@@ -165,7 +165,7 @@ std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, Point
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return std::nullopt;
     const PageInPaint page = paintAt.corners(pageLow, pageHigh);
-    const PointF middle = (page[0] + page[2]) * 0.5;
+    const PointF middle = middleOf(page);
     double across = 0;
     for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
     return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};

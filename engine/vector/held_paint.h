@@ -13,7 +13,7 @@
 #include "base/geometry.h"
 #include "draw/backend.h"
 #include "vector/page_reach.h"
-#include "vector/shading.h"
+#include "vector/paint_geometry.h"
 
 namespace plotwerk {
 

@@ -9,6 +9,7 @@
 #include "vector/dash_pattern.h"
 #include "vector/held_paint.h"
 #include "vector/page_reach.h"
+#include "vector/paint_geometry.h"
 #include "vector/shading.h"
 #include "vector/svg/svg_elements.h"
 
