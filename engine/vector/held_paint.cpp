@@ -242,7 +242,7 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
         axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread());
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
     const PointF origin = roundedMiddleOf(*corners);
     part->start = part->start - origin;

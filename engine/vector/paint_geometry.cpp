@@ -24,7 +24,7 @@ AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
 }
 
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
-                                               bool isPeriodic) {
+                                               Spread spread) {
     const std::optional<GradientAxis> gradient = GradientAxis::of(start, end);
     if (!gradient) return std::nullopt;
     const PointF axis = gradient->axis;
@@ -40,8 +40,9 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     const PointF onAxis = start + axis * gradient->along(middle);
     // The point at `t` of the line along the axis through the page's middle.
     const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
-    const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
-    const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
+    const bool repeats = spread == Spread::Repeat;
+    const double first = repeats ? lowest : std::clamp(lowest, 0.0, 1.0);
+    const double final = repeats ? highest : std::clamp(highest, 0.0, 1.0);
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
     const double at = final > first ? first : gradient->along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(squared);
@@ -52,7 +53,7 @@ std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::sp
                                                const std::array<PointF, 4>& page) {
     const size_t stops = table.size() / kStopSize;
     const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
-    std::optional<GradientPart> part = last > 0 ? gradientSpanOnPage(start, end, page) : std::nullopt;
+    std::optional<GradientPart> part = last > 0 ? gradientSpanOnPage(start, end, page, Spread::Pad) : std::nullopt;
     if (!part) return std::nullopt;
 
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };

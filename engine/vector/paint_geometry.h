@@ -28,6 +28,12 @@ inline PointF roundedMiddleOf(const std::array<PointF, 4>& page) {
     return {std::round(middle.x), std::round(middle.y)};
 }
 
+/// What a gradient shows beyond its ends.
+enum class Spread {
+    Pad,     ///< The colours of its ends.
+    Repeat,  ///< Itself again, starting over at each whole length.
+};
+
 /// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
 /// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
 struct GradientPart {
@@ -72,7 +78,7 @@ struct GradientAxis {
 /// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
 /// on either side of the page, in lengths of it from `start`. None for a gradient without length.
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
-                                               bool isPeriodic = false);
+                                               Spread spread);
 
 /// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
 /// page with the corners `page`, in order round it, shows, with each colour there as the gradient has it within a
