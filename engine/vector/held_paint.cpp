@@ -6,7 +6,7 @@
 #include <limits>
 
 #include "base/numeric.h"
-#include "vector/shading.h"
+#include "vector/paint_geometry.h"
 
 namespace plotwerk {
 
@@ -165,7 +165,7 @@ std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, Point
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return std::nullopt;
     const PageInPaint page = paintAt.corners(pageLow, pageHigh);
-    const PointF middle = (page[0] + page[2]) * 0.5;
+    const PointF middle = middleOf(page);
     double across = 0;
     for (const PointF corner : page) across = std::max(across, std::hypot(corner.x - middle.x, corner.y - middle.y));
     return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};
@@ -251,7 +251,7 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
         axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.isPeriodic);
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread());
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
     return placedRoundPageMiddle(whole, *corners, std::move(*part));
 }
@@ -307,7 +307,7 @@ std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const Affi
                                             PointF pageHigh) {
     const std::optional<PageInPaint> corners = pageInPaint(whole, pageLow, pageHigh);
     if (!corners) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(paint.moves->start, paint.moves->end, *corners);
+    std::optional<GradientPart> part = gradientSpanOnPage(paint.moves->start, paint.moves->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
     if (paint.maps.empty()) return GradientOnPage{std::nullopt, std::move(*part)};
     return placedRoundPageMiddle(whole, *corners, std::move(*part));
@@ -331,7 +331,7 @@ std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double s
     const std::optional<PageInPaint> corners = pageInPaint(ringToPage, pageLow, pageHigh);
     const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
     if (!corners || !outwards) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(outwards->start, outwards->end, *corners);
+    std::optional<GradientPart> part = gradientSpanOnPage(outwards->start, outwards->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
     return placedRoundPageMiddle(ringToPage, *corners, std::move(*part));
 }

@@ -13,7 +13,7 @@
 #include "base/geometry.h"
 #include "draw/backend.h"
 #include "vector/page_reach.h"
-#include "vector/shading.h"
+#include "vector/paint_geometry.h"
 
 namespace plotwerk {
 
@@ -50,6 +50,8 @@ struct PaintMoves {
     }
     /// Of a ring.
     double ringRadius() const { return end.x - start.x; }
+    /// What a gradient shows beyond its ends.
+    Spread spread() const { return isPeriodic ? Spread::Repeat : Spread::Pad; }
 };
 
 /// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no

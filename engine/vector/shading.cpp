@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 namespace plotwerk {
 
@@ -18,8 +17,6 @@ std::vector<int> recolored(std::span<const int> pixels, Recolor recolor) {
 }
 
 }  // namespace
-
-constexpr size_t kStopSize = 2;  // A position and a colour.
 
 bool isOpaqueGradient(std::span<const int> table) {
     if (table.size() < kStopSize) return false;
@@ -155,21 +152,6 @@ AffineMap BrightnessPlane::ontoRamp() const {
     return {k * dx, k * dy, k * atOrigin, -k * dy, k * dx, 0};
 }
 
-std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
-    constexpr double kUnit = 4096;
-    const auto [a, b, c, d, e, f] = AffineMap{colorMap.a / kUnit, colorMap.b / kUnit, colorMap.c / kUnit,
-                                              colorMap.d / kUnit, colorMap.e / kUnit, colorMap.f / kUnit};
-    const double det = a * e - b * d;
-    if (det == 0) return std::nullopt;
-    return AffineMap{e / det, -b / det, (b * f - e * c) / det, -d / det, a / det, (d * c - a * f) / det};
-}
-
-AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
-    return {outer.a * inner.a + outer.b * inner.d,           outer.a * inner.b + outer.b * inner.e,
-            outer.a * inner.c + outer.b * inner.f + outer.c, outer.d * inner.a + outer.e * inner.d,
-            outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
-}
-
 int blendedColor(int from, int to, double share) {
     uint32_t color = 0;
     for (const int shift : {24, 16, 8, 0}) {
@@ -184,56 +166,6 @@ std::pair<int, int> fadedEnds(int from, int to) {
     if (isTransparent(to)) to = from | kTransparent;
     if (isTransparent(from)) from = to | kTransparent;
     return {from, to};
-}
-
-std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
-                                               bool isPeriodic) {
-    const std::optional<GradientAxis> gradient = GradientAxis::of(start, end);
-    if (!gradient) return std::nullopt;
-    const PointF axis = gradient->axis;
-    const double squared = gradient->squared;
-
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -lowest;
-    for (const double position : gradient->along(page)) {
-        lowest = std::min(lowest, position);
-        highest = std::max(highest, position);
-    }
-    const PointF middle = (page[0] + page[2]) * 0.5;
-    const PointF onAxis = start + axis * gradient->along(middle);
-    // The point at `t` of the line along the axis through the page's middle.
-    const auto pointAt = [&](double t) { return middle + axis * t - onAxis + start; };
-    const double first = isPeriodic ? lowest : std::clamp(lowest, 0.0, 1.0);
-    const double final = isPeriodic ? highest : std::clamp(highest, 0.0, 1.0);
-    // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
-    const double at = final > first ? first : gradient->along(middle);
-    const double length = final > first ? final - first : 1 / std::sqrt(squared);
-    return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
-}
-
-bool hasPartsToCut(std::span<const int> table) {
-    const size_t stops = table.size() / kStopSize;
-    return stops >= 2 && table[(stops - 1) * kStopSize] > 0;
-}
-
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to) {
-    const size_t stops = table.size() / kStopSize;
-    const int last = table[(stops - 1) * kStopSize];
-    const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
-    const auto colorAt = [&](double t) {
-        const auto [low, share] = stopSpanAt(stops, positionOf, t);
-        const auto [first, second] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
-        return blendedColor(first, second, share);
-    };
-    std::vector<int> part = {0, colorAt(from)};
-    for (size_t stop = 0; stop < stops; ++stop) {
-        if (const double t = positionOf(stop); t > from && t < to) {
-            part.push_back(positionOnPart(t, from, to));
-            part.push_back(table[stop * kStopSize + 1]);
-        }
-    }
-    part.insert(part.end(), {kLastPartPosition, colorAt(to)});
-    return part;
 }
 
 AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,

@@ -2,8 +2,6 @@
 #pragma once
 
 #include <algorithm>
-#include <array>
-#include <cmath>
 #include <optional>
 #include <span>
 #include <utility>
@@ -20,6 +18,9 @@ namespace plotwerk {
 
 /// The brightness in a lighting table that leaves a colour as it is.
 inline constexpr int kNeutralBrightness = 1024;
+
+/// The entries of a stop of a gradient table: a position and a colour.
+inline constexpr size_t kStopSize = 2;
 
 /// Whether a gradient table has stops and all of them are opaque plain colours.
 bool isOpaqueGradient(std::span<const int> table);
@@ -83,31 +84,6 @@ struct BrightnessPlane {
     AffineMap ontoRamp() const;
 };
 
-/// The map of a transformed colour leads from the drawing to the paint, in units of 1/4096. Documents want the way
-/// back, in pixels. None when the map has no inverse.
-std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap);
-/// The map that applies `inner`, then `outer`.
-AffineMap composed(const AffineMap& outer, const AffineMap& inner);
-/// The map that moves each point by `offset`.
-inline AffineMap translationBy(PointF offset) { return {1, 0, offset.x, 0, 1, offset.y}; }
-/// The middle of the page with the corners `page`, in order round it, rounded to whole units.
-inline PointF roundedMiddleOf(const std::array<PointF, 4>& page) {
-    const PointF middle = (page[0] + page[2]) * 0.5;
-    return {std::round(middle.x), std::round(middle.y)};
-}
-
-/// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
-/// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
-struct GradientPart {
-    PointF start, end;
-    std::vector<int> table;
-    /// Where the part starts and ends along the whole gradient, 0 at its start and 1 at its end.
-    double from, to;
-};
-
-/// The last position of the table of the part of a gradient that a page shows, whose first is 0.
-inline constexpr int kLastPartPosition = 1 << 20;
-
 /// Where a position lies among the stops of a gradient: after the stop `low`, `share` of the way to the next.
 struct StopSpan {
     size_t low;
@@ -134,48 +110,6 @@ int blendedColor(int from, int to, double share);
 /// The colours at the ends of a segment between two stops. `kTransparent` takes the colour of the other end, faded out,
 /// as documents' functions blend it; as black it would darken that end.
 std::pair<int, int> fadedEnds(int from, int to);
-
-/// Where `position` of a gradient lies on the part of it from `start` to `end`, from 0 to `kLastPartPosition`.
-inline int positionOnPart(double position, double start, double end) {
-    return roundToInt((position - start) / (end - start) * kLastPartPosition);
-}
-
-/// The axis of a linear gradient, from its start to its end, and where points lie along it.
-struct GradientAxis {
-    PointF start;
-    PointF axis;     ///< From the start to the end.
-    double squared;  ///< The square of the axis's length, above 0 and finite.
-
-    /// That of the gradient from `start` to `end`; none where it has no length, or one too long to square.
-    static std::optional<GradientAxis> of(PointF start, PointF end) {
-        const PointF axis = end - start;
-        const double squared = axis.x * axis.x + axis.y * axis.y;
-        if (!(squared > 0) || !std::isfinite(squared)) return std::nullopt;
-        return GradientAxis{start, axis, squared};
-    }
-    /// How many lengths of the axis `offset` runs along it.
-    double lengthsAlong(PointF offset) const { return (offset.x * axis.x + offset.y * axis.y) / squared; }
-    /// Where `point` lies along the gradient, 0 at its start and 1 at its end.
-    double along(PointF point) const { return lengthsAlong(point - start); }
-    /// Where each corner of a page lies along the gradient.
-    std::array<double, 4> along(const std::array<PointF, 4>& page) const {
-        return {along(page[0]), along(page[1]), along(page[2]), along(page[3])};
-    }
-};
-
-/// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends
-/// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
-/// on either side of the page, in lengths of it from `start`. None for a gradient without length.
-std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
-                                               bool isPeriodic = false);
-
-/// Whether parts can be cut from a gradient table: it has two stops or more, and its last position lies above 0.
-bool hasPartsToCut(std::span<const int> table);
-
-/// The table of the part from `from` to `to` of the gradient of `table`, which keeps its end colours beyond its ends,
-/// in fractions of the way from its first stop to its last, with each colour there as the gradient has it within a
-/// level. `table` is one that parts can be cut from.
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to);
 
 /// A picture of the ring that an angle gradient colours, to be used as a pattern.
 struct AngleGradientImage {

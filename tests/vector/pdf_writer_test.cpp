@@ -93,7 +93,14 @@ TEST(PdfText, NumbersAreFiniteAndHaveNoExponent) {
 
 TEST(PdfPaths, ArcsAreCutIntoCurves) {
     const auto pathOf = [](double start, double end, bool isReversed = false) {
-        const PathEdge edge{{0, -10}, {10, 0}, kBlack, PathArc{{0, 0}, 10, 10, start, end, false, isReversed}};
+        const PathArc arc{.centre = {0, 0},
+                          .rx = 10,
+                          .ry = 10,
+                          .startAngle = start,
+                          .endAngle = end,
+                          .isLarge = false,
+                          .isReversed = isReversed};
+        const PathEdge edge{{0, -10}, {10, 0}, kBlack, arc};
         PDFText path;
         writeShapePath(path, {&edge, 1}, false);
         return path.str();

@@ -5,6 +5,7 @@
 
 #include "vector/held_paint.h"
 #include "vector/page_reach.h"
+#include "vector/paint_geometry.h"
 #include "vector/pdf/pdf_paths.h"
 #include "vector/shading.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "vector/paint_geometry.h"
 #include "vector/pdf/pdf_document.h"
 #include "vector/shading.h"
 

@@ -9,6 +9,7 @@
 #include "vector/dash_pattern.h"
 #include "vector/held_paint.h"
 #include "vector/page_reach.h"
+#include "vector/paint_geometry.h"
 #include "vector/shading.h"
 #include "vector/svg/svg_elements.h"
 
@@ -63,10 +64,21 @@ std::unique_ptr<SVGBrush> makeBrush(Paint paint, Solidity solidity, Alpha alpha,
     return std::make_unique<Brush>(std::move(paint), std::move(solidity), std::move(alpha), overlay);
 }
 
+/// Along which axes of its space a paint's colour changes.
+enum class PaintVaries {
+    OnlyAlongX,  ///< Along x only: the paint may be stretched along y.
+    AlongBoth,   ///< Along y as well, or not known to keep to x.
+};
+
+/// As the server says of its paint.
+PaintVaries variationOf(const PaintServer& server) {
+    return server.variesOnlyInX ? PaintVaries::OnlyAlongX : PaintVaries::AlongBoth;
+}
+
 /// Viewers turn a paint's map into fixed-point numbers of 16 whole bits, and refuse the entire document when one of
 /// them overflows, as happens on the triangles of a surface that are seen almost edge-on. Other maps are left as they
 /// are.
-AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
+AffineMap withinViewerRange(const AffineMap& map, PaintVaries varies) {
     constexpr double kShortestStep = 1.0 / 4096;  // The colour scale of a surface still fits into one pixel.
     constexpr double kMaxStepRatio = 1024;
 
@@ -74,7 +86,7 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
     const double xStep = std::hypot(map.a, map.d);
     const double yStep = std::hypot(map.b, map.e);
     const double newXStep = std::max(xStep, kShortestStep);
-    const bool isNeedlesslyLong = variesOnlyInX && yStep > kMaxStepRatio * xStep;
+    const bool isNeedlesslyLong = varies == PaintVaries::OnlyAlongX && yStep > kMaxStepRatio * xStep;
     const double newYStep = isNeedlesslyLong ? newXStep : std::max(yStep, kShortestStep);
 
     const double x = newXStep / xStep;
@@ -85,7 +97,7 @@ AffineMap withinViewerRange(const AffineMap& map, bool variesOnlyInX) {
 /// One of `maps`, as it is written where the maps are written as they are. Only the last map starts from the paint's
 /// own axes.
 AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& maps, const AffineMap& map) {
-    return withinViewerRange(map, server.variesOnlyInX && &map == &maps.back());
+    return withinViewerRange(map, &map == &maps.back() ? variationOf(server) : PaintVaries::AlongBoth);
 }
 
 /// The maps, as they are or as they are written, and the server's own transform, as one.
@@ -124,8 +136,8 @@ std::string transformList(const PaintServer& server, const std::vector<AffineMap
 
 /// The one map of a held paint, as the transform list that takes the place of the server's own. A paint that keeps its
 /// own axes may be stretched along the one that it does not vary along.
-std::string heldTransformList(const AffineMap& map, bool variesOnlyInX) {
-    const AffineMap m = withinViewerRange(map, variesOnlyInX);
+std::string heldTransformList(const AffineMap& map, PaintVaries varies) {
+    const AffineMap m = withinViewerRange(map, varies);
     std::string list;
     appendTransform(list, "matrix", {m.a, m.d, m.b, m.e, m.c, m.f}, kHeldPrecision);
     return list;
@@ -133,7 +145,7 @@ std::string heldTransformList(const AffineMap& map, bool variesOnlyInX) {
 
 /// That of the part of a gradient on the page; empty for one in the page's own space.
 std::string partTransformList(const GradientOnPage& plan) {
-    return plan.map ? heldTransformList(*plan.map, false) : std::string();
+    return plan.map ? heldTransformList(*plan.map, PaintVaries::AlongBoth) : std::string();
 }
 
 /// Writes what the element that refers to a server says of each plan but a part on the page, which has an element of
@@ -144,11 +156,11 @@ struct HeldAttributes {
     const std::vector<AffineMap>& maps;
 
     std::string operator()(const PaintAsItIs& /*plan*/) const { return transformList(server, maps); }
-    std::string operator()(const MovedPaint& plan) const { return heldTransformList(plan.map, server.variesOnlyInX); }
+    std::string operator()(const MovedPaint& plan) const { return heldTransformList(plan.map, variationOf(server)); }
     std::string operator()(const MovedRing& plan) const {
         // The focus goes with the centre, unless the gradient names one.
         writeCentre(plan.centre);
-        return heldTransformList(plan.map, server.variesOnlyInX);
+        return heldTransformList(plan.map, variationOf(server));
     }
     std::string operator()(const StraightRings& plan) const {
         // A linear gradient takes its stops from a radial one that it refers to.
@@ -159,13 +171,13 @@ struct HeldAttributes {
             .number("y2", end.y, kHeldPrecision)
             .attribute("spreadMethod", "repeat")
             .attribute("gradientUnits", "userSpaceOnUse");
-        return heldTransformList(plan.map, server.variesOnlyInX);
+        return heldTransformList(plan.map, variationOf(server));
     }
     std::string operator()(const GradientOnPage& plan) const { return partTransformList(plan); }
     std::string operator()(const ScaledRing& plan) const {
         writeCentre(plan.centre);
         element.number("r", plan.radius, kHeldPrecision);
-        return heldTransformList(plan.map, false);
+        return heldTransformList(plan.map, PaintVaries::AlongBoth);
     }
 
     void writeCentre(PointF centre) const {
@@ -310,8 +322,7 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
 
 void SVGPainter::definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id) {
     // The part has stops of its own, in the colours of the stand-in that the server's id is.
-    const Spread spread = server.moves->isPeriodic ? Spread::Repeat : Spread::Pad;
-    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, spread);
+    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, server.moves->spread());
     for (SVGStop& stop : stops) {
         if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
         if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;

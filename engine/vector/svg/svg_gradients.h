@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "vector/held_paint.h"
+#include "vector/paint_geometry.h"
 #include "vector/svg/element_writer.h"
 
 namespace plotwerk {
@@ -20,12 +21,6 @@ struct SVGStop {
 std::vector<SVGStop> gradientStops(std::span<const int> table);
 /// The stops of the black and white overlay that stands for a lighting table, whose positions run to 256.
 std::vector<SVGStop> lightingStops(std::span<const int> table);
-
-/// What a gradient shows beyond its ends.
-enum class Spread {
-    Pad,     ///< The colours of its ends.
-    Repeat,  ///< Itself again, starting over at each whole length.
-};
 
 /// A part within `kMostPeriods` lengths crosses the start of at most one period more than that.
 inline constexpr int64_t kMostCrossedPeriods = static_cast<int64_t>(kMostPeriods) + 1;
