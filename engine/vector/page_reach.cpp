@@ -199,12 +199,16 @@ double lengthBound(std::span<const PathEdge> edges, bool isClosed) {
     return length * (1 + kRoundingSlack);
 }
 
-/// The pen runs of a path, with the lengths between their points if `isMeasured`.
-std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, bool isMeasured = false) {
+/// Whether the pen runs of a path hold the lengths between their points.
+enum class RunLengths { Unmeasured, Measured };
+
+/// The pen runs of a path, with the lengths between their points if they are `Measured`.
+std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, RunLengths lengths) {
     std::vector<PenRun> runs;
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
-        if (!previous || !edge.continues(*previous)) runs.push_back({.points = {edge.from}, .isMeasured = isMeasured});
+        if (!previous || !edge.continues(*previous))
+            runs.push_back({.points = {edge.from}, .isMeasured = lengths == RunLengths::Measured});
         if (edge.arc) {
             appendArcPoints(runs.back(), edge, reach);
         } else if (!coincide(edge.from, edge.to)) {
@@ -279,13 +283,14 @@ double chainLength(std::span<const PointF> chain, std::span<const double> length
 /// `dashedRunsWithin`, for a path that runs `lengths` from each point of `chain` to the next rather than straight, as
 /// along the chords of an arc; no lengths are those of straight edges. The closing edge is straight.
 std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
-                                       const PageReach& reach, bool cutsEveryEdge) {
+                                       const PageReach& reach, EdgeCuts cuts) {
     std::vector<DashedRun> runs;
     double length = 0;
     bool goesOn = false;  // Whether the last run reaches the end of the edge before.
     const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
-        const std::optional<LinePart> part =
-            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, /*isDashed=*/true);
+        const std::optional<LinePart> part = cuts == EdgeCuts::Every
+                                                 ? partToReach(reach, from, to)
+                                                 : shownPartOf(reach, from, to, LineDrawing::DashByDash);
         if (part && goesOn && part->lengthBefore == 0) {
             runs.back().points.push_back(part->to);
         } else if (part) {
@@ -420,7 +425,8 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
 std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
                                                 const PageReach& reach) {
     std::vector<std::vector<PointF>> runs;
-    for (PenRun& run : penRunsOf(edges, reach)) runs.push_back(cutToReach(std::move(run.points), isClosed, reach));
+    for (PenRun& run : penRunsOf(edges, reach, RunLengths::Unmeasured))
+        runs.push_back(cutToReach(std::move(run.points), isClosed, reach));
     std::erase_if(runs, [](const auto& run) { return run.size() < 2; });
     return runs;
 }
@@ -433,7 +439,7 @@ bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int pe
     if (period <= 0) return false;
     // Measuring splits every arc into fine chords, so it is left to paths that a cheap bound does not keep short.
     if (lengthBound(edges, isClosed) <= reach.heldDashRounds * period) return false;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, RunLengths::Measured);
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)
         length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
@@ -441,18 +447,18 @@ bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int pe
 }
 
 std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
-                                        bool cutsEveryEdge) {
-    return dashedRunsAlong(chain, {}, isClosed, reach, cutsEveryEdge);
+                                        EdgeCuts cuts) {
+    return dashedRunsAlong(chain, {}, isClosed, reach, cuts);
 }
 
 std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
-                                         bool cutsEveryEdge) {
+                                         EdgeCuts cuts) {
     std::vector<DashedRun> runs;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, RunLengths::Measured);
     for (size_t i = 0; i < penRuns.size(); ++i) {
         // Only the last pen run is closed, and each starts the pattern anew.
         const bool closes = isClosed && i + 1 == penRuns.size();
-        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach, cutsEveryEdge),
+        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach, cuts),
                           std::back_inserter(runs));
     }
     return runs;
@@ -471,9 +477,10 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
     return edges;
 }
 
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
-    const bool isFar = isDashed ? hasPointBeyondHeld(from, to, reach)
-                                : chainRunsBeyondHeld(std::array{from, to}, /*isClosed=*/false, reach);
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing) {
+    const bool isFar = drawing == LineDrawing::DashByDash
+                           ? hasPointBeyondHeld(from, to, reach)
+                           : chainRunsBeyondHeld(std::array{from, to}, /*isClosed=*/false, reach);
     if (!isFar) return LinePart{from, to, 0};
     return partToReach(reach, from, to);
 }

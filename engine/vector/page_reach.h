@@ -149,18 +149,21 @@ struct DashedRun {
 bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
 bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
 
+/// Which edges of a dashed chain are cut to the reach: those that run beyond what viewers hold, or every one.
+enum class EdgeCuts { WhereFar, Every };
+
 /// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
 /// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it
 /// comes back, and move the dashes after; each run starts its pattern where the whole chain has it there instead. The
-/// pattern of a closed chain starts again where the chain closes. With `cutsEveryEdge`, as for a chain that has too
-/// many dashes, each edge is cut to the reach even where viewers hold it.
+/// pattern of a closed chain starts again where the chain closes. A chain that has too many dashes cuts `Every` edge to
+/// the reach, even where viewers hold it.
 std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
-                                        bool cutsEveryEdge = false);
+                                        EdgeCuts cuts);
 
 /// The same for the pen runs of a path, its arcs split into chords, each of which starts the pattern anew. Only the
 /// last is closed, as a path closes only the run it ends in.
 std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
-                                         bool cutsEveryEdge = false);
+                                         EdgeCuts cuts);
 
 /// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
 /// large to lie out of sight with the sides they join is cut to what can show as this outline.
@@ -172,11 +175,14 @@ struct LinePart {
     double lengthBefore;  ///< How much of the line lies before the part, in pixels.
 };
 
+/// How viewers draw a line: whole, or dash by dash, where only the points of the line count and not how it comes down
+/// onto the page.
+enum class LineDrawing { Whole, DashByDash };
+
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart. Viewers draw a dashed
-/// line dash by dash, so there only its points count, and not how it comes down onto the page.
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed = false);
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
 /// advance boxes say.

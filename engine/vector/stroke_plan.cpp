@@ -19,6 +19,9 @@ bool hasTooManyDashes(const PathShape& path, int period, const PageReach& reach)
     return std::isfinite(reach.heldDashRounds) && pathHasTooManyDashes(path.edges, path.isClosed, period, reach);
 }
 
+/// How the edges of a dashed chain, or path, are cut: each one, where viewers would stroke it whole.
+EdgeCuts edgeCutsOf(bool hasTooManyDashes) { return hasTooManyDashes ? EdgeCuts::Every : EdgeCuts::WhereFar; }
+
 /// Whether a corner of the box is too large to be cut off with the sides it joins and stay out of sight with them.
 bool hasLargeCorner(const CornerRadii& radii) {
     return std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) > kOffSurfaceReach;
@@ -44,7 +47,7 @@ StrokePlan planChainStroke(std::span<const PointF> chain, bool isClosed, int per
     if (period > 0) {
         const bool hasTooMany = hasTooManyDashes(chain, isClosed, period, reach);
         if (!hasTooMany && !hasPointBeyondHeld(chain, reach)) return WholeStroke{};
-        return DashedStroke{dashedRunsWithin(chain, isClosed, reach, hasTooMany), std::nullopt};
+        return DashedStroke{dashedRunsWithin(chain, isClosed, reach, edgeCutsOf(hasTooMany)), std::nullopt};
     }
     if (!chainRunsBeyondHeld(chain, isClosed, reach)) return WholeStroke{};
     CutStroke cut;
@@ -58,7 +61,7 @@ StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& re
     if (period > 0 && (isFar || hasTooMany)) {
         std::optional<CutRuns> outline;
         if (isFar) outline = cutRunsToReach(edges, isClosed, reach);
-        return DashedStroke{dashedRunsToReach(edges, isClosed, reach, hasTooMany), std::move(outline)};
+        return DashedStroke{dashedRunsToReach(edges, isClosed, reach, edgeCutsOf(hasTooMany)), std::move(outline)};
     }
     if (!isFar) return WholeStroke{};
     return CutStroke{cutRunsToReach(edges, isClosed, reach)};

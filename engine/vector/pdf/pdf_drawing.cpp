@@ -55,10 +55,10 @@ PDFText& DrawPDFImpl::startShape() {
     return path_.clear();
 }
 
-std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool isText) {
+std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, ShapeKind kind) {
     PDFPainter(*this, document(), painted_.clear())
         .paintOpaquely(paintsOpaquely())
-        .paintPath({path_, isText}, strokeColor, fillColor);
+        .paintPath({path_, kind == ShapeKind::Text}, strokeColor, fillColor);
     return painted_;
 }
 
@@ -70,7 +70,7 @@ std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
 }
 
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2));
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), LineDrawing::Whole);
     if (!shown) return;
     startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
     content_.append(paintLine(color, shown->lengthBefore));
@@ -154,7 +154,7 @@ void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
         if (glyph.image) font.writeCode(text, static_cast<char32_t>(glyph.displayedCharacter()));
     }
     text.token("> Tj ET");
-    content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, true));
+    content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, ShapeKind::Text));
 }
 
 void DrawPDFImpl::openGroup(int transparency) {

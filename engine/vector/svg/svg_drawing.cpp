@@ -107,7 +107,8 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
     const int period = dashPeriodOf(color);
-    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), period > 0);
+    const LineDrawing drawing = period > 0 ? LineDrawing::DashByDash : LineDrawing::Whole;
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), drawing);
     if (!shown) return;
     const auto [from, to, lengthBefore] = *shown;
     SVGElementWriter shape = startShape("line");
