@@ -125,9 +125,9 @@ void VectorWriter::continuePolyLine(double x0, double y0, double x1, double y1, 
 void VectorWriter::flushPolyLine() {
     std::vector<PointF>& points = polyLine_.points;
     if (points.empty()) return;
-    const bool isClosed = points.front() == points.back();
-    if (isClosed) points.pop_back();
-    paintPolyLine(points, isClosed, polyLine_.color, polyLine_.width);
+    const PathEnds ends = points.front() == points.back() ? PathEnds::Closed : PathEnds::Open;
+    if (ends == PathEnds::Closed) points.pop_back();
+    paintPolyLine(points, ends, polyLine_.color, polyLine_.width);
     points.clear();
 }
 
@@ -279,16 +279,17 @@ void VectorWriter::paintOutline(int fillColor, SameColorEdges sameColor, Outline
     if (isFilled || isUniform) {
         const bool isStroked =
             isUniform && !fillOnly && !(sameColor == SameColorEdges::Skipped && edgeColor == fillColor);
-        const bool isClosed = isFilled || coincide(edges_.back().to, edges_.front().from);
+        const bool closes = isFilled || coincide(edges_.back().to, edges_.front().from);
+        const PathEnds ends = closes ? PathEnds::Closed : PathEnds::Open;
         const int strokeColor = isStroked ? edgeColor : kTransparent;
         if (fillEnds == FillEnds::OnRasterRows && isFilled && isTransparent(strokeColor)) {
-            paintPath(onRasterRows(edges_), isClosed, strokeColor, fillColor);
+            paintPath(onRasterRows(edges_), ends, strokeColor, fillColor);
         } else {
-            paintPath(edges_, isClosed, strokeColor, fillColor);
+            paintPath(edges_, ends, strokeColor, fillColor);
         }
     }
     if (isUniform || fillOnly) return;
-    for (const PathEdge& edge : edges_) paintPath({&edge, 1}, false, edge.color, kTransparent);
+    for (const PathEdge& edge : edges_) paintPath({&edge, 1}, PathEnds::Open, edge.color, kTransparent);
 }
 
 void VectorWriter::strokePlacedEdges(OutlineParts parts) {
@@ -301,8 +302,8 @@ void VectorWriter::strokePlacedEdges(OutlineParts parts) {
     const int color = placed.front().color;
     // The raster strokes each edge on its own, so the pen neither closes the outline nor runs across a gap.
     if (std::ranges::all_of(placed, [color](const PathEdge& edge) { return edge.color == color; }))
-        return paintPath(placed, /*isClosed=*/false, color, kTransparent);
-    for (const PathEdge& edge : placed) paintPath({&edge, 1}, false, edge.color, kTransparent);
+        return paintPath(placed, PathEnds::Open, color, kTransparent);
+    for (const PathEdge& edge : placed) paintPath({&edge, 1}, PathEnds::Open, edge.color, kTransparent);
 }
 
 void VectorWriter::polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) {
@@ -367,7 +368,7 @@ void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const dou
         for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
             edges_.push_back({points[previous], points[i], strokeColor});
         }
-        if (!edges_.empty()) paintPath(edges_, true, strokeColor, fillColor, LineJoin::Bevel);
+        if (!edges_.empty()) paintPath(edges_, PathEnds::Closed, strokeColor, fillColor, LineJoin::Bevel);
     };
     paintPolygon(corners, color, color);
     if (isTransparent(overlay)) return;

@@ -121,9 +121,9 @@ protected:
     // What a format provides. All coordinates are page coordinates, and either colour may be `kTransparent`.
 
     /// The last point of a closed line is not repeated. This must not call `flushPolyLine`.
-    virtual void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) = 0;
+    virtual void paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) = 0;
     /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
-    virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+    virtual void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                            LineJoin join = LineJoin::Miter) = 0;
     /// Fills the closed path that was painted last once more.
     virtual void paintOver(int fillColor) = 0;

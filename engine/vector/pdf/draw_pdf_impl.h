@@ -71,8 +71,8 @@ private:
         int finishedForm();
     };
 
-    void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
-    void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+    void paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) override;
+    void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;
     void overlaidColor(int id, int color, int overlay) override;
