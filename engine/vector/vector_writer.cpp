@@ -162,7 +162,13 @@ void VectorWriter::addOneSidedArc(PointF centre, int rx, int ry, PointF startOff
                                   ArcWay way) {
     const double a0 = bearingOnEllipse(rx, ry, nqv::atan(startOffset.x, startOffset.y), startOffset);
     const double a1 = bearingOnEllipse(rx, ry, nqv::atan(endOffset.x, endOffset.y), endOffset);
-    const PathArc arc{centre, double(rx), double(ry), a0, a1, /*isLarge=*/false, way == ArcWay::Reversed};
+    const PathArc arc{.centre = centre,
+                      .rx = double(rx),
+                      .ry = double(ry),
+                      .startAngle = a0,
+                      .endAngle = a1,
+                      .isLarge = false,
+                      .isReversed = way == ArcWay::Reversed};
     addEllipticEdge(arc, startOffset, endOffset, color);
 }
 
@@ -274,22 +280,24 @@ void VectorWriter::paintOutline(int fillColor, SameColorEdges sameColor, Outline
     const int edgeColor = edges_.front().color;
     const bool isUniform =
         std::all_of(edges_.begin(), edges_.end(), [&](const PathEdge& edge) { return edge.color == edgeColor; });
-    const bool isFilled = !isTransparent(fillColor);
-
-    if (isFilled || isUniform) {
+    if (!isTransparent(fillColor) || isUniform) {
         const bool isStroked =
             isUniform && !fillOnly && !(sameColor == SameColorEdges::Skipped && edgeColor == fillColor);
-        const bool closes = isFilled || coincide(edges_.back().to, edges_.front().from);
-        const PathEnds ends = closes ? PathEnds::Closed : PathEnds::Open;
-        const int strokeColor = isStroked ? edgeColor : kTransparent;
-        if (fillEnds == FillEnds::OnRasterRows && isFilled && isTransparent(strokeColor)) {
-            paintPath(onRasterRows(edges_), ends, strokeColor, fillColor);
-        } else {
-            paintPath(edges_, ends, strokeColor, fillColor);
-        }
+        paintAsOnePath(isStroked ? edgeColor : kTransparent, fillColor, fillEnds);
     }
     if (isUniform || fillOnly) return;
     for (const PathEdge& edge : edges_) paintPath({&edge, 1}, PathEnds::Open, edge.color, kTransparent);
+}
+
+void VectorWriter::paintAsOnePath(int strokeColor, int fillColor, FillEnds fillEnds) {
+    const bool isFilled = !isTransparent(fillColor);
+    const bool closes = isFilled || coincide(edges_.back().to, edges_.front().from);
+    const PathEnds ends = closes ? PathEnds::Closed : PathEnds::Open;
+    if (fillEnds == FillEnds::OnRasterRows && isFilled && isTransparent(strokeColor)) {
+        paintPath(onRasterRows(edges_), ends, strokeColor, fillColor);
+    } else {
+        paintPath(edges_, ends, strokeColor, fillColor);
+    }
 }
 
 void VectorWriter::strokePlacedEdges(OutlineParts parts) {

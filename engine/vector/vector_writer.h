@@ -164,6 +164,8 @@ private:
                  double dy1, int color, bool flip) final;
     void paint(int fillColor, bool skipSameColorOutline, bool fillOnly) final;
     void paintOutline(int fillColor, SameColorEdges sameColor, OutlineParts parts, FillEnds fillEnds);
+    /// Paints the outline as one path, which is closed where it is filled or comes back to its start.
+    void paintAsOnePath(int strokeColor, int fillColor, FillEnds fillEnds);
     void addPolygon(std::span<const double> x, std::span<const double> y, int edgeColor);
     void meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor);
 

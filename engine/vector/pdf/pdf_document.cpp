@@ -93,11 +93,8 @@ int PDFDocument::addObject(std::string_view dictionary, std::string_view data) {
     const int number = nextObject();
     const std::string packed = data.size() >= kShortestCompressed ? deflater_.compress(data) : std::string();
     offsets_.push_back(objects_.size());
-    if (packed.empty()) {
-        appendObject(objects_, number, dictionary, data, StreamFilter::None);
-    } else {
-        appendObject(objects_, number, dictionary, packed, StreamFilter::Flate);
-    }
+    const StreamFilter filter = packed.empty() ? StreamFilter::None : StreamFilter::Flate;
+    appendObject(objects_, number, dictionary, packed.empty() ? data : packed, filter);
     return number;
 }
 
