@@ -173,7 +173,7 @@ void appendArcPoints(PenRun& run, const PathEdge& edge, const PageReach& reach) 
 
 /// No less than the length of a path as its measured pen runs give it, for a few operations an edge: an arc runs no
 /// further than its larger radius times the angle it sweeps, at most a whole turn.
-double lengthBound(std::span<const PathEdge> edges, bool isClosed) {
+double lengthBound(std::span<const PathEdge> edges, PathEnds ends) {
     // The pen goes on from within 1e-5 of where an edge starts, and leaves out edges whose ends are written alike, so
     // the points of a run lie up to a thousandth of a pixel from the ends of their edges. Summing the pieces of arcs
     // rounds by far less than a billionth.
@@ -195,16 +195,20 @@ double lengthBound(std::span<const PathEdge> edges, bool isClosed) {
         previous = &edge;
     }
     // Only the last run is closed.
-    if (isClosed && runStart) length += distanceBetween(previous->to, runStart->from) + kSlackPerEdge;
+    if (ends == PathEnds::Closed && runStart) length += distanceBetween(previous->to, runStart->from) + kSlackPerEdge;
     return length * (1 + kRoundingSlack);
 }
 
-/// The pen runs of a path, with the lengths between their points if `isMeasured`.
-std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, bool isMeasured = false) {
+/// Whether the pen runs of a path hold the lengths between their points.
+enum class RunLengths { Unmeasured, Measured };
+
+/// The pen runs of a path, with the lengths between their points if they are `Measured`.
+std::vector<PenRun> penRunsOf(std::span<const PathEdge> edges, const PageReach& reach, RunLengths lengths) {
     std::vector<PenRun> runs;
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
-        if (!previous || !edge.continues(*previous)) runs.push_back({.points = {edge.from}, .isMeasured = isMeasured});
+        if (!previous || !edge.continues(*previous))
+            runs.push_back({.points = {edge.from}, .isMeasured = lengths == RunLengths::Measured});
         if (edge.arc) {
             appendArcPoints(runs.back(), edge, reach);
         } else if (!coincide(edge.from, edge.to)) {
@@ -266,26 +270,30 @@ std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF 
     return LinePart{entry, exit, std::isfinite(length) ? enter * length : distanceBetween(from, entry)};
 }
 
+/// How the pen run `index` of a path's `count` ends: a path closes only the run it ends in.
+PathEnds endsOfRun(PathEnds ends, size_t index, size_t count) { return index + 1 == count ? ends : PathEnds::Open; }
+
 /// The length of `chain`, for a path that runs `lengths` from each point to the next where they are given, as
 /// `dashedRunsAlong` takes them.
-double chainLength(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed) {
+double chainLength(std::span<const PointF> chain, std::span<const double> lengths, PathEnds ends) {
     double length = 0;
     for (size_t i = 1; i < chain.size(); ++i)
         length += lengths.empty() ? distanceBetween(chain[i - 1], chain[i]) : lengths[i - 1];
-    if (isClosed && chain.size() > 1) length += distanceBetween(chain.back(), chain.front());
+    if (ends == PathEnds::Closed && chain.size() > 1) length += distanceBetween(chain.back(), chain.front());
     return length;
 }
 
 /// `dashedRunsWithin`, for a path that runs `lengths` from each point of `chain` to the next rather than straight, as
 /// along the chords of an arc; no lengths are those of straight edges. The closing edge is straight.
-std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, bool isClosed,
-                                       const PageReach& reach, bool cutsEveryEdge) {
+std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<const double> lengths, PathEnds ends,
+                                       const PageReach& reach, EdgeCuts cuts) {
     std::vector<DashedRun> runs;
     double length = 0;
     bool goesOn = false;  // Whether the last run reaches the end of the edge before.
     const auto addEdge = [&](PointF from, PointF to, std::optional<double> edgeLength) {
-        const std::optional<LinePart> part =
-            cutsEveryEdge ? partToReach(reach, from, to) : shownPartOf(reach, from, to, /*isDashed=*/true);
+        const std::optional<LinePart> part = cuts == EdgeCuts::Every
+                                                 ? partToReach(reach, from, to)
+                                                 : shownPartOf(reach, from, to, LineDrawing::DashByDash);
         if (part && goesOn && part->lengthBefore == 0) {
             runs.back().points.push_back(part->to);
         } else if (part) {
@@ -296,7 +304,7 @@ std::vector<DashedRun> dashedRunsAlong(std::span<const PointF> chain, std::span<
     };
     for (size_t i = 1; i < chain.size(); ++i)
         addEdge(chain[i - 1], chain[i], lengths.empty() ? std::nullopt : std::optional(lengths[i - 1]));
-    if (isClosed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
+    if (ends == PathEnds::Closed && chain.size() > 1) addEdge(chain.back(), chain.front(), std::nullopt);
     return runs;
 }
 
@@ -327,13 +335,13 @@ bool hasPointBeyondHeld(PointF from, PointF to, const PageReach& reach) {
     return hasPointBeyondHeld(std::array{from, to}, reach);
 }
 
-bool chainRunsBeyondHeld(std::span<const PointF> chain, bool isClosed, const PageReach& reach) {
+bool chainRunsBeyondHeld(std::span<const PointF> chain, PathEnds ends, const PageReach& reach) {
     if (chain.empty() || !std::ranges::all_of(chain, isFinite)) return false;
     if (anyBeyondHeld(chain, reach)) return true;
     for (size_t i = 1; i < chain.size(); ++i) {
         if (losesPlaceOfEdge(chain[i - 1], chain[i], reach)) return true;
     }
-    return isClosed && losesPlaceOfEdge(chain.back(), chain.front(), reach);
+    return ends == PathEnds::Closed && losesPlaceOfEdge(chain.back(), chain.front(), reach);
 }
 
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
@@ -344,7 +352,7 @@ bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
     });
 }
 
-bool pathRunsBeyondHeld(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach) {
+bool pathRunsBeyondHeld(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach) {
     // Finite radii round a finite centre may still put the box of an arc beyond what a double holds. Such a path is
     // left as one with a value that is not finite is.
     const auto hasFiniteBox = [](const PathEdge& edge) {
@@ -359,7 +367,7 @@ bool pathRunsBeyondHeld(std::span<const PathEdge> edges, bool isClosed, const Pa
     const PathEdge* previous = nullptr;
     // A fill closes each run with a straight edge back to its start.
     const auto losesClosingEdge = [&] {
-        return isClosed && runStart && losesPlaceOfEdge(previous->to, runStart->from, reach);
+        return ends == PathEnds::Closed && runStart && losesPlaceOfEdge(previous->to, runStart->from, reach);
     };
     for (const PathEdge& edge : edges) {
         if (!previous || !edge.continues(*previous)) {
@@ -385,7 +393,7 @@ bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::spa
     return isFar && !reach.meets(low, high);
 }
 
-std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const PageReach& reach) {
+std::vector<PointF> cutToReach(std::vector<PointF> chain, PathEnds ends, const PageReach& reach) {
     struct Side {
         double PointF::*axis;
         double bound;
@@ -405,9 +413,9 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
             return point;
         };
         kept.clear();
-        PointF previous = isClosed ? chain.back() : chain.front();
-        if (!isClosed && isInside(previous)) kept.push_back(previous);
-        for (const PointF point : std::span(chain).subspan(isClosed ? 0 : 1)) {
+        PointF previous = ends == PathEnds::Closed ? chain.back() : chain.front();
+        if (ends == PathEnds::Open && isInside(previous)) kept.push_back(previous);
+        for (const PointF point : std::span(chain).subspan(ends == PathEnds::Closed ? 0 : 1)) {
             if (isInside(point) != isInside(previous)) kept.push_back(crossing(previous, point));
             if (isInside(point)) kept.push_back(point);
             previous = point;
@@ -417,43 +425,44 @@ std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const P
     return chain;
 }
 
-std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed,
+std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, PathEnds ends,
                                                 const PageReach& reach) {
     std::vector<std::vector<PointF>> runs;
-    for (PenRun& run : penRunsOf(edges, reach)) runs.push_back(cutToReach(std::move(run.points), isClosed, reach));
+    for (PenRun& run : penRunsOf(edges, reach, RunLengths::Unmeasured))
+        runs.push_back(cutToReach(std::move(run.points), ends, reach));
     std::erase_if(runs, [](const auto& run) { return run.size() < 2; });
     return runs;
 }
 
-bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
-    return period > 0 && chainLength(chain, {}, isClosed) > reach.heldDashRounds * period;
+bool chainHasTooManyDashes(std::span<const PointF> chain, PathEnds ends, int period, const PageReach& reach) {
+    return period > 0 && chainLength(chain, {}, ends) > reach.heldDashRounds * period;
 }
 
-bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach) {
+bool pathHasTooManyDashes(std::span<const PathEdge> edges, PathEnds ends, int period, const PageReach& reach) {
     if (period <= 0) return false;
     // Measuring splits every arc into fine chords, so it is left to paths that a cheap bound does not keep short.
-    if (lengthBound(edges, isClosed) <= reach.heldDashRounds * period) return false;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
+    if (lengthBound(edges, ends) <= reach.heldDashRounds * period) return false;
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, RunLengths::Measured);
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)
-        length += chainLength(penRuns[i].points, penRuns[i].lengths, isClosed && i + 1 == penRuns.size());
+        length += chainLength(penRuns[i].points, penRuns[i].lengths, endsOfRun(ends, i, penRuns.size()));
     return length > reach.heldDashRounds * period;
 }
 
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
-                                        bool cutsEveryEdge) {
-    return dashedRunsAlong(chain, {}, isClosed, reach, cutsEveryEdge);
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, PathEnds ends, const PageReach& reach,
+                                        EdgeCuts cuts) {
+    return dashedRunsAlong(chain, {}, ends, reach, cuts);
 }
 
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
-                                         bool cutsEveryEdge) {
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach,
+                                         EdgeCuts cuts) {
     std::vector<DashedRun> runs;
-    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, /*isMeasured=*/true);
+    const std::vector<PenRun> penRuns = penRunsOf(edges, reach, RunLengths::Measured);
     for (size_t i = 0; i < penRuns.size(); ++i) {
         // Only the last pen run is closed, and each starts the pattern anew.
-        const bool closes = isClosed && i + 1 == penRuns.size();
-        std::ranges::move(dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, closes, reach, cutsEveryEdge),
-                          std::back_inserter(runs));
+        std::ranges::move(
+            dashedRunsAlong(penRuns[i].points, penRuns[i].lengths, endsOfRun(ends, i, penRuns.size()), reach, cuts),
+            std::back_inserter(runs));
     }
     return runs;
 }
@@ -471,9 +480,10 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
     return edges;
 }
 
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed) {
-    const bool isFar = isDashed ? hasPointBeyondHeld(from, to, reach)
-                                : chainRunsBeyondHeld(std::array{from, to}, /*isClosed=*/false, reach);
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing) {
+    const bool isFar = drawing == LineDrawing::DashByDash
+                           ? hasPointBeyondHeld(from, to, reach)
+                           : chainRunsBeyondHeld(std::array{from, to}, PathEnds::Open, reach);
     if (!isFar) return LinePart{from, to, 0};
     return partToReach(reach, from, to);
 }

@@ -57,17 +57,22 @@ inline constexpr double kSVGLargestPaintShift = 32767;
 /// Half of where coordinates wrap is left to spare, and a quarter of where the stepped product overflows, for the page
 /// shown twice as large. A pattern has two dashes a round at the most, and half of the rounds that leaves is left to
 /// spare.
-inline constexpr HeldCoordinates kSVGHeldCoordinates{kSVGFixedPointWrap / 2,
-                                                     false,
-                                                     kSVGSteppedCellsOverflow / 4 / kSVGFillGridCellsPerSquarePixel,
-                                                     kSVGMostDashesDashed / 2 / 2,
-                                                     kSVGLargestPaintShift,
-                                                     true};
+inline constexpr HeldCoordinates kSVGHeldCoordinates{
+    .largest = kSVGFixedPointWrap / 2,
+    .isOnWrittenNumbers = false,
+    .largestSteppedSpan = kSVGSteppedCellsOverflow / 4 / kSVGFillGridCellsPerSquarePixel,
+    .largestDashRounds = kSVGMostDashesDashed / 2 / 2,
+    .largestPaintShift = kSVGLargestPaintShift,
+    .holdsPageNearPaint = true};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope. A paint's shift is one of those reals.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{
-    32767, true, std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), 32767, false};
+inline constexpr HeldCoordinates kPDFHeldCoordinates{.largest = 32767,
+                                                     .isOnWrittenNumbers = true,
+                                                     .largestSteppedSpan = std::numeric_limits<double>::infinity(),
+                                                     .largestDashRounds = std::numeric_limits<double>::infinity(),
+                                                     .largestPaintShift = 32767,
+                                                     .holdsPageNearPaint = false};
 
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.
@@ -112,11 +117,11 @@ bool hasPointBeyondHeld(PointF from, PointF to, const PageReach& reach);
 /// Whether every point of a chain of straight edges is finite, and viewers cannot draw the chain where it lies: a point
 /// lies beyond what they hold, or an edge, the closing one among them if the chain is closed, runs down onto the page
 /// from so far above it that they lose its place.
-bool chainRunsBeyondHeld(std::span<const PointF> chain, bool isClosed, const PageReach& reach);
+bool chainRunsBeyondHeld(std::span<const PointF> chain, PathEnds ends, const PageReach& reach);
 /// The same for a path: a point or the box of an arc lies beyond what viewers hold, or they lose the place of a
 /// straight edge, the closing ones of its runs among them if it is closed. Not when a value, or a corner of the box of
 /// an arc, is not finite.
-bool pathRunsBeyondHeld(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+bool pathRunsBeyondHeld(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach);
 /// Whether every point, centre and radius of the edges is finite. Those of a path that is not are written as 0, and the
 /// path is left to that.
 bool hasOnlyFiniteValues(std::span<const PathEdge> edges);
@@ -133,10 +138,10 @@ bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::spa
 /// The part of `chain` within `reach`. Where the chain leaves the reach and comes back, the part runs along the
 /// edges of the reach instead, which lie far enough off the page not to show. A closed chain is cut as a polygon, whose
 /// fill within the reach stays as it was.
-std::vector<PointF> cutToReach(std::vector<PointF> chain, bool isClosed, const PageReach& reach);
+std::vector<PointF> cutToReach(std::vector<PointF> chain, PathEnds ends, const PageReach& reach);
 
 /// The pen runs of a path, its arcs split into chords, each cut to `reach`.
-std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach);
+std::vector<std::vector<PointF>> cutRunsToReach(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach);
 
 /// A run of a dashed line that can show.
 struct DashedRun {
@@ -146,21 +151,24 @@ struct DashedRun {
 
 /// Whether a dashed chain, or path, whose pattern is `period` pixels round runs so long that viewers would stroke it
 /// whole instead.
-bool chainHasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
-bool pathHasTooManyDashes(std::span<const PathEdge> edges, bool isClosed, int period, const PageReach& reach);
+bool chainHasTooManyDashes(std::span<const PointF> chain, PathEnds ends, int period, const PageReach& reach);
+bool pathHasTooManyDashes(std::span<const PathEdge> edges, PathEnds ends, int period, const PageReach& reach);
+
+/// Which edges of a dashed chain are cut to the reach: those that run beyond what viewers hold, or every one.
+enum class EdgeCuts { WhereFar, Every };
 
 /// The parts of the dashed chain `chain` that can show, as `shownPartOf` gives them for each edge, joined into runs. A
 /// chain cut along the edges of the reach would run longer or shorter between where it leaves the reach and where it
 /// comes back, and move the dashes after; each run starts its pattern where the whole chain has it there instead. The
-/// pattern of a closed chain starts again where the chain closes. With `cutsEveryEdge`, as for a chain that has too
-/// many dashes, each edge is cut to the reach even where viewers hold it.
-std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, bool isClosed, const PageReach& reach,
-                                        bool cutsEveryEdge = false);
+/// pattern of a closed chain starts again where the chain closes. A chain that has too many dashes cuts `Every` edge to
+/// the reach, even where viewers hold it.
+std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, PathEnds ends, const PageReach& reach,
+                                        EdgeCuts cuts);
 
 /// The same for the pen runs of a path, its arcs split into chords, each of which starts the pattern anew. Only the
 /// last is closed, as a path closes only the run it ends in.
-std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, bool isClosed, const PageReach& reach,
-                                         bool cutsEveryEdge = false);
+std::vector<DashedRun> dashedRunsToReach(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach,
+                                         EdgeCuts cuts);
 
 /// The outline of a box with rounded corners, clockwise from the foot of its left side. A box whose corners are too
 /// large to lie out of sight with the sides they join is cut to what can show as this outline.
@@ -172,11 +180,14 @@ struct LinePart {
     double lengthBefore;  ///< How much of the line lies before the part, in pixels.
 };
 
+/// How viewers draw a line: whole, or dash by dash, where only the points of the line count and not how it comes down
+/// onto the page.
+enum class LineDrawing { Whole, DashByDash };
+
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart. Viewers draw a dashed
-/// line dash by dash, so there only its points count, and not how it comes down onto the page.
-std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, bool isDashed = false);
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
 /// advance boxes say.

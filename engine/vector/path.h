@@ -19,6 +19,9 @@ inline bool coincide(PointF a, PointF b) {
     return roundCoordinate(a.x) == roundCoordinate(b.x) && roundCoordinate(a.y) == roundCoordinate(b.y);
 }
 
+/// Whether a path, or a chain of points, closes: goes on from its end back to its start.
+enum class PathEnds { Open, Closed };
+
 /// The curve of an elliptic edge, which runs clockwise from `startAngle` to `endAngle` unless it is reversed.
 struct PathArc {
     PointF centre;

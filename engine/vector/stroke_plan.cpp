@@ -12,12 +12,15 @@ namespace {
 
 /// Whether viewers stroke whole a dashed chain, or path, that has more dashes along it than they dash. Those that dash
 /// any number of rounds are spared the measuring.
-bool hasTooManyDashes(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
-    return std::isfinite(reach.heldDashRounds) && chainHasTooManyDashes(chain, isClosed, period, reach);
+bool hasTooManyDashes(std::span<const PointF> chain, PathEnds ends, int period, const PageReach& reach) {
+    return std::isfinite(reach.heldDashRounds) && chainHasTooManyDashes(chain, ends, period, reach);
 }
 bool hasTooManyDashes(const PathShape& path, int period, const PageReach& reach) {
-    return std::isfinite(reach.heldDashRounds) && pathHasTooManyDashes(path.edges, path.isClosed, period, reach);
+    return std::isfinite(reach.heldDashRounds) && pathHasTooManyDashes(path.edges, path.ends, period, reach);
 }
+
+/// How the edges of a dashed chain, or path, are cut: each one, where viewers would stroke it whole.
+EdgeCuts edgeCutsOf(bool hasTooManyDashes) { return hasTooManyDashes ? EdgeCuts::Every : EdgeCuts::WhereFar; }
 
 /// Whether a corner of the box is too large to be cut off with the sides it joins and stay out of sight with them.
 bool hasLargeCorner(const CornerRadii& radii) {
@@ -34,34 +37,34 @@ bool needsOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, 
     if (period > 0 && runsBeyond) return true;
     const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
                                 PointF{topLeft.x, bottomRight.y}};
-    return hasTooManyDashes(corners, /*isClosed=*/true, period, reach);
+    return hasTooManyDashes(corners, PathEnds::Closed, period, reach);
 }
 
 }  // namespace
 
-StrokePlan planChainStroke(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach) {
+StrokePlan planChainStroke(std::span<const PointF> chain, PathEnds ends, int period, const PageReach& reach) {
     // Viewers draw a dashed chain dash by dash, so there only its points count, and how many dashes there are.
     if (period > 0) {
-        const bool hasTooMany = hasTooManyDashes(chain, isClosed, period, reach);
+        const bool hasTooMany = hasTooManyDashes(chain, ends, period, reach);
         if (!hasTooMany && !hasPointBeyondHeld(chain, reach)) return WholeStroke{};
-        return DashedStroke{dashedRunsWithin(chain, isClosed, reach, hasTooMany), std::nullopt};
+        return DashedStroke{dashedRunsWithin(chain, ends, reach, edgeCutsOf(hasTooMany)), std::nullopt};
     }
-    if (!chainRunsBeyondHeld(chain, isClosed, reach)) return WholeStroke{};
+    if (!chainRunsBeyondHeld(chain, ends, reach)) return WholeStroke{};
     CutStroke cut;
-    cut.runs.push_back(cutToReach({chain.begin(), chain.end()}, isClosed, reach));
+    cut.runs.push_back(cutToReach({chain.begin(), chain.end()}, ends, reach));
     return cut;
 }
 
 StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& reach) {
-    const auto [edges, isClosed, isFar] = path;
+    const auto [edges, ends, isFar] = path;
     const bool hasTooMany = hasTooManyDashes(path, period, reach);
     if (period > 0 && (isFar || hasTooMany)) {
         std::optional<CutRuns> outline;
-        if (isFar) outline = cutRunsToReach(edges, isClosed, reach);
-        return DashedStroke{dashedRunsToReach(edges, isClosed, reach, hasTooMany), std::move(outline)};
+        if (isFar) outline = cutRunsToReach(edges, ends, reach);
+        return DashedStroke{dashedRunsToReach(edges, ends, reach, edgeCutsOf(hasTooMany)), std::move(outline)};
     }
     if (!isFar) return WholeStroke{};
-    return CutStroke{cutRunsToReach(edges, isClosed, reach)};
+    return CutStroke{cutRunsToReach(edges, ends, reach)};
 }
 
 const CutRuns* cutOutlineOf(const StrokePlan& plan) {

@@ -43,12 +43,12 @@ const CutRuns* cutOutlineOf(const StrokePlan& plan);
 /// writes: where viewers draw its arcs, or the numbers of the curves it writes for them.
 struct PathShape {
     std::span<const PathEdge> edges;
-    bool isClosed;
+    PathEnds ends;
     bool runsBeyondHeld;
 };
 
 /// The plan for a chain of straight edges whose dash pattern, if any, is `period` pixels round.
-StrokePlan planChainStroke(std::span<const PointF> chain, bool isClosed, int period, const PageReach& reach);
+StrokePlan planChainStroke(std::span<const PointF> chain, PathEnds ends, int period, const PageReach& reach);
 /// The same for a path.
 StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& reach);
 

@@ -125,9 +125,9 @@ void VectorWriter::continuePolyLine(double x0, double y0, double x1, double y1, 
 void VectorWriter::flushPolyLine() {
     std::vector<PointF>& points = polyLine_.points;
     if (points.empty()) return;
-    const bool isClosed = points.front() == points.back();
-    if (isClosed) points.pop_back();
-    paintPolyLine(points, isClosed, polyLine_.color, polyLine_.width);
+    const PathEnds ends = points.front() == points.back() ? PathEnds::Closed : PathEnds::Open;
+    if (ends == PathEnds::Closed) points.pop_back();
+    paintPolyLine(points, ends, polyLine_.color, polyLine_.width);
     points.clear();
 }
 
@@ -155,14 +155,20 @@ double bearingOnEllipse(int rx, int ry, double bearing, PointF offset) {
 
 void VectorWriter::addArc(double cx, double cy, int rx, int ry, double dx0, double dy0, double dx1, double dy1,
                           int color) {
-    addOneSidedArc(toPage(cx, cy), rx, ry, {dx0, dy0}, {dx1, dy1}, color, false);
+    addOneSidedArc(toPage(cx, cy), rx, ry, {dx0, dy0}, {dx1, dy1}, color, ArcWay::Clockwise);
 }
 
 void VectorWriter::addOneSidedArc(PointF centre, int rx, int ry, PointF startOffset, PointF endOffset, int color,
-                                  bool flip) {
+                                  ArcWay way) {
     const double a0 = bearingOnEllipse(rx, ry, nqv::atan(startOffset.x, startOffset.y), startOffset);
     const double a1 = bearingOnEllipse(rx, ry, nqv::atan(endOffset.x, endOffset.y), endOffset);
-    const PathArc arc{centre, double(rx), double(ry), a0, a1, false, flip};
+    const PathArc arc{.centre = centre,
+                      .rx = double(rx),
+                      .ry = double(ry),
+                      .startAngle = a0,
+                      .endAngle = a1,
+                      .isLarge = false,
+                      .isReversed = way == ArcWay::Reversed};
     addEllipticEdge(arc, startOffset, endOffset, color);
 }
 
@@ -170,7 +176,8 @@ void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, doub
                            double dx1, double dy1, int color, bool flip) {
     if (!std::isfinite(a0) || !std::isfinite(a1) || !std::isfinite(dx0) || !std::isfinite(dy0) || !std::isfinite(dx1) ||
         !std::isfinite(dy1)) {
-        return addPlacedArcPieces(toPage(cx, cy), rx, ry, a0, a1, {dx0, dy0}, {dx1, dy1}, color, flip);
+        const ArcWay way = flip ? ArcWay::Reversed : ArcWay::Clockwise;
+        return addPlacedArcPieces(toPage(cx, cy), rx, ry, a0, a1, {dx0, dy0}, {dx1, dy1}, color, way);
     }
     const PathArc arc{toPage(cx, cy),
                       double(rx),
@@ -185,7 +192,7 @@ void VectorWriter::addArc2(double cx, double cy, int rx, int ry, double a0, doub
 // The raster cuts an arc into pieces at the top and the bottom of its ellipse and draws each piece that it can place.
 // An arc with an angle that is not finite is drawn so there too: in the pieces from its finite end to the top.
 void VectorWriter::addPlacedArcPieces(PointF centre, int rx, int ry, double a0, double a1, PointF startOffset,
-                                      PointF endOffset, int color, bool flip) {
+                                      PointF endOffset, int color, ArcWay way) {
     std::vector<std::pair<PointF, PointF>> pieces;
     forEachArcPiece(a0, a1, startOffset, endOffset, ry, [&](PointF from, PointF to) {
         const auto isFinite = [](PointF offset) { return std::isfinite(offset.x) && std::isfinite(offset.y); };
@@ -196,8 +203,8 @@ void VectorWriter::addPlacedArcPieces(PointF centre, int rx, int ry, double a0, 
         }
     });
     // Walked backwards, the last piece comes first, so that each piece starts where the one before it ends.
-    if (flip) std::ranges::reverse(pieces);
-    for (const auto& [from, to] : pieces) addOneSidedArc(centre, rx, ry, from, to, color, flip);
+    if (way == ArcWay::Reversed) std::ranges::reverse(pieces);
+    for (const auto& [from, to] : pieces) addOneSidedArc(centre, rx, ry, from, to, color, way);
 }
 
 void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color) {
@@ -260,34 +267,41 @@ std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
 }  // namespace
 
 void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly) {
+    const SameColorEdges sameColor = skipSameColorOutline ? SameColorEdges::Skipped : SameColorEdges::Stroked;
+    const OutlineParts parts = fillOnly ? OutlineParts::FillOnly : OutlineParts::EdgesAndFill;
     // An inset fill keeps its own distance from the edges.
-    paintOutline(fillColor, skipSameColorOutline, fillOnly, !skipSameColorOutline);
+    paintOutline(fillColor, sameColor, parts, skipSameColorOutline ? FillEnds::AtEdges : FillEnds::OnRasterRows);
 }
 
-void VectorWriter::paintOutline(int fillColor, bool skipSameColorOutline, bool fillOnly, bool fillsRasterRows) {
+void VectorWriter::paintOutline(int fillColor, SameColorEdges sameColor, OutlineParts parts, FillEnds fillEnds) {
     if (edges_.empty()) return;
-    if (hasUnplacedEdge_) return strokePlacedEdges(fillOnly);
+    if (hasUnplacedEdge_) return strokePlacedEdges(parts);
+    const bool fillOnly = parts == OutlineParts::FillOnly;
     const int edgeColor = edges_.front().color;
     const bool isUniform =
         std::all_of(edges_.begin(), edges_.end(), [&](const PathEdge& edge) { return edge.color == edgeColor; });
-    const bool isFilled = !isTransparent(fillColor);
-
-    if (isFilled || isUniform) {
-        const bool isStroked = isUniform && !fillOnly && !(skipSameColorOutline && edgeColor == fillColor);
-        const bool isClosed = isFilled || coincide(edges_.back().to, edges_.front().from);
-        const int strokeColor = isStroked ? edgeColor : kTransparent;
-        if (fillsRasterRows && isFilled && isTransparent(strokeColor)) {
-            paintPath(onRasterRows(edges_), isClosed, strokeColor, fillColor);
-        } else {
-            paintPath(edges_, isClosed, strokeColor, fillColor);
-        }
+    if (!isTransparent(fillColor) || isUniform) {
+        const bool isStroked =
+            isUniform && !fillOnly && !(sameColor == SameColorEdges::Skipped && edgeColor == fillColor);
+        paintAsOnePath(isStroked ? edgeColor : kTransparent, fillColor, fillEnds);
     }
     if (isUniform || fillOnly) return;
-    for (const PathEdge& edge : edges_) paintPath({&edge, 1}, false, edge.color, kTransparent);
+    for (const PathEdge& edge : edges_) paintPath({&edge, 1}, PathEnds::Open, edge.color, kTransparent);
 }
 
-void VectorWriter::strokePlacedEdges(bool fillOnly) {
-    if (fillOnly) return;
+void VectorWriter::paintAsOnePath(int strokeColor, int fillColor, FillEnds fillEnds) {
+    const bool isFilled = !isTransparent(fillColor);
+    const bool closes = isFilled || coincide(edges_.back().to, edges_.front().from);
+    const PathEnds ends = closes ? PathEnds::Closed : PathEnds::Open;
+    if (fillEnds == FillEnds::OnRasterRows && isFilled && isTransparent(strokeColor)) {
+        paintPath(onRasterRows(edges_), ends, strokeColor, fillColor);
+    } else {
+        paintPath(edges_, ends, strokeColor, fillColor);
+    }
+}
+
+void VectorWriter::strokePlacedEdges(OutlineParts parts) {
+    if (parts == OutlineParts::FillOnly) return;
     std::vector<PathEdge> placed;
     std::ranges::copy_if(edges_, std::back_inserter(placed), [](const PathEdge& edge) {
         return !isTransparent(edge.color) && hasOnlyFiniteValues({&edge, 1});
@@ -296,27 +310,27 @@ void VectorWriter::strokePlacedEdges(bool fillOnly) {
     const int color = placed.front().color;
     // The raster strokes each edge on its own, so the pen neither closes the outline nor runs across a gap.
     if (std::ranges::all_of(placed, [color](const PathEdge& edge) { return edge.color == color; }))
-        return paintPath(placed, /*isClosed=*/false, color, kTransparent);
-    for (const PathEdge& edge : placed) paintPath({&edge, 1}, false, edge.color, kTransparent);
+        return paintPath(placed, PathEnds::Open, color, kTransparent);
+    for (const PathEdge& edge : placed) paintPath({&edge, 1}, PathEnds::Open, edge.color, kTransparent);
 }
 
 void VectorWriter::polygon(std::span<const double> x, std::span<const double> y, int edgeColor, int fillColor) {
     addPolygon(x, y, edgeColor);
-    paint(fillColor, false, false);
+    paint(fillColor, /*skipSameColorOutline=*/false, /*fillOnly=*/false);
 }
 
 void VectorWriter::addPolygon(std::span<const double> x, std::span<const double> y, int edgeColor) {
     clear();
     const size_t count = std::min(x.size(), y.size());
     for (size_t i = 0, previous = count - 1; i < count; previous = i++) {
-        addLine(x[previous], y[previous], x[i], y[i], edgeColor, false);
+        addLine(x[previous], y[previous], x[i], y[i], edgeColor, /*exact=*/false);
     }
 }
 
 // The raster paints mesh pieces with a painter of their own, whose rows the documents leave alone.
 void VectorWriter::meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor) {
     addPolygon(x, y, kTransparent);
-    paintOutline(fillColor, false, false, false);
+    paintOutline(fillColor, SameColorEdges::Stroked, OutlineParts::EdgesAndFill, FillEnds::AtEdges);
 }
 
 namespace {
@@ -362,7 +376,7 @@ void VectorWriter::solidMeshPiece(std::span<const double> x, std::span<const dou
         for (size_t i = 0, previous = points.size() - 1; i < points.size(); previous = i++) {
             edges_.push_back({points[previous], points[i], strokeColor});
         }
-        if (!edges_.empty()) paintPath(edges_, true, strokeColor, fillColor, LineJoin::Bevel);
+        if (!edges_.empty()) paintPath(edges_, PathEnds::Closed, strokeColor, fillColor, LineJoin::Bevel);
     };
     paintPolygon(corners, color, color);
     if (isTransparent(overlay)) return;
@@ -408,34 +422,34 @@ void VectorWriter::bevelledRect(double x1, double y1, double x2, double y2, cons
     int bottom = kTransparent;
 
     clear();
-    addLine(x1, y2 - r4, x1, y1 + r1, sides.left, false);
+    addLine(x1, y2 - r4, x1, y1 + r1, sides.left, /*exact=*/false);
     if (r1 > 0) {
         top = cornerColor(kTopLeftColor, y1, sides.top, y1 + r1, sides.left);
         addArc(x1 + r1, y1 + r1, r1, r1, -r1, 0, 0, r1, top);
     }
-    addLine(x1 + r1, y1, x2 - r2, y1, sides.top, false);
+    addLine(x1 + r1, y1, x2 - r2, y1, sides.top, /*exact=*/false);
     if (r2 > 0) {
         if (!isSymmetric || r1 != r2) top = cornerColor(kTopRightColor, y1, sides.top, y1 + r2, sides.right);
         addArc(x2 - r2, y1 + r2, r2, r2, 0, r2, r2, 0, top);
     }
-    addLine(x2, y1 + r2, x2, y2 - r3, sides.right, false);
+    addLine(x2, y1 + r2, x2, y2 - r3, sides.right, /*exact=*/false);
     if (r3 > 0) {
         bottom = cornerColor(kBottomRightColor, y2, sides.bottom, y2 - r3, sides.right);
         addArc(x2 - r3, y2 - r3, r3, r3, r3, 0, 0, -r3, bottom);
     }
-    addLine(x2 - r3, y2, x1 + r4, y2, sides.bottom, false);
+    addLine(x2 - r3, y2, x1 + r4, y2, sides.bottom, /*exact=*/false);
     if (r4 > 0) {
         if (!isSymmetric || r3 != r4) bottom = cornerColor(kBottomLeftColor, y2, sides.bottom, y2 - r4, sides.left);
         addArc(x1 + r4, y2 - r4, r4, r4, 0, -r4, -r4, 0, bottom);
     }
-    paintOutline(fillColor, true, false, false);
+    paintOutline(fillColor, SameColorEdges::Skipped, OutlineParts::EdgesAndFill, FillEnds::AtEdges);
 }
 
 /// Fades from the colour of a corner's horizontal side, at `edgeY`, to that of its vertical side.
 int VectorWriter::cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor) {
     if (horizontalColor == verticalColor) return horizontalColor;
     const int table[] = {0, horizontalColor, 256, verticalColor};
-    linearGradientColor(id, 0, edgeY, 0, farY, table, false);
+    linearGradientColor(id, 0, edgeY, 0, farY, table, /*periodic=*/false);
     return id;
 }
 
@@ -458,7 +472,8 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
         return meshPolygon(x, y, color);
     }
 
-    if (!findBrush(kRampColor)) linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, false);
+    if (!findBrush(kRampColor))
+        linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, /*periodic=*/false);
     transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
     if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
     if (isEvenlyTranslucent(color)) {

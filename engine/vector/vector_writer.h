@@ -121,9 +121,9 @@ protected:
     // What a format provides. All coordinates are page coordinates, and either colour may be `kTransparent`.
 
     /// The last point of a closed line is not repeated. This must not call `flushPolyLine`.
-    virtual void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) = 0;
+    virtual void paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) = 0;
     /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
-    virtual void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+    virtual void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                            LineJoin join = LineJoin::Miter) = 0;
     /// Fills the closed path that was painted last once more.
     virtual void paintOver(int fillColor) = 0;
@@ -138,6 +138,16 @@ protected:
     virtual void closeGroup(std::span<const PathEdge> outline) = 0;
 
 private:
+    /// Whether an outline in the colour of its fill is stroked over it.
+    enum class SameColorEdges { Stroked, Skipped };
+    /// What of an outline is painted: its edges and its fill, or the fill alone.
+    enum class OutlineParts { EdgesAndFill, FillOnly };
+    /// Where a fill without an outline ends: where its edges lie, or on the rows that the raster's scan converter ends
+    /// it on.
+    enum class FillEnds { AtEdges, OnRasterRows };
+    /// Which way an arc runs: clockwise, or walked backwards.
+    enum class ArcWay { Clockwise, Reversed };
+
     struct PolyLine {
         std::vector<PointF> points;
         int color = 0;
@@ -153,21 +163,22 @@ private:
     void addArc2(double cx, double cy, int rx, int ry, double a0, double a1, double dx0, double dy0, double dx1,
                  double dy1, int color, bool flip) final;
     void paint(int fillColor, bool skipSameColorOutline, bool fillOnly) final;
-    /// With `fillsRasterRows`, a fill without an outline ends on the rows that the raster's scan converter ends it on.
-    void paintOutline(int fillColor, bool skipSameColorOutline, bool fillOnly, bool fillsRasterRows);
+    void paintOutline(int fillColor, SameColorEdges sameColor, OutlineParts parts, FillEnds fillEnds);
+    /// Paints the outline as one path, which is closed where it is filled or comes back to its start.
+    void paintAsOnePath(int strokeColor, int fillColor, FillEnds fillEnds);
     void addPolygon(std::span<const double> x, std::span<const double> y, int edgeColor);
     void meshPolygon(std::span<const double> x, std::span<const double> y, int fillColor);
 
     void addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color);
-    /// An arc that stays on one side of the vertical through its centre, walked backwards when `flip` is set.
-    void addOneSidedArc(PointF centre, int rx, int ry, PointF startOffset, PointF endOffset, int color, bool flip);
+    /// An arc that stays on one side of the vertical through its centre.
+    void addOneSidedArc(PointF centre, int rx, int ry, PointF startOffset, PointF endOffset, int color, ArcWay way);
     /// The pieces of an arc with an angle or an end that is not finite that its finite ends place, as the raster draws
     /// them.
     void addPlacedArcPieces(PointF centre, int rx, int ry, double a0, double a1, PointF startOffset, PointF endOffset,
-                            int color, bool flip);
+                            int color, ArcWay way);
     /// Strokes the edges of an outline that has an arc which could not be placed whole, as the raster does: each edge
     /// whose ends are finite, and no fill.
-    void strokePlacedEdges(bool fillOnly);
+    void strokePlacedEdges(OutlineParts parts);
     void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
                       int fillColor);

@@ -102,7 +102,7 @@ TEST(PdfPaths, ArcsAreCutIntoCurves) {
                           .isReversed = isReversed};
         const PathEdge edge{{0, -10}, {10, 0}, kBlack, arc};
         PDFText path;
-        writeShapePath(path, {&edge, 1}, false);
+        writeShapePath(path, {&edge, 1}, PathEnds::Open);
         return path.str();
     };
     for (const auto& [sweep, curves] : {std::pair{1, 1}, {34, 1}, {40, 2}, {62, 2}, {90, 3}, {-1, 12}, {360, 0}}) {

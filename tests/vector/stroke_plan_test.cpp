@@ -55,7 +55,7 @@ TEST(StrokePlan, ChainsAreCutOrDashedOnlyWhereTheirFormatsViewersLoseThem) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         for (const auto& [reach, expected] : {std::pair{&kSVGReach, c.svg}, std::pair{&kPDFReach, c.pdf}}) {
-            const StrokePlan plan = planChainStroke(c.chain, /*isClosed=*/false, c.period, *reach);
+            const StrokePlan plan = planChainStroke(c.chain, PathEnds::Open, c.period, *reach);
             ASSERT_EQ(kindOf(plan), expected);
             if (const auto* cut = std::get_if<CutStroke>(&plan)) {
                 ASSERT_EQ(cut->runs.size(), 1u);
@@ -72,7 +72,7 @@ TEST(StrokePlan, ChainsAreCutOrDashedOnlyWhereTheirFormatsViewersLoseThem) {
 // Viewers that dash only so many rounds are given every edge cut to the reach, so that none runs longer than it shows.
 TEST(StrokePlan, AChainWithMoreDashesThanViewersDashIsCutAtEveryEdge) {
     const std::vector<PointF> chain{{-kLong, 100}, {kLong, 100}};
-    const auto plan = std::get<DashedStroke>(planChainStroke(chain, /*isClosed=*/false, kPeriod, kSVGReach));
+    const auto plan = std::get<DashedStroke>(planChainStroke(chain, PathEnds::Open, kPeriod, kSVGReach));
     ASSERT_EQ(plan.runs.size(), 1u);
     EXPECT_TRUE(liesWithin({plan.runs.front().points}, kSVGReach));
     EXPECT_NEAR(plan.runs.front().lengthBefore, kLong + kSVGReach.left, 1e-6);
@@ -83,19 +83,23 @@ TEST(StrokePlan, ADashedPathKeepsItsFillOutlineCutOnlyWhereItRunsBeyondHeld) {
     const std::vector<PathEdge> long_{{.from = {-kLong, 100}, .to = {kLong, 100}},
                                       {.from = {kLong, 100}, .to = {-kLong, 120}}};
 
-    const StrokePlan farDashed = planPathStroke({far, true, true}, kPeriod, kPDFReach);
+    const StrokePlan farDashed =
+        planPathStroke({.edges = far, .ends = PathEnds::Closed, .runsBeyondHeld = true}, kPeriod, kPDFReach);
     ASSERT_TRUE(std::holds_alternative<DashedStroke>(farDashed));
     EXPECT_FALSE(std::get<DashedStroke>(farDashed).runs.empty());
     ASSERT_NE(cutOutlineOf(farDashed), nullptr);
     EXPECT_FALSE(cutOutlineOf(farDashed)->empty());
     EXPECT_TRUE(liesWithin(*cutOutlineOf(farDashed), kPDFReach));
 
-    const StrokePlan longDashed = planPathStroke({long_, true, false}, kPeriod, kSVGReach);
+    const StrokePlan longDashed =
+        planPathStroke({.edges = long_, .ends = PathEnds::Closed, .runsBeyondHeld = false}, kPeriod, kSVGReach);
     ASSERT_TRUE(std::holds_alternative<DashedStroke>(longDashed));
     EXPECT_EQ(cutOutlineOf(longDashed), nullptr);
-    EXPECT_TRUE(std::holds_alternative<WholeStroke>(planPathStroke({long_, true, false}, kPeriod, kPDFReach)));
+    EXPECT_TRUE(std::holds_alternative<WholeStroke>(
+        planPathStroke({.edges = long_, .ends = PathEnds::Closed, .runsBeyondHeld = false}, kPeriod, kPDFReach)));
 
-    const StrokePlan farSolid = planPathStroke({far, true, true}, 0, kSVGReach);
+    const StrokePlan farSolid =
+        planPathStroke({.edges = far, .ends = PathEnds::Closed, .runsBeyondHeld = true}, 0, kSVGReach);
     ASSERT_TRUE(std::holds_alternative<CutStroke>(farSolid));
     EXPECT_TRUE(liesWithin(*cutOutlineOf(farSolid), kSVGReach));
 }

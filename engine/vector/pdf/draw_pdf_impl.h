@@ -54,6 +54,9 @@ public:
     void patternColor2(int id, const char* fileName, int originX, int originY) override;
 
 private:
+    /// What `path_` holds: the operators that construct a path, or a whole text object, which paints itself.
+    enum class ShapeKind { Path, Text };
+
     /// What the writer of a document and the writers of its symbols have in common.
     struct Shared {
         PDFDocument document;
@@ -68,8 +71,8 @@ private:
         int finishedForm();
     };
 
-    void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
-    void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+    void paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) override;
+    void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;
     void overlaidColor(int id, int color, int overlay) override;
@@ -86,7 +89,7 @@ private:
     /// Paints the pending joined line and returns the emptied `path_`, for the next shape.
     PDFText& startShape();
     /// The operators that paint `path_`; valid until the next call.
-    std::string_view paintShape(int strokeColor, int fillColor, bool isText = false);
+    std::string_view paintShape(int strokeColor, int fillColor, ShapeKind kind = ShapeKind::Path);
     /// The same for a line whose dash pattern starts `dashPhase` pixels in.
     std::string_view paintLine(int color, double dashPhase);
     /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.

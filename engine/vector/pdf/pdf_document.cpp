@@ -21,13 +21,17 @@ int addTo(std::vector<int>& resources, int object) {
     return countOf(resources) - 1;
 }
 
-void appendObject(std::string& out, int number, std::string_view dictionary, std::string_view data, bool isCompressed) {
+/// How the data of a stream object is packed.
+enum class StreamFilter { None, Flate };
+
+void appendObject(std::string& out, int number, std::string_view dictionary, std::string_view data,
+                  StreamFilter filter) {
     out.append(std::to_string(number)).append(" 0 obj\n<<").append(dictionary);
     if (data.empty()) {
         out += ">>\nendobj\n";
         return;
     }
-    if (isCompressed) out += "/Filter/FlateDecode";
+    if (filter == StreamFilter::Flate) out += "/Filter/FlateDecode";
     out.append("/Length ").append(std::to_string(data.size())).append(">>\nstream\n");
     out.append(data).append("\nendstream\nendobj\n");
 }
@@ -89,7 +93,8 @@ int PDFDocument::addObject(std::string_view dictionary, std::string_view data) {
     const int number = nextObject();
     const std::string packed = data.size() >= kShortestCompressed ? deflater_.compress(data) : std::string();
     offsets_.push_back(objects_.size());
-    appendObject(objects_, number, dictionary, packed.empty() ? data : packed, !packed.empty());
+    const StreamFilter filter = packed.empty() ? StreamFilter::None : StreamFilter::Flate;
+    appendObject(objects_, number, dictionary, packed.empty() ? data : packed, filter);
     return number;
 }
 
@@ -242,7 +247,7 @@ int PDFDocument::addPageTree(int contents, PointF pageSize) {
 
 void PDFDocument::writeFile(nqv::ostream& out, int catalog, int info) const {
     std::string resources;
-    appendObject(resources, kResourcesObject, resourceDictionary(), {}, false);
+    appendObject(resources, kResourcesObject, resourceDictionary(), {}, StreamFilter::None);
 
     // Counted rather than asked for, since a pipe cannot tell its position.
     const size_t resourcesStart = std::max(out.tell(), 0) + kFileHeader.size();

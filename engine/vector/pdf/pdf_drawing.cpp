@@ -27,24 +27,24 @@ void writeGroupClip(PDFText& clip, std::span<const PathEdge> outline, const Page
         if (outline.empty()) {
             clip.token("0 0 0 0 re");
         } else {
-            writeShapePath(clip, outline, false);
+            writeShapePath(clip, outline, PathEnds::Open);
         }
         return;
     }
-    const auto runs = cutRunsToReach(outline, true, reach);
+    const auto runs = cutRunsToReach(outline, PathEnds::Closed, reach);
     if (runs.empty()) {
         clip.token("0 0 0 0 re");
     } else {
-        writeRunsPath(clip, runs, false);
+        writeRunsPath(clip, runs, PathEnds::Open);
     }
 }
 
 /// Writes the outline of a path, cut to the reach as `cut` holds, or whole where it is null.
-void writeOutline(PDFText& path, std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut) {
+void writeOutline(PDFText& path, std::span<const PathEdge> edges, PathEnds ends, const CutRuns* cut) {
     if (cut) {
-        writeRunsPath(path, *cut, isClosed);
+        writeRunsPath(path, *cut, ends);
     } else {
-        writeShapePath(path, edges, isClosed);
+        writeShapePath(path, edges, ends);
     }
 }
 
@@ -55,10 +55,10 @@ PDFText& DrawPDFImpl::startShape() {
     return path_.clear();
 }
 
-std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, bool isText) {
+std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, ShapeKind kind) {
     PDFPainter(*this, document(), painted_.clear())
         .paintOpaquely(paintsOpaquely())
-        .paintPath({path_, isText}, strokeColor, fillColor);
+        .paintPath({path_, kind == ShapeKind::Text}, strokeColor, fillColor);
     return painted_;
 }
 
@@ -70,7 +70,7 @@ std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
 }
 
 void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
-    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2));
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), LineDrawing::Whole);
     if (!shown) return;
     startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
     content_.append(paintLine(color, shown->lengthBefore));
@@ -84,8 +84,8 @@ void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
     }
 }
 
-void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    const StrokePlan plan = planChainStroke(points, isClosed, dashPeriodOf(color), pageReach());
+void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) {
+    const StrokePlan plan = planChainStroke(points, ends, dashPeriodOf(color), pageReach());
     if (const auto* dashed = std::get_if<DashedStroke>(&plan))
         return paintDashedRuns(dashed->runs, color, width, joinOf(width));
     if (const auto* cut = std::get_if<CutStroke>(&plan)) {
@@ -95,23 +95,22 @@ void DrawPDFImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     }
     writeJoin(path_.clear().integer(width).token("w"), joinOf(width)).point(points.front()).token("m");
     for (const PointF point : points.subspan(1)) path_.point(point).token("l");
-    if (isClosed) path_.token("h");
+    if (ends == PathEnds::Closed) path_.token("h");
     content_.append(paintShape(color, kTransparent));
 }
 
-void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                             LineJoin join) {
     PDFText& path = writeJoin(startShape(), join);
     const PageReach reach = pageReach();
-    const StrokePlan plan =
-        planPathStroke({edges, isClosed, writesFarOut(edges, reach)}, dashPeriodOf(strokeColor), reach);
+    const StrokePlan plan = planPathStroke({edges, ends, writesFarOut(edges, reach)}, dashPeriodOf(strokeColor), reach);
     const CutRuns* cut = cutOutlineOf(plan);
     if (cut && cut->empty()) {
         // Nothing of the path can show, and a painting operator needs a path: it is neither painted nor painted over.
         path.clear();
         return;
     }
-    writeOutline(path, edges, isClosed, cut);
+    writeOutline(path, edges, ends, cut);
     const auto* dashed = std::get_if<DashedStroke>(&plan);
     if (!dashed) {
         content_.append(paintShape(strokeColor, fillColor));
@@ -120,7 +119,7 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int 
     // The runs take the path over, which is then the outline's again, for what paints it over.
     if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
     paintDashedRuns(dashed->runs, strokeColor, 1, join);
-    writeOutline(writeJoin(path.clear(), join), edges, isClosed, cut);
+    writeOutline(writeJoin(path.clear(), join), edges, ends, cut);
 }
 
 void DrawPDFImpl::paintOver(int fillColor) {
@@ -133,7 +132,8 @@ void DrawPDFImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     const BoxPlan plan = planBox(topLeft, bottomRight, radii, dashPeriodOf(strokeColor), pageReach());
     const auto* box = std::get_if<BoxCorners>(&plan);
     if (!box)
-        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), true, strokeColor, fillColor, LineJoin::Miter);
+        return paintPath(roundedRectEdges(topLeft, bottomRight, radii), PathEnds::Closed, strokeColor, fillColor,
+                         LineJoin::Miter);
     writeRoundedRectPath(startShape(), box->topLeft, box->bottomRight, radii);
     content_.append(paintShape(strokeColor, fillColor));
 }
@@ -154,7 +154,7 @@ void DrawPDFImpl::paintTextRun(const VectorGlyphRun& run) {
         if (glyph.image) font.writeCode(text, static_cast<char32_t>(glyph.displayedCharacter()));
     }
     text.token("> Tj ET");
-    content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, true));
+    content_.append(paintShape(isOutlined ? run.color : kTransparent, run.color, ShapeKind::Text));
 }
 
 void DrawPDFImpl::openGroup(int transparency) {

@@ -103,15 +103,16 @@ void PDFPainter::paintPlain(const PDFShape& shape, int strokeColor, int fillColo
     if (!parts.fill && !parts.stroke) return;
 
     out_.token("q");
-    if (parts.fill) setColor(fillColor, false);
+    if (parts.fill) setColor(fillColor, PaintedPart::Fill);
     if (parts.stroke) {
-        setColor(strokeColor, true);
+        setColor(strokeColor, PaintedPart::Stroke);
         writeDash(shape.dashPhase);
     }
     finishLayer(shape, parts);
 }
 
-void PDFPainter::setColor(int color, bool isStroking) {
+void PDFPainter::setColor(int color, PaintedPart part) {
+    const bool isStroking = part == PaintedPart::Stroke;
     out_.numbers({redOf(color) / 255.0, greenOf(color) / 255.0, blueOf(color) / 255.0}).token(isStroking ? "RG" : "rg");
     if (const int transparency = transparencyOf(color)) {
         out_.resource("/G", document_.alphaState(transparency, {.fill = !isStroking, .stroke = isStroking}))

@@ -54,10 +54,13 @@ public:
     Size drawingSize() const { return {writer_.getWidth(), writer_.getHeight()}; }
 
 private:
+    /// Which of a shape's colours an operator sets.
+    enum class PaintedPart { Fill, Stroke };
+
     /// One that paints the same parts of the same shape into `out`.
     PDFPainter subPainter(PDFText& out) const;
     void paintPlain(const PDFShape& shape, int strokeColor, int fillColor);
-    void setColor(int color, bool isStroking);
+    void setColor(int color, PaintedPart part);
     void writeDash(double phase);
     void finishLayer(const PDFShape& shape, ShapeParts parts);
 

@@ -75,24 +75,24 @@ bool writesFarOut(std::span<const PathEdge> edges, const PageReach& reach) {
     return hasPointBeyondHeld(gatherer.points, reach);
 }
 
-void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed) {
+void writeShapePath(PDFText& out, std::span<const PathEdge> edges, PathEnds ends) {
     out.token("0 J");
     PieceWriter writer{out};
     walkShape(writer, edges);
-    if (isClosed) out.token("h");
+    if (ends == PathEnds::Closed) out.token("h");
 }
 
-void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, bool isClosed) {
+void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, PathEnds ends) {
     out.token("0 J");
     for (const auto& run : runs) {
         out.point(run.front()).token("m");
         for (const PointF point : std::span(run).subspan(1)) out.point(point).token("l");
     }
-    if (isClosed && !runs.empty()) out.token("h");
+    if (ends == PathEnds::Closed && !runs.empty()) out.token("h");
 }
 
 void writeRoundedRectPath(PDFText& out, PointF topLeft, PointF bottomRight, const CornerRadii& radii) {
-    writeShapePath(out, roundedRectEdges(topLeft, bottomRight, radii), true);
+    writeShapePath(out, roundedRectEdges(topLeft, bottomRight, radii), PathEnds::Closed);
 }
 
 void writeClipRect(PDFText& out, PointF bottomLeft, double width, double height) {

@@ -16,9 +16,9 @@ namespace plotwerk {
 bool writesFarOut(std::span<const PathEdge> edges, const PageReach& reach);
 
 /// The edges, with butt caps. Arcs become Bézier curves.
-void writeShapePath(PDFText& out, std::span<const PathEdge> edges, bool isClosed);
+void writeShapePath(PDFText& out, std::span<const PathEdge> edges, PathEnds ends);
 /// Pen runs of straight pieces, with butt caps. Only the last is closed.
-void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, bool isClosed);
+void writeRunsPath(PDFText& out, std::span<const std::vector<PointF>> runs, PathEnds ends);
 void writeRoundedRectPath(PDFText& out, PointF topLeft, PointF bottomRight, const CornerRadii& radii);
 /// Cuts what follows to a rectangle.
 void writeClipRect(PDFText& out, PointF bottomLeft, double width, double height);

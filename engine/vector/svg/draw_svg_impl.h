@@ -73,10 +73,10 @@ private:
 
     /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.
     void paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join);
-    void paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) override;
+    void paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) override;
     /// Writes the outline of a path as a shape, cut to the reach as `cut` holds, or whole where it is null.
-    void writeOutline(std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut, LineJoin join);
-    void paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+    void writeOutline(std::span<const PathEdge> edges, PathEnds ends, const CutRuns* cut, LineJoin join);
+    void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                    LineJoin join) override;
     void paintOver(int fillColor) override;
     void overlaidColor(int id, int color, int overlay) override;

@@ -83,10 +83,16 @@ struct CellFilling {
     Size cellOf(Size image) const { return patternCellOf(image, page); }
 };
 
-/// The tile has the size and type that the header of the image `file` states. `isOpaque` tells whether every pixel of
-/// the image is.
-PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool isOpaque = false,
-                          CellFilling filling = {}) {
+/// Whether every pixel of a tile is known to be opaque.
+enum class TilePixels { MayShowThrough, AllOpaque };
+
+TilePixels tilePixelsOf(std::span<const int> pixels) {
+    return areOpaque(pixels) ? TilePixels::AllOpaque : TilePixels::MayShowThrough;
+}
+
+/// The tile has the size and type that the header of the image `file` states, and its pixels are as `pixels` tells.
+PaintServer definePattern(std::string& defs, Point origin, MemBlock file,
+                          TilePixels pixels = TilePixels::MayShowThrough, CellFilling filling = {}) {
     PaintServer server{PaintServer::Kind::Pattern};
     const auto [width, height] = DrawArea::getImageSize(file);
     if (width != 0 && height != 0) {
@@ -95,7 +101,7 @@ PaintServer definePattern(std::string& defs, Point origin, MemBlock file, bool i
         writePattern(defs, server.id, origin, {{width, height}, mediaType, {file.begin(), file.end()}}, cell,
                      filling.fill);
         server.moves = PaintMoves::cells({double(origin.x), double(origin.y)}, cell);
-        server.isOpaque = isOpaque;
+        server.isOpaque = pixels == TilePixels::AllOpaque;
     }
     return server;
 }
@@ -132,7 +138,7 @@ PaintServer definePixelPattern(std::string& defs, Point origin, std::span<const 
     const auto [pixels, image] = patternPixels(tile, size, page);
     nqv::ostrstream png;
     if (!DrawArea::encodePNG(png, pixels.data(), image.width, image.height)) png.clear();
-    PaintServer server = definePattern(defs, origin, png.block(), areOpaque(pixels), filling);
+    PaintServer server = definePattern(defs, origin, png.block(), tilePixelsOf(pixels), filling);
     if (!png.block().empty()) noteTransparency(server, pixels, image, origin, filling);
     return server;
 }
@@ -209,7 +215,7 @@ void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startA
     if (!surface) return addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, topLeft, MemBlock())));
     const IntArray pixels = surface->getPixels();
     const MemBlock png = surface->outPNG();
-    PaintServer server = definePattern(defs_.elements, topLeft, png, areOpaque(pixels));
+    PaintServer server = definePattern(defs_.elements, topLeft, png, tilePixelsOf(pixels));
     if (!png.empty()) noteTransparency(server, pixels, {surface->getWidth(), surface->getHeight()}, topLeft);
     addBrush(id, makeSVGServerBrush(std::move(server)));
 }
@@ -241,8 +247,8 @@ void DrawSVGImpl::patternColor2(int id, const char* fileName, int originX, int o
         }
     }
     const Point origin = heldPatternOrigin({originX, originY}, {width, height}, patternPage());
-    addBrush(id,
-             makeSVGServerBrush(definePattern(defs_.elements, origin, image.block(), false, {.page = patternPage()})));
+    addBrush(id, makeSVGServerBrush(definePattern(defs_.elements, origin, image.block(), TilePixels::MayShowThrough,
+                                                  {.page = patternPage()})));
 }
 
 }  // namespace plotwerk

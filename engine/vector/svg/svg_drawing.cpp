@@ -32,14 +32,14 @@ SVGElementWriter& writeJoin(SVGElementWriter& shape, LineJoin join) {
 }
 
 /// Writes `runs` as the path data of `path`.
-void writeRunsData(SVGElementWriter& path, std::span<const std::vector<PointF>> runs, bool isClosed) {
+void writeRunsData(SVGElementWriter& path, std::span<const std::vector<PointF>> runs, PathEnds ends) {
     path.beginValue("d");
     const char* move = "M";
     for (const auto& run : runs) {
         path << std::exchange(move, " M") << run.front();
         for (const PointF point : std::span(run).subspan(1)) path << " L" << point;
     }
-    if (isClosed && !runs.empty()) path << " Z";
+    if (ends == PathEnds::Closed && !runs.empty()) path << " Z";
     path.endValue();
 }
 
@@ -96,10 +96,10 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
     SVGElementWriter path(defs_.elements, "path");
     // A clip takes in what each of its runs encloses, as a fill does, so a run that reaches far out is cut as a
     // polygon.
-    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, /*isClosed=*/true, reach)) {
-        writeRunsData(path, cutRunsToReach(outline, /*isClosed=*/true, reach), /*isClosed=*/false);
+    if (const PageReach reach = pageReach(); pathRunsBeyondHeld(outline, PathEnds::Closed, reach)) {
+        writeRunsData(path, cutRunsToReach(outline, PathEnds::Closed, reach), PathEnds::Open);
     } else if (!outline.empty()) {
-        writePathData(path, outline, /*isClosed=*/false);
+        writePathData(path, outline, PathEnds::Open);
     }
     path.empty();
     defs_.elements += "</clipPath>";
@@ -107,7 +107,8 @@ void DrawSVGImpl::closeGroup(std::span<const PathEdge> outline) {
 
 void DrawSVGImpl::line(double x1, double y1, double x2, double y2, int color, int width) {
     const int period = dashPeriodOf(color);
-    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), period > 0);
+    const LineDrawing drawing = period > 0 ? LineDrawing::DashByDash : LineDrawing::Whole;
+    const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), drawing);
     if (!shown) return;
     const auto [from, to, lengthBefore] = *shown;
     SVGElementWriter shape = startShape("line");
@@ -129,12 +130,12 @@ void DrawSVGImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
     }
 }
 
-void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, int color, int width) {
-    const StrokePlan plan = planChainStroke(points, isClosed, dashPeriodOf(color), pageReach());
+void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, PathEnds ends, int color, int width) {
+    const StrokePlan plan = planChainStroke(points, ends, dashPeriodOf(color), pageReach());
     if (const auto* dashed = std::get_if<DashedStroke>(&plan))
         return paintDashedRuns(dashed->runs, color, width, joinOf(width));
     lastShape_ = nextSVGId();
-    SVGElementWriter shape(body_.end(), isClosed ? "polygon" : "polyline", lastShape_);
+    SVGElementWriter shape(body_.end(), ends == PathEnds::Closed ? "polygon" : "polyline", lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
     const auto* cut = std::get_if<CutStroke>(&plan);
     writePoints(shape, cut ? std::span<const PointF>(cut->runs.front()) : points);
@@ -142,30 +143,30 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, bool isClosed, i
     paintShape(color, kTransparent);
 }
 
-void DrawSVGImpl::writeOutline(std::span<const PathEdge> edges, bool isClosed, const CutRuns* cut, LineJoin join) {
+void DrawSVGImpl::writeOutline(std::span<const PathEdge> edges, PathEnds ends, const CutRuns* cut, LineJoin join) {
     SVGElementWriter shape = startShape("path");
     writeJoin(shape.attribute("stroke-linecap", "butt"), join);
     if (cut) {
-        writeRunsData(shape, *cut, isClosed);
+        writeRunsData(shape, *cut, ends);
     } else {
-        writePathData(shape, edges, isClosed);
+        writePathData(shape, edges, ends);
     }
     shape.empty();
 }
 
-void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, bool isClosed, int strokeColor, int fillColor,
+void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                             LineJoin join) {
     const PageReach reach = pageReach();
-    const PathShape path{edges, isClosed, pathRunsBeyondHeld(edges, isClosed, reach)};
+    const PathShape path{edges, ends, pathRunsBeyondHeld(edges, ends, reach)};
     const StrokePlan plan = planPathStroke(path, dashPeriodOf(strokeColor), reach);
     const auto* dashed = std::get_if<DashedStroke>(&plan);
     if (!dashed) {
-        writeOutline(edges, isClosed, cutOutlineOf(plan), join);
+        writeOutline(edges, ends, cutOutlineOf(plan), join);
         return paintShape(strokeColor, fillColor);
     }
     const bool isFilled = !isTransparent(fillColor);
     if (isFilled) {
-        writeOutline(edges, isClosed, cutOutlineOf(plan), join);
+        writeOutline(edges, ends, cutOutlineOf(plan), join);
         paintShape(kTransparent, fillColor);
     }
     flushPolyLine();
@@ -185,7 +186,7 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
     const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
     const auto* box = std::get_if<BoxCorners>(&plan);
     if (!box || isFarRoundedRect)
-        return paintPath(rectOutline(topLeft, bottomRight, radii, period), true, strokeColor, fillColor,
+        return paintPath(rectOutline(topLeft, bottomRight, radii, period), PathEnds::Closed, strokeColor, fillColor,
                          LineJoin::Miter);
     const auto [shownTopLeft, shownBottomRight] = *box;
     SVGElementWriter shape = startShape(radii.allEqual() ? "rect" : "path");

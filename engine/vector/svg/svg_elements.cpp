@@ -183,7 +183,7 @@ void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& 
 
 }  // namespace
 
-void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed) {
+void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, PathEnds ends) {
     path.beginValue("d");
     // Each edge is planned once, one edge ahead of the one written, which is all that its end needs.
     EdgePlan plan = edges.empty() ? EdgePlan{} : planOf(edges.front());
@@ -199,7 +199,7 @@ void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool
         writeEdge(path, edge, plan, isFollowed ? finerDecimals(decimals, next.arc.decimals) : decimals);
         plan = next;
     }
-    if (isClosed) path << " Z";
+    if (ends == PathEnds::Closed) path << " Z";
     path.endValue();
 }
 

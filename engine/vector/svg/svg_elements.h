@@ -13,7 +13,7 @@
 namespace plotwerk {
 
 /// The "d" attribute of a path.
-void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, bool isClosed);
+void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, PathEnds ends);
 void writeRoundedRectData(SVGElementWriter& path, PointF topLeft, PointF bottomRight, const CornerRadii& radii);
 /// Whether a corner of the box lies so far out that it is written as curves of its own: viewers would draw it, and the
 /// corners of a "rect" with its radius, off its circle.
