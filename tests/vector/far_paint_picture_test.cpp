@@ -198,6 +198,33 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
     }
 }
 
+// The space of an elliptic gradient is stretched across its flat axis, so a page reaches far along that space where
+// the ellipse is flat, even with a centre and radius near the page. Viewers that place paints in 16.16 fixed point lose
+// a paint whose space the page reaches that far in, and fill the page with nothing: a ring's space is scaled down until
+// they hold it. The case of a chart's glass box lies just past where they lose it.
+TEST(FarPaintPicture, FlatEllipsesOverThePageShowTheirRings) {
+    struct Case {
+        const char* name;
+        int (*color)(DrawArea&);
+        Repeats repeats = Repeats::Never;
+    };
+    const Case cases[] = {
+        {"flat", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 100000, 100, kThreeStops, false); }},
+        {"glass_box", [](DrawArea& a) { return a.radialGradientColor2(0, 150, 300001, 51, kThreeStops, false); }},
+        {"lighting",
+         [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, -100, 80000, 120); }},
+        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); },
+         Repeats::Periodically},
+    };
+    for (const auto& [name, color, repeats] : cases) {
+        SCOPED_TRACE(name);
+        Owned<DrawArea> area(DrawArea::create());
+        area->setSize(kWidth, kHeight, kWhite);
+        area->rect(0, 0, kWidth - 1, kHeight - 1, kTransparent, color(*area));
+        expectDocumentsShowTheRaster(*area, std::string("flat_rings_") + name, 4, repeats);
+    }
+}
+
 // A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
 // Starts beyond what viewers hold, of pattern colours and of tiles drawn over a page, show the same tiles at the same
 // pixels.
