@@ -228,6 +228,15 @@ std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap&
     return ScaledRing{map, centre * (1 / scale), moves.ringRadius() / scale};
 }
 
+/// The part of a gradient that the page with the corners `page` shows, placed in the paint's space less the page's
+/// middle there, rounded, which the map from that space adds: the numbers of the part then lie near the page's.
+GradientOnPage placedRoundPageMiddle(const AffineMap& paintToPage, const PageInPaint& page, GradientPart part) {
+    const PointF origin = roundedMiddleOf(page);
+    part.start = part.start - origin;
+    part.end = part.end - origin;
+    return GradientOnPage{composed(paintToPage, translationBy(origin)), std::move(part)};
+}
+
 /// The part of a gradient that the page shows, where moving the paint does not bring its map within what viewers hold:
 /// of a linear one, and of a radial one that the page sees as straight bands or a colour beyond its rim, the part of
 /// the linear gradient `rings`, or else from the centre outwards, that shows it so. None for patterns, and for a part
@@ -244,10 +253,7 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread());
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
-    const PointF origin = roundedMiddleOf(*corners);
-    part->start = part->start - origin;
-    part->end = part->end - origin;
-    return GradientOnPage{composed(whole, translationBy(origin)), std::move(*part)};
+    return placedRoundPageMiddle(whole, *corners, std::move(*part));
 }
 
 /// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
@@ -255,7 +261,7 @@ std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, const AffineMap
                                        PointF pageHigh, const std::optional<LinearGradientSpan>& rings, double held) {
     if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
     const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
-    if (paint.moves->kind != PaintMoves::Kind::Ring || !paint.mayMoveRings || rings || !atOrigin) return std::nullopt;
+    if (paint.moves->kind != PaintMoves::Kind::Ring || rings || !atOrigin) return std::nullopt;
     if (std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole, *atOrigin, held)) return *scaled;
     return std::nullopt;
 }
@@ -281,21 +287,106 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     return MovedPaint{map};
 }
 
-}  // namespace
-
-HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
-                            const HeldCoordinates& viewersHold) {
+/// A paint written for this placement alone.
+HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                           const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
-    if (!paint.moves || std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
+    if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
     const PaintToPage whole = paint.toPage();
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
     if (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold))
         return PaintAsItIs{};
-    if (paint.mayMoveRings) {
-        const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, viewersHold.largestPaintShift);
-        if (ring) return *ring;
-    }
+    const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, viewersHold.largestPaintShift);
+    if (ring) return *ring;
     return movedPaintOf(paint, whole.exact, pageLow, pageHigh, viewersHold);
+}
+
+/// The part that the page shows of a linear gradient whose ends run past what viewers hold; of one that has no map,
+/// in the page's own space as it is.
+std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
+                                            PointF pageHigh) {
+    const std::optional<PageInPaint> corners = pageInPaint(whole, pageLow, pageHigh);
+    if (!corners) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(paint.moves->start, paint.moves->end, *corners, Spread::Pad);
+    if (!part) return std::nullopt;
+    if (paint.maps.empty()) return GradientOnPage{std::nullopt, std::move(*part)};
+    return placedRoundPageMiddle(whole, *corners, std::move(*part));
+}
+
+/// A shared paint moved as its moves allow where viewers lose its map. The paint's own numbers stay as they are.
+HeldPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                               const HeldCoordinates& viewersHold) {
+    const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
+    if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
+    return MovedPaint{heldPaintMap(whole, *paint.moves, pageLow, pageHigh, viewersHold)};
+}
+
+/// What the page shows of rings that `shading` places in a space scaled down by `scale` from their own: the part of the
+/// linear gradient that shows them alike, which is placed in their own space.
+std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double scale, const AffineMap& shading,
+                                                PointF pageLow, PointF pageHigh) {
+    const PointF centre = ring.start * scale;
+    const double radius = ring.ringRadius() * scale;
+    const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
+    const std::optional<PageInPaint> corners = pageInPaint(ringToPage, pageLow, pageHigh);
+    const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
+    if (!corners || !outwards) return std::nullopt;
+    std::optional<GradientPart> part = gradientSpanOnPage(outwards->start, outwards->end, *corners, Spread::Pad);
+    if (!part) return std::nullopt;
+    return placedRoundPageMiddle(ringToPage, *corners, std::move(*part));
+}
+
+/// Shared rings, moved as their moves allow: where their numbers or their map still run past what viewers hold, what
+/// the page shows of them, if it sees them alike as a linear gradient.
+HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                              const HeldCoordinates& viewersHold) {
+    HeldPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+    if (!paint.hasStops) return moved;
+    const auto* movedMap = std::get_if<MovedPaint>(&moved);
+    const AffineMap& shading = movedMap ? movedMap->map : whole;
+    if (!paint.numbers.lieBeyond(viewersHold) && holdsPaintMap(shading, viewersHold)) return moved;
+    std::optional<GradientOnPage> part =
+        sharedRingsOnPage(*paint.moves, paint.numbers.scale, shading, pageLow, pageHigh);
+    if (part) return std::move(*part);
+    return moved;
+}
+
+/// A shared linear gradient: where its ends run past what viewers hold, the part that the page shows; else moved as
+/// its moves allow.
+HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                               const HeldCoordinates& viewersHold) {
+    if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
+        std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
+        if (part) return std::move(*part);
+    }
+    return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+}
+
+/// A paint written once for every placement, whose own numbers cannot change from one to the next.
+HeldPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                              const HeldCoordinates& viewersHold) {
+    const AffineMap whole = paint.toPage().exact;
+    switch (paint.moves->kind) {
+        case PaintMoves::Kind::Gradient: return sharedLinearPlan(paint, whole, pageLow, pageHigh, viewersHold);
+        case PaintMoves::Kind::Ring: return sharedRingsPlan(paint, whole, pageLow, pageHigh, viewersHold);
+        case PaintMoves::Kind::Cells: break;
+    }
+    return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+}
+
+}  // namespace
+
+WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHold) {
+    const WrittenNumbers asTheyAre{reach};
+    if (!asTheyAre.lieBeyond(viewersHold)) return asTheyAre;
+    return {reach, powerOfTwoScaleWithin(reach, viewersHold.largest)};
+}
+
+HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                            const HeldCoordinates& viewersHold) {
+    if (!paint.moves) return PaintAsItIs{};
+    if (paint.copies == PaintCopies::Shared) return sharedPaintPlan(paint, pageLow, pageHigh, viewersHold);
+    return ownPaintPlan(paint, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

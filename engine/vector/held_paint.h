@@ -108,6 +108,36 @@ struct PaintToPage {
 /// each period it spans, so further out a page holds its paint by moving it whole periods, which keep the stops of one.
 inline constexpr double kMostPeriods = 64;
 
+/// How a document writes a paint for the placements that show it.
+enum class PaintCopies {
+    /// One paint for every placement, each with a map of its own, as PDF's shadings and tiles are: the numbers that
+    /// place the paint in its own space are written once for all of them.
+    Shared,
+    /// A paint of its own for each placement, which may place it with numbers of its own, as SVG's paint servers that
+    /// refer to the one they copy are.
+    PerPlacement,
+};
+
+/// The numbers that a document writes to place a paint in its own space: a gradient's ends, a ring's centre and radius.
+struct WrittenNumbers {
+    /// The largest of their magnitudes, as the paint's own space has them.
+    double reach = 0;
+    /// That the space they are written in is scaled down by from the paint's own, a power of two.
+    double scale = 1;
+
+    /// Whether viewers whose bound is on the numbers as written lose the paint where they are.
+    bool lieBeyond(const HeldCoordinates& viewersHold) const {
+        return viewersHold.isOnWrittenNumbers && reach > viewersHold.largest;
+    }
+};
+
+/// The numbers, of `reach` in its own space, of a ring that is written once for every placement. Where viewers lose
+/// them, its space is scaled down by the least power of two, which divides whole numbers exactly, that brings them
+/// within what they hold; the map of each placement carries the scale. Unlike the scale of a ring written for one
+/// placement, it has no cap: PDF readers hold the whole numbers of a matrix far past 2^15, and a cap would leave
+/// centres beyond about 2^30 written past what they hold.
+WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHold);
+
 /// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
 struct PlacedPaint {
     /// How the paint may move within its own space; none where it may not.
@@ -118,9 +148,10 @@ struct PlacedPaint {
     std::function<PaintToPage()> toPage;
     /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
     bool hasStops = false;
-    /// Whether a radial gradient may be written anew for this placement, with a centre and radius of its own, rather
-    /// than only under a map of its own.
-    bool mayMoveRings = false;
+    /// Whether the paint is written for this placement alone, and may take a centre and radius of its own.
+    PaintCopies copies = PaintCopies::Shared;
+    /// That place the paint in its own space, as they are written.
+    WrittenNumbers numbers;
 };
 
 /// The maps written as they are: viewers hold them.
@@ -142,9 +173,10 @@ struct StraightRings {
     LinearGradientSpan rings;
 };
 /// The part of a gradient that the page shows, which stands for it. It lies in the paint's space less the page's
-/// middle there, rounded, which `map` adds.
+/// middle there, rounded, which `map` adds; or, of a paint that has no map, in the page's own space as it is, which
+/// takes none.
 struct GradientOnPage {
-    AffineMap map;
+    std::optional<AffineMap> map;
     GradientPart part;
 };
 /// A radial gradient whose space is scaled down by a power of two until its centre lies within what viewers hold, with
@@ -158,10 +190,17 @@ struct ScaledRing {
 /// How a paint is written where viewers would lose its map onto the page.
 using HeldPaintPlan = std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightRings, GradientOnPage, ScaledRing>;
 
-/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`: as it is where they hold its
-/// maps; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
-/// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
-/// the page shows, or a radial gradient's space scaled down.
+/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
+///
+/// A paint written for each placement: as it is where viewers hold its maps; a radial gradient near the page with its
+/// space moved; else moved as its moves allow, repeating rings far from their centre as straight bands; and where even
+/// that leaves it beyond what viewers hold, the part of a gradient that the page shows, or a radial gradient's space
+/// scaled down.
+///
+/// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
+/// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run
+/// past what viewers hold as the part of the linear gradient that shows them alike, where the page sees them as
+/// straight bands or lies beyond their rim. That part is worked out in the rings' own space, unscaled.
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold);
 

@@ -49,29 +49,28 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
 }
 
-std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
-                                               const std::array<PointF, 4>& page) {
+bool hasPartsToCut(std::span<const int> table) {
     const size_t stops = table.size() / kStopSize;
-    const int last = stops >= 2 ? table[(stops - 1) * kStopSize] : 0;
-    std::optional<GradientPart> part = last > 0 ? gradientSpanOnPage(start, end, page, Spread::Pad) : std::nullopt;
-    if (!part) return std::nullopt;
+    return stops >= 2 && table[(stops - 1) * kStopSize] > 0;
+}
 
+std::vector<int> tableOfPart(std::span<const int> table, double from, double to) {
+    const size_t stops = table.size() / kStopSize;
+    const int last = table[(stops - 1) * kStopSize];
     const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
     const auto colorAt = [&](double t) {
         const auto [low, share] = stopSpanAt(stops, positionOf, t);
-        const auto [from, to] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
-        return blendedColor(from, to, share);
+        const auto [first, second] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
+        return blendedColor(first, second, share);
     };
-    const double first = part->from;
-    const double final = part->to;
-    part->table = {0, colorAt(first)};
+    std::vector<int> part = {0, colorAt(from)};
     for (size_t stop = 0; stop < stops; ++stop) {
-        if (const double t = positionOf(stop); t > first && t < final) {
-            part->table.push_back(positionOnPart(t, first, final));
-            part->table.push_back(table[stop * kStopSize + 1]);
+        if (const double t = positionOf(stop); t > from && t < to) {
+            part.push_back(positionOnPart(t, from, to));
+            part.push_back(table[stop * kStopSize + 1]);
         }
     }
-    part->table.insert(part->table.end(), {kLastPartPosition, colorAt(final)});
+    part.insert(part.end(), {kLastPartPosition, colorAt(to)});
     return part;
 }
 

@@ -80,10 +80,12 @@ struct GradientAxis {
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                Spread spread);
 
-/// The part of the gradient from `start` to `end` of `table`, which keeps its end colours beyond its ends, that the
-/// page with the corners `page`, in order round it, shows, with each colour there as the gradient has it within a
-/// level. None for a table of fewer than two stops or whose last position is not above 0.
-std::optional<GradientPart> gradientPartOnPage(PointF start, PointF end, std::span<const int> table,
-                                               const std::array<PointF, 4>& page);
+/// Whether parts can be cut from a gradient table: it has two stops or more, and its last position lies above 0.
+bool hasPartsToCut(std::span<const int> table);
+
+/// The table of the part from `from` to `to` of the gradient of `table`, which keeps its end colours beyond its ends,
+/// in fractions of the way from its first stop to its last, with each colour there as the gradient has it within a
+/// level. `table` is one that parts can be cut from.
+std::vector<int> tableOfPart(std::span<const int> table, double from, double to);
 
 }  // namespace plotwerk

@@ -49,35 +49,18 @@ PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {
 /// A point with its y axis turned the other way.
 PointF turnedDown(PointF point) { return {point.x, -point.y}; }
 
-/// `transform`, with the paint moved within what readers hold on a page of `page`. A shading or tile is written once
-/// for every placement, so only its map moves.
+/// `transform`, with a tile moved within what readers hold on a page of `page`. A tile is written once for every
+/// placement, so only its map moves.
 std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform,
                                        const std::optional<PaintMoves>& moves, Size page) {
     if (!transform) return transform;
     const auto [low, high] = pageBoxOf(page);
     const std::array maps = {*transform};
-    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = [&transform] {
-                                return PaintToPage{*transform, *transform};
-                            }};
+    const auto toPage = [&transform] { return PaintToPage{*transform, *transform}; };
+    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = toPage, .copies = PaintCopies::Shared};
     const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
     if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
     return transform;
-}
-
-/// The gradient of the part of the gradient from `start` to `end` of `table` that the page shows, whose corners `page`
-/// has in the shading's space, placed in that space less `origin`. The ends are points of that space with its y axis
-/// turned down, as the page's.
-std::unique_ptr<PDFGradientBrush> partOnPageOf(PDFDocument& document, PointF start, PointF end,
-                                               std::span<const int> table, bool isLighting,
-                                               const std::array<PointF, 4>& page, PointF origin = {}) {
-    const std::array corners = {turnedDown(page[0]), turnedDown(page[1]), turnedDown(page[2]), turnedDown(page[3])};
-    // The part's own table holds colours; a lighting part takes the overlay of the whole table there instead.
-    const std::optional<GradientPart> part = gradientPartOnPage(start, end, table, corners);
-    if (!part) return nullptr;
-    const PointF shift = turnedDown(origin);
-    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(part->start - shift, part->end - shift),
-                                              isLighting ? makeLightingFunctions(document, table, part->from, part->to)
-                                                         : makeGradientFunctions(document, part->table));
 }
 
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
@@ -158,8 +141,10 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
     // A PDF shading keeps its end colours, repeating or not.
     const double reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
-    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"), std::nullopt,
-            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false), 1, reach};
+    return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"),
+            std::nullopt,
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false),
+            {reach}};
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
@@ -168,12 +153,9 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
-    // Numbers that would run past what readers hold are written in a space scaled up by a power of two, which divides
-    // them exactly. Unlike SVG's, the scale has no cap: it is a whole number in the pattern's matrix, which readers
-    // hold far past 2^15, and a cap there would leave centres beyond about 2^30 written past what they hold.
     const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
-    const double held = kPDFHeldCoordinates.largest;
-    const double scale = largest > held ? powerOfTwoScaleWithin(largest, held) : 1;
+    const WrittenNumbers numbers = sharedRingNumbers(largest, kPDFHeldCoordinates);
+    const double scale = numbers.scale;
     const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
     if (scale == 1) {
         entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
@@ -182,7 +164,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     }
     entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), scale, largest};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), numbers};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -204,35 +186,43 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
+    const std::optional<AffineMap> matrix = shadingMatrix(shape.transform);
+    const HeldPaintPlan plan = planFor(shape, matrix, painter.drawingSize());
+    // The shadings of rings are written at their first paint, whatever shows on the page in their place.
+    if (geometry_.yScale && !colors_) addShadings(painter.document());
+    if (const auto* part = std::get_if<GradientOnPage>(&plan)) return writePart(painter, shape, *part);
+    const auto* moved = std::get_if<MovedPaint>(&plan);
+    writeShading(painter, shape, moved ? moved->map : matrix);
+}
+
+HeldPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix,
+                                        Size page) const {
+    const AffineMap whole = matrix.value_or(AffineMap{1, 0, 0, 0, 1, 0});
+    // Only a transform places the shading; a ring's own map is the same for every shape.
+    const std::span<const AffineMap> maps =
+        shape.transform ? std::span<const AffineMap>(&whole, 1) : std::span<const AffineMap>();
+    const auto toPage = [&whole] { return PaintToPage{whole, whole}; };
+    const PlacedPaint paint{.moves = geometry_.moves,
+                            .maps = maps,
+                            .toPage = toPage,
+                            .hasStops = table_ && hasPartsToCut(table_->stops),
+                            .copies = PaintCopies::Shared,
+                            .numbers = geometry_.numbers};
+    const auto [pageLow, pageHigh] = pageBoxOf(page);
+    return planHeldPaint(paint, pageLow, pageHigh, kPDFHeldCoordinates);
+}
+
+std::optional<AffineMap> PDFGradientBrush::shadingMatrix(const std::optional<AffineMap>& transform) const {
+    if (!geometry_.yScale) return transform;
+    const double scale = geometry_.numbers.scale;
+    return followedBy({scale, 0, 0, 0, scale * *geometry_.yScale, 0}, transform);
+}
+
+void PDFGradientBrush::writeShading(PDFPainter& painter, const PDFShape& shape,
+                                    const std::optional<AffineMap>& matrix) {
     PDFDocument& document = painter.document();
-    if (farEnds_) {
-        const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
-        const auto& [start, end, table, isLighting] = *farEnds_;
-        if (!shape.transform) {
-            if (!partOnPage_) {
-                partOnPage_ = partOnPageOf(document, start, end, table, isLighting,
-                                           *pageInPaint({1, 0, 0, 0, 1, 0}, pageLow, pageHigh));
-            }
-            if (partOnPage_) return partOnPage_->paintShading(painter, shape);
-        } else if (const auto corners = pageInPaint(*shape.transform, pageLow, pageHigh)) {
-            // The part lies where the page does in the gradient's space, which the transform moves onto the page.
-            const PointF origin = roundedMiddleOf(*corners);
-            if (const auto part = partOnPageOf(document, start, end, table, isLighting, *corners, origin)) {
-                PDFShape moved = shape;
-                moved.transform = composed(*shape.transform, translationBy(origin));
-                return part->paintShading(painter, moved);
-            }
-        }
-    }
     if (!colors_) addShadings(document);
     const bool showsTransparency = !painter.paintsOpaquely();  // Else the group of a lit colour carries it.
-    std::optional<AffineMap> matrix = shape.transform;
-    if (geometry_.yScale) {
-        const double scale = geometry_.scale;
-        matrix = followedBy({scale, 0, 0, 0, scale * *geometry_.yScale, 0}, shape.transform);
-    }
-    if (shape.transform) matrix = heldTransform(matrix, geometry_.moves, painter.drawingSize());
-    if (farRings_ && matrix && paintRingsOnPage(painter, shape, *matrix)) return;
     std::optional<int> state;
     if (mask_ && showsTransparency) {
         const int opacity = patternOf(*mask_, document, shape.transform, matrix);
@@ -243,26 +233,25 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     painter.paintWithPattern(shape, patternOf(*colors_, document, shape.transform, matrix), state);
 }
 
-bool PDFGradientBrush::paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const {
-    // The part is placed in the space of the rings at the size of the page.
-    const double scale = geometry_.scale;
-    if (!geometry_.liesBeyondReaders() && holdsPaintMap(shading, kPDFHeldCoordinates)) return false;
-    const PaintMoves& ring = *geometry_.moves;
-    const PointF centre = ring.start * scale;
-    const double radius = ring.ringRadius() * scale;
-    const AffineMap ringToPage = composed(shading, {1 / scale, 0, 0, 0, 1 / scale, 0});
-    const auto [pageLow, pageHigh] = pageBoxOf(painter.drawingSize());
-    const std::optional<std::array<PointF, 4>> corners = pageInPaint(ringToPage, pageLow, pageHigh);
-    const std::optional<LinearGradientSpan> outwards = ringsSeenStraight(ringToPage, centre, radius, pageLow, pageHigh);
-    if (!corners || !outwards) return false;
-    const PointF origin = roundedMiddleOf(*corners);
-    const auto part = partOnPageOf(painter.document(), turnedDown(outwards->start), turnedDown(outwards->end),
-                                   farRings_->table, farRings_->isLighting, *corners, origin);
-    if (!part) return false;
+void PDFGradientBrush::writePart(PDFPainter& painter, const PDFShape& shape, const GradientOnPage& plan) {
+    if (!plan.map) {
+        if (!partOnPage_) partOnPage_ = partBrush(painter.document(), plan.part);
+        return partOnPage_->paintShading(painter, shape);
+    }
+    // The part is a gradient of its own, which its map places on the page as any other.
     PDFShape moved = shape;
-    moved.transform = composed(ringToPage, translationBy(origin));
-    part->paintShading(painter, moved);
-    return true;
+    moved.transform = plan.map;
+    partBrush(painter.document(), plan.part)->paintShading(painter, moved);
+}
+
+std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partBrush(PDFDocument& document, const GradientPart& part) const {
+    const std::vector<int>& stops = table_->stops;
+    // A lighting part takes the overlay of the whole table there; a part of colours has a table of its own.
+    ShadingFunctions functions = table_->holds == TableHolds::Brightnesses
+                                     ? makeLightingFunctions(document, stops, part.from, part.to)
+                                     : makeGradientFunctions(document, tableOfPart(stops, part.from, part.to));
+    return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(turnedDown(part.start), turnedDown(part.end)),
+                                              std::move(functions), std::nullopt);
 }
 
 void PDFGradientBrush::addShadings(PDFDocument& document) {

@@ -85,33 +85,32 @@ struct ShadingGeometry {
     PDFText entries;                  ///< Of the shading dictionary.
     std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
     std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
-    double scale = 1;                 ///< Of the space that the shading is written in, to that of its colour.
-    /// The largest magnitude among the ends, centre and radius that place the colours, in pixels of the page.
-    double reach = 0;
+    /// That place the colours: the ends, or the centre and radius, in pixels of the page.
+    WrittenNumbers numbers;
+};
 
-    /// Whether readers lose the colours where they are: where the numbers that place them run past what they hold.
-    bool liesBeyondReaders() const { return reach > kPDFHeldCoordinates.largest; }
+/// What the stops of a gradient table hold.
+enum class TableHolds { Colors, Brightnesses };
+
+/// The table of a gradient, which the part that a page shows is cut from.
+struct GradientTable {
+    std::vector<int> stops;
+    TableHolds holds;
 };
 
 /// A gradient, or the overlay that lights `baseColor`.
 class PDFGradientBrush final : public PDFBrush {
 public:
-    PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, std::optional<int> baseColor = std::nullopt)
-        : geometry_(std::move(geometry)), functions_(std::move(functions)), baseColor_(baseColor) {}
+    /// A page may be painted with the part that it shows of the gradient of `table`, where the gradient has one.
+    PDFGradientBrush(ShadingGeometry geometry, ShadingFunctions functions, std::optional<GradientTable> table,
+                     std::optional<int> baseColor = std::nullopt)
+        : geometry_(std::move(geometry)),
+          functions_(std::move(functions)),
+          table_(std::move(table)),
+          baseColor_(baseColor) {}
     void apply(PDFPainter& painter, const PDFShape& shape) override;
     std::optional<int> constantTransparency(const VectorWriter& writer) const override;
     bool variesInTransparency(const VectorWriter& writer) const override;
-    /// Of a linear gradient from `start` to `end` that lies too far for readers: shapes are painted with the part of
-    /// it that their page shows instead.
-    void paintFarEndsAsShown(PointF start, PointF end, std::span<const int> table, bool isLighting = false) {
-        farEnds_ = FarEnds{start, end, {table.begin(), table.end()}, isLighting};
-    }
-    /// Of a radial gradient of `table`: where its centre or rim lies too far for readers, a page that lies beyond the
-    /// rim is painted with the last colour, and one that its rings cross as straight bands with the linear gradient
-    /// that shows them so.
-    void paintFarRingsAsShown(std::span<const int> table, bool isLighting = false) {
-        farRings_ = FarRings{{table.begin(), table.end()}, isLighting};
-    }
     /// The shading covers the base and extends its end colours over the whole plane.
     bool isSolid(const VectorWriter& /*writer*/) const override {
         return !functions_.channels.empty() && geometry_.yScale != 0.0 && !functions_.opacity &&
@@ -126,29 +125,24 @@ private:
 
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
+    /// How the shading is written for `shape`, which `matrix` places it for.
+    HeldPaintPlan planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix, Size page) const;
+    /// The map from the shading's space to that of the content, where it has one.
+    std::optional<AffineMap> shadingMatrix(const std::optional<AffineMap>& transform) const;
+    /// Paints the shape with the shading under `matrix`.
+    void writeShading(PDFPainter& painter, const PDFShape& shape, const std::optional<AffineMap>& matrix);
+    /// Paints the shape with the part of the gradient that its page shows.
+    void writePart(PDFPainter& painter, const PDFShape& shape, const GradientOnPage& plan);
+    std::unique_ptr<PDFGradientBrush> partBrush(PDFDocument& document, const GradientPart& part) const;
     void addShadings(PDFDocument& document);
-    /// Paints the shape with what the page shows of far rings, whose shading `shading` maps onto the page; returns
-    /// whether it could.
-    bool paintRingsOnPage(PDFPainter& painter, const PDFShape& shape, const AffineMap& shading) const;
     /// The pattern of the shading under `matrix`, shared by the shapes without a `transform`.
     int patternOf(Shading& shading, PDFDocument& document, const std::optional<AffineMap>& transform,
                   const std::optional<AffineMap>& matrix) const;
 
-    struct FarEnds {
-        PointF start, end;
-        std::vector<int> table;
-        bool isLighting;  ///< Whether the table holds brightnesses rather than colours.
-    };
-    struct FarRings {
-        std::vector<int> table;
-        bool isLighting;  ///< As for far ends.
-    };
-
     ShadingGeometry geometry_;
     ShadingFunctions functions_;
+    std::optional<GradientTable> table_;  ///< None for a part, which is not cut again.
     std::optional<int> baseColor_;
-    std::optional<FarEnds> farEnds_;
-    std::optional<FarRings> farRings_;
     std::unique_ptr<PDFGradientBrush> partOnPage_;  ///< For shapes without a transform, once they need it.
     std::optional<Shading> colors_;                 ///< None until the first paint.
     std::optional<Shading> mask_;                   ///< The opacity as grey levels, where it varies.

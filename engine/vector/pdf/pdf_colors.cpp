@@ -38,38 +38,31 @@ void DrawPDFImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, i
 
 void DrawPDFImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
                                       bool /*periodic*/) {
-    const PointF start = toPage(x1, y1);
-    const PointF end = toPage(x2, y2);
-    ShadingGeometry geometry = ShadingGeometry::linear(start, end);
-    const bool isFar = geometry.liesBeyondReaders();
-    auto brush = std::make_unique<PDFGradientBrush>(std::move(geometry), makeGradientFunctions(document(), table));
-    if (isFar) brush->paintFarEndsAsShown(start, end, table);
-    registerBrush(id, std::move(brush));
+    GradientTable stops{{table.begin(), table.end()}, TableHolds::Colors};
+    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(toPage(x1, y1), toPage(x2, y2)),
+                                                         makeGradientFunctions(document(), table), std::move(stops)));
 }
 
 void DrawPDFImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool /*periodic*/) {
-    ShadingGeometry geometry = ShadingGeometry::linear({x1, y1}, {x2, y2});
-    const bool isFar = geometry.liesBeyondReaders();
-    auto brush =
-        std::make_unique<PDFGradientBrush>(std::move(geometry), makeLightingFunctions(document(), table), color);
-    if (isFar) brush->paintFarEndsAsShown({x1, y1}, {x2, y2}, table, /*isLighting=*/true);
-    registerBrush(id, std::move(brush));
+    GradientTable brightnesses{{table.begin(), table.end()}, TableHolds::Brightnesses};
+    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::linear({x1, y1}, {x2, y2}),
+                                                         makeLightingFunctions(document(), table),
+                                                         std::move(brightnesses), color));
 }
 
 void DrawPDFImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
                                       bool /*periodic*/) {
-    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
-                                                    makeGradientFunctions(document(), table));
-    brush->paintFarRingsAsShown(table);
-    registerBrush(id, std::move(brush));
+    GradientTable stops{{table.begin(), table.end()}, TableHolds::Colors};
+    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
+                                                         makeGradientFunctions(document(), table), std::move(stops)));
 }
 
 void DrawPDFImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
-    auto brush = std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
-                                                    makeLightingFunctions(document(), table), color);
-    brush->paintFarRingsAsShown(table, /*isLighting=*/true);
-    registerBrush(id, std::move(brush));
+    GradientTable brightnesses{{table.begin(), table.end()}, TableHolds::Brightnesses};
+    registerBrush(id, std::make_unique<PDFGradientBrush>(ShadingGeometry::radial(cx, cy, rx, ry),
+                                                         makeLightingFunctions(document(), table),
+                                                         std::move(brightnesses), color));
 }
 
 void DrawPDFImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,

@@ -115,7 +115,7 @@ PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap
                     return PaintToPage{wholeMap(server, maps, false), wholeMap(server, maps, true)};
                 },
             .hasStops = !server.stops.empty(),
-            .mayMoveRings = true};
+            .copies = PaintCopies::PerPlacement};
 }
 
 /// Decimals of the one map that places a held paint, and of what it places. Its scale, times the 32,767 pixels of the
@@ -143,6 +143,11 @@ std::string heldTransformList(const AffineMap& map, PaintVaries varies) {
     return list;
 }
 
+/// That of the part of a gradient on the page; empty for one in the page's own space.
+std::string partTransformList(const GradientOnPage& plan) {
+    return plan.map ? heldTransformList(*plan.map, PaintVaries::AlongBoth) : std::string();
+}
+
 /// Writes what the element that refers to a server says of each plan but a part on the page, which has an element of
 /// its own, and gives its transform list.
 struct HeldAttributes {
@@ -168,9 +173,7 @@ struct HeldAttributes {
             .attribute("gradientUnits", "userSpaceOnUse");
         return heldTransformList(plan.map, variationOf(server));
     }
-    std::string operator()(const GradientOnPage& plan) const {
-        return heldTransformList(plan.map, PaintVaries::AlongBoth);
-    }
+    std::string operator()(const GradientOnPage& plan) const { return partTransformList(plan); }
     std::string operator()(const ScaledRing& plan) const {
         writeCentre(plan.centre);
         element.number("r", plan.radius, kHeldPrecision);
@@ -324,8 +327,7 @@ void SVGPainter::definePartOnPage(const PaintServer& server, const GradientOnPag
         if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
         if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
     }
-    writeLinearGradient(defs_, id, plan.part.start, plan.part.end, stops, false,
-                        heldTransformList(plan.map, PaintVaries::AlongBoth));
+    writeLinearGradient(defs_, id, plan.part.start, plan.part.end, stops, false, partTransformList(plan));
 }
 
 void SVGPainter::writeDashAttrs(SVGElementWriter& use) const {
