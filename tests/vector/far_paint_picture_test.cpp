@@ -198,30 +198,31 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
     }
 }
 
-// The space of an elliptic gradient is stretched across its flat axis, so a page reaches far along that space where
-// the ellipse is flat, even with a centre and radius near the page. Viewers that place paints in 16.16 fixed point lose
-// a paint whose space the page reaches that far in, and fill the page with nothing: a ring's space is scaled down until
-// they hold it. The case of a chart's glass box lies just past where they lose it.
+// The space of an elliptic gradient is stretched across its flat axis, so a page reaches far into that space where the
+// ellipse is flat, even with a centre and radius near the page. SVG viewers that place paints in 16.16 fixed point lose
+// a paint whose space the page reaches that far into, and fill the page with nothing, so the ring's space is scaled
+// down until they hold it. The chart's glass box lies just past where they lose it.
 TEST(FarPaintPicture, FlatEllipsesOverThePageShowTheirRings) {
     struct Case {
         const char* name;
         int (*color)(DrawArea&);
-        Repeats repeats = Repeats::Never;
     };
     const Case cases[] = {
         {"flat", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 100000, 100, kThreeStops, false); }},
         {"glass_box", [](DrawArea& a) { return a.radialGradientColor2(0, 150, 300001, 51, kThreeStops, false); }},
         {"lighting",
          [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, -100, 80000, 120); }},
-        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); },
-         Repeats::Periodically},
+        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); }},
     };
-    for (const auto& [name, color, repeats] : cases) {
+    for (const auto& [name, color] : cases) {
         SCOPED_TRACE(name);
         Owned<DrawArea> area(DrawArea::create());
         area->setSize(kWidth, kHeight, kWhite);
-        area->rect(0, 0, kWidth - 1, kHeight - 1, kTransparent, color(*area));
-        expectDocumentsShowTheRaster(*area, std::string("flat_rings_") + name, 4, repeats);
+        // The fill reaches every edge of the page, where its last row lies furthest along the ring's space.
+        area->rect(-1, -1, kWidth, kHeight, kTransparent, color(*area));
+        const std::string svg = scratchPath(std::string("flat_rings_") + name + ".svg");
+        ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr));
+        expectPicturesToShowTheRaster(*area, {renderSvg(svg)});
     }
 }
 
