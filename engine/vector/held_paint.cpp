@@ -211,8 +211,9 @@ constexpr double kLargestRingScale = 1 << 15;
 /// onto it; 0 where the map has no inverse.
 double pageReachFrom(PointF origin, const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
     const std::optional<PageInPaint> corners = pageInPaint(paintToPage, pageLow, pageHigh);
+    if (!corners) return 0;
     double reach = 0;
-    for (const PointF corner : corners.value_or(PageInPaint{})) {
+    for (const PointF corner : *corners) {
         reach = std::max({reach, std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)});
     }
     return reach;
@@ -304,25 +305,28 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     return MovedPaint{map};
 }
 
+/// Rings that no map shifts far, but whose space the page reaches far into, as an ellipse's own map stretches it
+/// across its flat axis: with their space scaled down, or as they are where it cannot be.
+HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                 double held) {
+    std::optional<ScaledRing> scaled = scaledRingOf(moves, whole, pageLow, pageHigh, held);
+    if (scaled) return *scaled;
+    return PaintAsItIs{};
+}
+
 /// A paint written for this placement alone.
 HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
-    // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into, though no
-    // map shifts them: an ellipse's own map stretches its space across its flat axis.
-    const bool isRing = paint.moves->kind == PaintMoves::Kind::Ring;
-    if (isShiftHeld && !(viewersHold.holdsPageNearPaint && isRing)) return PaintAsItIs{};
+    // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into all the same.
+    const bool findsEachPixel = viewersHold.holdsPageNearPaint;
+    if (isShiftHeld && !(findsEachPixel && paint.moves->kind == PaintMoves::Kind::Ring)) return PaintAsItIs{};
     const PaintToPage whole = paint.toPage();
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
-    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold))
-        return PaintAsItIs{};
+    if (findsEachPixel && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold)) return PaintAsItIs{};
     const double held = viewersHold.largestPaintShift;
-    if (isShiftHeld) {
-        std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole.exact, pageLow, pageHigh, held);
-        if (scaled) return *scaled;
-        return PaintAsItIs{};
-    }
+    if (isShiftHeld) return unshiftedRingsPlan(*paint.moves, whole.exact, pageLow, pageHigh, held);
     const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, pageLow, pageHigh, held);
     if (ring) return *ring;
     return movedPaintOf(paint, whole.exact, pageLow, pageHigh, viewersHold);
