@@ -44,7 +44,7 @@ std::optional<PointF> gradientMove(const PaintMoves& moves, PointF wanted, const
     const auto [lowest, highest] = std::ranges::minmax(gradient->along(page));
     const double wantedLengths = gradient->lengthsAlong(wanted);
     double lengths = 0;
-    if (moves.isPeriodic) {
+    if (moves.isPeriodic()) {
         lengths = nqv::round(wantedLengths);
     } else if (lowest >= 1) {
         lengths = std::min(wantedLengths, lowest - 1);
@@ -77,7 +77,7 @@ std::optional<PointF> ringMove(const PaintMoves& moves, PointF wanted, const Pag
     const double radius = moves.ringRadius();
     // A pixel short of the rim, so that no rounding carries the page within it.
     const double room = distanceToQuadrilateral(moves.start, page) - radius - 1;
-    if (moves.isPeriodic || !(room > 0)) return std::nullopt;
+    if (moves.isPeriodic() || !(room > 0)) return std::nullopt;
     const double length = std::hypot(wanted.x, wanted.y);
     return length > room ? wanted * (room / length) : wanted;
 }
@@ -267,10 +267,11 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
     const std::optional<PageInPaint> corners = pageInPaint(whole, pageLow, pageHigh);
     std::optional<LinearGradientSpan> axis = LinearGradientSpan{moves.start, moves.end};
     if (moves.kind == PaintMoves::Kind::Ring) {
-        axis = moves.isPeriodic ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
+        axis =
+            moves.isPeriodic() ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread());
+    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread);
     if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
     return placedRoundPageMiddle(whole, *corners, std::move(*part));
 }
@@ -291,10 +292,10 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     const PaintMoves& moves = *paint.moves;
     std::optional<LinearGradientSpan> rings;
     // No move keeps every pixel of repeating rings, but far from their centre they are as good as straight.
-    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic) {
+    if (moves.kind == PaintMoves::Kind::Ring && moves.isPeriodic()) {
         rings = straightRingsOf(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
-    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, true) : moves;
+    const PaintMoves held = rings ? PaintMoves::gradient(rings->start, rings->end, Spread::Repeat) : moves;
     const AffineMap map = heldPaintMap(whole, held, pageLow, pageHigh, viewersHold);
     if (!holdsPaintMap(map, viewersHold)) {
         std::optional<HeldPaintPlan> standIn =

@@ -37,21 +37,18 @@ struct PaintMoves {
     Kind kind;
     PointF start;  ///< Of a cell or a gradient; the centre of a ring.
     PointF end;    ///< Of a gradient; a cell's far corner; the point of the rim straight right of the centre.
-    bool isPeriodic = false;
+    Spread spread = Spread::Pad;  ///< What a gradient shows beyond its ends.
 
     static PaintMoves cells(PointF start, Size cell) {
         return {Kind::Cells, start, start + PointF{double(cell.width), double(cell.height)}};
     }
-    static PaintMoves gradient(PointF start, PointF end, bool isPeriodic) {
-        return {Kind::Gradient, start, end, isPeriodic};
-    }
-    static PaintMoves ring(PointF centre, double radius, bool isPeriodic) {
-        return {Kind::Ring, centre, centre + PointF{radius, 0}, isPeriodic};
+    static PaintMoves gradient(PointF start, PointF end, Spread spread) { return {Kind::Gradient, start, end, spread}; }
+    static PaintMoves ring(PointF centre, double radius, Spread spread) {
+        return {Kind::Ring, centre, centre + PointF{radius, 0}, spread};
     }
     /// Of a ring.
     double ringRadius() const { return end.x - start.x; }
-    /// What a gradient shows beyond its ends.
-    Spread spread() const { return isPeriodic ? Spread::Repeat : Spread::Pad; }
+    bool isPeriodic() const { return spread == Spread::Repeat; }
 };
 
 /// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no

@@ -62,27 +62,27 @@ std::array<double, 4> shownAlong(PointF start, PointF end, const AffineMap& pain
 
 TEST(HeldPaint, SharedPaintsAreWrittenWithNumbersAndMapsThatReadersHold) {
     const double s = sharedRingNumbers(2e6, kPDFHeldCoordinates).scale;
-    const PaintMoves farEnds = PaintMoves::gradient({-1e9, 0}, {1e9, 0}, false);
+    const PaintMoves farEnds = PaintMoves::gradient({-1e9, 0}, {1e9, 0}, Spread::Pad);
     const AffineMap ringSpace = {s, 0, 0, 0, s, 0};
     // clang-format off
     const SharedCase cases[] = {
         {"far ends without a map", farEnds, std::nullopt, {1e9}, true, Plan::OnPage},
-        {"far ends under a map", PaintMoves::gradient({-1e9, 5}, {1e9, -3e8}, false), AffineMap{0.5, 0, 7, 0, 2, -9},
-         {1e9}, true, Plan::OnPage},
-        {"far ends beyond the page", PaintMoves::gradient({-3e6, 0}, {-2e6, 0}, false), std::nullopt, {3e6}, true,
+        {"far ends under a map", PaintMoves::gradient({-1e9, 5}, {1e9, -3e8}, Spread::Pad),
+         AffineMap{0.5, 0, 7, 0, 2, -9}, {1e9}, true, Plan::OnPage},
+        {"far ends beyond the page", PaintMoves::gradient({-3e6, 0}, {-2e6, 0}, Spread::Pad), std::nullopt, {3e6}, true,
          Plan::OnPage},
         {"far ends with no stops to cut", farEnds, std::nullopt, {1e9}, false, Plan::AsItIs},
-        {"near ends under a far map", PaintMoves::gradient({0, 0}, {0, 100}, false), AffineMap{1, 0, 1e6, 0, 1, 0},
-         {100}, true, Plan::Moved},
-        {"near ends under a near map", PaintMoves::gradient({0, 0}, {100, 0}, false), AffineMap{2, 0, 30, 0, 2, 0},
-         {100}, true, Plan::AsItIs},
-        {"far rings beyond their rim", PaintMoves::ring(PointF{-2e6, -150} * (1 / s), 97 / s, false), ringSpace,
+        {"near ends under a far map", PaintMoves::gradient({0, 0}, {0, 100}, Spread::Pad),
+         AffineMap{1, 0, 1e6, 0, 1, 0}, {100}, true, Plan::Moved},
+        {"near ends under a near map", PaintMoves::gradient({0, 0}, {100, 0}, Spread::Pad),
+         AffineMap{2, 0, 30, 0, 2, 0}, {100}, true, Plan::AsItIs},
+        {"far rings beyond their rim", PaintMoves::ring(PointF{-2e6, -150} * (1 / s), 97 / s, Spread::Pad), ringSpace,
          {2e6, s}, true, Plan::OnPage},
-        {"rings round the page with a far rim", PaintMoves::ring(PointF{200, -150} * (1 / s), 2e6 / s, false),
+        {"rings round the page with a far rim", PaintMoves::ring(PointF{200, -150} * (1 / s), 2e6 / s, Spread::Pad),
          ringSpace, {2e6, s}, true, Plan::AsItIs},
-        {"near rings under a far map", PaintMoves::ring({0, 0}, 50, false), AffineMap{1, 0, -5e5, 0, 1, 0}, {50},
+        {"near rings under a far map", PaintMoves::ring({0, 0}, 50, Spread::Pad), AffineMap{1, 0, -5e5, 0, 1, 0}, {50},
          true, Plan::Moved},
-        {"near rings", PaintMoves::ring({200, -150}, 50, false), kIdentity, {200}, true, Plan::AsItIs},
+        {"near rings", PaintMoves::ring({200, -150}, 50, Spread::Pad), kIdentity, {200}, true, Plan::AsItIs},
         {"cells under a far map", PaintMoves::cells({0, 0}, {7, 5}), AffineMap{1, 0, -1e6, 0, 1, 3e5}, {}, false,
          Plan::Moved},
     };

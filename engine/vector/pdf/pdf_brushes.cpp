@@ -143,7 +143,7 @@ ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
     const double reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
     return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"),
             std::nullopt,
-            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, false),
+            PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, Spread::Pad),
             {reach}};
 }
 
@@ -164,7 +164,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
     }
     entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring(centre, radius / scale, false), numbers};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, Spread::Pad), numbers};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {

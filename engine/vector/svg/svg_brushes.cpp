@@ -326,12 +326,12 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
 
 void SVGPainter::definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id) {
     // The part has stops of its own, in the colours of the stand-in that the server's id is.
-    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, server.moves->spread());
+    std::vector<SVGStop> stops = stopsBetween(server.stops, plan.part.from, plan.part.to, server.moves->spread);
     for (SVGStop& stop : stops) {
         if (paintsMask_ && server.writeWhite) stop.rgb = kWhite;
         if (paintsOpaquely_ && server.writeOpaque) stop.opacity = 1;
     }
-    writeLinearGradient(defs_, id, plan.part.start, plan.part.end, stops, false, partTransformList(plan));
+    writeLinearGradient(defs_, id, plan.part.start, plan.part.end, stops, Spread::Pad, partTransformList(plan));
 }
 
 void SVGPainter::writeDashAttrs(SVGElementWriter& use) const {

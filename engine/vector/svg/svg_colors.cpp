@@ -42,14 +42,17 @@ void noteTransparency(PaintServer& server, std::span<const int> table, StopMaker
     server.writeOpaque = restopped(server, stops, [](SVGStop& stop) { stop.opacity = 1; });
 }
 
+/// How a gradient that the drawing calls periodic spreads beyond its ends.
+Spread spreadOf(bool periodic) { return periodic ? Spread::Repeat : Spread::Pad; }
+
 PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<const int> table, StopMaker toStops,
-                         bool periodic) {
+                         Spread spread) {
     PaintServer server{.kind = PaintServer::Kind::LinearGradient,
-                       .moves = PaintMoves::gradient(start, end, periodic),
+                       .moves = PaintMoves::gradient(start, end, spread),
                        .variesOnlyInX = start.y == end.y};
     if (!table.empty()) {
         const std::vector<SVGStop> stops = toStops(table);
-        writeLinearGradient(defs, server.id, start, end, stops, periodic);
+        writeLinearGradient(defs, server.id, start, end, stops, spread);
         noteTransparency(server, table, toStops, stops);
         server.stops = stops;
     }
@@ -57,15 +60,15 @@ PaintServer defineLinear(std::string& defs, PointF start, PointF end, std::span<
 }
 
 PaintServer defineRadial(std::string& defs, const GradientEllipse& ellipse, std::span<const int> table,
-                         StopMaker toStops, bool periodic) {
+                         StopMaker toStops, Spread spread) {
     PaintServer server{PaintServer::Kind::RadialGradient};
     if (ellipse.rx >= 1 && ellipse.ry >= 1 && !table.empty()) {
         const std::vector<SVGStop> stops = toStops(table);
-        writeRadialGradient(defs, server.id, ellipse, stops, periodic);
+        writeRadialGradient(defs, server.id, ellipse, stops, spread);
         server.ownTransform = ellipse.scaling();
         const double yScale = static_cast<double>(ellipse.ry) / ellipse.rx;
         if (!server.ownTransform.empty()) server.ownMap = {1, 0, 0, 0, yScale, 0};
-        server.moves = PaintMoves::ring({double(ellipse.cx), ellipse.cy / yScale}, ellipse.rx, periodic);
+        server.moves = PaintMoves::ring({double(ellipse.cx), ellipse.cy / yScale}, ellipse.rx, spread);
         noteTransparency(server, table, toStops, stops);
         server.stops = stops;
     }
@@ -178,24 +181,26 @@ void DrawSVGImpl::zoneColor(int id, bool byY, int coordinate, int colorBeyond, i
 
 void DrawSVGImpl::linearGradientColor(int id, double x1, double y1, double x2, double y2, std::span<const int> table,
                                       bool periodic) {
-    addBrush(id, makeSVGServerBrush(
-                     defineLinear(defs_.elements, toPage(x1, y1), toPage(x2, y2), table, gradientStops, periodic)));
+    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, toPage(x1, y1), toPage(x2, y2), table, gradientStops,
+                                                 spreadOf(periodic))));
 }
 
 void DrawSVGImpl::linearLightingColor(int id, std::span<const int> table, int color, double x1, double y1, double x2,
                                       double y2, bool periodic) {
-    addBrush(id, makeSVGServerBrush(defineLinear(defs_.elements, {x1, y1}, {x2, y2}, table, lightingStops, periodic),
-                                    color));
+    addBrush(id,
+             makeSVGServerBrush(
+                 defineLinear(defs_.elements, {x1, y1}, {x2, y2}, table, lightingStops, spreadOf(periodic)), color));
 }
 
 void DrawSVGImpl::radialGradientColor(int id, int cx, int cy, int rx, int ry, std::span<const int> table,
                                       bool periodic) {
-    addBrush(id, makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, gradientStops, periodic)));
+    addBrush(id, makeSVGServerBrush(
+                     defineRadial(defs_.elements, {cx, cy, rx, ry}, table, gradientStops, spreadOf(periodic))));
 }
 
 void DrawSVGImpl::radialLightingColor(int id, std::span<const int> table, int color, int cx, int cy, int rx, int ry) {
-    addBrush(id,
-             makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, lightingStops, false), color));
+    addBrush(id, makeSVGServerBrush(defineRadial(defs_.elements, {cx, cy, rx, ry}, table, lightingStops, Spread::Pad),
+                                    color));
 }
 
 void DrawSVGImpl::angleGradientColor(int id, double cx, double cy, double startAngle, double endAngle, double r1,

@@ -38,8 +38,9 @@ SVGStop overlayStop(double percent, double brightness) {
     return {percent, brightness > 1 ? kWhite : kBlack, overlayOpacity(brightness)};
 }
 
-void writeSpread(SVGElementWriter& gradient, bool periodic) {
-    gradient.attribute("spreadMethod", periodic ? "repeat" : "pad").attribute("gradientUnits", "userSpaceOnUse");
+void writeSpread(SVGElementWriter& gradient, Spread spread) {
+    gradient.attribute("spreadMethod", spread == Spread::Repeat ? "repeat" : "pad")
+        .attribute("gradientUnits", "userSpaceOnUse");
 }
 
 void writeStops(std::string& out, std::span<const SVGStop> stops) {
@@ -155,8 +156,8 @@ std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, d
 }
 
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
-                         bool periodic, std::string_view transform) {
-    if (periodic) {
+                         Spread spread, std::string_view transform) {
+    if (spread == Spread::Repeat) {
         // A repeating gradient starts over on pixel centres, where the raster paints the start of a period. Viewers
         // that work in single precision take such a pixel as often for the end of the period before, which then shows
         // as a line of the last colour; a hundredth of a pixel earlier, it stays the start.
@@ -167,7 +168,7 @@ void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, s
     }
     SVGElementWriter gradient(out, "linearGradient", id);
     gradient.coordinate("x1", start.x).coordinate("y1", start.y).coordinate("x2", end.x).coordinate("y2", end.y);
-    writeSpread(gradient, periodic);
+    writeSpread(gradient, spread);
     if (!transform.empty()) gradient.attribute("gradientTransform", transform);
     gradient.open();
     writeStops(out, stops);
@@ -181,12 +182,12 @@ std::string GradientEllipse::scaling() const {
 }
 
 void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& ellipse, std::span<const SVGStop> stops,
-                         bool periodic) {
+                         Spread spread) {
     SVGElementWriter gradient(out, "radialGradient", id);
     gradient.integer("cx", ellipse.cx)
         .coordinate("cy", static_cast<double>(ellipse.cy) * ellipse.rx / ellipse.ry)
         .integer("r", ellipse.rx);
-    writeSpread(gradient, periodic);
+    writeSpread(gradient, spread);
     if (const std::string scaling = ellipse.scaling(); !scaling.empty())
         gradient.attribute("gradientTransform", scaling);
     gradient.open();

@@ -31,7 +31,7 @@ std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, d
 
 /// `transform` is the gradient's own, if it is not empty.
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
-                         bool periodic, std::string_view transform = {});
+                         Spread spread, std::string_view transform = {});
 
 /// SVG has circular gradients only: an elliptic one is a circle of radius `rx`, scaled vertically. Both radii are
 /// positive.
@@ -43,7 +43,7 @@ struct GradientEllipse {
 };
 
 void writeRadialGradient(std::string& out, SVGId id, const GradientEllipse& ellipse, std::span<const SVGStop> stops,
-                         bool periodic);
+                         Spread spread);
 /// A gradient of the element `name` that takes everything but its stops from `original`.
 void writeRestoppedGradient(std::string& out, const char* name, SVGId id, SVGId original,
                             std::span<const SVGStop> stops);
