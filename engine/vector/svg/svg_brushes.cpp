@@ -226,7 +226,7 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
 void SVGPainter::paintReference(const PaintServer& server, const PaintTransform& transform) {
     if (paintsMask_ && server.isOpaque) return writeUse(kWhite, transform);
     const SVGId own = paintOf(server);
-    const SVGId paint = transform ? defineTransformed(server, own, *transform) : own;
+    const SVGId paint = defineTransformed(server, own, transform);
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.url("fill", paint);
@@ -303,9 +303,13 @@ SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
     return twin->second;
 }
 
-SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
+SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const PaintTransform& transform) {
+    static const std::vector<AffineMap> kNoMaps;
+    const std::vector<AffineMap>& maps = transform ? *transform : kNoMaps;
     const PointF pageHigh = {double(writer_.getWidth()), double(writer_.getHeight())};
     const HeldPaintPlan plan = planHeldPaint(placedPaintOf(server, maps), {0, 0}, pageHigh, kSVGHeldCoordinates);
+    // A paint seen through no transform is the server itself, unless viewers would lose it so.
+    if (!transform && std::holds_alternative<PaintAsItIs>(plan)) return paint;
     const SVGId id = nextSVGId();
     if (const auto* part = std::get_if<GradientOnPage>(&plan)) {
         definePartOnPage(server, *part, id);
