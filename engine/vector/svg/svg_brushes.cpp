@@ -100,10 +100,14 @@ AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& map
     return withinViewerRange(map, &map == &maps.back() ? variationOf(server) : PaintVaries::AlongBoth);
 }
 
-/// The maps, as they are or as they are written, and the server's own transform, as one.
-AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, bool isWritten) {
+/// Whether maps are taken exactly, or as viewers read them where they are written as they are.
+enum class MapsTaken { Exactly, AsWritten };
+
+/// The maps, taken as `taken` says, and the server's own transform, as one.
+AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, MapsTaken taken) {
     AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : maps) whole = composed(whole, isWritten ? asWritten(server, maps, map) : map);
+    for (const AffineMap& map : maps)
+        whole = composed(whole, taken == MapsTaken::AsWritten ? asWritten(server, maps, map) : map);
     return composed(whole, server.ownMap);
 }
 
@@ -112,7 +116,8 @@ PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap
             .maps = maps,
             .toPage =
                 [&server, &maps] {
-                    return PaintToPage{wholeMap(server, maps, false), wholeMap(server, maps, true)};
+                    return PaintToPage{wholeMap(server, maps, MapsTaken::Exactly),
+                                       wholeMap(server, maps, MapsTaken::AsWritten)};
                 },
             .hasStops = !server.stops.empty(),
             .copies = PaintCopies::PerPlacement};
