@@ -330,6 +330,11 @@ bool endsLieBeyond(const PaintMoves& gradient, double held) {
     return std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}) > held;
 }
 
+/// How far viewers hold the ends of a linear gradient that no map places.
+double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold) {
+    return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
+}
+
 /// A linear gradient that no map places, which lies in the page's own space as it has no map of its own, where viewers
 /// that place paints in 16.16 fixed point lose its ends as they are: with its ends moved as its moves allow towards the
 /// page's top left, by whole periods along its axis where it repeats, and across it; where that leaves them beyond what
@@ -350,10 +355,9 @@ HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, Point
 /// A paint written for this placement alone.
 HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
-    // Viewers that place paints in 16.16 fixed point hold a gradient's own numbers as far as a paint's shift.
     const double held = viewersHold.largestPaintShift;
     const bool isLinear = paint.moves->kind == PaintMoves::Kind::Gradient;
-    if (paint.maps.empty() && isLinear && endsLieBeyond(*paint.moves, held))
+    if (paint.maps.empty() && isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold)))
         return unplacedLinearPlan(paint, pageLow, pageHigh, held);
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
