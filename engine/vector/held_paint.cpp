@@ -256,6 +256,14 @@ GradientOnPage placedRoundPageMiddle(const AffineMap& paintToPage, const PageInP
     return GradientOnPage{composed(paintToPage, translationBy(origin)), std::move(part)};
 }
 
+/// The part that the page with the corners `page` shows of the linear gradient along `axis`; none for one that runs
+/// across more than a few periods.
+std::optional<GradientPart> partWithinPeriods(const LinearGradientSpan& axis, const PageInPaint& page, Spread spread) {
+    std::optional<GradientPart> part = gradientSpanOnPage(axis.start, axis.end, page, spread);
+    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
+    return part;
+}
+
 /// The part of a gradient that the page shows, where moving the paint does not bring its map within what viewers hold:
 /// of a linear one, and of a radial one that the page sees as straight bands or a colour beyond its rim, the part of
 /// the linear gradient `rings`, or else from the centre outwards, that shows it so. None for patterns, and for a part
@@ -271,8 +279,8 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
             moves.isPeriodic() ? rings : ringsSeenStraight(whole, moves.start, moves.ringRadius(), pageLow, pageHigh);
     }
     if (!corners || !axis) return std::nullopt;
-    std::optional<GradientPart> part = gradientSpanOnPage(axis->start, axis->end, *corners, moves.spread);
-    if (!part || !(part->to - part->from <= kMostPeriods)) return std::nullopt;
+    std::optional<GradientPart> part = partWithinPeriods(*axis, *corners, moves.spread);
+    if (!part) return std::nullopt;
     return placedRoundPageMiddle(whole, *corners, std::move(*part));
 }
 
@@ -315,9 +323,42 @@ HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole
     return PaintAsItIs{};
 }
 
+/// Whether an end of a linear gradient lies further than `held` from the origin of its space along either axis.
+bool endsLieBeyond(const PaintMoves& gradient, double held) {
+    const PointF start = gradient.start;
+    const PointF end = gradient.end;
+    return std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}) > held;
+}
+
+/// How far viewers hold the ends of a linear gradient that no map places.
+double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold) {
+    return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
+}
+
+/// A linear gradient that no map places, which lies in the page's own space as it has no map of its own, where viewers
+/// that place paints in 16.16 fixed point lose its ends as they are: with its ends moved as its moves allow towards the
+/// page's top left, by whole periods along its axis where it repeats, and across it; where that leaves them beyond what
+/// viewers hold, the part that the page shows, in its own space; else as it is. One without stops is not written.
+HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh, double held) {
+    const PaintMoves& moves = *paint.moves;
+    if (!paint.hasStops) return PaintAsItIs{};
+    const PageInPaint page = {pageLow, PointF{pageHigh.x, pageLow.y}, pageHigh, PointF{pageLow.x, pageHigh.y}};
+    if (const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page)) {
+        const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
+        if (!endsLieBeyond(moved, held)) return MovedEnds{{moved.start, moved.end}};
+    }
+    std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, page, moves.spread);
+    if (part) return GradientOnPage{std::nullopt, std::move(*part)};
+    return PaintAsItIs{};
+}
+
 /// A paint written for this placement alone.
 HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
+    const double held = viewersHold.largestPaintShift;
+    const bool isLinear = paint.moves->kind == PaintMoves::Kind::Gradient;
+    if (paint.maps.empty() && isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold)))
+        return unplacedLinearPlan(paint, pageLow, pageHigh, held);
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
     // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into all the same.
@@ -326,7 +367,6 @@ HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF page
     const PaintToPage whole = paint.toPage();
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
     if (findsEachPixel && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold)) return PaintAsItIs{};
-    const double held = viewersHold.largestPaintShift;
     if (isShiftHeld) return unshiftedRingsPlan(*paint.moves, whole.exact, pageLow, pageHigh, held);
     const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, pageLow, pageHigh, held);
     if (ring) return *ring;

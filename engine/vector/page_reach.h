@@ -39,6 +39,9 @@ struct HeldCoordinates {
     /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel. Such
     /// viewers lose a paint whose space the page reaches further into, however little its map shifts it.
     bool holdsPageNearPaint;
+    /// The largest magnitude of the ends of a gradient that keeps its end colours, placed by no map, that viewers place
+    /// within a pixel. One that repeats they hold only as far as a paint's shift: past it, its periods drift.
+    double largestPaddedEnd;
 };
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
@@ -55,6 +58,8 @@ inline constexpr double kSVGMostDashesDashed = 0x1p20;
 /// Viewers that place paints in 16.16 fixed point hold a paint's shift to its whole part, and further where the page
 /// stays that near the paint's origin.
 inline constexpr double kSVGLargestPaintShift = 32767;
+/// SVG viewers that work in single precision place a number within a pixel up to 2^24, where its fraction runs out.
+inline constexpr double kSVGLargestPaddedEnd = 0x1p24;
 /// Half of where coordinates wrap is left to spare, and a quarter of where the stepped product overflows, for the page
 /// shown twice as large. A pattern has two dashes a round at the most, and half of the rounds that leaves is left to
 /// spare.
@@ -64,7 +69,8 @@ inline constexpr HeldCoordinates kSVGHeldCoordinates{
     .largestSteppedSpan = kSVGSteppedCellsOverflow / 4 / kSVGFillGridCellsPerSquarePixel,
     .largestDashRounds = kSVGMostDashesDashed / 2 / 2,
     .largestPaintShift = kSVGLargestPaintShift,
-    .holdsPageNearPaint = true};
+    .holdsPageNearPaint = true,
+    .largestPaddedEnd = kSVGLargestPaddedEnd};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope. A paint's shift is one of those reals.
@@ -73,7 +79,8 @@ inline constexpr HeldCoordinates kPDFHeldCoordinates{.largest = 32767,
                                                      .largestSteppedSpan = std::numeric_limits<double>::infinity(),
                                                      .largestDashRounds = std::numeric_limits<double>::infinity(),
                                                      .largestPaintShift = 32767,
-                                                     .holdsPageNearPaint = false};
+                                                     .holdsPageNearPaint = false,
+                                                     .largestPaddedEnd = 32767};
 
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.

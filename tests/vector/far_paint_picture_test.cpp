@@ -289,6 +289,58 @@ double largestPaintTransformNumber(const std::string& svg) {
 /// Viewers that place paints in 16.16 fixed point move a paint's origin at most this far, shown at any size.
 constexpr double kLargestHeldPaintShift = 32767;
 
+/// The largest magnitude of an end of the linear gradients that the shapes of an SVG document are filled with.
+double largestEndOfFillingGradients(const std::string& svg) {
+    static const std::regex fill("fill='url\\(#(\\w+)\\)'");
+    static const std::regex end("\\b[xy][12]='([^']*)'");
+    double largest = 0;
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it) {
+        const size_t at = svg.find("<linearGradient id='" + (*it)[1].str() + "'");
+        if (at == std::string::npos) continue;
+        const std::string tag = svg.substr(at, svg.find('>', at) - at);
+        for (auto n = std::sregex_iterator(tag.begin(), tag.end(), end); n != std::sregex_iterator(); ++n)
+            largest = std::max(largest, std::abs(std::stod((*n)[1].str())));
+    }
+    return largest;
+}
+
+// Viewers that place paints in 16.16 fixed point lose the ends of a linear gradient that no map places where they lie
+// far from the page: they paint a repeating one out of phase, or leave stripes of the page bare, and one that keeps its
+// end colours in others. So its ends are written near the page, a repeating one's moved by whole periods, or else the
+// part that the page shows. The raster repeats a far gradient a little late, so the picture of a repeating one is
+// held to the raster's of the same gradient started near the page.
+TEST(FarPaintPicture, LinearGradientsThatNoMapPlacesHaveTheirEndsNearThePage) {
+    struct Case {
+        const char* name;
+        int (*far)(DrawArea&);
+        int (*nearThePage)(DrawArea&);
+    };
+    const Case cases[] = {
+        {"repeating_million",
+         [](DrawArea& a) { return a.linearGradientColor2(-1000000, 0, -999950, 20, kThreeStops, true); },
+         [](DrawArea& a) { return a.linearGradientColor2(-30, 20, 20, 40, kThreeStops, true); }},
+        {"repeating_two_million",
+         [](DrawArea& a) { return a.linearGradientColor2(-2000000, 0, -1999950, 20, kThreeStops, true); },
+         [](DrawArea& a) { return a.linearGradientColor2(10, 10, 60, 30, kThreeStops, true); }},
+        {"repeating_right",
+         [](DrawArea& a) { return a.linearGradientColor(700000000, 3, 700000061, 40, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.linearGradientColor(-11, 26, 50, 63, kRed, kBlue, true); }},
+        {"beyond_end",
+         [](DrawArea& a) { return a.linearGradientColor2(-70000000, 0, -35000000, 40, kThreeStops, false); },
+         [](DrawArea& a) { return a.linearGradientColor2(-70000000, 0, -35000000, 40, kThreeStops, false); }},
+        {"lighting",
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, 300, 0); },
+         [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, 300, 0); }},
+    };
+    for (const auto& [name, far, nearThePage] : cases) {
+        SCOPED_TRACE(name);
+        const std::string svg = scratchPath(std::string("unplaced_linear_") + name + ".svg");
+        ASSERT_TRUE(filledPage(far)->outSVG(svg.c_str(), nullptr));
+        expectPicturesToShowTheRaster(*filledPage(nearThePage), {renderSvg(svg)});
+        EXPECT_LE(largestEndOfFillingGradients(readFile(svg)), kLargestHeldPaintShift);
+    }
+}
+
 /// A face of a surface, from a segment to the same segment moved by its depth.
 struct Face {
     PointF from, to;

@@ -19,7 +19,7 @@ constexpr PointF kPageHigh = {400, 0};
 constexpr AffineMap kIdentity = {1, 0, 0, 0, 1, 0};
 const double kHeld = kPDFHeldCoordinates.largest;
 
-enum class Plan { AsItIs, Moved, MovedRing, StraightRings, OnPage, ScaledRing };
+enum class Plan { AsItIs, Moved, MovedRing, StraightRings, OnPage, ScaledRing, MovedEnds };
 
 /// Which of its alternatives a plan is.
 struct PlanKind {
@@ -29,6 +29,7 @@ struct PlanKind {
     Plan operator()(const StraightRings& /*plan*/) const { return Plan::StraightRings; }
     Plan operator()(const GradientOnPage& /*plan*/) const { return Plan::OnPage; }
     Plan operator()(const ScaledRing& /*plan*/) const { return Plan::ScaledRing; }
+    Plan operator()(const MovedEnds& /*plan*/) const { return Plan::MovedEnds; }
 };
 
 struct SharedCase {

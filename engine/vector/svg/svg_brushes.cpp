@@ -179,6 +179,14 @@ struct HeldAttributes {
         return heldTransformList(plan.map, variationOf(server));
     }
     std::string operator()(const GradientOnPage& plan) const { return partTransformList(plan); }
+    std::string operator()(const MovedEnds& plan) const {
+        const auto [start, end] = writtenEnds(plan.ends.start, plan.ends.end, server.moves->spread);
+        element.number("x1", start.x, kHeldPrecision)
+            .number("y1", start.y, kHeldPrecision)
+            .number("x2", end.x, kHeldPrecision)
+            .number("y2", end.y, kHeldPrecision);
+        return transformList(server, maps);
+    }
     std::string operator()(const ScaledRing& plan) const {
         writeCentre(plan.centre);
         element.number("r", plan.radius, kHeldPrecision);
@@ -324,8 +332,10 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
                              std::holds_alternative<StraightRings>(plan) ? "linearGradient" : server.elementName(), id);
     element.href(paint);
     const std::string list = std::visit(HeldAttributes{element, server, maps}, plan);
+    // A gradient that no map places has no transform list.
     const bool isPattern = server.kind == PaintServer::Kind::Pattern;
-    element.attribute(isPattern ? "patternTransform" : "gradientTransform", list).empty();
+    if (!list.empty()) element.attribute(isPattern ? "patternTransform" : "gradientTransform", list);
+    element.empty();
     return id;
 }
 

@@ -155,19 +155,21 @@ std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, d
     return stopsOnce(stops, from - length, to - length);
 }
 
+LinearGradientSpan writtenEnds(PointF start, PointF end, Spread spread) {
+    if (spread != Spread::Repeat) return {start, end};
+    // A repeating gradient starts over on pixel centres, where the raster paints the start of a period. Viewers that
+    // work in single precision take such a pixel as often for the end of the period before, which then shows as a line
+    // of the last colour; a hundredth of a pixel earlier, it stays the start.
+    constexpr double kLead = 0.01;  // Pixels
+    const PointF lead = plane::unit(end - start) * kLead;
+    return {start - lead, end - lead};
+}
+
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
                          Spread spread, std::string_view transform) {
-    if (spread == Spread::Repeat) {
-        // A repeating gradient starts over on pixel centres, where the raster paints the start of a period. Viewers
-        // that work in single precision take such a pixel as often for the end of the period before, which then shows
-        // as a line of the last colour; a hundredth of a pixel earlier, it stays the start.
-        constexpr double kLead = 0.01;  // Pixels
-        const PointF lead = plane::unit(end - start) * kLead;
-        start = start - lead;
-        end = end - lead;
-    }
+    const auto [from, to] = writtenEnds(start, end, spread);
     SVGElementWriter gradient(out, "linearGradient", id);
-    gradient.coordinate("x1", start.x).coordinate("y1", start.y).coordinate("x2", end.x).coordinate("y2", end.y);
+    gradient.coordinate("x1", from.x).coordinate("y1", from.y).coordinate("x2", to.x).coordinate("y2", to.y);
     writeSpread(gradient, spread);
     if (!transform.empty()) gradient.attribute("gradientTransform", transform);
     gradient.open();

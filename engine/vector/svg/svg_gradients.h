@@ -29,6 +29,9 @@ inline constexpr int64_t kMostCrossedPeriods = static_cast<int64_t>(kMostPeriods
 /// its stops there, from 0% to 100%. None for a repeating part that crosses more than `kMostCrossedPeriods` periods.
 std::vector<SVGStop> stopsBetween(std::span<const SVGStop> stops, double from, double to, Spread spread);
 
+/// The ends of a linear gradient from `start` to `end` as they are written.
+LinearGradientSpan writtenEnds(PointF start, PointF end, Spread spread);
+
 /// `transform` is the gradient's own, if it is not empty.
 void writeLinearGradient(std::string& out, SVGId id, PointF start, PointF end, std::span<const SVGStop> stops,
                          Spread spread, std::string_view transform = {});
