@@ -9,7 +9,7 @@
 namespace plotwerk {
 
 std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
-    constexpr double kUnit = 4096;
+    constexpr double kUnit = 4096;  // A colour map counts in 1/4096 pixel.
     const auto [a, b, c, d, e, f] = AffineMap{colorMap.a / kUnit, colorMap.b / kUnit, colorMap.c / kUnit,
                                               colorMap.d / kUnit, colorMap.e / kUnit, colorMap.f / kUnit};
     const double det = a * e - b * d;

@@ -148,7 +148,7 @@ ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
-    constexpr double kMinRadius = 0.0001;
+    constexpr double kMinRadius = 0.0001;  // Below any whole radius: only keeps a ring of no width from dividing by 0.
     const double yScale = ry / std::max<double>(rx, kMinRadius);
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     const int radius = std::max(rx, 0);

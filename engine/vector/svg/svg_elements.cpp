@@ -61,7 +61,8 @@ bool isWholeEllipse(const PathEdge& edge) { return edge.arc && edge.arc->isLarge
 
 /// Whether the edge is a whole ellipse too small to write.
 bool isDot(const PathEdge& edge) {
-    constexpr double kMinRadius = 0.005;
+    constexpr double kMinRadius =
+        0.005;  // Pixels: a dot a hundredth of a pixel across covers too little of one to show.
     const PointF radius = edge.from - edge.arc->centre;
     return std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius;
 }

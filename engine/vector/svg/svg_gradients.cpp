@@ -16,6 +16,8 @@ namespace {
 template <class Visible, class Faded, class Between>
 std::vector<SVGStop> convertStops(std::span<const int> table, double positionScale, int clear, Visible visible,
                                   Faded faded, Between between) {
+    // A hundred-thousandth of the gradient, a pixel only on one 100,000 pixels long: the two fades meet at one place to
+    // the eye, while offsets of their own keep them in order.
     constexpr double kSplitPercent = 0.001;
     std::vector<SVGStop> stops;
     for (size_t i = 0; i + 1 < table.size(); i += 2) {
