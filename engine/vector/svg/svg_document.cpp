@@ -33,7 +33,7 @@ const std::string& defaultStyleGroup() {
     return group;
 }
 
-/// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>".
+/// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>", 21 bytes with room to spare.
 constexpr std::size_t kMaxClosingBytes = 32;
 
 SVGElementWriter& writeViewBox(SVGElementWriter& element, Size size) {
