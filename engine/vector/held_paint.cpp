@@ -207,22 +207,41 @@ namespace {
 /// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
 constexpr double kLargestRingScale = 1 << 15;
 
-/// A radial gradient near the page in its space moves with that space, which then starts at the page's origin.
-std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, double held) {
+/// How far from `origin` in a paint's space the page from `pageLow` to `pageHigh` reaches, which `paintToPage` maps
+/// onto it; 0 where the map has no inverse.
+double pageReachFrom(PointF origin, const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
+    const std::optional<PageInPaint> corners = pageInPaint(paintToPage, pageLow, pageHigh);
+    if (!corners) return 0;
+    double reach = 0;
+    for (const PointF corner : *corners) {
+        reach = std::max({reach, std::abs(corner.x - origin.x), std::abs(corner.y - origin.y)});
+    }
+    return reach;
+}
+
+/// A radial gradient near the page in its space moves with that space, which then starts at the page's origin, where
+/// the page stays within what viewers hold of it there.
+std::optional<MovedRing> ringNearPage(const PaintMoves& moves, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                      double held) {
     const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
     if (moves.kind != PaintMoves::Kind::Ring || !atOrigin) return std::nullopt;
     if (!(std::hypot(moves.start.x - atOrigin->x, moves.start.y - atOrigin->y) <= held)) return std::nullopt;
+    if (!(pageReachFrom(*atOrigin, whole, pageLow, pageHigh) <= held)) return std::nullopt;
     return MovedRing{composed(whole, translationBy(*atOrigin)), moves.start - *atOrigin};
 }
 
-/// A radial gradient that lies too far from the page for its centre to move with its space as it is: its space is
-/// scaled down by a power of two, which divides whole numbers exactly, until the centre lies within what viewers hold.
-/// Viewers that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass
-/// what they hold.
-std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF atOrigin, double held) {
-    const PointF origin = {std::round(atOrigin.x), std::round(atOrigin.y)};
+/// A radial gradient whose centre, or the page, lies too far in its space for viewers to hold it as it is: its space is
+/// scaled down by a power of two, which divides whole numbers exactly, until both lie within what viewers hold. Viewers
+/// that hold the centre in 16.16 fixed point then hold its radius exactly too. None where the scale would pass what
+/// they hold.
+std::optional<ScaledRing> scaledRingOf(const PaintMoves& moves, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                       double held) {
+    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
+    if (!atOrigin) return std::nullopt;
+    const PointF origin = {std::round(atOrigin->x), std::round(atOrigin->y)};
     const PointF centre = moves.start - origin;
-    const double scale = powerOfTwoScaleWithin(std::hypot(centre.x, centre.y), held);
+    const double reach = std::max(std::hypot(centre.x, centre.y), pageReachFrom(origin, whole, pageLow, pageHigh));
+    const double scale = powerOfTwoScaleWithin(reach, held);
     if (!(scale > 1 && scale <= kLargestRingScale)) return std::nullopt;
     const AffineMap map = composed(whole, {scale, 0, origin.x, 0, scale, origin.y});
     return ScaledRing{map, centre * (1 / scale), moves.ringRadius() / scale};
@@ -261,9 +280,8 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
 std::optional<HeldPaintPlan> standInOf(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow,
                                        PointF pageHigh, const std::optional<LinearGradientSpan>& rings, double held) {
     if (std::optional<GradientOnPage> part = gradientOnPageOf(paint, whole, pageLow, pageHigh, rings)) return *part;
-    const std::optional<PointF> atOrigin = paintAtPageOrigin(whole);
-    if (paint.moves->kind != PaintMoves::Kind::Ring || rings || !atOrigin) return std::nullopt;
-    if (std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole, *atOrigin, held)) return *scaled;
+    if (paint.moves->kind != PaintMoves::Kind::Ring || rings) return std::nullopt;
+    if (std::optional<ScaledRing> scaled = scaledRingOf(*paint.moves, whole, pageLow, pageHigh, held)) return *scaled;
     return std::nullopt;
 }
 
@@ -288,16 +306,29 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     return MovedPaint{map};
 }
 
+/// Rings that no map shifts far, but whose space the page reaches far into, as an ellipse's own map stretches it
+/// across its flat axis: with their space scaled down, or as they are where it cannot be.
+HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                 double held) {
+    std::optional<ScaledRing> scaled = scaledRingOf(moves, whole, pageLow, pageHigh, held);
+    if (scaled) return *scaled;
+    return PaintAsItIs{};
+}
+
 /// A paint written for this placement alone.
 HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                            const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
-    if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
+    const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
+    // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into all the same.
+    const bool findsEachPixel = viewersHold.holdsPageNearPaint;
+    if (isShiftHeld && !(findsEachPixel && paint.moves->kind == PaintMoves::Kind::Ring)) return PaintAsItIs{};
     const PaintToPage whole = paint.toPage();
     // A map that shifts the paint far may scale it up as much, and keep the page near the paint's origin.
-    if (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold))
-        return PaintAsItIs{};
-    const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, viewersHold.largestPaintShift);
+    if (findsEachPixel && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold)) return PaintAsItIs{};
+    const double held = viewersHold.largestPaintShift;
+    if (isShiftHeld) return unshiftedRingsPlan(*paint.moves, whole.exact, pageLow, pageHigh, held);
+    const std::optional<MovedRing> ring = ringNearPage(*paint.moves, whole.exact, pageLow, pageHigh, held);
     if (ring) return *ring;
     return movedPaintOf(paint, whole.exact, pageLow, pageHigh, viewersHold);
 }

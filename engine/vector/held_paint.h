@@ -176,8 +176,8 @@ struct GradientOnPage {
     std::optional<AffineMap> map;
     GradientPart part;
 };
-/// A radial gradient whose space is scaled down by a power of two until its centre lies within what viewers hold, with
-/// its centre and radius in that space.
+/// A radial gradient whose space is scaled down by a power of two until its centre, and the page, lie within what
+/// viewers hold, with its centre and radius in that space.
 struct ScaledRing {
     AffineMap map;
     PointF centre;
@@ -189,10 +189,11 @@ using HeldPaintPlan = std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightR
 
 /// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
 ///
-/// A paint written for each placement: as it is where viewers hold its maps; a radial gradient near the page with its
-/// space moved; else moved as its moves allow, repeating rings far from their centre as straight bands; and where even
-/// that leaves it beyond what viewers hold, the part of a gradient that the page shows, or a radial gradient's space
-/// scaled down.
+/// A paint written for each placement: as it is where viewers hold its maps, and where viewers that find the paint's
+/// point for each pixel hold the page in its space; a radial gradient that no map shifts far, but whose space the page
+/// reaches far into, with its space scaled down; a radial gradient near the page with its space moved; else moved as
+/// its moves allow, repeating rings far from their centre as straight bands; and where even that leaves it beyond what
+/// viewers hold, the part of a gradient that the page shows, or a radial gradient's space scaled down.
 ///
 /// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
 /// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run

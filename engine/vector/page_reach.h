@@ -36,7 +36,8 @@ struct HeldCoordinates {
     /// the paint, or refuse the document.
     double largestPaintShift;
     /// Whether viewers hold a map that shifts a paint further all the same where every point of the page lies within
-    /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel.
+    /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel. Such
+    /// viewers lose a paint whose space the page reaches further into, however little its map shifts it.
     bool holdsPageNearPaint;
 };
 

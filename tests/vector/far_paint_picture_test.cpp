@@ -198,6 +198,44 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
     }
 }
 
+// The space of an elliptic gradient is stretched across its flat axis, so a page reaches far into that space where the
+// ellipse is flat, even with a centre and radius near the page, and further where a face's map shears it without
+// shifting it. SVG viewers that place paints in 16.16 fixed point lose a paint whose space the page reaches that far
+// into, and fill the page, or the rows of a face past some point, with nothing, so the ring's space is scaled down
+// until they hold it. The chart's glass box lies just past where they lose it.
+TEST(FarPaintPicture, FlatEllipsesOverThePageShowTheirRings) {
+    enum class Filled { Page, SteepFace };
+    struct Case {
+        const char* name;
+        int (*color)(DrawArea&);
+        Filled filled = Filled::Page;
+    };
+    const Case cases[] = {
+        {"flat", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 100000, 100, kThreeStops, false); }},
+        {"glass_box", [](DrawArea& a) { return a.radialGradientColor2(0, 150, 300001, 51, kThreeStops, false); }},
+        {"lighting",
+         [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, -100, 80000, 120); }},
+        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); }},
+        {"face", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 30000, 30, kThreeStops, false); },
+         Filled::SteepFace},
+    };
+    for (const auto& [name, color, filled] : cases) {
+        SCOPED_TRACE(name);
+        Owned<DrawArea> area(DrawArea::create());
+        area->setSize(kWidth, kHeight, kWhite);
+        if (filled == Filled::Page) {
+            // The fill reaches every edge of the page, where its last row lies furthest along the ring's space.
+            area->rect(-1, -1, kWidth, kHeight, kTransparent, color(*area));
+        } else {
+            // A face from the page's left edge, whose map shears the paint without shifting it.
+            area->surface(0, -500, 0, 900, 6, -900, kTransparent, color(*area));
+        }
+        const std::string svg = scratchPath(std::string("flat_rings_") + name + ".svg");
+        ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr));
+        expectPicturesToShowTheRaster(*area, {renderSvg(svg)});
+    }
+}
+
 // A pattern repeats, so documents may move its start by whole tiles; the raster places it from the start as given.
 // Starts beyond what viewers hold, of pattern colours and of tiles drawn over a page, show the same tiles at the same
 // pixels.

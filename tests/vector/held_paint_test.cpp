@@ -21,6 +21,16 @@ const double kHeld = kPDFHeldCoordinates.largest;
 
 enum class Plan { AsItIs, Moved, MovedRing, StraightRings, OnPage, ScaledRing };
 
+/// Which of its alternatives a plan is.
+struct PlanKind {
+    Plan operator()(const PaintAsItIs& /*plan*/) const { return Plan::AsItIs; }
+    Plan operator()(const MovedPaint& /*plan*/) const { return Plan::Moved; }
+    Plan operator()(const MovedRing& /*plan*/) const { return Plan::MovedRing; }
+    Plan operator()(const StraightRings& /*plan*/) const { return Plan::StraightRings; }
+    Plan operator()(const GradientOnPage& /*plan*/) const { return Plan::OnPage; }
+    Plan operator()(const ScaledRing& /*plan*/) const { return Plan::ScaledRing; }
+};
+
 struct SharedCase {
     const char* name;
     PaintMoves moves;
@@ -90,7 +100,7 @@ TEST(HeldPaint, SharedPaintsAreWrittenWithNumbersAndMapsThatReadersHold) {
     for (const SharedCase& c : cases) {
         SCOPED_TRACE(c.name);
         const HeldPaintPlan plan = planOf(c);
-        ASSERT_EQ(static_cast<Plan>(plan.index()), c.expected);
+        ASSERT_EQ(std::visit(PlanKind{}, plan), c.expected);
         if (const auto* moved = std::get_if<MovedPaint>(&plan)) {
             EXPECT_TRUE(isHeld({moved->map.c, moved->map.f}));
         }

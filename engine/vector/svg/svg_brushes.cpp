@@ -100,10 +100,14 @@ AffineMap asWritten(const PaintServer& server, const std::vector<AffineMap>& map
     return withinViewerRange(map, &map == &maps.back() ? variationOf(server) : PaintVaries::AlongBoth);
 }
 
-/// The maps, as they are or as they are written, and the server's own transform, as one.
-AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, bool isWritten) {
+/// Whether maps are taken exactly, or as viewers read them where they are written as they are.
+enum class MapsTaken { Exactly, AsWritten };
+
+/// The maps, taken as `taken` says, and the server's own transform, as one.
+AffineMap wholeMap(const PaintServer& server, const std::vector<AffineMap>& maps, MapsTaken taken) {
     AffineMap whole{1, 0, 0, 0, 1, 0};
-    for (const AffineMap& map : maps) whole = composed(whole, isWritten ? asWritten(server, maps, map) : map);
+    for (const AffineMap& map : maps)
+        whole = composed(whole, taken == MapsTaken::AsWritten ? asWritten(server, maps, map) : map);
     return composed(whole, server.ownMap);
 }
 
@@ -112,7 +116,8 @@ PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap
             .maps = maps,
             .toPage =
                 [&server, &maps] {
-                    return PaintToPage{wholeMap(server, maps, false), wholeMap(server, maps, true)};
+                    return PaintToPage{wholeMap(server, maps, MapsTaken::Exactly),
+                                       wholeMap(server, maps, MapsTaken::AsWritten)};
                 },
             .hasStops = !server.stops.empty(),
             .copies = PaintCopies::PerPlacement};
@@ -226,7 +231,7 @@ void SVGPainter::writeUse(int color, const PaintTransform& transform) {
 void SVGPainter::paintReference(const PaintServer& server, const PaintTransform& transform) {
     if (paintsMask_ && server.isOpaque) return writeUse(kWhite, transform);
     const SVGId own = paintOf(server);
-    const SVGId paint = transform ? defineTransformed(server, own, *transform) : own;
+    const SVGId paint = defineTransformed(server, own, transform);
     SVGElementWriter use(out_, "use");
     use.href(shape_);
     if (wanted_.fill) use.url("fill", paint);
@@ -303,9 +308,13 @@ SVGId SVGPainter::twinOf(const PaintServer& server, PaintTwin kind) {
     return twin->second;
 }
 
-SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps) {
+SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, const PaintTransform& transform) {
+    static const std::vector<AffineMap> kNoMaps;
+    const std::vector<AffineMap>& maps = transform ? *transform : kNoMaps;
     const PointF pageHigh = {double(writer_.getWidth()), double(writer_.getHeight())};
     const HeldPaintPlan plan = planHeldPaint(placedPaintOf(server, maps), {0, 0}, pageHigh, kSVGHeldCoordinates);
+    // A paint seen through no transform is the server itself, unless viewers would lose it so.
+    if (!transform && std::holds_alternative<PaintAsItIs>(plan)) return paint;
     const SVGId id = nextSVGId();
     if (const auto* part = std::get_if<GradientOnPage>(&plan)) {
         definePartOnPage(server, *part, id);

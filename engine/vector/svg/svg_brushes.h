@@ -81,7 +81,9 @@ public:
     void setDash(int code) { dash_ = code; }
 
 private:
-    SVGId defineTransformed(const PaintServer& server, SVGId paint, const std::vector<AffineMap>& maps);
+    /// The paint that `server`, as `paint`, is written as under `transform`: itself where viewers hold it so, else a
+    /// definition of its own that they hold.
+    SVGId defineTransformed(const PaintServer& server, SVGId paint, const PaintTransform& transform);
     /// Defines the part of a gradient that the page shows, which stands for `server`, as `id`.
     void definePartOnPage(const PaintServer& server, const GradientOnPage& plan, SVGId id);
     /// What stands for `server` in this painting: the paint itself, or a stand-in of it.
