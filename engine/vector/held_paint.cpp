@@ -414,6 +414,57 @@ WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHol
     return {reach, powerOfTwoScaleWithin(reach, viewersHold.largest)};
 }
 
+namespace {
+
+/// Viewers that draw through 16.16 fixed point first scale a radial gradient's space down until its largest number
+/// lies within 2^14, and then lose each pixel whose point of that space lies past 2^15: they lose the page where it
+/// reaches twice as far from the space's origin as that number. A 32nd is left to spare for their rounding.
+constexpr double kHeldPageOverRingNumbers = 2.0 * 31 / 32;
+
+/// The largest magnitude of the numbers that write a ring: its centre's and its radius.
+double ringNumbersReach(PointF centre, double radius) {
+    return std::max({std::abs(centre.x), std::abs(centre.y), radius});
+}
+
+/// How far from `origin` the page over `ring` reaches in the ring's space.
+double pageReachOver(const RingOverPage& ring, PointF origin) {
+    return pageReachFrom(origin, AffineMap{1, 0, 0, 0, 1, 0}, ring.pageLow, ring.pageHigh);
+}
+
+/// Whether viewers that draw in 16.16 fixed point hold the page over `ring` in a space that starts at `origin`.
+bool holdsPageOverRing(const RingOverPage& ring, PointF origin) {
+    return pageReachOver(ring, origin) < kHeldPageOverRingNumbers * ringNumbersReach(ring.centre - origin, ring.radius);
+}
+
+/// A whole point twice the page's reach from the ring's centre before it, along the axis that the page reaches
+/// further on from there, where the page then lies between one and three times that reach: within one and a half
+/// times the centre's distance. None where the page still reaches past what viewers hold from it.
+std::optional<PointF> originHoldingPage(const RingOverPage& ring) {
+    const auto reachFromCentre = [&ring](double low, double high, double centre) {
+        return std::max(std::abs(low - centre), std::abs(high - centre));
+    };
+    const double acrossX = reachFromCentre(ring.pageLow.x, ring.pageHigh.x, ring.centre.x);
+    const double acrossY = reachFromCentre(ring.pageLow.y, ring.pageHigh.y, ring.centre.y);
+    const PointF origin = acrossY >= acrossX ? PointF{0, std::round(ring.centre.y - 2 * acrossY)}
+                                             : PointF{std::round(ring.centre.x - 2 * acrossX), 0};
+    if (!holdsPageOverRing(ring, origin)) return std::nullopt;
+    return origin;
+}
+
+}  // namespace
+
+WrittenNumbers sharedRingNumbers(const RingOverPage& ring, const HeldCoordinates& viewersHold) {
+    const WrittenNumbers fromOrigin = sharedRingNumbers(ringNumbersReach(ring.centre, ring.radius), viewersHold);
+    // The space moves only where the page reaches past what viewers hold as written, and too far past the numbers.
+    const bool reachesFar = pageReachOver(ring, {0, 0}) / fromOrigin.scale > viewersHold.largest;
+    if (!reachesFar || holdsPageOverRing(ring, {0, 0})) return fromOrigin;
+    const std::optional<PointF> origin = originHoldingPage(ring);
+    if (!origin) return fromOrigin;
+    WrittenNumbers numbers = sharedRingNumbers(ringNumbersReach(ring.centre - *origin, ring.radius), viewersHold);
+    numbers.origin = *origin;
+    return numbers;
+}
+
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold) {
     if (!paint.moves) return PaintAsItIs{};

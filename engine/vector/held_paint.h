@@ -121,6 +121,8 @@ struct WrittenNumbers {
     double reach = 0;
     /// That the space they are written in is scaled down by from the paint's own, a power of two.
     double scale = 1;
+    /// Where the space they are written in starts, in the paint's own space.
+    PointF origin = {0, 0};
 
     /// Whether viewers whose bound is on the numbers as written lose the paint where they are.
     bool lieBeyond(const HeldCoordinates& viewersHold) const {
@@ -134,6 +136,20 @@ struct WrittenNumbers {
 /// placement, it has no cap: PDF readers hold the whole numbers of a matrix far past 2^15, and a cap would leave
 /// centres beyond about 2^30 written past what they hold.
 WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHold);
+
+/// A ring round `centre` of `radius` in its own space, and the page from `pageLow` to `pageHigh` there, where a
+/// placement without a map of its own puts it.
+struct RingOverPage {
+    PointF centre;
+    double radius;
+    PointF pageLow, pageHigh;
+};
+
+/// The numbers of a ring that is written once for every placement, as `sharedRingNumbers` has them. Where the page
+/// reaches so far past them into the ring's space, as it does across a flat ellipse, that viewers which draw in 16.16
+/// fixed point lose it, the space they are written in starts beyond the ring's centre instead, on the side away from
+/// the page, where those viewers hold it: scaling the space alone does not help, as they scale it back.
+WrittenNumbers sharedRingNumbers(const RingOverPage& ring, const HeldCoordinates& viewersHold);
 
 /// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
 struct PlacedPaint {

@@ -200,26 +200,32 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsWriteThePartThePageShows) {
 
 // The space of an elliptic gradient is stretched across its flat axis, so a page reaches far into that space where the
 // ellipse is flat, even with a centre and radius near the page, and further where a face's map shears it without
-// shifting it. SVG viewers that place paints in 16.16 fixed point lose a paint whose space the page reaches that far
-// into, and fill the page, or the rows of a face past some point, with nothing, so the ring's space is scaled down
-// until they hold it. The chart's glass box lies just past where they lose it.
+// shifting it. Viewers that place paints in 16.16 fixed point lose a paint whose space the page reaches that far
+// into, and fill the page, or the rows of a face past some point, with nothing. In SVG the ring's space is scaled down
+// until they hold it. PDF viewers of that kind scale a shading's space themselves until its numbers lie within 2^14,
+// and lose the page where it reaches twice as far from the space's origin, so there the space starts beyond the
+// centre instead. The chart's glass box lies just past where both lose it, and `centred` just past where PDF viewers
+// do.
 TEST(FarPaintPicture, FlatEllipsesOverThePageShowTheirRings) {
     enum class Filled { Page, SteepFace };
     struct Case {
         const char* name;
         int (*color)(DrawArea&);
         Filled filled = Filled::Page;
+        Repeats repeats = Repeats::Never;
     };
     const Case cases[] = {
         {"flat", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 100000, 100, kThreeStops, false); }},
         {"glass_box", [](DrawArea& a) { return a.radialGradientColor2(0, 150, 300001, 51, kThreeStops, false); }},
+        {"centred", [](DrawArea& a) { return a.radialGradientColor2(0, 149, 300001, 51, kThreeStops, false); }},
         {"lighting",
          [](DrawArea& a) { return a.adjustedRadialGradientColor(kLighting, dynamicGrey(a), 200, -100, 80000, 120); }},
-        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); }},
+        {"periodic", [](DrawArea& a) { return a.radialGradientColor(200, 100, 30000, 30, kRed, kBlue, true); },
+         Filled::Page, Repeats::Periodically},
         {"face", [](DrawArea& a) { return a.radialGradientColor2(200, 100, 30000, 30, kThreeStops, false); },
          Filled::SteepFace},
     };
-    for (const auto& [name, color, filled] : cases) {
+    for (const auto& [name, color, filled, repeats] : cases) {
         SCOPED_TRACE(name);
         Owned<DrawArea> area(DrawArea::create());
         area->setSize(kWidth, kHeight, kWhite);
@@ -230,9 +236,7 @@ TEST(FarPaintPicture, FlatEllipsesOverThePageShowTheirRings) {
             // A face from the page's left edge, whose map shears the paint without shifting it.
             area->surface(0, -500, 0, 900, 6, -900, kTransparent, color(*area));
         }
-        const std::string svg = scratchPath(std::string("flat_rings_") + name + ".svg");
-        ASSERT_TRUE(area->outSVG(svg.c_str(), nullptr));
-        expectPicturesToShowTheRaster(*area, {renderSvg(svg)});
+        expectDocumentsShowTheRaster(*area, std::string("flat_rings_") + name, std::nullopt, repeats);
     }
 }
 

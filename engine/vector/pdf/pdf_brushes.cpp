@@ -46,6 +46,18 @@ struct PageBox {
 
 PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {static_cast<double>(size.width), 0}}; }
 
+/// The numbers of a radial shading round `centre` in its own space, whose circles `yScale` stretches into ellipses, for
+/// the page of `page` where that is known.
+WrittenNumbers radialNumbers(PointF centre, int radius, double yScale, std::optional<Size> page) {
+    if (!page)
+        return sharedRingNumbers(std::max({std::abs(centre.x), std::abs(centre.y), double(radius)}),
+                                 kPDFHeldCoordinates);
+    const auto [low, high] = pageBoxOf(*page);
+    const double toRingY = yScale == 0 ? 1 : 1 / yScale;
+    const RingOverPage ring{centre, double(radius), {low.x, low.y * toRingY}, {high.x, high.y * toRingY}};
+    return sharedRingNumbers(ring, kPDFHeldCoordinates);
+}
+
 /// A point with its y axis turned the other way.
 PointF turnedDown(PointF point) { return {point.x, -point.y}; }
 
@@ -161,23 +173,27 @@ ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
 }
 
 ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
+    return radialOver({cx, cy, rx, ry}, std::nullopt);
+}
+
+ShadingGeometry ShadingGeometry::radialOver(const Ellipse& ellipse, std::optional<Size> page) {
+    const auto [cx, cy, rx, ry] = ellipse;
     constexpr double kMinRadius = 0.0001;  // Below any whole radius: only keeps a ring of no width from dividing by 0.
     const double yScale = ry / std::max<double>(rx, kMinRadius);
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     const int radius = std::max(rx, 0);
     PDFText entries("/ShadingType 3 /Coords[");
-    const double largest = std::max({std::abs(double(cx)), std::abs(unscaledY), double(radius)});
-    const WrittenNumbers numbers = sharedRingNumbers(largest, kPDFHeldCoordinates);
+    const WrittenNumbers numbers = radialNumbers({double(cx), unscaledY}, radius, yScale, page);
     const double scale = numbers.scale;
-    const PointF centre = PointF{double(cx), unscaledY} * (1 / scale);
-    if (scale == 1) {
+    const PointF centre = (PointF{double(cx), unscaledY} - numbers.origin) * (1 / scale);
+    if (scale == 1 && numbers.origin == PointF{0, 0}) {
         entries.integer(cx).number(unscaledY).integer(0).integer(cx).number(unscaledY).integer(radius);
     } else {
         entries.number(centre.x).number(centre.y).integer(0).number(centre.x).number(centre.y).number(radius / scale);
     }
     entries.token("]");
     // A PDF shading keeps its last colour beyond the rim, repeating or not.
-    return {entries, yScale, PaintMoves::ring(centre, radius / scale, Spread::Pad), numbers};
+    return {entries, yScale, PaintMoves::ring(centre, radius / scale, Spread::Pad), numbers, ellipse};
 }
 
 void PDFGradientBrush::apply(PDFPainter& painter, const PDFShape& shape) {
@@ -199,6 +215,9 @@ bool PDFGradientBrush::variesInTransparency(const VectorWriter& writer) const {
 
 void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) {
     if (!paintsShading()) return;
+    // A ring's numbers are decided for the page at its first paint, which writes its shadings.
+    if (geometry_.ellipse && !colors_)
+        geometry_ = ShadingGeometry::radialOver(*geometry_.ellipse, painter.drawingSize());
     const std::optional<AffineMap> matrix = shadingMatrix(shape.transform);
     const HeldPaintPlan plan = planFor(shape, matrix, painter.drawingSize());
     // The shadings of rings are written at their first paint, whatever shows on the page in their place.
@@ -228,7 +247,9 @@ HeldPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::option
 std::optional<AffineMap> PDFGradientBrush::shadingMatrix(const std::optional<AffineMap>& transform) const {
     if (!geometry_.yScale) return transform;
     const double scale = geometry_.numbers.scale;
-    return followedBy({scale, 0, 0, 0, scale * *geometry_.yScale, 0}, transform);
+    const double yScale = *geometry_.yScale;
+    const PointF origin = geometry_.numbers.origin;
+    return followedBy({scale, 0, origin.x, 0, scale * yScale, origin.y * yScale}, transform);
 }
 
 void PDFGradientBrush::writeShading(PDFPainter& painter, const PDFShape& shape,

@@ -79,14 +79,24 @@ private:
 
 /// Where the colours of a shading lie.
 struct ShadingGeometry {
+    /// The ellipse of a radial shading, as a colour gives it.
+    struct Ellipse {
+        int cx, cy, rx, ry;
+    };
+
     static ShadingGeometry linear(PointF start, PointF end);
+    /// A radial shading, whose numbers do not yet know the page.
     static ShadingGeometry radial(int cx, int cy, int rx, int ry);
+    /// The same, with its numbers written for the page of `page` where that is known.
+    static ShadingGeometry radialOver(const Ellipse& ellipse, std::optional<Size> page);
 
     PDFText entries;                  ///< Of the shading dictionary.
     std::optional<double> yScale;     ///< Stretches the circles of a radial shading into ellipses.
     std::optional<PaintMoves> moves;  ///< How the shading may move within its space, where it may.
     /// That place the colours: the ends, or the centre and radius, in pixels of the page.
     WrittenNumbers numbers;
+    /// Of a radial shading, whose numbers are written for the page at its first paint.
+    std::optional<Ellipse> ellipse;
 };
 
 /// What the stops of a gradient table hold.
