@@ -72,6 +72,8 @@ double arcLength(const PathArc& arc, double start, double end) {
                                                                      {0.5255324099163290, 0.3137066458778873},
                                                                      {0.7966664774136267, 0.2223810344533745},
                                                                      {0.9602898564975363, 0.1012285362903763}}};
+    // A 64th of a turn is short enough for the eight nodes to hold a quarter of a 100:1 ellipse within 1e-8 of its
+    // radius.
     constexpr double kLongestPiece = 2 * std::numbers::pi / 64;
     const int pieces = std::max(ceilToInt(std::abs(end - start) / kLongestPiece), 1);
     const double half = (end - start) / (2 * pieces);
@@ -171,27 +173,29 @@ void appendArcPoints(PenRun& run, const PathEdge& edge, const PageReach& reach) 
     run.points.back() = edge.to;
 }
 
-/// No less than the length of a path as its measured pen runs give it, for a few operations an edge: an arc runs no
-/// further than its larger radius times the angle it sweeps, at most a whole turn.
+/// No less than the length of an edge: an arc runs no further than its larger radius times the angle it sweeps.
+double edgeLengthBound(const PathEdge& edge) {
+    if (!edge.arc) return distanceBetween(edge.from, edge.to);
+    const std::optional<ArcCourse> course = courseOf(edge);
+    if (!course) return 0.0;
+    if (course->isStraight) return distanceBetween(edge.from, edge.to);
+    return std::max(edge.arc->rx, edge.arc->ry) * std::abs(course->sweep);
+}
+
+/// No less than the length of a path as its measured pen runs give it, for a few operations an edge; an arc sweeps at
+/// most a whole turn.
 double lengthBound(std::span<const PathEdge> edges, PathEnds ends) {
     // The pen goes on from within 1e-5 of where an edge starts, and leaves out edges whose ends are written alike, so
     // the points of a run lie up to a thousandth of a pixel from the ends of their edges. Summing the pieces of arcs
     // rounds by far less than a billionth.
     constexpr double kSlackPerEdge = 1e-3;
     constexpr double kRoundingSlack = 1e-9;
-    const auto edgeBound = [](const PathEdge& edge) {
-        if (!edge.arc) return distanceBetween(edge.from, edge.to);
-        const std::optional<ArcCourse> course = courseOf(edge);
-        if (!course) return 0.0;
-        if (course->isStraight) return distanceBetween(edge.from, edge.to);
-        return std::max(edge.arc->rx, edge.arc->ry) * std::abs(course->sweep);
-    };
     double length = 0;
     const PathEdge* runStart = nullptr;
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
         if (!previous || !edge.continues(*previous)) runStart = &edge;
-        length += edgeBound(edge) + kSlackPerEdge;
+        length += edgeLengthBound(edge) + kSlackPerEdge;
         previous = &edge;
     }
     // Only the last run is closed.
@@ -236,15 +240,16 @@ bool losesPlaceOfEdge(PointF from, PointF to, const PageReach& reach) {
     return (pageHeight - upper.y) * std::abs(lower.x - upper.x) > reach.heldSteppedSpan;
 }
 
-/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out;
-/// none when the line passes outside.
-std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
-    double enter = 0;  // The fractions of the line at which it enters the reach and leaves it.
+/// The part of the line from `from` to `to` that is left as it is narrowed to a range along each axis in turn.
+struct NarrowedLine {
+    PointF from, to;
+    double enter = 0;  ///< The fractions of the line at which the part starts and ends.
     double leave = 1;
     PointF entry = from;
     PointF exit = to;
-    // Narrows the part to where the line lies from `low` to `high` along `axis`; returns whether any is left.
-    const auto keepBetween = [&](double PointF::*axis, double low, double high) {
+
+    /// Narrows the part to where the line lies from `low` to `high` along `axis`; returns whether any is left.
+    bool keepBetween(double PointF::*axis, double low, double high) {
         const double start = from.*axis;
         const double end = to.*axis;
         if (start == end) return start >= low && start <= high;
@@ -262,12 +267,21 @@ std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF 
             exit.*axis = rises ? high : low;
         }
         return enter <= leave;
-    };
-    if (!keepBetween(&PointF::x, reach.left, reach.right) || !keepBetween(&PointF::y, reach.top, reach.bottom))
+    }
+};
+
+/// The part of the line from `from` to `to` within `reach`, as `shownPartOf` gives it for a line that runs far out;
+/// none when the line passes outside.
+std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF to) {
+    NarrowedLine line{.from = from, .to = to};
+    if (!line.keepBetween(&PointF::x, reach.left, reach.right) ||
+        !line.keepBetween(&PointF::y, reach.top, reach.bottom)) {
         return std::nullopt;
+    }
     // A line whose length runs past what a double holds is measured to where it enters instead.
     const double length = distanceBetween(from, to);
-    return LinePart{entry, exit, std::isfinite(length) ? enter * length : distanceBetween(from, entry)};
+    return LinePart{line.entry, line.exit,
+                    std::isfinite(length) ? line.enter * length : distanceBetween(from, line.entry)};
 }
 
 /// How the pen run `index` of a path's `count` ends: a path closes only the run it ends in.
@@ -352,17 +366,23 @@ bool hasOnlyFiniteValues(std::span<const PathEdge> edges) {
     });
 }
 
+namespace {
+
+/// Whether the box of the edge's arc, if it has one, lies within what a double holds, as finite radii round a finite
+/// centre may not.
+bool hasFiniteBox(const PathEdge& edge) { return !edge.arc || std::ranges::all_of(boxOf(*edge.arc), isFinite); }
+
+/// Whether viewers lose the place of the edge, or of the box of its arc.
+bool edgeRunsBeyondHeld(const PathEdge& edge, const PageReach& reach) {
+    if (anyBeyondHeld(std::array{edge.from, edge.to}, reach)) return true;
+    return edge.arc ? anyBeyondHeld(boxOf(*edge.arc), reach) : losesPlaceOfEdge(edge.from, edge.to, reach);
+}
+
+}  // namespace
+
 bool pathRunsBeyondHeld(std::span<const PathEdge> edges, PathEnds ends, const PageReach& reach) {
-    // Finite radii round a finite centre may still put the box of an arc beyond what a double holds. Such a path is
-    // left as one with a value that is not finite is.
-    const auto hasFiniteBox = [](const PathEdge& edge) {
-        return !edge.arc || std::ranges::all_of(boxOf(*edge.arc), isFinite);
-    };
+    // A path with an arc whose box is not finite is left as one with a value that is not finite is.
     if (!hasOnlyFiniteValues(edges) || !std::ranges::all_of(edges, hasFiniteBox)) return false;
-    const auto runsBeyond = [&reach](const PathEdge& edge) {
-        if (anyBeyondHeld(std::array{edge.from, edge.to}, reach)) return true;
-        return edge.arc ? anyBeyondHeld(boxOf(*edge.arc), reach) : losesPlaceOfEdge(edge.from, edge.to, reach);
-    };
     const PathEdge* runStart = nullptr;
     const PathEdge* previous = nullptr;
     // A fill closes each run with a straight edge back to its start.
@@ -375,7 +395,7 @@ bool pathRunsBeyondHeld(std::span<const PathEdge> edges, PathEnds ends, const Pa
             runStart = &edge;
         }
         previous = &edge;
-        if (runsBeyond(edge)) return true;
+        if (edgeRunsBeyondHeld(edge, reach)) return true;
     }
     return losesClosingEdge();
 }
@@ -393,33 +413,44 @@ bool liesFarOutOfSight(const PageReach& reach, PointF low, PointF high, std::spa
     return isFar && !reach.meets(low, high);
 }
 
+namespace {
+
+/// A side of the reach, and the half of the plane that it keeps.
+struct ReachSide {
+    double PointF::*axis;
+    double bound;
+    bool keepsBelow;
+
+    bool isInside(PointF point) const { return keepsBelow ? point.*axis <= bound : point.*axis >= bound; }
+    /// Where the line from `from` to `to` crosses the side.
+    PointF crossing(PointF from, PointF to) const {
+        PointF point = pointAlong(from, to, fractionAt(from.*axis, to.*axis, bound));
+        point.*axis = bound;
+        return point;
+    }
+};
+
+/// Puts into `kept` the part of `chain` on the inner side of `side`, with the points where it crosses the side.
+void cutAtSide(std::span<const PointF> chain, PathEnds ends, const ReachSide& side, std::vector<PointF>& kept) {
+    kept.clear();
+    PointF previous = ends == PathEnds::Closed ? chain.back() : chain.front();
+    if (ends == PathEnds::Open && side.isInside(previous)) kept.push_back(previous);
+    for (const PointF point : chain.subspan(ends == PathEnds::Closed ? 0 : 1)) {
+        if (side.isInside(point) != side.isInside(previous)) kept.push_back(side.crossing(previous, point));
+        if (side.isInside(point)) kept.push_back(point);
+        previous = point;
+    }
+}
+
+}  // namespace
+
 std::vector<PointF> cutToReach(std::vector<PointF> chain, PathEnds ends, const PageReach& reach) {
-    struct Side {
-        double PointF::*axis;
-        double bound;
-        bool keepsBelow;
-    };
-    const std::array sides = {Side{&PointF::x, reach.left, false}, Side{&PointF::x, reach.right, true},
-                              Side{&PointF::y, reach.top, false}, Side{&PointF::y, reach.bottom, true}};
+    const std::array sides = {ReachSide{&PointF::x, reach.left, false}, ReachSide{&PointF::x, reach.right, true},
+                              ReachSide{&PointF::y, reach.top, false}, ReachSide{&PointF::y, reach.bottom, true}};
     std::vector<PointF> kept;
-    for (const Side& side : sides) {
+    for (const ReachSide& side : sides) {
         if (chain.empty()) break;
-        const auto isInside = [&side](PointF point) {
-            return side.keepsBelow ? point.*side.axis <= side.bound : point.*side.axis >= side.bound;
-        };
-        const auto crossing = [&side](PointF from, PointF to) {
-            PointF point = pointAlong(from, to, fractionAt(from.*side.axis, to.*side.axis, side.bound));
-            point.*side.axis = side.bound;
-            return point;
-        };
-        kept.clear();
-        PointF previous = ends == PathEnds::Closed ? chain.back() : chain.front();
-        if (ends == PathEnds::Open && isInside(previous)) kept.push_back(previous);
-        for (const PointF point : std::span(chain).subspan(ends == PathEnds::Closed ? 0 : 1)) {
-            if (isInside(point) != isInside(previous)) kept.push_back(crossing(previous, point));
-            if (isInside(point)) kept.push_back(point);
-            previous = point;
-        }
+        cutAtSide(chain, ends, side, kept);
         std::swap(chain, kept);
     }
     return chain;

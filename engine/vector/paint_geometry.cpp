@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "vector/shading.h"
 
 namespace plotwerk {
 
 std::optional<AffineMap> paintToDrawing(const AffineMap& colorMap) {
-    constexpr double kUnit = 4096;
+    constexpr double kUnit = 4096;  // A colour map counts in 1/4096 pixel.
     const auto [a, b, c, d, e, f] = AffineMap{colorMap.a / kUnit, colorMap.b / kUnit, colorMap.c / kUnit,
                                               colorMap.d / kUnit, colorMap.e / kUnit, colorMap.f / kUnit};
     const double det = a * e - b * d;
@@ -23,19 +24,27 @@ AffineMap composed(const AffineMap& outer, const AffineMap& inner) {
             outer.d * inner.b + outer.e * inner.e,           outer.d * inner.c + outer.e * inner.f + outer.f};
 }
 
+namespace {
+
+/// The nearest and the furthest place along the gradient of a corner of the page.
+std::pair<double, double> rangeAlong(const GradientAxis& gradient, const std::array<PointF, 4>& page) {
+    double lowest = std::numeric_limits<double>::infinity();
+    double highest = -lowest;
+    for (const double position : gradient.along(page)) {
+        lowest = std::min(lowest, position);
+        highest = std::max(highest, position);
+    }
+    return {lowest, highest};
+}
+
+}  // namespace
+
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                Spread spread) {
     const std::optional<GradientAxis> gradient = GradientAxis::of(start, end);
     if (!gradient) return std::nullopt;
     const PointF axis = gradient->axis;
-    const double squared = gradient->squared;
-
-    double lowest = std::numeric_limits<double>::infinity();
-    double highest = -lowest;
-    for (const double position : gradient->along(page)) {
-        lowest = std::min(lowest, position);
-        highest = std::max(highest, position);
-    }
+    const auto [lowest, highest] = rangeAlong(*gradient, page);
     const PointF middle = middleOf(page);
     const PointF onAxis = start + axis * gradient->along(middle);
     // The point at `t` of the line along the axis through the page's middle.
@@ -45,7 +54,7 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     const double final = repeats ? highest : std::clamp(highest, 0.0, 1.0);
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
     const double at = final > first ? first : gradient->along(middle);
-    const double length = final > first ? final - first : 1 / std::sqrt(squared);
+    const double length = final > first ? final - first : 1 / std::sqrt(gradient->squared);
     return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
 }
 

@@ -43,7 +43,8 @@ struct GradientPart {
     double from, to;
 };
 
-/// The last position of the table of the part of a gradient that a page shows, whose first is 0.
+/// The last position of the table of the part of a gradient that a page shows, whose first is 0. 2^20 steps place a
+/// stop within a two-millionth of the part, under a tenth of a pixel on a page 200,000 pixels across.
 inline constexpr int kLastPartPosition = 1 << 20;
 
 /// Where `position` of a gradient lies on the part of it from `start` to `end`, from 0 to `kLastPartPosition`.

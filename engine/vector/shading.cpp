@@ -133,6 +133,8 @@ std::vector<OverlayPoint> overlayPointsBetween(double fromPosition, int fromBrig
 
 std::optional<BrightnessPlane> BrightnessPlane::through(const ShadedVertex& p0, const ShadedVertex& p1,
                                                         const ShadedVertex& p2) {
+    // Twice the area, in square pixels: a sliver that thin shows nothing, and over its area the brightness would change
+    // without bound.
     constexpr double kMinDoubleArea = 0.001;
     const ShadedVertex u{p1.x - p0.x, p1.y - p0.y, p1.brightness - p0.brightness};
     const ShadedVertex v{p2.x - p0.x, p2.y - p0.y, p2.brightness - p0.brightness};
@@ -170,6 +172,8 @@ std::pair<int, int> fadedEnds(int from, int to) {
 
 AngleGradientImage renderAngleGradient(double cx, double cy, double startAngle, double endAngle, double r1, double r2,
                                        std::span<const int> table) {
+    // Pixels past each radius, so that where a viewer smooths the edge of the shape, or the centre is rounded to a
+    // pixel, the shape still finds the gradient.
     constexpr double kMargin = 4;
     constexpr int kMaxRadius = 5590;  // 125 million pixels, as for images that are loaded.
     const int inner = std::max(truncToInt(std::min(r1, r2) - kMargin), 0);

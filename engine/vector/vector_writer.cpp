@@ -215,32 +215,33 @@ void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, Point
 
 namespace {
 
-/// The raster fills the rows whose centres lie inside an outline, each row whole, so a level edge ends the fill on
-/// the border between two rows. A viewer ends it where the edge is, partway into a row, which leaves a pale seam
-/// where the fill meets a box or another fill on the other side of that edge. Level edges therefore move onto the
-/// border that the raster ends them on; their ends slide along the edges that join them, which keep their slopes and
-/// so the raster's smoothing. Outlines with curves stay as they are.
-std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
-    constexpr double kTolerance = 1e-6;
-    const auto isLevel = [](const PathEdge& edge) { return std::abs(edge.from.y - edge.to.y) <= kTolerance; };
-    // A row is filled when its centre lies at or below a top edge and above a bottom edge; on the page, a row begins
-    // half a pixel above its centre.
-    const auto rowBorder = [](double pageY) { return std::ceil(pageY - 0.5 - kTolerance); };
-    // The end `point`, moved to the height `y` along the line through it from `other`.
-    const auto slid = [](PointF point, PointF other, double y) {
-        const double rise = point.y - other.y;
-        const double shift = y - point.y;
-        if (std::abs(rise) <= std::abs(shift)) return PointF{point.x, y};
-        return PointF{point.x + (point.x - other.x) * shift / rise, y};
-    };
+constexpr double kRowTolerance =
+    1e-6;  // Pixels: far below what a viewer shows, far above the rounding of a page point.
 
-    std::vector<std::pair<PointF, PointF>> moves;
+bool isLevel(const PathEdge& edge) { return std::abs(edge.from.y - edge.to.y) <= kRowTolerance; }
+
+/// The border between rows nearest above `pageY` that a fill ends on. A row is filled when its centre lies at or below
+/// a top edge and above a bottom edge; on the page, a row begins half a pixel above its centre.
+double rowBorder(double pageY) { return std::ceil(pageY - 0.5 - kRowTolerance); }
+
+/// The end `point`, moved to the height `y` along the line through it from `other`.
+PointF slid(PointF point, PointF other, double y) {
+    const double rise = point.y - other.y;
+    const double shift = y - point.y;
+    if (std::abs(rise) <= std::abs(shift)) return PointF{point.x, y};
+    return PointF{point.x + (point.x - other.x) * shift / rise, y};
+}
+
+/// Where each end of the level edges of an outline of straight edges moves to; none for an outline with curves.
+using EndMoves = std::vector<std::pair<PointF, PointF>>;
+std::optional<EndMoves> rowMovesOf(std::span<const PathEdge> edges) {
+    EndMoves moves;
     const size_t count = edges.size();
     for (size_t i = 0; i < count; ++i) {
         const PathEdge& edge = edges[i];
-        if (edge.arc) return {edges.begin(), edges.end()};
+        if (edge.arc) return std::nullopt;
         const double border = rowBorder(edge.from.y);
-        if (!isLevel(edge) || coincide(edge.from, edge.to) || std::abs(border - edge.from.y) <= kTolerance) continue;
+        if (!isLevel(edge) || coincide(edge.from, edge.to) || std::abs(border - edge.from.y) <= kRowTolerance) continue;
         const PathEdge& before = edges[(i + count - 1) % count];
         const PathEdge& after = edges[(i + 1) % count];
         const bool joinsBefore = coincide(before.to, edge.from) && !isLevel(before);
@@ -248,18 +249,31 @@ std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
         moves.emplace_back(edge.from, slid(edge.from, joinsBefore ? before.from : edge.from, border));
         moves.emplace_back(edge.to, slid(edge.to, joinsAfter ? after.to : edge.to, border));
     }
-    std::vector<PathEdge> aligned(edges.begin(), edges.end());
-    const auto align = [&moves](PointF& point) {
-        for (const auto& [from, to] : moves) {
-            if (coincide(from, point)) {
-                point = to;
-                return;
-            }
+    return moves;
+}
+
+/// Moves `point` as the first of `moves` from where it lies says.
+void applyMove(const EndMoves& moves, PointF& point) {
+    for (const auto& [from, to] : moves) {
+        if (coincide(from, point)) {
+            point = to;
+            return;
         }
-    };
+    }
+}
+
+/// The raster fills the rows whose centres lie inside an outline, each row whole, so a level edge ends the fill on
+/// the border between two rows. A viewer ends it where the edge is, partway into a row, which leaves a pale seam
+/// where the fill meets a box or another fill on the other side of that edge. Level edges therefore move onto the
+/// border that the raster ends them on; their ends slide along the edges that join them, which keep their slopes and
+/// so the raster's smoothing. Outlines with curves stay as they are.
+std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
+    std::vector<PathEdge> aligned(edges.begin(), edges.end());
+    const std::optional<EndMoves> moves = rowMovesOf(edges);
+    if (!moves) return aligned;
     for (PathEdge& edge : aligned) {
-        align(edge.from);
-        align(edge.to);
+        applyMove(*moves, edge.from);
+        applyMove(*moves, edge.to);
     }
     return aligned;
 }
@@ -416,12 +430,16 @@ void VectorWriter::plainRect(double x1, double y1, double x2, double y2, const C
 
 void VectorWriter::bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii,
                                 const SideColors& sides, int fillColor) {
-    const auto [r1, r2, r3, r4] = radii;
-    const bool isSymmetric = sides.left == sides.right;
-    int top = kTransparent;  // The colours of the latest corner at the top and at the bottom.
-    int bottom = kTransparent;
-
     clear();
+    addBevelledTop(x1, y1, x2, y2, radii, sides);
+    addBevelledBottom(x1, x2, y2, radii, sides);
+    paintOutline(fillColor, SameColorEdges::Skipped, OutlineParts::EdgesAndFill, FillEnds::AtEdges);
+}
+
+void VectorWriter::addBevelledTop(double x1, double y1, double x2, double y2, const CornerRadii& radii,
+                                  const SideColors& sides) {
+    const auto [r1, r2, r3, r4] = radii;
+    int top = kTransparent;  // The colour of the latest corner.
     addLine(x1, y2 - r4, x1, y1 + r1, sides.left, /*exact=*/false);
     if (r1 > 0) {
         top = cornerColor(kTopLeftColor, y1, sides.top, y1 + r1, sides.left);
@@ -429,20 +447,27 @@ void VectorWriter::bevelledRect(double x1, double y1, double x2, double y2, cons
     }
     addLine(x1 + r1, y1, x2 - r2, y1, sides.top, /*exact=*/false);
     if (r2 > 0) {
-        if (!isSymmetric || r1 != r2) top = cornerColor(kTopRightColor, y1, sides.top, y1 + r2, sides.right);
+        if (sides.left != sides.right || r1 != r2)
+            top = cornerColor(kTopRightColor, y1, sides.top, y1 + r2, sides.right);
         addArc(x2 - r2, y1 + r2, r2, r2, 0, r2, r2, 0, top);
     }
     addLine(x2, y1 + r2, x2, y2 - r3, sides.right, /*exact=*/false);
+}
+
+void VectorWriter::addBevelledBottom(double x1, double x2, double y2, const CornerRadii& radii,
+                                     const SideColors& sides) {
+    const auto [r1, r2, r3, r4] = radii;
+    int bottom = kTransparent;  // The colour of the latest corner.
     if (r3 > 0) {
         bottom = cornerColor(kBottomRightColor, y2, sides.bottom, y2 - r3, sides.right);
         addArc(x2 - r3, y2 - r3, r3, r3, r3, 0, 0, -r3, bottom);
     }
     addLine(x2 - r3, y2, x1 + r4, y2, sides.bottom, /*exact=*/false);
     if (r4 > 0) {
-        if (!isSymmetric || r3 != r4) bottom = cornerColor(kBottomLeftColor, y2, sides.bottom, y2 - r4, sides.left);
+        if (sides.left != sides.right || r3 != r4)
+            bottom = cornerColor(kBottomLeftColor, y2, sides.bottom, y2 - r4, sides.left);
         addArc(x1 + r4, y2 - r4, r4, r4, 0, -r4, -r4, 0, bottom);
     }
-    paintOutline(fillColor, SameColorEdges::Skipped, OutlineParts::EdgesAndFill, FillEnds::AtEdges);
 }
 
 /// Fades from the colour of a corner's horizontal side, at `edgeY`, to that of its vertical side.
@@ -465,17 +490,28 @@ void VectorWriter::gouraudShadedTriangle(const ShadedVertex& p0, const ShadedVer
     const bool isOutlined = outlinesMeshPiece(x, y, color);
     if (plane->isLevel()) {
         if (isOutlined) return solidMeshPiece(x, y, color, brightnessOverlay(p0.brightness));
-        if (p0.brightness != 1) {
-            adjustBrightness(kTriangleColor, color, p0.brightness);
-            color = kTriangleColor;
-        }
-        return meshPolygon(x, y, color);
+        return levelMeshPiece(x, y, color, p0.brightness);
     }
+    defineTriangleRamp(*plane);
+    if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
+    shadedMeshPiece(x, y, color);
+}
 
+void VectorWriter::levelMeshPiece(std::span<const double> x, std::span<const double> y, int color, double brightness) {
+    if (brightness != 1) {
+        adjustBrightness(kTriangleColor, color, brightness);
+        color = kTriangleColor;
+    }
+    meshPolygon(x, y, color);
+}
+
+void VectorWriter::defineTriangleRamp(const BrightnessPlane& plane) {
     if (!findBrush(kRampColor))
         linearGradientColor(kRampColor, 0, 0, kBrightnessRampLength, 0, kBrightnessRamp, /*periodic=*/false);
-    transformedColor(kTriangleColor, kRampColor, plane->ontoRamp());
-    if (isOutlined) return solidMeshPiece(x, y, color, kTriangleColor);
+    transformedColor(kTriangleColor, kRampColor, plane.ontoRamp());
+}
+
+void VectorWriter::shadedMeshPiece(std::span<const double> x, std::span<const double> y, int color) {
     if (isEvenlyTranslucent(color)) {
         // As one colour, whose ramp leaves alone what shows through.
         overlaidColor(kShadedTriangleColor, color, kTriangleColor);

@@ -14,6 +14,7 @@
 
 namespace plotwerk {
 
+struct BrightnessPlane;
 struct VectorGlyphRun;
 class VectorWriter;
 
@@ -182,12 +183,22 @@ private:
     void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,
                       int fillColor);
+    /// The left side, the top corners and sides, and the right side of a bevelled box, in the order its outline runs.
+    void addBevelledTop(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides);
+    /// The bottom corners and side of a bevelled box, after its right side.
+    void addBevelledBottom(double x1, double x2, double y2, const CornerRadii& radii, const SideColors& sides);
     int cornerColor(int id, double edgeY, int horizontalColor, double farY, int verticalColor);
     void addToGroupOutline(std::span<const double> x, std::span<const double> y);
     /// Whether `color` covers every point in one layer that is opaque, or made opaque by the open group.
     bool paintsSolid(int color) const;
     bool outlinesMeshPiece(std::span<const double> x, std::span<const double> y, int color) const;
     void solidMeshPiece(std::span<const double> x, std::span<const double> y, int color, int overlay);
+    /// A mesh triangle of one brightness throughout.
+    void levelMeshPiece(std::span<const double> x, std::span<const double> y, int color, double brightness);
+    /// Makes `kTriangleColor` the brightness ramp laid along `plane`.
+    void defineTriangleRamp(const BrightnessPlane& plane);
+    /// A mesh triangle whose brightness varies, in `color` under the ramp of `kTriangleColor`.
+    void shadedMeshPiece(std::span<const double> x, std::span<const double> y, int color);
 
     const VectorWriter* parent_;
     HeldCoordinates held_;

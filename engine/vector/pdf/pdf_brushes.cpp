@@ -117,34 +117,47 @@ void PDFTransformedBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     painter.paintWithColor(mapped, color_);
 }
 
+namespace {
+
+/// A zone of a split colour, in the page's coordinates of PDF, whose y runs up.
+struct Zone {
+    PointF bottomLeft;
+    double width, height;
+};
+
+/// The zone, cut to the reach of a page of `size` where it runs past what readers hold.
+Zone zoneToReach(Zone zone, Size size) {
+    PointF topLeft = {zone.bottomLeft.x, zone.bottomLeft.y - zone.height};
+    PointF bottomRight = {zone.bottomLeft.x + zone.width, zone.bottomLeft.y};
+    if (!cutBoxToReach(PageReach(size, kPDFHeldCoordinates), topLeft, bottomRight)) return zone;
+    return {{topLeft.x, bottomRight.y}, bottomRight.x - topLeft.x, bottomRight.y - topLeft.y};
+}
+
+/// Paints `shape` in `color` within the zone, with the dashes the painter had before either zone.
+void paintInZone(PDFPainter& painter, const PDFShape& shape, int outerDash, int color, Zone zone) {
+    // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
+    zone = zoneToReach(zone, painter.drawingSize());
+    PDFText clipped;
+    writeClipRect(clipped, zone.bottomLeft, zone.width, zone.height);
+    painter.setDash(outerDash);  // One zone's dashes are not the other's.
+    PDFShape zoned = shape;
+    zoned.path = clipped.raw(shape.path);
+    painter.paintWithColor(zoned, color);
+}
+
+}  // namespace
+
 void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
     const int outerDash = painter.dash();
-    const auto paintZone = [&](int color, PointF bottomLeft, double width, double height) {
-        // A split far past the page gives a zone that runs as far, of which only the reach of the page can show.
-        PointF topLeft = {bottomLeft.x, bottomLeft.y - height};
-        PointF bottomRight = {bottomLeft.x + width, bottomLeft.y};
-        if (cutBoxToReach(PageReach(painter.drawingSize(), kPDFHeldCoordinates), topLeft, bottomRight)) {
-            bottomLeft = {topLeft.x, bottomRight.y};
-            width = bottomRight.x - topLeft.x;
-            height = bottomRight.y - topLeft.y;
-        }
-        PDFText clipped;
-        writeClipRect(clipped, bottomLeft, width, height);
-        painter.setDash(outerDash);  // One zone's dashes are not the other's.
-        PDFShape zone = shape;
-        zone.path = clipped.raw(shape.path);
-        painter.paintWithColor(zone, color);
-    };
-
     const double width = painter.drawingSize().width;
     const double height = painter.drawingSize().height;
     const double at = position_;
     if (byY_) {
-        paintZone(colorBeyond_, {0, height}, width, std::max(height - at, 0.0));
-        paintZone(colorUpTo_, {0, at}, width, at);
+        paintInZone(painter, shape, outerDash, colorBeyond_, {{0, height}, width, std::max(height - at, 0.0)});
+        paintInZone(painter, shape, outerDash, colorUpTo_, {{0, at}, width, at});
     } else {
-        paintZone(colorBeyond_, {at, height}, std::max(width - at, 0.0), height);
-        paintZone(colorUpTo_, {0, height}, at, height);
+        paintInZone(painter, shape, outerDash, colorBeyond_, {{at, height}, std::max(width - at, 0.0), height});
+        paintInZone(painter, shape, outerDash, colorUpTo_, {{0, height}, at, height});
     }
 }
 
@@ -165,7 +178,7 @@ ShadingGeometry ShadingGeometry::radial(int cx, int cy, int rx, int ry) {
 
 ShadingGeometry ShadingGeometry::radialOver(const Ellipse& ellipse, std::optional<Size> page) {
     const auto [cx, cy, rx, ry] = ellipse;
-    constexpr double kMinRadius = 0.0001;
+    constexpr double kMinRadius = 0.0001;  // Below any whole radius: only keeps a ring of no width from dividing by 0.
     const double yScale = ry / std::max<double>(rx, kMinRadius);
     const double unscaledY = yScale == 0 ? 0 : -(cy / yScale);
     const int radius = std::max(rx, 0);

@@ -14,6 +14,7 @@ namespace {
 constexpr std::string_view kFileHeader = "%PDF-1.4\n%\xE2\xE3\xCF\xD3\n";
 constexpr std::string_view kColorGroup = "/Group<</S/Transparency/CS/DeviceRGB/I true>>";
 constexpr std::string_view kGrayGroup = "/Group<</S/Transparency/CS/DeviceGray/I true>>";
+// Bytes: the zlib frame and "/Filter/FlateDecode" add 25 or more, which shorter data can hardly win back.
 constexpr size_t kShortestCompressed = 31;
 
 int addTo(std::vector<int>& resources, int object) {

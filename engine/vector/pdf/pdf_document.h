@@ -60,7 +60,7 @@ public:
 
 private:
     static constexpr int kResourcesObject = 1;
-    static constexpr int kCompressionLevel = 6;
+    static constexpr int kCompressionLevel = 6;  // What zlib itself takes by default, between size and time.
 
     int nextObject() const;
     int addExtGState(std::string_view dictionary);

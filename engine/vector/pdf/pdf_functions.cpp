@@ -106,17 +106,18 @@ void addBetween(std::vector<Stop>& overlay, int64_t fromPosition, int fromBright
     }
 }
 
+/// Half of a neutral stop: one that fades out `neighbour`, unless that is neutral too.
+void addFaded(std::vector<Stop>& overlay, int64_t position, const Stop& neighbour) {
+    if (neighbour.value == kNeutralBrightness) return;
+    overlay.push_back({position, packOverlay(0, neighbour.value > kNeutralBrightness)});
+}
+
 /// A neutral stop becomes two, one unit apart, that fade out its neighbours, so that black and white never blend.
 std::vector<Stop> overlayStops(std::span<const Stop> stops) {
     // Short tables are stretched to make that unit small.
     constexpr int kShortTable = 800;
     const int64_t stretch = !stops.empty() && stops.back().position < kShortTable ? 1024 : 1;
-
     std::vector<Stop> overlay;
-    const auto addFaded = [&overlay](int64_t position, const Stop& neighbour) {
-        if (neighbour.value == kNeutralBrightness) return;
-        overlay.push_back({position, packOverlay(0, neighbour.value > kNeutralBrightness)});
-    };
     for (size_t i = 0; i < stops.size(); ++i) {
         const int64_t position = stops[i].position * stretch;
         if (stops[i].value != kNeutralBrightness) {
@@ -125,10 +126,37 @@ std::vector<Stop> overlayStops(std::span<const Stop> stops) {
             overlay.push_back({position, overlayFor(stops[i].value)});
             continue;
         }
-        if (i > 0) addFaded(position, stops[i - 1]);
-        if (i + 1 < stops.size()) addFaded(position + 1, stops[i + 1]);
+        if (i > 0) addFaded(overlay, position, stops[i - 1]);
+        if (i + 1 < stops.size()) addFaded(overlay, position + 1, stops[i + 1]);
     }
     return overlay;
+}
+
+/// The overlay at `position` of `stops`, as the functions of a whole table blend grey and opacity apart between its
+/// stops. Both travel in channels of their own, which blend as those of a colour do.
+int overlayAt(std::span<const Stop> stops, double position) {
+    if (stops.size() == 1) return stops.front().value;
+    const auto positionOf = [&](size_t stop) { return static_cast<double>(stops[stop].position); };
+    const auto [low, share] = stopSpanAt(stops.size(), positionOf, position);
+    return blendedColor(stops[low].value, stops[low + 1].value, share);
+}
+
+/// The stops of the part of the overlay `whole` from `from` to `to`, 0 at its first stop and 1 at its last, placed
+/// from 0 to `kLastPartPosition`.
+std::vector<Stop> partOfOverlay(std::span<const Stop> whole, double from, double to) {
+    const double first = static_cast<double>(whole.front().position);
+    const double span = static_cast<double>(whole.back().position) - first;
+    const double start = first + span * from;
+    const double end = first + span * to;
+    const auto positionOf = [&](double position) { return int64_t{positionOnPart(position, start, end)}; };
+    std::vector<Stop> stops = {{0, overlayAt(whole, start)}};
+    for (const Stop& stop : whole) {
+        const double position = static_cast<double>(stop.position);
+        if (position > start && position < end && positionOf(position) > stops.back().position)
+            stops.push_back({positionOf(position), stop.value});
+    }
+    stops.push_back({kLastPartPosition, overlayAt(whole, end)});
+    return stops;
 }
 
 }  // namespace
@@ -159,26 +187,7 @@ ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const in
 ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table, double from, double to) {
     const std::vector<Stop> whole = overlayStops(stopsOf(table));
     if (whole.empty()) return {};
-    const double first = static_cast<double>(whole.front().position);
-    const double span = static_cast<double>(whole.back().position) - first;
-    // The overlay at a position, as the functions of the whole table blend grey and opacity apart between its stops.
-    // Both travel in channels of their own, which blend as those of a colour do.
-    const auto overlayAt = [&](double position) {
-        if (whole.size() == 1) return whole.front().value;
-        const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position); };
-        const auto [low, share] = stopSpanAt(whole.size(), positionOf, position);
-        return blendedColor(whole[low].value, whole[low + 1].value, share);
-    };
-    const double start = first + span * from;
-    const double end = first + span * to;
-    const auto positionOf = [&](double position) { return int64_t{positionOnPart(position, start, end)}; };
-    std::vector<Stop> stops = {{0, overlayAt(start)}};
-    for (const Stop& stop : whole) {
-        const double position = static_cast<double>(stop.position);
-        if (position > start && position < end && positionOf(position) > stops.back().position)
-            stops.push_back({positionOf(position), stop.value});
-    }
-    stops.push_back({kLastPartPosition, overlayAt(end)});
+    const std::vector<Stop> stops = partOfOverlay(whole, from, to);
     const ChannelFunctions functionOf(document, stops);
     return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
 }

@@ -46,15 +46,19 @@ void PDFPainter::paintWithPattern(const PDFShape& shape, int pattern, std::optio
 
 void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<void(PDFPainter&)>& paintOverlay) {
     if (paintsMask_) return paintWithColor(shape, base);
-    const bool isMasked = writer_.variesInTransparency(base);
-    if (paintsOpaquely_ || !(isMasked || writer_.isEvenlyTranslucent(base))) {
+    const BaseOpacity opacity = writer_.variesInTransparency(base) ? BaseOpacity::Varies : BaseOpacity::Constant;
+    if (paintsOpaquely_ || !(opacity == BaseOpacity::Varies || writer_.isEvenlyTranslucent(base))) {
         paintWithColor(shape, base);
         const bool wasOpaque = std::exchange(paintsOpaquely_, false);
         paintOverlay(*this);
         paintsOpaquely_ = wasOpaque;
         return;
     }
+    paintLitOverTranslucent(shape, base, opacity, paintOverlay);
+}
 
+void PDFPainter::paintLitOverTranslucent(const PDFShape& shape, int base, BaseOpacity opacity,
+                                         const std::function<void(PDFPainter&)>& paintOverlay) {
     // Over a translucent base, the overlay would light what shows through as well. So base and overlay are painted
     // opaquely into a group, which then lets through as much as the base alone would: by a constant opacity, or where
     // that varies, through a mask of the base's own alpha.
@@ -64,21 +68,21 @@ void PDFPainter::paintLit(const PDFShape& shape, int base, const std::function<v
     opaque.paintsOpaquely_ = true;
     opaque.paintLit(shape, base, paintOverlay);
     dash_ = opaque.dash_;
-
-    int state = 0;
-    if (isMasked) {
-        PDFText mask;
-        PDFPainter alpha = subPainter(mask);
-        alpha.dash_ = outerDash;
-        alpha.paintsMask_ = true;
-        alpha.paintWithColor(shape, base);
-        state = document_.addAlphaMask(drawingSize(), mask, shape.isText);
-    } else {
-        state = document_.alphaState(*writer_.constantTransparency(base), {.fill = true, .stroke = true});
-    }
+    const int state = opacity == BaseOpacity::Varies
+                          ? baseAlphaMask(shape, base, outerDash)
+                          : document_.alphaState(*writer_.constantTransparency(base), {.fill = true, .stroke = true});
     out_.token("q").resource("/G", state).token("gs");
     const int form = shape.isText ? document_.addForm(drawingSize(), group) : document_.addGroup(drawingSize(), group);
     out_.resource("/X", form).token("Do Q");
+}
+
+int PDFPainter::baseAlphaMask(const PDFShape& shape, int base, int dash) {
+    PDFText mask;
+    PDFPainter alpha = subPainter(mask);
+    alpha.dash_ = dash;
+    alpha.paintsMask_ = true;
+    alpha.paintWithColor(shape, base);
+    return document_.addAlphaMask(drawingSize(), mask, shape.isText);
 }
 
 PDFPainter PDFPainter::subPainter(PDFText& out) const {

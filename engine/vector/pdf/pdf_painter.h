@@ -56,9 +56,16 @@ public:
 private:
     /// Which of a shape's colours an operator sets.
     enum class PaintedPart { Fill, Stroke };
+    /// Whether the transparency of a lit colour's base is the same throughout.
+    enum class BaseOpacity { Constant, Varies };
 
     /// One that paints the same parts of the same shape into `out`.
     PDFPainter subPainter(PDFText& out) const;
+    /// `paintLit` of a base that lets some of what is below show through.
+    void paintLitOverTranslucent(const PDFShape& shape, int base, BaseOpacity opacity,
+                                 const std::function<void(PDFPainter&)>& paintOverlay);
+    /// The graphics state whose soft mask is the alpha of `base` on the shape, painted with the dash `dash`.
+    int baseAlphaMask(const PDFShape& shape, int base, int dash);
     void paintPlain(const PDFShape& shape, int strokeColor, int fillColor);
     void setColor(int color, PaintedPart part);
     void writeDash(double phase);

@@ -11,6 +11,8 @@ namespace {
 /// Gives `pieces` the curves of the arc, after its start.
 template <class Pieces>
 void walkArc(Pieces& pieces, const PathArc& arc, double start, double sweep) {
+    // Degrees: a curve of 30, or of the 35 that the last may take, strays from its circle by under a millionth of its
+    // radius.
     constexpr double kStep = 30;
     constexpr double kLongestStep = 35;  // Spares a sliver at the end.
 

@@ -10,7 +10,7 @@
 namespace plotwerk {
 namespace {
 
-constexpr int kUsualDigits = 6;
+constexpr int kUsualDigits = 6;  // The significant digits that every other number of a document is written with.
 constexpr int kMostDigits = std::numeric_limits<double>::max_digits10;
 
 /// The power of ten of a number's first digit; that of 1 for 0.

@@ -100,6 +100,11 @@ private:
 
     /// Sees to it that the body defines `symbol`. Returns its writer, or null when it cannot be shown.
     const DrawSVGImpl* placeSymbol(const MetaDraw& symbol);
+    /// A pattern of the tiles of `grid` from `origin` that repeats the pixels the raster draws of the tile, where
+    /// they are those of one tile; none where they are not or cannot be encoded.
+    std::optional<SVGId> tilePatternOfPixels(MetaDraw& symbol, const TileGrid& grid, Point origin);
+    /// A pattern of the tiles of `grid` from `origin` that places the symbol itself; none when it cannot be shown.
+    std::optional<SVGId> tilePatternOfSymbol(MetaDraw& symbol, const TileGrid& grid, Point origin);
     /// Hands the whole drawing to `write`, piece by piece.
     template <class Write>
     void writeBody(const Write& write);

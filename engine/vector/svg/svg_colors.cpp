@@ -16,6 +16,8 @@
 namespace plotwerk {
 namespace {
 
+// 2^16 pixels, far more than a page shows of one tile: a wider or taller tile is taken for a mistake and gives no
+// pattern, rather than a picture encoded at that size.
 constexpr int kMaxPatternSide = 65536;
 
 using StopMaker = std::vector<SVGStop> (*)(std::span<const int>);

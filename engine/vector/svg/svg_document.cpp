@@ -33,7 +33,7 @@ const std::string& defaultStyleGroup() {
     return group;
 }
 
-/// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>".
+/// What follows the definitions and the body: "</defs>", "</g></g>" and "</svg>", 21 bytes with room to spare.
 constexpr std::size_t kMaxClosingBytes = 32;
 
 SVGElementWriter& writeViewBox(SVGElementWriter& element, Size size) {
@@ -44,6 +44,19 @@ std::string transformText(std::string_view function, std::initializer_list<doubl
     std::string text;
     appendTransform(text, function, arguments);
     return text;
+}
+
+/// Gives `element` a box of whole pixels.
+void writeWholeBox(SVGElementWriter& element, int x, int y, int width, int height) {
+    element.integer("x", x).integer("y", y).integer("width", width).integer("height", height);
+}
+
+/// The colour to lay the copies of a tile on, the mean of its pixels. A tile larger than the raster holds has no pixels
+/// to take it from.
+std::optional<int> tileUnderlayOf(MetaDraw& symbol, Size tile) {
+    if (!DrawBMP::canHaveSize(tile.width, tile.height)) return std::nullopt;
+    const IntArray pixels = symbol.getBMP()->getPixels();
+    return cellFillOf({pixels.begin(), pixels.end()}).underlay;
 }
 
 }  // namespace
@@ -255,65 +268,55 @@ void DrawSVGImpl::mergeTiles(MetaDraw& symbol, const TileGrid& grid) {
     // Not every viewer cuts a symbol off at its edges, so the tiles stop at the drawing's.
     const Rect covered = grid.coveredWithin({0, 0, getWidth() - 1, getHeight() - 1});
     if (covered.isEmpty() || grid.transparency >= kInvisible) return;
-    const auto box = [](SVGElementWriter& element, int x, int y, int width, int height) {
-        element.integer("x", x).integer("y", y).integer("width", width).integer("height", height);
-    };
-    const int width = grid.tile.width;
-    const int height = grid.tile.height;
     const Point origin = heldPatternOrigin(grid.origin, grid.tile, size());
-
-    // A small tile is repeated as the pixels that the raster draws of it, while they are those of one tile.
-    const auto ofPixels = [&]() -> std::optional<SVGId> {
-        DrawBMP& raster = *symbol.getBMP();
-        if (raster.getWidth() != width || raster.getHeight() != height) return {};
-        const IntArray pixels = raster.getPixels();
-        const std::span<const int> tile(pixels.begin(), pixels.end());
-        const auto [imagePixels, image] = patternPixels(tile, grid.tile, size());
-        nqv::ostrstream png;
-        if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
-        const MemBlock bytes = png.block();
-        const SVGId pattern = nextSVGId();
-        writePattern(defs_.elements, pattern, origin, {image, "image/png", {bytes.begin(), bytes.end()}},
-                     patternCellOf(image, size()), cellFillOf(tile));
-        return pattern;
-    };
-    const auto ofSymbol = [&]() -> std::optional<SVGId> {
-        const DrawSVGImpl* writer = placeSymbol(symbol);
-        if (!writer) return {};
-        const Size cell = patternCellOf(grid.tile, size());
-        const SVGId pattern = nextSVGId();
-        SVGElementWriter element(defs_.elements, "pattern", pattern);
-        element.attribute("patternUnits", "userSpaceOnUse");
-        box(element, origin.x, origin.y, cell.width, cell.height);
-        element.open();
-        const auto placeTile = [&](SVGElementWriter&& use) {
-            box(use, 0, 0, width, height);
-            use.href(writer->symbolId_).empty();
-        };
-        if (cell == grid.tile) {
-            placeTile(SVGElementWriter(defs_.elements, "use"));
-        } else {
-            // A tile larger than the raster holds has no pixels to lay the copies on the mean of.
-            std::optional<int> underlay;
-            if (DrawBMP::canHaveSize(width, height)) {
-                const IntArray pixels = symbol.getBMP()->getPixels();
-                underlay = cellFillOf({pixels.begin(), pixels.end()}).underlay;
-            }
-            writeRepeated(defs_.elements, grid.tile, cell, underlay,
-                          [&](SVGId first) { placeTile(SVGElementWriter(defs_.elements, "use", first)); });
-        }
-        defs_.elements += "</pattern>";
-        return pattern;
-    };
-    std::optional<SVGId> pattern = patternImageOf(grid.tile) != grid.tile ? ofPixels() : std::nullopt;
-    if (!pattern) pattern = ofSymbol();
+    std::optional<SVGId> pattern =
+        patternImageOf(grid.tile) != grid.tile ? tilePatternOfPixels(symbol, grid, origin) : std::nullopt;
+    if (!pattern) pattern = tilePatternOfSymbol(symbol, grid, origin);
     if (!pattern) return;
 
     SVGElementWriter area(bodyEnd(), "rect");
-    box(area, covered.left, covered.top, covered.width(), covered.height());
+    writeWholeBox(area, covered.left, covered.top, covered.width(), covered.height());
     area.url("fill", *pattern);
     if (grid.transparency != 0) area.number("fill-opacity", 1 - grid.transparency / 255.0, 4);
     area.empty();
+}
+
+std::optional<SVGId> DrawSVGImpl::tilePatternOfPixels(MetaDraw& symbol, const TileGrid& grid, Point origin) {
+    DrawBMP& raster = *symbol.getBMP();
+    if (raster.getWidth() != grid.tile.width || raster.getHeight() != grid.tile.height) return {};
+    const IntArray pixels = raster.getPixels();
+    const std::span<const int> tile(pixels.begin(), pixels.end());
+    const auto [imagePixels, image] = patternPixels(tile, grid.tile, size());
+    nqv::ostrstream png;
+    if (!DrawArea::encodePNG(png, imagePixels.data(), image.width, image.height)) return {};
+    const MemBlock bytes = png.block();
+    const SVGId pattern = nextSVGId();
+    writePattern(defs_.elements, pattern, origin, {image, "image/png", {bytes.begin(), bytes.end()}},
+                 patternCellOf(image, size()), cellFillOf(tile));
+    return pattern;
+}
+
+std::optional<SVGId> DrawSVGImpl::tilePatternOfSymbol(MetaDraw& symbol, const TileGrid& grid, Point origin) {
+    const DrawSVGImpl* writer = placeSymbol(symbol);
+    if (!writer) return {};
+    const Size cell = patternCellOf(grid.tile, size());
+    const SVGId pattern = nextSVGId();
+    SVGElementWriter element(defs_.elements, "pattern", pattern);
+    element.attribute("patternUnits", "userSpaceOnUse");
+    writeWholeBox(element, origin.x, origin.y, cell.width, cell.height);
+    element.open();
+    const auto placeTile = [&](SVGElementWriter&& use) {
+        writeWholeBox(use, 0, 0, grid.tile.width, grid.tile.height);
+        use.href(writer->symbolId_).empty();
+    };
+    if (cell == grid.tile) {
+        placeTile(SVGElementWriter(defs_.elements, "use"));
+    } else {
+        writeRepeated(defs_.elements, grid.tile, cell, tileUnderlayOf(symbol, grid.tile),
+                      [&](SVGId first) { placeTile(SVGElementWriter(defs_.elements, "use", first)); });
+    }
+    defs_.elements += "</pattern>";
+    return pattern;
 }
 
 void DrawSVGImpl::mergeWithRotation(MetaDraw& symbol, double x, double y, double angle) {

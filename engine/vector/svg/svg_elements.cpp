@@ -61,7 +61,8 @@ bool isWholeEllipse(const PathEdge& edge) { return edge.arc && edge.arc->isLarge
 
 /// Whether the edge is a whole ellipse too small to write.
 bool isDot(const PathEdge& edge) {
-    constexpr double kMinRadius = 0.005;
+    constexpr double kMinRadius =
+        0.005;  // Pixels: a dot a hundredth of a pixel across covers too little of one to show.
     const PointF radius = edge.from - edge.arc->centre;
     return std::abs(radius.x) <= kMinRadius && std::abs(radius.y) <= kMinRadius;
 }
@@ -329,15 +330,11 @@ void writeClipRect(std::string& out, SVGId id, double x, double y, double width,
     out += "</clipPath>";
 }
 
-void writeShadowFilter(std::string& out, SVGId id, const SVGShadow& shadow, Size oldSize, Size newSize, Point shift) {
-    SVGElementWriter(out, "filter", id)
-        .integer("x", 0)
-        .integer("y", 0)
-        .number("width", static_cast<double>(newSize.width) / oldSize.width)
-        .number("height", static_cast<double>(newSize.height) / oldSize.height)
-        .open();
-    SVGElementWriter(out, "feOffset").attribute("result", "ofG").integer("dx", shift.x).integer("dy", shift.y).empty();
+namespace {
 
+/// Writes the steps that make the shadow of the drawing moved by `shift`: its alpha, offset, blurred and tinted as
+/// the shadow says. Returns the name of the last step's result.
+const char* writeShadowShape(std::string& out, const SVGShadow& shadow, Point shift) {
     const char* shape = "ofA";
     SVGElementWriter(out, "feOffset")
         .attribute("result", shape)
@@ -353,7 +350,20 @@ void writeShadowFilter(std::string& out, SVGId id, const SVGShadow& shadow, Size
             .empty();
     }
     if (shadow.color != kBlack) writeTint(out, std::exchange(shape, "cmR"), "cmR", shadow.color);
+    return shape;
+}
 
+}  // namespace
+
+void writeShadowFilter(std::string& out, SVGId id, const SVGShadow& shadow, Size oldSize, Size newSize, Point shift) {
+    SVGElementWriter(out, "filter", id)
+        .integer("x", 0)
+        .integer("y", 0)
+        .number("width", static_cast<double>(newSize.width) / oldSize.width)
+        .number("height", static_cast<double>(newSize.height) / oldSize.height)
+        .open();
+    SVGElementWriter(out, "feOffset").attribute("result", "ofG").integer("dx", shift.x).integer("dy", shift.y).empty();
+    const char* shape = writeShadowShape(out, shadow, shift);
     SVGElementWriter(out, "feBlend").attribute("in", "ofG").attribute("in2", shape).empty();
     out += "</filter>";
 }

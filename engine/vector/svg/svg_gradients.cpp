@@ -16,6 +16,8 @@ namespace {
 template <class Visible, class Faded, class Between>
 std::vector<SVGStop> convertStops(std::span<const int> table, double positionScale, int clear, Visible visible,
                                   Faded faded, Between between) {
+    // A hundred-thousandth of the gradient, a pixel only on one 100,000 pixels long: the two fades meet at one place to
+    // the eye, while offsets of their own keep them in order.
     constexpr double kSplitPercent = 0.001;
     std::vector<SVGStop> stops;
     for (size_t i = 0; i + 1 < table.size(); i += 2) {
@@ -118,18 +120,25 @@ std::vector<SVGStop> stopsOnce(std::span<const SVGStop> stops, double from, doub
     return part;
 }
 
+/// A part of a repeating gradient from `from` to `to`, and the whole length that it starts in.
+struct PeriodicPart {
+    double from, to, first;
+};
+
+/// The part from `from` to `to`, moved back by whole lengths where it lies that far out. From 2^52 on every double is
+/// whole, and one step of a count in doubles may stand still. There the part shows what the same part moved back by
+/// whole lengths does, which subtracts exactly since both ends are close.
+PeriodicPart countablePart(double from, double to) {
+    constexpr double kEveryDoubleWhole = 0x1p52;
+    const double first = std::floor(from);
+    if (std::abs(first) < kEveryDoubleWhole) return {from, to, first};
+    return {from - first, to - first, 0};
+}
+
 /// The stops from `from` to `to` of the gradient of `stops` that starts over at each whole length, and does so
 /// between them. Each length that the part crosses gives its share of the part, which starts where that length does.
-std::vector<SVGStop> stopsAcrossPeriods(std::span<const SVGStop> stops, double from, double to) {
-    // From 2^52 on every double is whole, and one step of a count in doubles may stand still. There the part shows
-    // what the same part moved back by whole lengths does, which subtracts exactly since both ends are close.
-    constexpr double kEveryDoubleWhole = 0x1p52;
-    double first = std::floor(from);
-    if (std::abs(first) >= kEveryDoubleWhole) {
-        from -= first;
-        to -= first;
-        first = 0;
-    }
+std::vector<SVGStop> stopsAcrossPeriods(std::span<const SVGStop> stops, double wholeFrom, double wholeTo) {
+    const auto [from, to, first] = countablePart(wholeFrom, wholeTo);
     const int64_t periods = truncToInt64(std::ceil(to) - first);
     if (periods > kMostCrossedPeriods) return {};
     std::vector<SVGStop> part;
