@@ -103,6 +103,7 @@ struct PaintToPage {
 
 /// The most lengths of a repeating gradient that a part of it, as far pages hold it, runs across. A part has stops for
 /// each period it spans, so further out a page holds its paint by moving it whole periods, which keep the stops of one.
+/// Sixty-four bound what a part writes at the stops of 65 periods, a few hundred for a table of a few stops.
 inline constexpr double kMostPeriods = 64;
 
 /// How a document writes a paint for the placements that show it.
