@@ -480,7 +480,7 @@ bool holdsPageOverRing(const RingOverPage& ring, PointF origin) {
 /// further on from there, where the page then lies between one and three times that reach: within one and a half
 /// times the centre's distance. None where the page still reaches past what viewers hold from it.
 std::optional<PointF> originHoldingPage(const RingOverPage& ring) {
-    const auto reachFromCentre = [&ring](double low, double high, double centre) {
+    const auto reachFromCentre = [](double low, double high, double centre) {
         return std::max(std::abs(low - centre), std::abs(high - centre));
     };
     const double acrossX = reachFromCentre(ring.pageLow.x, ring.pageHigh.x, ring.centre.x);
