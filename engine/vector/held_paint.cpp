@@ -330,7 +330,8 @@ bool endsLieBeyond(const PaintMoves& gradient, double held) {
     return std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}) > held;
 }
 
-/// How far viewers hold the ends of a linear gradient that no map places.
+/// How far viewers hold the ends of a linear gradient that no map places as they are. Ends beyond are moved to within a
+/// paint's shift, which viewers hold in every way, as near the page as the gradient's moves take them.
 double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold) {
     return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
 }
@@ -338,7 +339,8 @@ double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold
 /// A linear gradient that no map places, which lies in the page's own space as it has no map of its own, where viewers
 /// that place paints in 16.16 fixed point lose its ends as they are: with its ends moved as its moves allow towards the
 /// page's top left, by whole periods along its axis where it repeats, and across it; where that leaves them beyond what
-/// viewers hold, the part that the page shows, in its own space; else as it is. One without stops is not written.
+/// viewers hold, the part that the page shows, in its own space; else as it is. One without stops, which shows no
+/// colour, is left as it is.
 HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh, double held) {
     const PaintMoves& moves = *paint.moves;
     if (!paint.hasStops) return PaintAsItIs{};
@@ -493,7 +495,7 @@ std::optional<PointF> originHoldingPage(const RingOverPage& ring) {
 
 }  // namespace
 
-WrittenNumbers sharedRingNumbers(const RingOverPage& ring, const HeldCoordinates& viewersHold) {
+WrittenNumbers ringNumbersOverPage(const RingOverPage& ring, const HeldCoordinates& viewersHold) {
     const WrittenNumbers fromOrigin = sharedRingNumbers(ringNumbersReach(ring.centre, ring.radius), viewersHold);
     // The space moves only where the page reaches past what viewers hold as written, and too far past the numbers.
     const bool reachesFar = pageReachOver(ring, {0, 0}) / fromOrigin.scale > viewersHold.largest;

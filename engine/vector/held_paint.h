@@ -150,7 +150,7 @@ struct RingOverPage {
 /// reaches so far past them into the ring's space, as it does across a flat ellipse, that viewers which draw in 16.16
 /// fixed point lose it, the space they are written in starts beyond the ring's centre instead, on the side away from
 /// the page, where those viewers hold it: scaling the space alone does not help, as they scale it back.
-WrittenNumbers sharedRingNumbers(const RingOverPage& ring, const HeldCoordinates& viewersHold);
+WrittenNumbers ringNumbersOverPage(const RingOverPage& ring, const HeldCoordinates& viewersHold);
 
 /// A paint that a document places on the page through a chain of maps, onto which viewers may lose it.
 struct PlacedPaint {

@@ -73,7 +73,7 @@ inline constexpr HeldCoordinates kSVGHeldCoordinates{
     .largestPaddedEnd = kSVGLargestPaddedEnd};
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
-/// of any slope. A paint's shift is one of those reals.
+/// of any slope. A paint's shift is one of those reals, and so is each end of a gradient.
 inline constexpr HeldCoordinates kPDFHeldCoordinates{.largest = 32767,
                                                      .isOnWrittenNumbers = true,
                                                      .largestSteppedSpan = std::numeric_limits<double>::infinity(),

@@ -55,7 +55,7 @@ WrittenNumbers radialNumbers(PointF centre, int radius, double yScale, std::opti
     const auto [low, high] = pageBoxOf(*page);
     const double toRingY = yScale == 0 ? 1 : 1 / yScale;
     const RingOverPage ring{centre, double(radius), {low.x, low.y * toRingY}, {high.x, high.y * toRingY}};
-    return sharedRingNumbers(ring, kPDFHeldCoordinates);
+    return ringNumbersOverPage(ring, kPDFHeldCoordinates);
 }
 
 /// A point with its y axis turned the other way.
