@@ -324,11 +324,7 @@ HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole
 }
 
 /// Whether an end of a linear gradient lies further than `held` from the origin of its space along either axis.
-bool endsLieBeyond(const PaintMoves& gradient, double held) {
-    const PointF start = gradient.start;
-    const PointF end = gradient.end;
-    return std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)}) > held;
-}
+bool endsLieBeyond(const PaintMoves& gradient, double held) { return endsReach(gradient.start, gradient.end) > held; }
 
 /// How far viewers hold the ends of a linear gradient that no map places as they are. Ends beyond are moved to within a
 /// paint's shift, which viewers hold in every way, as near the page as the gradient's moves take them.
@@ -462,11 +458,6 @@ namespace {
 /// lies within 2^14, and then lose each pixel whose point of that space lies past 2^15: they lose the page where it
 /// reaches twice as far from the space's origin as that number. A 32nd is left to spare for their rounding.
 constexpr double kHeldPageOverRingNumbers = 2.0 * 31 / 32;
-
-/// The largest magnitude of the numbers that write a ring: its centre's and its radius.
-double ringNumbersReach(PointF centre, double radius) {
-    return std::max({std::abs(centre.x), std::abs(centre.y), radius});
-}
 
 /// How far from `origin` the page over `ring` reaches in the ring's space.
 double pageReachOver(const RingOverPage& ring, PointF origin) {

@@ -3,6 +3,7 @@
 // rings seen from far off may be drawn as the straight bands they look like on the page.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
@@ -130,6 +131,15 @@ struct WrittenNumbers {
         return viewersHold.isOnWrittenNumbers && reach > viewersHold.largest;
     }
 };
+
+/// The largest magnitude of the numbers that write a linear gradient's ends.
+inline double endsReach(PointF start, PointF end) {
+    return std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+}
+/// The largest magnitude of the numbers that write a ring: its centre's and its radius.
+inline double ringNumbersReach(PointF centre, double radius) {
+    return std::max({std::abs(centre.x), std::abs(centre.y), radius});
+}
 
 /// The numbers, of `reach` in its own space, of a ring that is written once for every placement. Where viewers lose
 /// them, its space is scaled down by the least power of two, which divides whole numbers exactly, that brings them

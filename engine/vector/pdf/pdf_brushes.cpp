@@ -49,9 +49,7 @@ PageBox pageBoxOf(Size size) { return {{0, -static_cast<double>(size.height)}, {
 /// The numbers of a radial shading round `centre` in its own space, whose circles `yScale` stretches into ellipses, for
 /// the page of `page` where that is known.
 WrittenNumbers radialNumbers(PointF centre, int radius, double yScale, std::optional<Size> page) {
-    if (!page)
-        return sharedRingNumbers(std::max({std::abs(centre.x), std::abs(centre.y), double(radius)}),
-                                 kPDFHeldCoordinates);
+    if (!page) return sharedRingNumbers(ringNumbersReach(centre, radius), kPDFHeldCoordinates);
     const auto [low, high] = pageBoxOf(*page);
     const double toRingY = yScale == 0 ? 1 : 1 / yScale;
     const RingOverPage ring{centre, double(radius), {low.x, low.y * toRingY}, {high.x, high.y * toRingY}};
@@ -165,7 +163,7 @@ void PDFXYZoneBrush::apply(PDFPainter& painter, const PDFShape& shape) {
 
 ShadingGeometry ShadingGeometry::linear(PointF start, PointF end) {
     // A PDF shading keeps its end colours, repeating or not.
-    const double reach = std::max({std::abs(start.x), std::abs(start.y), std::abs(end.x), std::abs(end.y)});
+    const double reach = endsReach(start, end);
     return {PDFText("/ShadingType 2 /Coords[").point(start).point(end).token("]"),
             std::nullopt,
             PaintMoves::gradient({start.x, -start.y}, {end.x, -end.y}, Spread::Pad),
