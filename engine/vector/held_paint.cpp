@@ -27,6 +27,10 @@ namespace {
 /// The corners of the page in a paint's space, in order round it.
 using PageInPaint = std::array<PointF, 4>;
 
+/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
+/// within `held`.
+double powerOfTwoScaleWithin(double largest, double held) { return std::exp2(std::ceil(std::log2(largest / held))); }
+
 /// By whole cells, as near to `wanted` as that goes.
 PointF cellMove(const PaintMoves& moves, PointF wanted) {
     const PointF cell = moves.end - moves.start;
@@ -104,13 +108,19 @@ private:
     double det_;
 };
 
-}  // namespace
-
+/// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
+/// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
+/// or lose the paint, where a map that does not scale the paint moves its origin further.
 bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold) {
     const double held = viewersHold.largestPaintShift;
     return std::abs(paintToPage.c) <= held && std::abs(paintToPage.f) <= held;
 }
 
+/// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
+/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
+/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
+/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
+/// solid, shows as it is.
 bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
                       const HeldCoordinates& viewersHold) {
     const PaintOfPage paintAt(paintToPage);
@@ -121,6 +131,9 @@ bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageH
                                });
 }
 
+/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
+/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
+/// page from `pageLow` to `pageHigh` shows stays where it was.
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
                        const HeldCoordinates& viewersHold) {
     const AffineMap& m = paintToPage;
@@ -139,11 +152,14 @@ AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, Po
     return {m.a, m.b, m.a * move->x + m.b * move->y + m.c, m.d, m.e, m.d * move->x + m.e * move->y + m.f};
 }
 
+/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
 std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return std::nullopt;
     return paintAt({0, 0});
 }
+
+}  // namespace
 
 std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
     const PaintOfPage paintAt(paintToPage);
@@ -171,8 +187,10 @@ std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, Point
     return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};
 }
 
-}  // namespace
-
+/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
+/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
+/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
+/// None where the rings bend more on the page.
 std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
                                                   PointF pageLow, PointF pageHigh) {
     const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
@@ -189,6 +207,10 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
     return LinearGradientSpan{outwards * start, outwards * (start + radius)};
 }
 
+/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
+/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
+/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
+/// None where they bend more.
 std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
                                                     PointF pageLow, PointF pageHigh) {
     const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
@@ -200,8 +222,6 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
     if (!rings) return std::nullopt;
     return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
 }
-
-namespace {
 
 /// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
 /// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.

@@ -52,27 +52,6 @@ struct PaintMoves {
     bool isPeriodic() const { return spread == Spread::Repeat; }
 };
 
-/// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
-/// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
-/// or lose the paint, where a map that does not scale the paint moves its origin further.
-bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold);
-
-/// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
-/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
-/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
-/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
-/// solid, shows as it is.
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
-                      const HeldCoordinates& viewersHold);
-
-/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
-/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
-/// page from `pageLow` to `pageHigh` shows stays where it was.
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
-                       const HeldCoordinates& viewersHold);
-
-/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
-std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
 /// The points of a paint's space that `paintToPage` puts at the corners of the page from `pageLow` to `pageHigh`, in
 /// order round it; none where the map has no inverse.
 std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
@@ -81,20 +60,6 @@ std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, P
 struct LinearGradientSpan {
     PointF start, end;
 };
-
-/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
-/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
-/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
-/// None where the rings bend more on the page.
-std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
-                                                  PointF pageLow, PointF pageHigh);
-
-/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
-/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
-/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
-/// None where they bend more.
-std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
-                                                    PointF pageLow, PointF pageHigh);
 
 /// A map from a paint's space onto the page: exactly, and as viewers read it where its maps are written as they are.
 struct PaintToPage {
@@ -237,11 +202,5 @@ using HeldPaintPlan =
 /// straight bands or lies beyond their rim. That part is worked out in the rings' own space, unscaled.
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold);
-
-/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
-/// within `held`.
-inline double powerOfTwoScaleWithin(double largest, double held) {
-    return std::exp2(std::ceil(std::log2(largest / held)));
-}
 
 }  // namespace plotwerk
