@@ -273,7 +273,7 @@ GradientOnPage placedRoundPageMiddle(const AffineMap& paintToPage, const PageInP
     const PointF origin = roundedMiddleOf(page);
     part.start = part.start - origin;
     part.end = part.end - origin;
-    return GradientOnPage{composed(paintToPage, translationBy(origin)), std::move(part)};
+    return GradientOnPage{composed(paintToPage, translationBy(origin)), part};
 }
 
 /// The part that the page with the corners `page` shows of the linear gradient along `axis`; none for one that runs
@@ -301,7 +301,7 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = partWithinPeriods(*axis, *corners, moves.spread);
     if (!part) return std::nullopt;
-    return placedRoundPageMiddle(whole, *corners, std::move(*part));
+    return placedRoundPageMiddle(whole, *corners, *part);
 }
 
 /// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
@@ -328,7 +328,7 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     if (!holdsPaintMap(map, viewersHold)) {
         std::optional<HeldPaintPlan> standIn =
             standInOf(paint, whole, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
-        if (standIn) return std::move(*standIn);
+        if (standIn) return *standIn;
     }
     if (rings) return StraightRings{map, *rings};
     return MovedPaint{map};
@@ -366,7 +366,7 @@ HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, Point
         if (!endsLieBeyond(moved, held)) return MovedEnds{{moved.start, moved.end}};
     }
     std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, page, moves.spread);
-    if (part) return GradientOnPage{std::nullopt, std::move(*part)};
+    if (part) return GradientOnPage{std::nullopt, *part};
     return PaintAsItIs{};
 }
 
@@ -399,8 +399,8 @@ std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const Affi
     if (!corners) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(paint.moves->start, paint.moves->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
-    if (paint.maps.empty()) return GradientOnPage{std::nullopt, std::move(*part)};
-    return placedRoundPageMiddle(whole, *corners, std::move(*part));
+    if (paint.maps.empty()) return GradientOnPage{std::nullopt, *part};
+    return placedRoundPageMiddle(whole, *corners, *part);
 }
 
 /// A shared paint moved as its moves allow where viewers lose its map. The paint's own numbers stay as they are.
@@ -423,7 +423,7 @@ std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double s
     if (!corners || !outwards) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(outwards->start, outwards->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
-    return placedRoundPageMiddle(ringToPage, *corners, std::move(*part));
+    return placedRoundPageMiddle(ringToPage, *corners, *part);
 }
 
 /// Shared rings, moved as their moves allow: where their numbers or their map still run past what viewers hold, what
@@ -437,7 +437,7 @@ HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, 
     if (!paint.numbers.lieBeyond(viewersHold) && holdsPaintMap(shading, viewersHold)) return moved;
     std::optional<GradientOnPage> part =
         sharedRingsOnPage(*paint.moves, paint.numbers.scale, shading, pageLow, pageHigh);
-    if (part) return std::move(*part);
+    if (part) return *part;
     return moved;
 }
 
@@ -447,7 +447,7 @@ HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole,
                                const HeldCoordinates& viewersHold) {
     if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
         std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
-        if (part) return std::move(*part);
+        if (part) return *part;
     }
     return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
 }

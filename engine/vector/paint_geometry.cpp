@@ -55,7 +55,7 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
     const double at = final > first ? first : gradient->along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(gradient->squared);
-    return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
+    return GradientPart{pointAt(at), pointAt(at + length), first, final};
 }
 
 bool hasPartsToCut(std::span<const int> table) {

@@ -35,10 +35,9 @@ enum class Spread {
 };
 
 /// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
-/// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
+/// the page lies beyond an end of the gradient.
 struct GradientPart {
     PointF start, end;
-    std::vector<int> table;
     /// Where the part starts and ends along the whole gradient, 0 at its start and 1 at its end.
     double from, to;
 };
@@ -76,8 +75,8 @@ struct GradientAxis {
 };
 
 /// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends
-/// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
-/// on either side of the page, in lengths of it from `start`. None for a gradient without length.
+/// of the part that it shows and where they lie along the whole. Those of a gradient that repeats lie on either side
+/// of the page, in lengths of it from `start`. None for a gradient without length.
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                Spread spread);
 
