@@ -223,9 +223,12 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
     return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
 }
 
+/// The whole range of numbers in 16.16 fixed point, 2^15 either side of 0.
+constexpr double kFixedPointWholeRange = kLargestFixedPointWhole + 1;
+
 /// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
-/// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
-constexpr double kLargestRingScale = 1 << 15;
+/// viewers that read a paint's map in 16.16 fixed point hold its entries to about their whole range only.
+constexpr double kLargestRingScale = kFixedPointWholeRange;
 
 /// How far from `origin` in a paint's space the page from `pageLow` to `pageHigh` reaches, which `paintToPage` maps
 /// onto it; 0 where the map has no inverse.
@@ -475,9 +478,11 @@ WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHol
 namespace {
 
 /// Viewers that draw through 16.16 fixed point first scale a radial gradient's space down until its largest number
-/// lies within 2^14, and then lose each pixel whose point of that space lies past 2^15: they lose the page where it
-/// reaches twice as far from the space's origin as that number. A 32nd is left to spare for their rounding.
-constexpr double kHeldPageOverRingNumbers = 2.0 * 31 / 32;
+/// lies within half their whole range, and then lose each pixel whose point of that space lies past the whole range:
+/// they lose the page where it reaches twice as far from the space's origin as that number. A 32nd is left to spare
+/// for their rounding.
+constexpr double kRingNumbersScaledWithin = kFixedPointWholeRange / 2;
+constexpr double kHeldPageOverRingNumbers = kFixedPointWholeRange / kRingNumbersScaledWithin * 31 / 32;
 
 /// How far from `origin` the page over `ring` reaches in the ring's space.
 double pageReachOver(const RingOverPage& ring, PointF origin) {

@@ -18,10 +18,10 @@
 
 namespace plotwerk {
 
-/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals to ±32767 only, and beyond may lose the
+/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals that far only, and beyond may lose the
 /// pattern. SVG viewers that place a pattern in 16.16 fixed point overflow, and paint the pattern out of place, where a
 /// pixel that it paints starts more than this before its origin, or ends as far past it.
-inline constexpr int kMaxHeldPatternOffset = 32767;
+inline constexpr int kMaxHeldPatternOffset = static_cast<int>(kLargestFixedPointWhole);
 
 /// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page
 /// too large for that one that PDF readers hold. One beyond is moved by whole tiles of `tile` to within half a tile of
