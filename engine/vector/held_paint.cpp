@@ -407,7 +407,7 @@ std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const Affi
 }
 
 /// A shared paint moved as its moves allow where viewers lose its map. The paint's own numbers stay as they are.
-HeldPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+SharedPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
                                const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
@@ -431,9 +431,9 @@ std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double s
 
 /// Shared rings, moved as their moves allow: where their numbers or their map still run past what viewers hold, what
 /// the page shows of them, if it sees them alike as a linear gradient.
-HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+SharedPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
                               const HeldCoordinates& viewersHold) {
-    HeldPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+    SharedPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
     if (!paint.hasStops) return moved;
     const auto* movedMap = std::get_if<MovedPaint>(&moved);
     const AffineMap& shading = movedMap ? movedMap->map : whole;
@@ -446,7 +446,7 @@ HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, 
 
 /// A shared linear gradient: where its ends run past what viewers hold, the part that the page shows; else moved as
 /// its moves allow.
-HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+SharedPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
                                const HeldCoordinates& viewersHold) {
     if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
         std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
@@ -456,7 +456,7 @@ HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole,
 }
 
 /// A paint written once for every placement, whose own numbers cannot change from one to the next.
-HeldPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+SharedPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                               const HeldCoordinates& viewersHold) {
     const AffineMap whole = paint.toPage().exact;
     switch (paint.moves->kind) {
@@ -526,8 +526,13 @@ WrittenNumbers ringNumbersOverPage(const RingOverPage& ring, const HeldCoordinat
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold) {
     if (!paint.moves) return PaintAsItIs{};
-    if (paint.copies == PaintCopies::Shared) return sharedPaintPlan(paint, pageLow, pageHigh, viewersHold);
     return ownPaintPlan(paint, pageLow, pageHigh, viewersHold);
+}
+
+SharedPaintPlan planSharedPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold) {
+    if (!paint.moves) return PaintAsItIs{};
+    return sharedPaintPlan(paint, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

@@ -72,16 +72,6 @@ struct PaintToPage {
 /// Sixty-four bound what a part writes at the stops of 65 periods, a few hundred for a table of a few stops.
 inline constexpr double kMostPeriods = 64;
 
-/// How a document writes a paint for the placements that show it.
-enum class PaintCopies {
-    /// One paint for every placement, each with a map of its own, as PDF's shadings and tiles are: the numbers that
-    /// place the paint in its own space are written once for all of them.
-    Shared,
-    /// A paint of its own for each placement, which may place it with numbers of its own, as SVG's paint servers that
-    /// refer to the one they copy are.
-    PerPlacement,
-};
-
 /// The numbers that a document writes to place a paint in its own space: a gradient's ends, a ring's centre and radius.
 struct WrittenNumbers {
     /// The largest of their magnitudes, as the paint's own space has them.
@@ -137,9 +127,7 @@ struct PlacedPaint {
     std::function<PaintToPage()> toPage;
     /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
     bool hasStops = false;
-    /// Whether the paint is written for this placement alone, and may take a centre and radius of its own.
-    PaintCopies copies = PaintCopies::Shared;
-    /// That place the paint in its own space, as they are written.
+    /// That place the paint in its own space, as they are written; of a paint shared by every placement.
     WrittenNumbers numbers;
 };
 
@@ -182,25 +170,42 @@ struct MovedEnds {
     LinearGradientSpan ends;
 };
 
-/// How a paint is written where viewers would lose its map onto the page.
+/// How a paint of its own for each placement is written where viewers would lose its map onto the page.
 using HeldPaintPlan =
     std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightRings, GradientOnPage, ScaledRing, MovedEnds>;
 
-/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
-///
-/// A paint written for each placement: a linear gradient that no map places, whose ends lie beyond what viewers hold,
-/// with its ends moved towards the page as its moves allow, or where that leaves them beyond, as the part that the page
-/// shows; as it is where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the
-/// page in its space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its
-/// space scaled down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating
-/// rings far from their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of
-/// a gradient that the page shows, or a radial gradient's space scaled down.
-///
-/// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
-/// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run
-/// past what viewers hold as the part of the linear gradient that shows them alike, where the page sees them as
-/// straight bands or lies beyond their rim. That part is worked out in the rings' own space, unscaled.
+/// How a paint shared by every placement is written where viewers would lose its map onto the page. Its own numbers
+/// are written once for all of them, so only its map may move, or the part of a gradient that the page shows stand
+/// for it.
+using SharedPaintPlan = std::variant<PaintAsItIs, MovedPaint, GradientOnPage>;
+
+/// The lambdas `ways` as one visitor of a plan, which has to take every alternative.
+template <class... Ways>
+struct PlanVisitor : Ways... {
+    using Ways::operator()...;
+};
+template <class... Ways>
+PlanVisitor(Ways...) -> PlanVisitor<Ways...>;
+
+/// How to write `paint`, which a document writes anew for each placement and may place with numbers of its own, as
+/// SVG's paint servers that refer to the one they copy are, so that viewers hold it on the page from `pageLow` to
+/// `pageHigh`: a linear gradient that no map places, whose ends lie beyond what viewers hold, with its ends moved
+/// towards the page as its moves allow, or where that leaves them beyond, as the part that the page shows; as it is
+/// where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the page in its
+/// space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its space scaled
+/// down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
+/// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
+/// the page shows, or a radial gradient's space scaled down.
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold);
+
+/// How to write `paint`, which a document writes once for every placement, each with a map of its own, as PDF's
+/// shadings and tiles are, so that viewers hold it on the page from `pageLow` to `pageHigh`: a linear gradient whose
+/// ends run past what viewers hold as the part that the page shows; else moved as its moves allow where viewers lose
+/// its map; and rings, so moved, whose numbers or map still run past what viewers hold as the part of the linear
+/// gradient that shows them alike, where the page sees them as straight bands or lies beyond their rim. That part is
+/// worked out in the rings' own space, unscaled.
+SharedPaintPlan planSharedPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold);
 
 }  // namespace plotwerk

@@ -42,7 +42,7 @@ struct SharedCase {
     Plan expected;
 };
 
-HeldPaintPlan planOf(const SharedCase& c) {
+SharedPaintPlan planOf(const SharedCase& c) {
     const AffineMap whole = c.map.value_or(kIdentity);
     const std::span<const AffineMap> maps =
         c.map ? std::span<const AffineMap>(&whole, 1) : std::span<const AffineMap>();
@@ -53,9 +53,8 @@ HeldPaintPlan planOf(const SharedCase& c) {
                                     return PaintToPage{whole, whole};
                                 },
                             .hasStops = c.hasStops,
-                            .copies = PaintCopies::Shared,
                             .numbers = c.numbers};
-    return planHeldPaint(paint, kPageLow, kPageHigh, kPDFHeldCoordinates);
+    return planSharedPaint(paint, kPageLow, kPageHigh, kPDFHeldCoordinates);
 }
 
 bool isHeld(PointF point) { return std::abs(point.x) <= kHeld && std::abs(point.y) <= kHeld; }
@@ -100,7 +99,7 @@ TEST(HeldPaint, SharedPaintsAreWrittenWithNumbersAndMapsThatReadersHold) {
     // clang-format on
     for (const SharedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const HeldPaintPlan plan = planOf(c);
+        const SharedPaintPlan plan = planOf(c);
         ASSERT_EQ(std::visit(PlanKind{}, plan), c.expected);
         if (const auto* moved = std::get_if<MovedPaint>(&plan)) {
             EXPECT_TRUE(isHeld({moved->map.c, moved->map.f}));
