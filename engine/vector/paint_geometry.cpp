@@ -63,24 +63,4 @@ bool hasPartsToCut(std::span<const int> table) {
     return stops >= 2 && table[(stops - 1) * kStopSize] > 0;
 }
 
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to) {
-    const size_t stops = table.size() / kStopSize;
-    const int last = table[(stops - 1) * kStopSize];
-    const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
-    const auto colorAt = [&](double t) {
-        const auto [low, share] = stopSpanAt(stops, positionOf, t);
-        const auto [first, second] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
-        return blendedColor(first, second, share);
-    };
-    std::vector<int> part = {0, colorAt(from)};
-    for (size_t stop = 0; stop < stops; ++stop) {
-        if (const double t = positionOf(stop); t > from && t < to) {
-            part.push_back(positionOnPart(t, from, to));
-            part.push_back(table[stop * kStopSize + 1]);
-        }
-    }
-    part.insert(part.end(), {kLastPartPosition, colorAt(to)});
-    return part;
-}
-
 }  // namespace plotwerk

@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "base/geometry.h"
 #include "base/numeric.h"
@@ -82,10 +81,5 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
 
 /// Whether parts can be cut from a gradient table: it has two stops or more, and its last position lies above 0.
 bool hasPartsToCut(std::span<const int> table);
-
-/// The table of the part from `from` to `to` of the gradient of `table`, which keeps its end colours beyond its ends,
-/// in fractions of the way from its first stop to its last, with each colour there as the gradient has it within a
-/// level. `table` is one that parts can be cut from.
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to);
 
 }  // namespace plotwerk

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "vector/held_paint.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 namespace {
@@ -135,6 +138,28 @@ TEST(HeldPaint, SharedRingsAreScaledByTheLeastPowerOfTwoThatReadersHoldWithoutCa
     }
     // SVG's bound is on coordinates as shown, so its paints keep their numbers as they are.
     EXPECT_EQ(sharedRingNumbers(1e9, kSVGHeldCoordinates).scale, 1);
+}
+
+// A part holds what the gradient shows at its ends, and between them every stop that lies strictly within it, as the
+// whole has it: both colours of a hard edge, and none of a stop on an end, which the end stands for.
+TEST(HeldPaint, PartsOfAGradientKeepEveryStopWithinThem) {
+    using PartStop = std::pair<double, int>;  // Where on the whole, and which stop: -1 for an end.
+    constexpr double kPositions[] = {0, 0.25, 0.5, 0.5, 1};
+    const struct {
+        double from, to;
+        std::vector<PartStop> expected;
+    } cases[] = {
+        {0.1, 0.6, {{0.1, -1}, {0.25, 1}, {0.5, 2}, {0.5, 3}, {0.6, -1}}},
+        {0.25, 0.5, {{0.25, -1}, {0.5, -1}}},
+        {0.5, 0.5, {{0.5, -1}, {0.5, -1}}},
+        {-1, 2, {{-1, -1}, {0, 0}, {0.25, 1}, {0.5, 2}, {0.5, 3}, {1, 4}, {2, -1}}},
+    };
+    for (const auto& [from, to, expected] : cases) {
+        const auto positionOf = [&](size_t stop) { return kPositions[stop]; };
+        const auto placed = [](size_t stop, double position) { return PartStop{position, static_cast<int>(stop)}; };
+        const auto shownAt = [from, to](PartEnd end) { return PartStop{end == PartEnd::Start ? from : to, -1}; };
+        EXPECT_EQ(stopsOfPart(std::size(kPositions), positionOf, from, to, placed, shownAt), expected) << from;
+    }
 }
 
 }  // namespace

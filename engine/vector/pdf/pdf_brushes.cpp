@@ -283,7 +283,7 @@ std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partBrush(PDFDocument& docum
     // A lighting part takes the overlay of the whole table there; a part of colours has a table of its own.
     ShadingFunctions functions = table_->holds == TableHolds::Brightnesses
                                      ? makeLightingFunctions(document, stops, part.from, part.to)
-                                     : makeGradientFunctions(document, tableOfPart(stops, part.from, part.to));
+                                     : makeGradientFunctions(document, stops, part.from, part.to);
     return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(turnedDown(part.start), turnedDown(part.end)),
                                               std::move(functions), std::nullopt);
 }
