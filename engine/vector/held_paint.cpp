@@ -408,7 +408,7 @@ std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const Affi
 
 /// A shared paint moved as its moves allow where viewers lose its map. The paint's own numbers stay as they are.
 SharedPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                               const HeldCoordinates& viewersHold) {
+                                 const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
     return MovedPaint{heldPaintMap(whole, *paint.moves, pageLow, pageHigh, viewersHold)};
@@ -432,7 +432,7 @@ std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double s
 /// Shared rings, moved as their moves allow: where their numbers or their map still run past what viewers hold, what
 /// the page shows of them, if it sees them alike as a linear gradient.
 SharedPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                              const HeldCoordinates& viewersHold) {
+                                const HeldCoordinates& viewersHold) {
     SharedPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
     if (!paint.hasStops) return moved;
     const auto* movedMap = std::get_if<MovedPaint>(&moved);
@@ -447,7 +447,7 @@ SharedPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole
 /// A shared linear gradient: where its ends run past what viewers hold, the part that the page shows; else moved as
 /// its moves allow.
 SharedPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                               const HeldCoordinates& viewersHold) {
+                                 const HeldCoordinates& viewersHold) {
     if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
         std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
         if (part) return *part;
@@ -457,7 +457,7 @@ SharedPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whol
 
 /// A paint written once for every placement, whose own numbers cannot change from one to the next.
 SharedPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
-                              const HeldCoordinates& viewersHold) {
+                                const HeldCoordinates& viewersHold) {
     const AffineMap whole = paint.toPage().exact;
     switch (paint.moves->kind) {
         case PaintMoves::Kind::Gradient: return sharedLinearPlan(paint, whole, pageLow, pageHigh, viewersHold);

@@ -229,7 +229,7 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
 }
 
 SharedPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix,
-                                        Size page) const {
+                                          Size page) const {
     const AffineMap whole = matrix.value_or(AffineMap{1, 0, 0, 0, 1, 0});
     // Only a transform places the shading; a ring's own map is the same for every shape.
     const std::span<const AffineMap> maps =
