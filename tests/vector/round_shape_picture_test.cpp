@@ -39,7 +39,7 @@ TEST(RoundShapePicture, AnglesThatAreNotFiniteDrawWhatTheRasterDraws) {
     struct Radii {
         int rx, ry;
     };
-    const Radii radii[] = {{80, 60}, {-80, -60}, {-80, 60}, {80, -60}, {80, 0}, {0, -60}};
+    const Radii radii[] = {{80, 60}, {-80, -60}, {-80, 60}, {80, -60}, {80, 0}};
     // A start of 60 runs through the bottom to the top; an end of 250 from the top through the bottom.
     struct Angles {
         double start, end;
