@@ -154,11 +154,11 @@ TEST(HeldPaint, PartsOfAGradientKeepEveryStopWithinThem) {
         {0.5, 0.5, {{0.5, -1}, {0.5, -1}}},
         {-1, 2, {{-1, -1}, {0, 0}, {0.25, 1}, {0.5, 2}, {0.5, 3}, {1, 4}, {2, -1}}},
     };
-    for (const auto& [from, to, expected] : cases) {
+    for (const auto& c : cases) {
         const auto positionOf = [&](size_t stop) { return kPositions[stop]; };
         const auto placed = [](size_t stop, double position) { return PartStop{position, static_cast<int>(stop)}; };
-        const auto shownAt = [from, to](PartEnd end) { return PartStop{end == PartEnd::Start ? from : to, -1}; };
-        EXPECT_EQ(stopsOfPart(std::size(kPositions), positionOf, from, to, placed, shownAt), expected) << from;
+        const auto shownAt = [&c](PartEnd end) { return PartStop{end == PartEnd::Start ? c.from : c.to, -1}; };
+        EXPECT_EQ(stopsOfPart(std::size(kPositions), positionOf, c.from, c.to, placed, shownAt), c.expected) << c.from;
     }
 }
 
