@@ -136,13 +136,13 @@ bool FontFile::isType1() const {
     return endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf");
 }
 
-FontMetrics FontFile::metricsAt(FontSize size) {
+FontMetrics FontFile::metricsAt(PixelSize size) {
     setSize(size);
     const FT_Size_Metrics& metrics = face_->size->metrics;
     return {floorToPixels(metrics.ascender), -floorToPixels(metrics.descender), floorToPixels(metrics.height)};
 }
 
-std::optional<FontGlyph> FontFile::render(int character, FontSize size, SyntheticStyle style,
+std::optional<FontGlyph> FontFile::render(int character, PixelSize size, SyntheticStyle style,
                                           GlyphRendering rendering) {
     const FT_UInt index = character == 0 ? 0 : FT_Get_Char_Index(face_, static_cast<uint32_t>(character));
     if (index == 0 && character != 0) return std::nullopt;
@@ -164,12 +164,11 @@ void FontFile::selectCharacterMap() {
     if (FT_Select_Charmap(face_, FT_ENCODING_APPLE_ROMAN) != 0) FT_Set_Charmap(face_, face_->charmaps[0]);
 }
 
-void FontFile::setSize(FontSize size) {
-    const int width = pointsToPixels(size.width);
-    const int height = pointsToPixels(size.height);
-    if (width == pixelWidth_ && height == pixelHeight_) return;
-    pixelWidth_ = width;
-    pixelHeight_ = height;
+void FontFile::setSize(PixelSize size) {
+    if (size == pixelSize_) return;
+    pixelSize_ = size;
+    const int width = size.width;
+    const int height = size.height;
 
     const auto setPixelSizes = [this](int w, int h) {
         return FT_Set_Pixel_Sizes(face_, static_cast<FT_UInt>(w), static_cast<FT_UInt>(h)) == 0;
