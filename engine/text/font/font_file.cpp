@@ -114,7 +114,10 @@ FontFile::OpenResult FontFile::open(const FreeTypeLibrary& library, const std::s
 }
 
 FontFile::FontFile(FreeTypeLibrary library, FT_Face face, std::string path)
-    : library_(std::move(library)), face_(face), path_(std::move(path)) {
+    : library_(std::move(library)),
+      face_(face),
+      path_(std::move(path)),
+      type1_(endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf")) {
     selectCharacterMap();
     if (const char* family = standInFamily(path_)) {
         familyName_ = family;
@@ -131,10 +134,6 @@ int FontFile::faceIndex() const { return static_cast<int>(face_->face_index); }
 bool FontFile::isBold() const { return (face_->style_flags & FT_STYLE_FLAG_BOLD) != 0; }
 
 bool FontFile::isItalic() const { return (face_->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
-
-bool FontFile::isType1() const {
-    return endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf");
-}
 
 FontMetrics FontFile::metricsAt(PixelSize size) {
     setSize(size);

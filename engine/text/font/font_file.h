@@ -61,7 +61,7 @@ public:
     bool isBold() const;
     bool isItalic() const;
     /// Whether the name ends in ".pfa", ".pfb" or the like. Such fonts lack the hints that crisp text needs.
-    bool isType1() const;
+    bool isType1() const { return type1_; }
     const char* familyName() const { return familyName_; }
     const char* postscriptName() const { return postscriptName_; }
 
@@ -77,6 +77,7 @@ private:
     FreeTypeLibrary library_;
     FT_FaceRec_* face_;
     std::string path_;
+    bool type1_;
     const char* familyName_ = "";
     const char* postscriptName_ = nullptr;
     PixelSize pixelSize_{-1, -1};  ///< The size last set on the face.
