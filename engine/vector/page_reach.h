@@ -194,7 +194,8 @@ enum class LineDrawing { Whole, DashByDash };
 
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart. None of a line with an
+/// end that is not finite shows, as the raster draws none of it.
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their
