@@ -211,8 +211,8 @@ struct ScaledRing {
     double radius;
 };
 
-/// A linear gradient that no map places, written with its ends moved through its own space as its moves allow, to
-/// within what viewers hold.
+/// A linear gradient written with its ends moved through its own space as its moves allow, to within what viewers hold,
+/// under the maps that place it as they are.
 struct MovedEnds {
     LinearGradientSpan ends;
 };
@@ -223,8 +223,8 @@ using HeldPaintPlan =
 
 /// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
 ///
-/// A paint written for each placement: a linear gradient that no map places, whose ends lie beyond what viewers hold,
-/// with its ends moved towards the page as its moves allow, or where that leaves them beyond, as the part that the page
+/// A paint written for each placement: a linear gradient whose ends lie beyond what viewers hold, with its ends moved
+/// towards the page in its space as its moves allow where viewers hold its maps, or else as the part that the page
 /// shows; as it is where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the
 /// page in its space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its
 /// space scaled down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating
