@@ -332,11 +332,22 @@ double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold
     return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
 }
 
+/// The ends of a linear gradient moved as its moves allow towards the point of its space at the top left of the page
+/// with the corners `page` there; none where they do not come within `held`.
+std::optional<LinearGradientSpan> endsNearPage(const PaintMoves& moves, const PageInPaint& page, double held) {
+    const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page);
+    if (!move) return std::nullopt;
+    const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
+    if (endsLieBeyond(moved, held)) return std::nullopt;
+    return LinearGradientSpan{moved.start, moved.end};
+}
+
 /// A linear gradient whose ends lie where viewers that place paints in 16.16 fixed point, or work in single precision,
-/// lose them: with its ends moved as its moves allow towards the point of its space at the page's top left, by whole
-/// periods along its axis where it repeats, and across it, under the maps that place it as they are, where viewers hold
-/// those; else the part that the page shows, which lies near the page, in the page's own space for a gradient that no
-/// map places. None where neither holds it, or it has no stops and shows no colour.
+/// lose them: with its ends moved as its moves allow towards the page in its space, by whole periods along its axis
+/// where it repeats, and across it, under the maps that place it as they are where viewers hold those, or else under
+/// one map from its space started at the page's middle there; where they cannot come near enough, the part that the
+/// page shows, which lies near the page, in the page's own space for a gradient that no map places. None where neither
+/// holds it, or it has no stops and shows no colour.
 std::optional<HeldPaintPlan> farEndsPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                                          const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
@@ -349,10 +360,16 @@ std::optional<HeldPaintPlan> farEndsPlan(const PlacedPaint& paint, PointF pageLo
     const bool mapsHeld =
         std::ranges::all_of(paint.maps, holds) ||
         (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold));
-    const std::optional<PointF> move = gradientMove(moves, (*page)[0] - moves.start, *page);
-    if (move && mapsHeld) {
-        const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
-        if (!endsLieBeyond(moved, held)) return MovedEnds{{moved.start, moved.end}};
+    if (mapsHeld) {
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(moves, *page, held)) return MovedEnds{*ends};
+    } else {
+        // The ends are written anew, so the space may start anywhere: at the page, where its map shifts it little.
+        const PointF origin = roundedMiddleOf(*page);
+        const PageInPaint nearPage = {(*page)[0] - origin, (*page)[1] - origin, (*page)[2] - origin,
+                                      (*page)[3] - origin};
+        const PaintMoves fromOrigin = PaintMoves::gradient(moves.start - origin, moves.end - origin, moves.spread);
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(fromOrigin, nearPage, held))
+            return MovedEnds{*ends, composed(whole.exact, translationBy(origin))};
     }
     std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, *page, moves.spread);
     if (!part) return std::nullopt;

@@ -212,9 +212,11 @@ struct ScaledRing {
 };
 
 /// A linear gradient written with its ends moved through its own space as its moves allow, to within what viewers hold,
-/// under the maps that place it as they are.
+/// under the maps that place it as they are, or where viewers lose those, under `map` from its space started near the
+/// page, in which `ends` lie.
 struct MovedEnds {
     LinearGradientSpan ends;
+    std::optional<AffineMap> map;
 };
 
 /// How a paint is written where viewers would lose its map onto the page.

@@ -344,6 +344,7 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsHaveTheirEndsWrittenNearThePage)
     const Face steep = {{0, -500}, {50, 900}, 300, -10};
     const Face steepBack = {{400, -500}, {350, 900}, -300, -10};
     const Face rising = {{-50, 280}, {450, 20}, 10, -30};
+    const Face farSteep = {{-5192997.2, -9581574.8}, {5469124.2, 10091342.8}, 390, -20};
     const Case cases[] = {
         {"repeating_million",
          [](DrawArea& a) { return a.linearGradientColor2(-1000000, 0, -999950, 20, kThreeStops, true); },
@@ -370,6 +371,10 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsHaveTheirEndsWrittenNearThePage)
         {"before_start_on_steep_face",
          [](DrawArea& a) { return a.linearGradientColor2(40000000, 3, 40000061, 40, kThreeStops, false); },
          [](DrawArea& a) { return a.linearGradientColor2(5000, 3, 5061, 40, kThreeStops, false); }, steepBack},
+        // A face from far off the page, whose map viewers lose as it is.
+        {"repeating_on_far_face",
+         [](DrawArea& a) { return a.linearGradientColor(3, 700000000, 3, 700000020, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.linearGradientColor(3, 4000, 3, 4020, kRed, kBlue, true); }, farSteep},
     };
     for (const auto& [name, far, nearThePage, face] : cases) {
         SCOPED_TRACE(name);
@@ -378,7 +383,16 @@ TEST(FarPaintPicture, LinearGradientsWithFarEndsHaveTheirEndsWrittenNearThePage)
         };
         const std::string svg = scratchPath(std::string("far_linear_ends_") + name + ".svg");
         ASSERT_TRUE(page(far)->outSVG(svg.c_str(), nullptr));
-        expectPicturesToShowTheRaster(*page(nearThePage), {renderSvg(svg)});
+        // The raster repeats a gradient late along a face's map too, so a face is held to the picture of its paint
+        // started near the page.
+        Owned<DrawArea> nearPicture = page(nearThePage);
+        if (face) {
+            const std::string near = scratchPath(std::string("far_linear_ends_") + name + "_near.svg");
+            ASSERT_TRUE(nearPicture->outSVG(near.c_str(), nullptr));
+            nearPicture = loadPicture(renderSvg(near));
+            ASSERT_TRUE(nearPicture);
+        }
+        expectPicturesToShowTheRaster(*nearPicture, {renderSvg(svg)});
         EXPECT_LE(largestEndOfFillingGradients(readFile(svg)), kLargestHeldPaintShift);
     }
 }
