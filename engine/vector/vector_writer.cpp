@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -204,7 +205,25 @@ void VectorWriter::addPlacedArcPieces(PointF centre, int rx, int ry, double a0, 
     });
     // Walked backwards, the last piece comes first, so that each piece starts where the one before it ends.
     if (way == ArcWay::Reversed) std::ranges::reverse(pieces);
-    for (const auto& [from, to] : pieces) addOneSidedArc(centre, rx, ry, from, to, color, way);
+    // The raster joins the ends of a piece along the ellipse of the radii's sizes, on the side of the vertical that an
+    // end off it lies on, whatever the radii's signs. Radii of opposite signs mirror the ellipse, so that such a piece
+    // runs anticlockwise on the page: the clockwise arc from its end to its start, walked the other way. A piece with
+    // both ends on the vertical takes the side that a clockwise walk would. On an ellipse with no height or no width,
+    // a piece is the straight line between its ends.
+    const bool isFlat = rx == 0 || ry == 0;
+    const bool isMirrored = (rx < 0 && ry > 0) || (rx > 0 && ry < 0);
+    const ArcWay otherWay = way == ArcWay::Clockwise ? ArcWay::Reversed : ArcWay::Clockwise;
+    for (const auto& [from, to] : pieces) {
+        if (isFlat) {
+            const auto at = [&](PointF offset) { return PointF{centre.x + offset.x, centre.y - offset.y}; };
+            edges_.push_back(way == ArcWay::Clockwise ? PathEdge{at(from), at(to), color}
+                                                      : PathEdge{at(to), at(from), color});
+        } else if (isMirrored && (from.x != 0 || to.x != 0)) {
+            addOneSidedArc(centre, std::abs(rx), std::abs(ry), to, from, color, otherWay);
+        } else {
+            addOneSidedArc(centre, std::abs(rx), std::abs(ry), from, to, color, way);
+        }
+    }
 }
 
 void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color) {
