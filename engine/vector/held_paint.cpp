@@ -336,7 +336,7 @@ double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold
 /// with the corners `page` there; none where they do not come within `held`.
 std::optional<LinearGradientSpan> endsNearPage(const PaintMoves& moves, const PageInPaint& page, double held) {
     const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page);
-    if (!move) return std::nullopt;
+    if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return std::nullopt;
     const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
     if (endsLieBeyond(moved, held)) return std::nullopt;
     return LinearGradientSpan{moved.start, moved.end};

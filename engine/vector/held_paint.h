@@ -226,12 +226,13 @@ using HeldPaintPlan =
 /// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
 ///
 /// A paint written for each placement: a linear gradient whose ends lie beyond what viewers hold, with its ends moved
-/// towards the page in its space as its moves allow where viewers hold its maps, or else as the part that the page
-/// shows; as it is where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the
-/// page in its space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its
-/// space scaled down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating
-/// rings far from their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of
-/// a gradient that the page shows, or a radial gradient's space scaled down.
+/// towards the page in its space as its moves allow, under its maps where viewers hold them and else under one map from
+/// its space started near the page, or where that leaves them beyond, as the part that the page shows; as it is where
+/// viewers hold its maps, and where viewers that find the paint's point for each pixel hold the page in its space; a
+/// radial gradient that no map shifts far, but whose space the page reaches far into, with its space scaled down; a
+/// radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from their
+/// centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that the
+/// page shows, or a radial gradient's space scaled down.
 ///
 /// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
 /// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run
