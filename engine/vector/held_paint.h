@@ -211,10 +211,12 @@ struct ScaledRing {
     double radius;
 };
 
-/// A linear gradient that no map places, written with its ends moved through its own space as its moves allow, to
-/// within what viewers hold.
+/// A linear gradient written with its ends moved through its own space as its moves allow, to within what viewers hold,
+/// under the maps that place it as they are, or where viewers lose those, under `map` from its space started near the
+/// page, in which `ends` lie.
 struct MovedEnds {
     LinearGradientSpan ends;
+    std::optional<AffineMap> map;
 };
 
 /// How a paint is written where viewers would lose its map onto the page.
@@ -223,13 +225,14 @@ using HeldPaintPlan =
 
 /// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
 ///
-/// A paint written for each placement: a linear gradient that no map places, whose ends lie beyond what viewers hold,
-/// with its ends moved towards the page as its moves allow, or where that leaves them beyond, as the part that the page
-/// shows; as it is where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the
-/// page in its space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its
-/// space scaled down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating
-/// rings far from their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of
-/// a gradient that the page shows, or a radial gradient's space scaled down.
+/// A paint written for each placement: a linear gradient whose ends lie beyond what viewers hold, with its ends moved
+/// towards the page in its space as its moves allow, under its maps where viewers hold them and else under one map from
+/// its space started near the page, or where that leaves them beyond, as the part that the page shows; as it is where
+/// viewers hold its maps, and where viewers that find the paint's point for each pixel hold the page in its space; a
+/// radial gradient that no map shifts far, but whose space the page reaches far into, with its space scaled down; a
+/// radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from their
+/// centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that the
+/// page shows, or a radial gradient's space scaled down.
 ///
 /// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
 /// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run

@@ -39,7 +39,7 @@ struct HeldCoordinates {
     /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel. Such
     /// viewers lose a paint whose space the page reaches further into, however little its map shifts it.
     bool holdsPageNearPaint;
-    /// The largest magnitude of the ends of a gradient that keeps its end colours, placed by no map, that viewers place
+    /// The largest magnitude of the ends of a gradient that keeps its end colours, in its own space, that viewers place
     /// within a pixel. One that repeats they hold only as far as a paint's shift: past it, its periods drift.
     double largestPaddedEnd;
 };
