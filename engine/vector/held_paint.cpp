@@ -349,28 +349,55 @@ HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole
 /// Whether an end of a linear gradient lies further than `held` from the origin of its space along either axis.
 bool endsLieBeyond(const PaintMoves& gradient, double held) { return endsReach(gradient.start, gradient.end) > held; }
 
-/// How far viewers hold the ends of a linear gradient that no map places as they are. Ends beyond are moved to within a
-/// paint's shift, which viewers hold in every way, as near the page as the gradient's moves take them.
+/// How far viewers hold the ends of a linear gradient as they are. Ends beyond are moved to within a paint's shift,
+/// which viewers hold in every way, as near the page as the gradient's moves take them.
 double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold) {
     return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
 }
 
-/// A linear gradient that no map places, which lies in the page's own space as it has no map of its own, where viewers
-/// that place paints in 16.16 fixed point lose its ends as they are: with its ends moved as its moves allow towards the
-/// page's top left, by whole periods along its axis where it repeats, and across it; where that leaves them beyond what
-/// viewers hold, the part that the page shows, in its own space; else as it is. One without stops, which shows no
-/// colour, is left as it is.
-HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh, double held) {
+/// The ends of a linear gradient moved as its moves allow towards the point of its space at the top left of the page
+/// with the corners `page` there; none where they do not come within `held`.
+std::optional<LinearGradientSpan> endsNearPage(const PaintMoves& moves, const PageInPaint& page, double held) {
+    const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page);
+    if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return std::nullopt;
+    const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
+    if (endsLieBeyond(moved, held)) return std::nullopt;
+    return LinearGradientSpan{moved.start, moved.end};
+}
+
+/// A linear gradient whose ends lie where viewers that place paints in 16.16 fixed point, or work in single precision,
+/// lose them: with its ends moved as its moves allow towards the page in its space, by whole periods along its axis
+/// where it repeats, and across it, under the maps that place it as they are where viewers hold those, or else under
+/// one map from its space started at the page's middle there; where they cannot come near enough, the part that the
+/// page shows, which lies near the page, in the page's own space for a gradient that no map places. None where neither
+/// holds it, or it has no stops and shows no colour.
+std::optional<HeldPaintPlan> farEndsPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                         const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
-    if (!paint.hasStops) return PaintAsItIs{};
-    const PageInPaint page = {pageLow, PointF{pageHigh.x, pageLow.y}, pageHigh, PointF{pageLow.x, pageHigh.y}};
-    if (const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page)) {
-        const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
-        if (!endsLieBeyond(moved, held)) return MovedEnds{{moved.start, moved.end}};
+    if (!paint.hasStops) return std::nullopt;
+    const PaintToPage whole = paint.toPage();
+    const std::optional<PageInPaint> page = pageInPaint(whole.exact, pageLow, pageHigh);
+    if (!page) return std::nullopt;
+    const double held = viewersHold.largestPaintShift;
+    const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
+    const bool mapsHeld =
+        std::ranges::all_of(paint.maps, holds) ||
+        (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold));
+    if (mapsHeld) {
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(moves, *page, held)) return MovedEnds{*ends};
+    } else {
+        // The ends are written anew, so the space may start anywhere: at the page, where its map shifts it little.
+        const PointF origin = roundedMiddleOf(*page);
+        const PageInPaint nearPage = {(*page)[0] - origin, (*page)[1] - origin, (*page)[2] - origin,
+                                      (*page)[3] - origin};
+        const PaintMoves fromOrigin = PaintMoves::gradient(moves.start - origin, moves.end - origin, moves.spread);
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(fromOrigin, nearPage, held))
+            return MovedEnds{*ends, composed(whole.exact, translationBy(origin))};
     }
-    std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, page, moves.spread);
-    if (part) return GradientOnPage{std::nullopt, *part};
-    return PaintAsItIs{};
+    std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, *page, moves.spread);
+    if (!part) return std::nullopt;
+    if (paint.maps.empty()) return GradientOnPage{std::nullopt, *part};
+    return placedRoundPageMiddle(whole.exact, *page, *part);
 }
 
 /// A paint written for this placement alone.
@@ -378,8 +405,9 @@ HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF page
                            const HeldCoordinates& viewersHold) {
     const double held = viewersHold.largestPaintShift;
     const bool isLinear = paint.moves->kind == PaintMoves::Kind::Gradient;
-    if (paint.maps.empty() && isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold)))
-        return unplacedLinearPlan(paint, pageLow, pageHigh, held);
+    if (isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold))) {
+        if (std::optional<HeldPaintPlan> plan = farEndsPlan(paint, pageLow, pageHigh, viewersHold)) return *plan;
+    }
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
     // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into all the same.

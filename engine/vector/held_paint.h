@@ -164,10 +164,12 @@ struct ScaledRing {
     double radius;
 };
 
-/// A linear gradient that no map places, written with its ends moved through its own space as its moves allow, to
-/// within what viewers hold.
+/// A linear gradient written with its ends moved through its own space as its moves allow, to within what viewers hold,
+/// under the maps that place it as they are, or where viewers lose those, under `map` from its space started near the
+/// page, in which `ends` lie.
 struct MovedEnds {
     LinearGradientSpan ends;
+    std::optional<AffineMap> map;
 };
 
 /// How a paint of its own for each placement is written where viewers would lose its map onto the page.
@@ -189,13 +191,14 @@ PlanVisitor(Ways...) -> PlanVisitor<Ways...>;
 
 /// How to write `paint`, which a document writes anew for each placement and may place with numbers of its own, as
 /// SVG's paint servers that refer to the one they copy are, so that viewers hold it on the page from `pageLow` to
-/// `pageHigh`: a linear gradient that no map places, whose ends lie beyond what viewers hold, with its ends moved
-/// towards the page as its moves allow, or where that leaves them beyond, as the part that the page shows; as it is
-/// where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the page in its
-/// space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its space scaled
-/// down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating rings far from
-/// their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of a gradient that
-/// the page shows, or a radial gradient's space scaled down.
+/// `pageHigh`: a linear gradient whose ends lie beyond what viewers hold, with its ends moved towards the page in its
+/// space as its moves allow, under its maps where viewers hold them and else under one map from its space started near
+/// the page, or where that leaves them beyond, as the part that the page shows; as it is where viewers hold its maps,
+/// and where viewers that find the paint's point for each pixel hold the page in its space; a radial gradient that no
+/// map shifts far, but whose space the page reaches far into, with its space scaled down; a radial gradient near the
+/// page with its space moved; else moved as its moves allow, repeating rings far from their centre as straight bands;
+/// and where even that leaves it beyond what viewers hold, the part of a gradient that the page shows, or a radial
+/// gradient's space scaled down.
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold);
 

@@ -39,7 +39,7 @@ struct HeldCoordinates {
     /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel. Such
     /// viewers lose a paint whose space the page reaches further into, however little its map shifts it.
     bool holdsPageNearPaint;
-    /// The largest magnitude of the ends of a gradient that keeps its end colours, placed by no map, that viewers place
+    /// The largest magnitude of the ends of a gradient that keeps its end colours, in its own space, that viewers place
     /// within a pixel. One that repeats they hold only as far as a paint's shift: past it, its periods drift.
     double largestPaddedEnd;
 };
@@ -199,7 +199,8 @@ enum class LineDrawing { Whole, DashByDash };
 
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart. None of a line with an
+/// end that is not finite shows, as the raster draws none of it.
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their

@@ -113,6 +113,8 @@ Point VectorWriter::growForShadow(int offsetX, int offsetY, int blurRadius) {
 // Joined lines
 
 void VectorWriter::continuePolyLine(double x0, double y0, double x1, double y1, int color, int width) {
+    // The raster draws nothing of a segment with an end that is not finite, and joins the next one to none before.
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return flushPolyLine();
     std::vector<PointF>& points = polyLine_.points;
     if (points.empty() || points.back() != toPage(x0, y0) || color != polyLine_.color || width != polyLine_.width) {
         flushPolyLine();
@@ -302,6 +304,8 @@ std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
 void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly) {
     const SameColorEdges sameColor = skipSameColorOutline ? SameColorEdges::Skipped : SameColorEdges::Stroked;
     const OutlineParts parts = fillOnly ? OutlineParts::FillOnly : OutlineParts::EdgesAndFill;
+    // The raster fills no outline with a value that is not finite.
+    if (!hasOnlyFiniteValues(edges_)) return strokePlacedEdges(parts);
     // An inset fill keeps its own distance from the edges.
     paintOutline(fillColor, sameColor, parts, skipSameColorOutline ? FillEnds::AtEdges : FillEnds::OnRasterRows);
 }

@@ -183,7 +183,7 @@ struct HeldAttributes {
             .number("y1", start.y, kHeldPrecision)
             .number("x2", end.x, kHeldPrecision)
             .number("y2", end.y, kHeldPrecision);
-        return transformList(server, maps);
+        return plan.map ? heldTransformList(*plan.map, variationOf(server)) : transformList(server, maps);
     }
     std::string operator()(const ScaledRing& plan) const {
         writeCentre(plan.centre);
