@@ -20,14 +20,16 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 constexpr int kNoArea = -1;
 constexpr int kMostAreasToScan = 200;
 
-/// What a byte is to a tag: white space as HTML counts it, the "/" that it skips between attributes, or "=".
-enum TagByte : uint8_t { kTagSpace = 1, kTagSlash = 2, kTagEquals = 4 };
+/// What a byte is to a tag: white space as HTML counts it, the "/" that it skips between attributes, "=", or the ">"
+/// that ends it.
+enum TagByte : uint8_t { kTagSpace = 1, kTagSlash = 2, kTagEquals = 4, kTagEnd = 8 };
 
 constexpr std::array<uint8_t, 256> kTagBytes = [] {
     std::array<uint8_t, 256> kinds{};
     for (const char space : {' ', '\t', '\n', '\f', '\r'}) kinds[static_cast<unsigned char>(space)] = kTagSpace;
     kinds['/'] = kTagSlash;
     kinds['='] = kTagEquals;
+    kinds['>'] = kTagEnd;
     return kinds;
 }();
 
@@ -35,8 +37,10 @@ constexpr std::array<uint8_t, 256> kTagBytes = [] {
 /// byte by byte; values are skipped with a search.
 class TagReader {
 public:
-    explicit TagReader(std::string_view tag) : at_(tag.data()), end_(tag.data() + tag.size()) {}
+    TagReader(std::string_view text, std::size_t from)
+        : begin_(text.data()), at_(text.data() + from), end_(text.data() + text.size()) {}
 
+    std::size_t offset() const { return at_ - begin_; }
     bool atEnd() const { return at_ == end_; }
     bool skipIf(char c) {
         const bool isThere = at_ != end_ && *at_ == c;
@@ -53,9 +57,9 @@ public:
         while (at_ != end_ && !(kindOf(*at_) & kinds)) ++at_;
         return {start, at_};
     }
-    /// Up to the closing quote, or to the end without one; unquoted, up to white space.
+    /// Up to the closing quote, or to the end without one; unquoted, up to white space or the tag's end.
     std::string_view takeValue() {
-        if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace);
+        if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace | kTagEnd);
         const char* const start = at_ + 1;
         const void* const quote = std::memchr(start, *at_, end_ - start);
         const char* const stop = quote ? static_cast<const char*>(quote) : end_;
@@ -66,6 +70,7 @@ public:
 private:
     static uint8_t kindOf(char c) { return kTagBytes[static_cast<unsigned char>(c)]; }
 
+    const char* begin_;
     const char* at_;
     const char* end_;
 };
@@ -73,41 +78,88 @@ private:
 /// The attributes of an area that the handler reads, in lower case.
 constexpr std::string_view kCoords = "coords", kHref = "href", kTitle = "title";
 
-/// The value of each of the attributes `names`, read in one pass as HTML reads a start tag: a name begins after the
-/// tag's name, white space, a "/" or a quoted value, never inside a value, and may have white space around its "=".
-/// The first of two attributes of one name counts. Empty without one, and for a piece of text without a tag.
+/// The piece of a map that a text begins with, and the values of the attributes asked for.
 template <std::size_t kCount>
-std::array<std::string_view, kCount> attributesOf(std::string_view area,
-                                                  const std::array<std::string_view, kCount>& names) {
+struct Piece {
+    std::size_t length = kNotFound;  ///< Up to the ">" that ends it; kNotFound when the text ends first.
     std::array<std::string_view, kCount> values{};
-    TagReader tag(area);
+};
+
+/// Where a tag ends, found from a place between its attributes without reading them: at the next ">", unless a value
+/// is open there. Only the last quote of its kind before that ">" can have opened such a value, and only a quote right
+/// after an "=" and white space opens one. Gives the end, or kNotFound for the reader to decide.
+std::size_t quickTagEnd(std::string_view text, std::size_t from) {
+    const char* const begin = text.data() + from;
+    const void* const found = std::memchr(begin, '>', text.size() - from);
+    if (!found) return kNotFound;
+    const char* const end = static_cast<const char*>(found);
+    const auto kindBefore = [](const char* at) { return kTagBytes[static_cast<unsigned char>(at[-1])]; };
+    const auto mayOpenValue = [begin, kindBefore](const char* quote) {
+        while (quote != begin && (kindBefore(quote) & kTagSpace)) --quote;
+        return quote == begin || quote[-1] == '=';
+    };
+    // Most tags end in a quoted value and " /", which puts the last quote of one kind right before the end.
+    const char* last = end;
+    while (last != begin && (kindBefore(last) & (kTagSpace | kTagSlash))) --last;
+    const char endingQuote = last != begin && (last[-1] == '\'' || last[-1] == '"') ? last[-1] : 0;
+    if (endingQuote && mayOpenValue(last - 1)) return kNotFound;
+    for (const char quote : {'\'', '"'}) {
+        if (quote == endingQuote) continue;
+        const void* const other = memrchr(begin, quote, last - begin);
+        if (other && mayOpenValue(static_cast<const char*>(other))) return kNotFound;
+    }
+    return end - text.data();
+}
+
+/// Reads a piece of a map as HTML reads a start tag. A name begins after the tag's name, white space, a "/" or a
+/// quoted value, never inside a value, and may have white space around its "="; the first of two attributes of one
+/// name counts. The tag ends at the first ">" outside a quoted value, so a quote that is never closed takes the rest
+/// of the text, as it does in a browser. Text before the "<" belongs to the piece; a piece without a tag ends at the
+/// first ">" and has no attributes.
+template <std::size_t kCount>
+Piece<kCount> readPiece(std::string_view text, const std::array<std::string_view, kCount>& names) {
+    Piece<kCount> piece;
+    TagReader tag(text, 0);
     tag.skipWhile(kTagSpace);  // Areas follow each other on lines of their own.
     if (!tag.skipIf('<')) {
-        const std::size_t open = area.find('<');
-        if (open == kNotFound) return values;
-        tag = TagReader(area.substr(open + 1));
+        const std::size_t open = text.find_first_of("<>");
+        if (open == kNotFound || text[open] == '>') {
+            piece.length = open;
+            return piece;
+        }
+        tag = TagReader(text, open + 1);
     }
-    tag.takeUntil(kTagSpace | kTagSlash);  // The tag's own name.
+    tag.takeUntil(kTagSpace | kTagSlash | kTagEnd);  // The tag's own name.
     uint32_t unread = (1u << kCount) - 1;
-    while (unread != 0) {
+    bool mayEndQuickly = true;  // Tried once, so that a long tag is read in one pass.
+    for (;;) {
+        if (unread == 0 && mayEndQuickly) {
+            piece.length = quickTagEnd(text, tag.offset());
+            if (piece.length != kNotFound) return piece;
+            mayEndQuickly = false;
+        }
         tag.skipWhile(kTagSpace | kTagSlash);
-        if (tag.atEnd()) break;
-        const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals, 1);  // It may begin with "=".
+        if (tag.atEnd()) return piece;
+        if (tag.skipIf('>')) {
+            piece.length = tag.offset() - 1;
+            return piece;
+        }
+        // It may begin with "=".
+        const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals | kTagEnd, 1);
         tag.skipWhile(kTagSpace);
         std::string_view value;
         if (tag.skipIf('=')) {
             tag.skipWhile(kTagSpace);
             value = tag.takeValue();
         }
-        for (std::size_t i = 0; i < kCount; ++i) {
+        for (std::size_t i = 0; unread != 0 && i < kCount; ++i) {
             if ((unread >> i & 1) && equalsIgnoringCase(key, names[i])) {
-                values[i] = value;
+                piece.values[i] = value;
                 unread &= ~(1u << i);
                 break;
             }
         }
     }
-    return values;
 }
 
 /// Every character after the sign counts as a digit, and the number wraps around.
@@ -217,13 +269,13 @@ class ImageMapHandlerImpl final : public ImageMapHandler {
 public:
     explicit ImageMapHandlerImpl(const char* imageMap) : map_(orEmpty(imageMap)) {
         const std::string_view map = map_;
-        // What follows the last ">" is no area.
-        for (std::size_t start = 0, end = map.find('>'); end != kNotFound;
-             start = end + 1, end = map.find('>', start)) {
-            const std::string_view piece = map.substr(start, end - start);
-            const auto [coords] = attributesOf<1>(piece, {kCoords});
+        // What follows the last piece's ">" is no area.
+        for (std::size_t start = 0;;) {
+            const auto [length, values] = readPiece<1>(map.substr(start), {kCoords});
+            if (length == kNotFound) break;
             const std::size_t first = coordinates_.size();
-            areas_.push_back({piece, first, appendCoordinates(coords, coordinates_)});
+            areas_.push_back({map.substr(start, length), first, appendCoordinates(values[0], coordinates_)});
+            start += length + 1;
         }
     }
 
@@ -262,7 +314,7 @@ private:
     const Field* getItem(int index) {
         if (lastHit_ == kNoArea) return nullptr;
         if (loadedArea_ != lastHit_) {
-            const auto [href, coords, title] = attributesOf<3>(areas_[lastHit_].text, {kHref, kCoords, kTitle});
+            const auto [href, coords, title] = readPiece<3>(areas_[lastHit_].text, {kHref, kCoords, kTitle}).values;
             std::string decodedTitle(title);
             fields_ = URLtoAVTable(std::string(href));
             fields_.push_back({"coords", std::string(coords)});
