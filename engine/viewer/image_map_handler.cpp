@@ -34,14 +34,22 @@ constexpr std::array<uint8_t, 256> kTagBytes = [] {
 }();
 
 /// Reads a start tag from its "<" on. Names and the white space around them are a few bytes long, so they are read
-/// byte by byte; values are skipped with a search.
+/// byte by byte; values are skipped with a search. Most tags end at the first ">", so the reader first reads up to
+/// that, and reads on only where a quoted value holds it.
 class TagReader {
 public:
-    TagReader(std::string_view text, std::size_t from)
-        : begin_(text.data()), at_(text.data() + from), end_(text.data() + text.size()) {}
+    TagReader(std::string_view text, std::size_t from, std::size_t firstEnd)
+        : begin_(text.data()),
+          at_(begin_ + from),
+          end_(begin_ + std::min(firstEnd, text.size())),
+          textEnd_(begin_ + text.size()) {}
 
     std::size_t offset() const { return at_ - begin_; }
     bool atEnd() const { return at_ == end_; }
+    /// Whether the reader stops at the first ">".
+    bool isBounded() const { return end_ != textEnd_; }
+    /// Reads past the first ">".
+    void readOn() { end_ = textEnd_; }
     bool skipIf(char c) {
         const bool isThere = at_ != end_ && *at_ == c;
         at_ += isThere;
@@ -57,14 +65,28 @@ public:
         while (at_ != end_ && !(kindOf(*at_) & kinds)) ++at_;
         return {start, at_};
     }
-    /// Up to the closing quote, or to the end without one; unquoted, up to white space or the tag's end.
+    /// Up to the closing quote, or to the end of the text without one; unquoted, up to white space or the tag's end.
     std::string_view takeValue() {
         if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace | kTagEnd);
         const char* const start = at_ + 1;
-        const void* const quote = std::memchr(start, *at_, end_ - start);
+        const void* quote = std::memchr(start, *at_, end_ - start);
+        if (!quote && end_ != textEnd_) {
+            quote = std::memchr(end_, *at_, textEnd_ - end_);
+            readOn();
+        }
         const char* const stop = quote ? static_cast<const char*>(quote) : end_;
         at_ = stop + (stop != end_);
         return {start, stop};
+    }
+    /// Whether the first ">" may lie in a quoted value that begins after the reader. Only the last quote of its kind
+    /// before the ">" can have opened such a value, and only a quote right after an "=" opens one; a quote after white
+    /// space is left to reading.
+    bool mayHoldFirstEnd() const {
+        const auto mayOpenValue = [this](const void* found) {
+            const char* const quote = static_cast<const char*>(found);
+            return quote && (quote == at_ || quote[-1] == '=' || static_cast<unsigned char>(quote[-1]) <= ' ');
+        };
+        return mayOpenValue(memrchr(at_, '\'', end_ - at_)) || mayOpenValue(memrchr(at_, '"', end_ - at_));
     }
 
 private:
@@ -72,11 +94,18 @@ private:
 
     const char* begin_;
     const char* at_;
-    const char* end_;
+    const char* end_;  ///< The first ">", until the reader reads on.
+    const char* textEnd_;
 };
 
 /// The attributes of an area that the handler reads, in lower case.
 constexpr std::string_view kCoords = "coords", kHref = "href", kTitle = "title";
+
+/// Whether an attribute's name, in any case, is the lower-case `name`.
+constexpr bool isNamed(std::string_view key, std::string_view name) {
+    return key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin(),
+                                                   [](char lower, char c) { return toAsciiLower(c) == lower; });
+}
 
 /// The piece of a map that a text begins with, and the values of the attributes asked for.
 template <std::size_t kCount>
@@ -85,61 +114,41 @@ struct Piece {
     std::array<std::string_view, kCount> values{};
 };
 
-/// Where a tag ends, found from a place between its attributes without reading them: at the next ">", unless a value
-/// is open there. Only the last quote of its kind before that ">" can have opened such a value, and only a quote right
-/// after an "=" and white space opens one. Gives the end, or kNotFound for the reader to decide.
-std::size_t quickTagEnd(std::string_view text, std::size_t from) {
-    const char* const begin = text.data() + from;
-    const void* const found = std::memchr(begin, '>', text.size() - from);
-    if (!found) return kNotFound;
-    const char* const end = static_cast<const char*>(found);
-    const auto kindBefore = [](const char* at) { return kTagBytes[static_cast<unsigned char>(at[-1])]; };
-    const auto mayOpenValue = [begin, kindBefore](const char* quote) {
-        while (quote != begin && (kindBefore(quote) & kTagSpace)) --quote;
-        return quote == begin || quote[-1] == '=';
-    };
-    // Most tags end in a quoted value and " /", which puts the last quote of one kind right before the end.
-    const char* last = end;
-    while (last != begin && (kindBefore(last) & (kTagSpace | kTagSlash))) --last;
-    const char endingQuote = last != begin && (last[-1] == '\'' || last[-1] == '"') ? last[-1] : 0;
-    if (endingQuote && mayOpenValue(last - 1)) return kNotFound;
-    for (const char quote : {'\'', '"'}) {
-        if (quote == endingQuote) continue;
-        const void* const other = memrchr(begin, quote, last - begin);
-        if (other && mayOpenValue(static_cast<const char*>(other))) return kNotFound;
-    }
-    return end - text.data();
-}
-
-/// Reads a piece of a map as HTML reads a start tag. A name begins after the tag's name, white space, a "/" or a
-/// quoted value, never inside a value, and may have white space around its "="; the first of two attributes of one
-/// name counts. The tag ends at the first ">" outside a quoted value, so a quote that is never closed takes the rest
-/// of the text, as it does in a browser. Text before the "<" belongs to the piece; a piece without a tag ends at the
-/// first ">" and has no attributes.
+/// Reads the piece of a map that the text begins with as HTML reads a start tag. A name begins after the tag's name,
+/// white space, a "/" or a quoted value, never inside a value, and may have white space around its "="; the first of
+/// two attributes of one name counts. The tag ends at the first ">" outside a quoted value, so a quote that is never
+/// closed takes the rest of the text, as it does in a browser. Text before the "<" belongs to the piece; a piece
+/// without a tag ends at the first ">" and has no attributes.
 template <std::size_t kCount>
 Piece<kCount> readPiece(std::string_view text, const std::array<std::string_view, kCount>& names) {
     Piece<kCount> piece;
-    TagReader tag(text, 0);
+    const std::size_t firstEnd = text.find('>');
+    TagReader tag(text, 0, firstEnd);
     tag.skipWhile(kTagSpace);  // Areas follow each other on lines of their own.
     if (!tag.skipIf('<')) {
-        const std::size_t open = text.find_first_of("<>");
-        if (open == kNotFound || text[open] == '>') {
-            piece.length = open;
+        const std::size_t open = text.substr(0, firstEnd).find('<');
+        if (open == kNotFound) {
+            piece.length = firstEnd;
             return piece;
         }
-        tag = TagReader(text, open + 1);
+        tag = TagReader(text, open + 1, firstEnd);
     }
     tag.takeUntil(kTagSpace | kTagSlash | kTagEnd);  // The tag's own name.
     uint32_t unread = (1u << kCount) - 1;
-    bool mayEndQuickly = true;  // Tried once, so that a long tag is read in one pass.
     for (;;) {
-        if (unread == 0 && mayEndQuickly) {
-            piece.length = quickTagEnd(text, tag.offset());
-            if (piece.length != kNotFound) return piece;
-            mayEndQuickly = false;
+        if (unread == 0 && tag.isBounded()) {
+            if (!tag.mayHoldFirstEnd()) {
+                piece.length = firstEnd;
+                return piece;
+            }
+            tag.readOn();
         }
         tag.skipWhile(kTagSpace | kTagSlash);
-        if (tag.atEnd()) return piece;
+        if (tag.atEnd()) {
+            // At the first ">", outside any value, or at the end of the text.
+            piece.length = tag.isBounded() ? firstEnd : kNotFound;
+            return piece;
+        }
         if (tag.skipIf('>')) {
             piece.length = tag.offset() - 1;
             return piece;
@@ -153,7 +162,7 @@ Piece<kCount> readPiece(std::string_view text, const std::array<std::string_view
             value = tag.takeValue();
         }
         for (std::size_t i = 0; unread != 0 && i < kCount; ++i) {
-            if ((unread >> i & 1) && equalsIgnoringCase(key, names[i])) {
+            if ((unread >> i & 1) && isNamed(key, names[i])) {
                 piece.values[i] = value;
                 unread &= ~(1u << i);
                 break;
@@ -162,23 +171,31 @@ Piece<kCount> readPiece(std::string_view text, const std::array<std::string_view
     }
 }
 
-/// Every character after the sign counts as a digit, and the number wraps around.
-int parseCoordinate(std::string_view field) {
-    const bool isNegative = field.starts_with('-');
-    uint32_t value = 0;
-    for (const char digit : field.substr(isNegative)) value = value * 10 + static_cast<uint32_t>(digit - '0');
-    return static_cast<int>(isNegative ? 0 - value : value);
-}
-
-/// Appends one number for each field between commas, empty fields included, and gives their count.
+/// Appends one number for each field between commas, empty fields included, and gives their count. Every character
+/// of a field after its sign counts as a digit, and the number wraps around.
 std::size_t appendCoordinates(std::string_view text, std::vector<int>& coordinates) {
     const std::size_t first = coordinates.size();
-    for (std::size_t start = 0, end = 0;; ++end) {
-        if (end < text.size() && text[end] != ',') continue;
-        coordinates.push_back(parseCoordinate(text.substr(start, end - start)));
-        if (end == text.size()) return coordinates.size() - first;
-        start = end + 1;
+    uint32_t value = 0;
+    bool isNegative = false;
+    bool isFieldStart = true;
+    const auto append = [&] { coordinates.push_back(static_cast<int>(isNegative ? 0 - value : value)); };
+    for (const char c : text) {
+        if (c == ',') {
+            append();
+            value = 0;
+            isNegative = false;
+            isFieldStart = true;
+            continue;
+        }
+        if (isFieldStart && c == '-') {
+            isNegative = true;
+        } else {
+            value = value * 10 + static_cast<uint32_t>(c - '0');
+        }
+        isFieldStart = false;
     }
+    append();
+    return coordinates.size() - first;
 }
 
 /// Exact for all coordinates: an offset beyond the radius is outside, and within it the squares fit in 64 bits.
