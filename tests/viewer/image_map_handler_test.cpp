@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 
 #include "axis/axis.h"
@@ -47,10 +48,10 @@ TEST(ImageMapHandler, KeepsAQuotedGreaterThanSignOfAChartInItsValue) {
     const char* const labels[] = {"Mon", "Tue"};
     const struct {
         const char* attributes;
-        const char* title;
+        std::array<const char*, 2> titles;
     } cases[] = {
-        {"title='{value} > 100?'", " > 100?"},
-        {"onclick='return a>b' title='{xLabel}'", ""},
+        {"title='{value} > 100?'", {"150 > 100?", "50 > 100?"}},
+        {"onclick='return a>b' title='{xLabel}'", {"Mon", "Tue"}},
     };
     for (const auto& c : cases) {
         const Owned<XYChart> chart(XYChart::create(300, 200, kWhite, kTransparent, 0));
@@ -59,14 +60,12 @@ TEST(ImageMapHandler, KeepsAQuotedGreaterThanSignOfAChartInItsValue) {
         chart->addBarLayer(values, -1, "", 0);
         chart->makeChart3();
         const auto handler = parse(chart->getHTMLImageMap("x.php", "", c.attributes));
-        // The areas come last bar first.
         for (int item = 0; item < 2; ++item) {
+            // The areas come last bar first.
             ASSERT_EQ(handler->getHotSpot(chart->getXCoor(item), chart->getYCoor(values[item] / 2, nullptr)), 2 - item)
                 << c.attributes;
             EXPECT_STREQ(handler->getValue("xLabel"), labels[item]);
-            const std::string title =
-                *c.title ? std::to_string(static_cast<int>(values[item])) + c.title : labels[item];
-            EXPECT_EQ(handler->getValue("title"), title);
+            EXPECT_STREQ(handler->getValue("title"), c.titles[item]);
         }
     }
 }
