@@ -57,7 +57,7 @@ StrokePlan planChainStroke(std::span<const PointF> chain, PathEnds ends, int per
 
 StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& reach) {
     const auto [edges, ends, isFar] = path;
-    const bool hasTooMany = hasTooManyDashes(path, period, reach);
+    const bool hasTooMany = period > 0 && hasTooManyDashes(path, period, reach);
     if (period > 0 && (isFar || hasTooMany)) {
         std::optional<CutRuns> outline;
         if (isFar) outline = cutRunsToReach(edges, ends, reach);
