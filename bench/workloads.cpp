@@ -263,24 +263,59 @@ Chart barPerPixelChart(const Data& data) {
     return Chart(XYChart2BaseChart(chart));
 }
 
-/// Times only the map of a drawn chart: one case fills the default query of each link, whose five fields are escaped
-/// for a URL, the other five fields of a title, escaped for HTML.
-void barMapFields(benchmark::State& state, const char* url, const char* attributes) {
-    const Chart chart = barPerPixelChart(positiveValues(static_cast<int>(state.range(0))));
-    CBaseChart_makeChart3(chart.get());
+/// Times only the map of a drawn chart, one call a round; reports an error when it gives no areas.
+void timeMap(benchmark::State& state, BaseChart* chart, const char* url, const char* query, const char* attributes) {
+    CBaseChart_makeChart3(chart);
     int size = 0;
     for (auto _ : state) {
-        const char* map = CBaseChart_getHTMLImageMap(chart.get(), url, "", attributes, 0, 0);
+        const char* map = CBaseChart_getHTMLImageMap(chart, url, query, attributes, 0, 0);
         size = map ? static_cast<int>(std::strlen(map)) : 0;
     }
     state.counters["bytes"] = size;
     if (size == 0) state.SkipWithError("no output");
 }
 
-BENCHMARK_CAPTURE(barMapFields, urlFields, "details", "")->Arg(20'000)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(barMapFields, htmlFields, "", "title='{x} {xLabel} {dataSet} {dataSetName} {value}'")
+/// One case fills the default query of each link, whose five fields are escaped for a URL; others fill attributes
+/// escaped for HTML, and a script attribute beside a link with a query of its own.
+void barMapFields(benchmark::State& state, const char* url, const char* query, const char* attributes) {
+    const Chart chart = barPerPixelChart(positiveValues(static_cast<int>(state.range(0))));
+    timeMap(state, chart.get(), url, query, attributes);
+}
+
+BENCHMARK_CAPTURE(barMapFields, urlFields, "details", "", "")->Arg(20'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(barMapFields, htmlFields, "", "", "title='{x} {xLabel} {dataSet} {dataSetName} {value}'")
     ->Arg(20'000)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(barMapFields, title, "", "", "title='{xLabel} {value}'")->Arg(5'000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(barMapFields, linkAndScript, "show.php?k=v", "x={x}&v={value}",
+                  "onclick='show({x})' title='{xLabel}: {value}'")
+    ->Arg(5'000)
+    ->Unit(benchmark::kMillisecond);
+
+/// A polar line of as many points as the argument, each with an area of its own.
+void polarMap(benchmark::State& state) {
+    const Data data = positiveValues(static_cast<int>(state.range(0)));
+    PolarChart* polar = CPolarChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    CPolarChart_setPlotArea(polar, 400, 300, 250, kTransparent, kAutoColor, 1);
+    CPolarChart_addLineLayer(polar, data.y.data(), countOf(data.y), kAutoColor, "line");
+    CAngularAxis_setLinearScale(CPolarChart_angularAxis(polar), 0, countOf(data.y), 30, 0);
+    const Chart chart(PolarChart2BaseChart(polar));
+    timeMap(state, chart.get(), "", "", "title='{label} {percent}%'");
+}
+BENCHMARK(polarMap)->Arg(1'000)->Unit(benchmark::kMillisecond);
+
+/// A pyramid of as many layers as the argument, whose links carry a query of their own.
+void pyramidMap(benchmark::State& state) {
+    const int count = static_cast<int>(state.range(0));
+    const Data data = positiveValues(count);
+    const Labels labels(count);
+    PyramidChart* pyramid = CPyramidChart_create(kWidth, kHeight, kWhite, kTransparent, 0);
+    CPyramidChart_setPyramidSize(pyramid, 400, 300, 250, 500);
+    CPyramidChart_setData(pyramid, data.y.data(), count, labels.data(), count);
+    const Chart chart(PyramidChart2BaseChart(pyramid));
+    timeMap(state, chart.get(), "show.php?k=v", "sector={sector}&x={x}", "title='{label}: {value}'");
+}
+BENCHMARK(pyramidMap)->Arg(200)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -21,15 +21,15 @@ public:
                    const char* extraAttr, Point offset)
         : expand_(std::move(expand)),
           text_(text),
-          link_(imageMapLink(url, queryFormat, "value={value}&label={label}")),
-          attributes_(stripNoneMarks(extraAttr)),
+          link_(imageMapLink(url, queryFormat, "value={value}&label={label}").c_str(), KVParser::kEscapeUrl),
+          attributes_(stripNoneMarks(extraAttr).c_str(), KVParser::kEscapeHtml),
           offset_(offset) {
         text_.clear();
     }
 
     void write(double value, IntArray outline) {
-        KVParser link(link_.c_str(), KVParser::kEscapeUrl);
-        KVParser attributes(attributes_.c_str(), KVParser::kEscapeHtml);
+        KVParser link = link_.start();
+        KVParser attributes = attributes_.start();
         const char* linkText = expand_(&link, value);
         makeHTMLImageMap(text_, outline, offset_.x, offset_.y, linkText, expand_(&attributes, value));
     }
@@ -43,8 +43,8 @@ public:
 private:
     Expand expand_;
     nqv::ostrstream& text_;
-    std::string link_;
-    std::string attributes_;
+    PreparedTemplate link_;
+    PreparedTemplate attributes_;
     Point offset_;
 };
 

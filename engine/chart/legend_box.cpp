@@ -12,9 +12,9 @@ class UserLegendText final : public LegendText {
 public:
     explicit UserLegendText(const char* text) : text_(orEmpty(text)) {}
 
-    std::string getText(const char* format, int flags) override {
-        if (flags == KVParser::kPlainText) return text_;
-        return expandTemplate(format, flags, Formatter(), [this](KVParser& parser, std::string_view name) {
+    std::string getText(const PreparedTemplate& format) override {
+        if (format.flags() == KVParser::kPlainText) return text_;
+        return expandTemplate(format, Formatter(), [this](KVParser& parser, std::string_view name) {
             if (name == "label" || name == "dataSetName") parser.replaceAttr(text_);
         });
     }
@@ -141,13 +141,13 @@ const char* LegendBoxImpl::getImageCoor(int index, int offsetX, int offsetY) {
 const char* LegendBoxImpl::getHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr, int offsetX,
                                            int offsetY) {
     if (!isPlaced()) return nullptr;
-    const std::string link = imageMapLink(url, queryFormat, "dataSet={dataSet}&dataSetName={dataSetName}");
-    const std::string attributes = stripNoneMarks(extraAttr);
+    const PreparedTemplate link(imageMapLink(url, queryFormat, "dataSet={dataSet}&dataSetName={dataSetName}").c_str(),
+                                KVParser::kEscapeUrl);
+    const PreparedTemplate attributes(stripNoneMarks(extraAttr).c_str(), KVParser::kEscapeHtml);
     imageMap_.clear();
     for (const LegendItem& key : keys_) {
-        makeHTMLImageMap(imageMap_, rectCoordinates(keyBounds(key, offsetX, offsetY)).c_str(),
-                         key.text->getText(link.c_str(), KVParser::kEscapeUrl),
-                         key.text->getText(attributes.c_str(), KVParser::kEscapeHtml));
+        makeHTMLImageMap(imageMap_, rectCoordinates(keyBounds(key, offsetX, offsetY)).c_str(), key.text->getText(link),
+                         key.text->getText(attributes));
     }
     return imageMap_.c_str();
 }

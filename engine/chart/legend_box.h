@@ -9,14 +9,16 @@
 
 namespace plotwerk {
 
+class PreparedTemplate;
+
 /// The source of a legend key's texts.
 class LegendText {
 public:
     virtual ~LegendText() = default;
 
-    /// Expands a template with the fields of what the key stands for. `flags` are `KVParser`'s: none for the key's
-    /// label, and the escapes for the link and the attributes of its image-map area.
-    virtual std::string getText(const char* format, int flags) = 0;
+    /// Expands a template with the fields of what the key stands for. It is prepared with no flags for the key's label,
+    /// and with the escapes for the link and the attributes of its image-map area.
+    virtual std::string getText(const PreparedTemplate& format) = 0;
 };
 
 /// A box of keys, each an icon and a label. Its text is the template of the labels ("{dataSetName}" if it has none),

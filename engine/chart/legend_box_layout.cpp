@@ -117,8 +117,9 @@ int LegendBoxImpl::widthForOneKey(int contentWidth) const {
 void LegendBoxImpl::layoutLabels(DrawArea& area, int keyWidth) {
     const TextBoxSettings& box = settings();
     const int widthLimit = std::max(clampToInt(int64_t{keyWidth} - icon_.width - icon_.gap), 1);
+    const PreparedTemplate format(box.text.c_str(), KVParser::kPlainText);
     for (LegendItem& key : keys_) {
-        const std::string label = key.text->getText(box.text.c_str(), KVParser::kPlainText);
+        const std::string label = key.text->getText(format);
         key.label.reset(area.createText(label.c_str(), box.font.c_str(), box.fontIndex, box.fontHeight, box.fontWidth,
                                         0, false, widthLimit, box.maxLines));
     }

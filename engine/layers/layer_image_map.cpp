@@ -36,24 +36,23 @@ IntArray simplified(IntArray outline, HotRect& storage) {
 /// Writes the areas of one image map into the layer's buffer.
 class LayerImpl::ImageMapWriter {
 public:
-    ImageMapWriter(LayerImpl& layer, std::string link, std::string attributes, Point offset)
+    ImageMapWriter(LayerImpl& layer, const std::string& link, const std::string& attributes, Point offset)
         : layer_(layer),
-          link_(std::move(link)),
-          attributes_(std::move(attributes)),
+          perDataSet_(layer.isDependOnDataSet(link.c_str()) || layer.isDependOnDataSet(attributes.c_str())),
+          link_(link.c_str(), KVParser::kEscapeUrl),
+          attributes_(attributes.c_str(), KVParser::kEscapeHtml),
           offset_(offset),
           lastRects_(std::max(layer.getDataSetCount(), 1)) {}
 
     /// A browser takes the first area under the pointer, so the items that are painted last come first.
     void write() {
-        const bool perDataSet =
-            layer_.isDependOnDataSet(link_.c_str()) || layer_.isDependOnDataSet(attributes_.c_str());
         const bool firstItemFirst = layer_.isXAxisReversed();
         int itemCount = 0;
         for (const auto& set : layer_.dataSets_) itemCount = std::max(itemCount, set->values().size());
 
         for (int i = 0; i < itemCount; ++i) {
             const int item = firstItemFirst ? i : itemCount - 1 - i;
-            perDataSet ? writeValuesOf(item) : writeArea(kAllDataSets, item);
+            perDataSet_ ? writeValuesOf(item) : writeArea(kAllDataSets, item);
         }
     }
 
@@ -78,14 +77,15 @@ private:
         }
 
         const DataPoint point{dataSet, item, layer_.getDataValue(dataSet, item)};
-        const std::string link = layer_.formatTemplate(link_.c_str(), point, KVParser::kEscapeUrl);
-        const std::string attributes = layer_.formatTemplate(attributes_.c_str(), point, KVParser::kEscapeHtml);
+        const std::string link = layer_.formatTemplate(link_, point);
+        const std::string attributes = layer_.formatTemplate(attributes_, point);
         makeHTMLImageMap(layer_.imageMapText_, outline, offset_.x, offset_.y, link, attributes);
     }
 
     LayerImpl& layer_;
-    const std::string link_;
-    const std::string attributes_;
+    const bool perDataSet_;  ///< Whether the texts differ between the data sets at one item.
+    const PreparedTemplate link_;
+    const PreparedTemplate attributes_;
     const Point offset_;
     std::vector<HotRect> lastRects_;  ///< For each data set.
 };

@@ -17,6 +17,7 @@
 namespace plotwerk {
 
 class KVParser;
+class PreparedTemplate;
 
 /// In place of a data set or a data group: all data sets together.
 inline constexpr int kAllDataSets = -1;
@@ -206,6 +207,8 @@ public:
                        int maxHeight = -1, int maxWidth = -1);
     /// Expands a label template; `flags` are those of `KVParser`.
     std::string formatTemplate(const char* text, const DataPoint& point, int flags);
+    /// The same for a template that is expanded for many points.
+    std::string formatTemplate(const PreparedTemplate& text, const DataPoint& point);
     /// Hook: replaces the parser's current field. A type resolves its own fields and passes the others on.
     virtual void formatAttr(KVParser& parser, std::string_view field, const DataPoint& point);
 

@@ -120,7 +120,12 @@ void LayerImpl::drawTextLabel(const DataPoint& point, const TextBoxImpl* style, 
 
 std::string LayerImpl::formatTemplate(const char* text, const DataPoint& point, int flags) {
     if (isNullOrEmpty(text)) return {};
-    return expandTemplate(text, flags, *formatter_,
+    return formatTemplate(PreparedTemplate(text, flags), point);
+}
+
+std::string LayerImpl::formatTemplate(const PreparedTemplate& text, const DataPoint& point) {
+    if (text.empty()) return {};
+    return expandTemplate(text, *formatter_,
                           [&](KVParser& parser, std::string_view field) { formatAttr(parser, field, point); });
 }
 

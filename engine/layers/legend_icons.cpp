@@ -5,8 +5,8 @@
 
 namespace plotwerk {
 
-std::string LayerLegend::getText(const char* format, int flags) {
-    return layer_.formatTemplate(format, {.dataSet = dataSet_}, flags);
+std::string LayerLegend::getText(const PreparedTemplate& format) {
+    return layer_.formatTemplate(format, {.dataSet = dataSet_});
 }
 
 LegendBox& LayerIcon::getLegend() const { return *dataSet_.layer().chart().getLegend(); }

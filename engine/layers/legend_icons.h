@@ -21,7 +21,7 @@ class LayerLegend final : public LegendText {
 public:
     LayerLegend(LayerImpl& layer, int dataSet) : layer_(layer), dataSet_(dataSet) {}
 
-    std::string getText(const char* format, int flags) override;
+    std::string getText(const PreparedTemplate& format) override;
 
 private:
     LayerImpl& layer_;

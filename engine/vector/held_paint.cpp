@@ -27,6 +27,10 @@ namespace {
 /// The corners of the page in a paint's space, in order round it.
 using PageInPaint = std::array<PointF, 4>;
 
+/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
+/// within `held`.
+double powerOfTwoScaleWithin(double largest, double held) { return std::exp2(std::ceil(std::log2(largest / held))); }
+
 /// By whole cells, as near to `wanted` as that goes.
 PointF cellMove(const PaintMoves& moves, PointF wanted) {
     const PointF cell = moves.end - moves.start;
@@ -104,13 +108,19 @@ private:
     double det_;
 };
 
-}  // namespace
-
+/// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
+/// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
+/// or lose the paint, where a map that does not scale the paint moves its origin further.
 bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold) {
     const double held = viewersHold.largestPaintShift;
     return std::abs(paintToPage.c) <= held && std::abs(paintToPage.f) <= held;
 }
 
+/// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
+/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
+/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
+/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
+/// solid, shows as it is.
 bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
                       const HeldCoordinates& viewersHold) {
     const PaintOfPage paintAt(paintToPage);
@@ -121,6 +131,9 @@ bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageH
                                });
 }
 
+/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
+/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
+/// page from `pageLow` to `pageHigh` shows stays where it was.
 AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
                        const HeldCoordinates& viewersHold) {
     const AffineMap& m = paintToPage;
@@ -139,11 +152,14 @@ AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, Po
     return {m.a, m.b, m.a * move->x + m.b * move->y + m.c, m.d, m.e, m.d * move->x + m.e * move->y + m.f};
 }
 
+/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
 std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage) {
     const PaintOfPage paintAt(paintToPage);
     if (!paintAt.isInvertible()) return std::nullopt;
     return paintAt({0, 0});
 }
+
+}  // namespace
 
 std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh) {
     const PaintOfPage paintAt(paintToPage);
@@ -171,8 +187,10 @@ std::optional<PageRoundRings> pageRoundRings(const AffineMap& paintToPage, Point
     return PageRoundRings{middle, std::hypot(middle.x - centre.x, middle.y - centre.y), across};
 }
 
-}  // namespace
-
+/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
+/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
+/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
+/// None where the rings bend more on the page.
 std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
                                                   PointF pageLow, PointF pageHigh) {
     const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
@@ -189,6 +207,10 @@ std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, 
     return LinearGradientSpan{outwards * start, outwards * (start + radius)};
 }
 
+/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
+/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
+/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
+/// None where they bend more.
 std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
                                                     PointF pageLow, PointF pageHigh) {
     const std::optional<PageRoundRings> page = pageRoundRings(paintToPage, centre, pageLow, pageHigh);
@@ -201,11 +223,12 @@ std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage
     return LinearGradientSpan{centre, centre + (rings->end - rings->start)};
 }
 
-namespace {
+/// The whole range of numbers in 16.16 fixed point, 2^15 either side of 0.
+constexpr double kFixedPointWholeRange = kLargestFixedPointWhole + 1;
 
 /// The largest scale down of a radial gradient's space. The map that places the scaled space carries the scale, and
-/// viewers that read a paint's map in 16.16 fixed point hold its entries to about 2^15 only.
-constexpr double kLargestRingScale = 1 << 15;
+/// viewers that read a paint's map in 16.16 fixed point hold its entries to about their whole range only.
+constexpr double kLargestRingScale = kFixedPointWholeRange;
 
 /// How far from `origin` in a paint's space the page from `pageLow` to `pageHigh` reaches, which `paintToPage` maps
 /// onto it; 0 where the map has no inverse.
@@ -253,7 +276,7 @@ GradientOnPage placedRoundPageMiddle(const AffineMap& paintToPage, const PageInP
     const PointF origin = roundedMiddleOf(page);
     part.start = part.start - origin;
     part.end = part.end - origin;
-    return GradientOnPage{composed(paintToPage, translationBy(origin)), std::move(part)};
+    return GradientOnPage{composed(paintToPage, translationBy(origin)), part};
 }
 
 /// The part that the page with the corners `page` shows of the linear gradient along `axis`; none for one that runs
@@ -281,7 +304,7 @@ std::optional<GradientOnPage> gradientOnPageOf(const PlacedPaint& paint, const A
     if (!corners || !axis) return std::nullopt;
     std::optional<GradientPart> part = partWithinPeriods(*axis, *corners, moves.spread);
     if (!part) return std::nullopt;
-    return placedRoundPageMiddle(whole, *corners, std::move(*part));
+    return placedRoundPageMiddle(whole, *corners, *part);
 }
 
 /// What stands for a paint on the page where moving it leaves its map beyond what viewers hold, if anything does.
@@ -308,7 +331,7 @@ HeldPaintPlan movedPaintOf(const PlacedPaint& paint, const AffineMap& whole, Poi
     if (!holdsPaintMap(map, viewersHold)) {
         std::optional<HeldPaintPlan> standIn =
             standInOf(paint, whole, pageLow, pageHigh, rings, viewersHold.largestPaintShift);
-        if (standIn) return std::move(*standIn);
+        if (standIn) return *standIn;
     }
     if (rings) return StraightRings{map, *rings};
     return MovedPaint{map};
@@ -326,28 +349,55 @@ HeldPaintPlan unshiftedRingsPlan(const PaintMoves& moves, const AffineMap& whole
 /// Whether an end of a linear gradient lies further than `held` from the origin of its space along either axis.
 bool endsLieBeyond(const PaintMoves& gradient, double held) { return endsReach(gradient.start, gradient.end) > held; }
 
-/// How far viewers hold the ends of a linear gradient that no map places as they are. Ends beyond are moved to within a
-/// paint's shift, which viewers hold in every way, as near the page as the gradient's moves take them.
+/// How far viewers hold the ends of a linear gradient as they are. Ends beyond are moved to within a paint's shift,
+/// which viewers hold in every way, as near the page as the gradient's moves take them.
 double heldEndsOf(const PaintMoves& gradient, const HeldCoordinates& viewersHold) {
     return gradient.isPeriodic() ? viewersHold.largestPaintShift : viewersHold.largestPaddedEnd;
 }
 
-/// A linear gradient that no map places, which lies in the page's own space as it has no map of its own, where viewers
-/// that place paints in 16.16 fixed point lose its ends as they are: with its ends moved as its moves allow towards the
-/// page's top left, by whole periods along its axis where it repeats, and across it; where that leaves them beyond what
-/// viewers hold, the part that the page shows, in its own space; else as it is. One without stops, which shows no
-/// colour, is left as it is.
-HeldPaintPlan unplacedLinearPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh, double held) {
+/// The ends of a linear gradient moved as its moves allow towards the point of its space at the top left of the page
+/// with the corners `page` there; none where they do not come within `held`.
+std::optional<LinearGradientSpan> endsNearPage(const PaintMoves& moves, const PageInPaint& page, double held) {
+    const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page);
+    if (!move || !std::isfinite(move->x) || !std::isfinite(move->y)) return std::nullopt;
+    const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
+    if (endsLieBeyond(moved, held)) return std::nullopt;
+    return LinearGradientSpan{moved.start, moved.end};
+}
+
+/// A linear gradient whose ends lie where viewers that place paints in 16.16 fixed point, or work in single precision,
+/// lose them: with its ends moved as its moves allow towards the page in its space, by whole periods along its axis
+/// where it repeats, and across it, under the maps that place it as they are where viewers hold those, or else under
+/// one map from its space started at the page's middle there; where they cannot come near enough, the part that the
+/// page shows, which lies near the page, in the page's own space for a gradient that no map places. None where neither
+/// holds it, or it has no stops and shows no colour.
+std::optional<HeldPaintPlan> farEndsPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                         const HeldCoordinates& viewersHold) {
     const PaintMoves& moves = *paint.moves;
-    if (!paint.hasStops) return PaintAsItIs{};
-    const PageInPaint page = {pageLow, PointF{pageHigh.x, pageLow.y}, pageHigh, PointF{pageLow.x, pageHigh.y}};
-    if (const std::optional<PointF> move = gradientMove(moves, page[0] - moves.start, page)) {
-        const PaintMoves moved = PaintMoves::gradient(moves.start + *move, moves.end + *move, moves.spread);
-        if (!endsLieBeyond(moved, held)) return MovedEnds{{moved.start, moved.end}};
+    if (!paint.hasStops) return std::nullopt;
+    const PaintToPage whole = paint.toPage();
+    const std::optional<PageInPaint> page = pageInPaint(whole.exact, pageLow, pageHigh);
+    if (!page) return std::nullopt;
+    const double held = viewersHold.largestPaintShift;
+    const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
+    const bool mapsHeld =
+        std::ranges::all_of(paint.maps, holds) ||
+        (viewersHold.holdsPageNearPaint && holdsPageInPaint(whole.written, pageLow, pageHigh, viewersHold));
+    if (mapsHeld) {
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(moves, *page, held)) return MovedEnds{*ends};
+    } else {
+        // The ends are written anew, so the space may start anywhere: at the page, where its map shifts it little.
+        const PointF origin = roundedMiddleOf(*page);
+        const PageInPaint nearPage = {(*page)[0] - origin, (*page)[1] - origin, (*page)[2] - origin,
+                                      (*page)[3] - origin};
+        const PaintMoves fromOrigin = PaintMoves::gradient(moves.start - origin, moves.end - origin, moves.spread);
+        if (std::optional<LinearGradientSpan> ends = endsNearPage(fromOrigin, nearPage, held))
+            return MovedEnds{*ends, composed(whole.exact, translationBy(origin))};
     }
-    std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, page, moves.spread);
-    if (part) return GradientOnPage{std::nullopt, std::move(*part)};
-    return PaintAsItIs{};
+    std::optional<GradientPart> part = partWithinPeriods({moves.start, moves.end}, *page, moves.spread);
+    if (!part) return std::nullopt;
+    if (paint.maps.empty()) return GradientOnPage{std::nullopt, *part};
+    return placedRoundPageMiddle(whole.exact, *page, *part);
 }
 
 /// A paint written for this placement alone.
@@ -355,8 +405,9 @@ HeldPaintPlan ownPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF page
                            const HeldCoordinates& viewersHold) {
     const double held = viewersHold.largestPaintShift;
     const bool isLinear = paint.moves->kind == PaintMoves::Kind::Gradient;
-    if (paint.maps.empty() && isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold)))
-        return unplacedLinearPlan(paint, pageLow, pageHigh, held);
+    if (isLinear && endsLieBeyond(*paint.moves, heldEndsOf(*paint.moves, viewersHold))) {
+        if (std::optional<HeldPaintPlan> plan = farEndsPlan(paint, pageLow, pageHigh, viewersHold)) return *plan;
+    }
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     const bool isShiftHeld = std::ranges::all_of(paint.maps, holds);
     // Viewers that find the paint's point for each pixel lose rings whose space the page reaches far into all the same.
@@ -379,13 +430,13 @@ std::optional<GradientOnPage> farEndsOnPage(const PlacedPaint& paint, const Affi
     if (!corners) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(paint.moves->start, paint.moves->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
-    if (paint.maps.empty()) return GradientOnPage{std::nullopt, std::move(*part)};
-    return placedRoundPageMiddle(whole, *corners, std::move(*part));
+    if (paint.maps.empty()) return GradientOnPage{std::nullopt, *part};
+    return placedRoundPageMiddle(whole, *corners, *part);
 }
 
 /// A shared paint moved as its moves allow where viewers lose its map. The paint's own numbers stay as they are.
-HeldPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                               const HeldCoordinates& viewersHold) {
+SharedPaintPlan movedSharedPaint(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                 const HeldCoordinates& viewersHold) {
     const auto holds = [&viewersHold](const AffineMap& map) { return holdsPaintMap(map, viewersHold); };
     if (std::ranges::all_of(paint.maps, holds)) return PaintAsItIs{};
     return MovedPaint{heldPaintMap(whole, *paint.moves, pageLow, pageHigh, viewersHold)};
@@ -403,38 +454,38 @@ std::optional<GradientOnPage> sharedRingsOnPage(const PaintMoves& ring, double s
     if (!corners || !outwards) return std::nullopt;
     std::optional<GradientPart> part = gradientSpanOnPage(outwards->start, outwards->end, *corners, Spread::Pad);
     if (!part) return std::nullopt;
-    return placedRoundPageMiddle(ringToPage, *corners, std::move(*part));
+    return placedRoundPageMiddle(ringToPage, *corners, *part);
 }
 
 /// Shared rings, moved as their moves allow: where their numbers or their map still run past what viewers hold, what
 /// the page shows of them, if it sees them alike as a linear gradient.
-HeldPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                              const HeldCoordinates& viewersHold) {
-    HeldPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
+SharedPaintPlan sharedRingsPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold) {
+    SharedPaintPlan moved = movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
     if (!paint.hasStops) return moved;
     const auto* movedMap = std::get_if<MovedPaint>(&moved);
     const AffineMap& shading = movedMap ? movedMap->map : whole;
     if (!paint.numbers.lieBeyond(viewersHold) && holdsPaintMap(shading, viewersHold)) return moved;
     std::optional<GradientOnPage> part =
         sharedRingsOnPage(*paint.moves, paint.numbers.scale, shading, pageLow, pageHigh);
-    if (part) return std::move(*part);
+    if (part) return *part;
     return moved;
 }
 
 /// A shared linear gradient: where its ends run past what viewers hold, the part that the page shows; else moved as
 /// its moves allow.
-HeldPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
-                               const HeldCoordinates& viewersHold) {
+SharedPaintPlan sharedLinearPlan(const PlacedPaint& paint, const AffineMap& whole, PointF pageLow, PointF pageHigh,
+                                 const HeldCoordinates& viewersHold) {
     if (paint.hasStops && paint.numbers.lieBeyond(viewersHold)) {
         std::optional<GradientOnPage> part = farEndsOnPage(paint, whole, pageLow, pageHigh);
-        if (part) return std::move(*part);
+        if (part) return *part;
     }
     return movedSharedPaint(paint, whole, pageLow, pageHigh, viewersHold);
 }
 
 /// A paint written once for every placement, whose own numbers cannot change from one to the next.
-HeldPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
-                              const HeldCoordinates& viewersHold) {
+SharedPaintPlan sharedPaintPlan(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold) {
     const AffineMap whole = paint.toPage().exact;
     switch (paint.moves->kind) {
         case PaintMoves::Kind::Gradient: return sharedLinearPlan(paint, whole, pageLow, pageHigh, viewersHold);
@@ -455,9 +506,11 @@ WrittenNumbers sharedRingNumbers(double reach, const HeldCoordinates& viewersHol
 namespace {
 
 /// Viewers that draw through 16.16 fixed point first scale a radial gradient's space down until its largest number
-/// lies within 2^14, and then lose each pixel whose point of that space lies past 2^15: they lose the page where it
-/// reaches twice as far from the space's origin as that number. A 32nd is left to spare for their rounding.
-constexpr double kHeldPageOverRingNumbers = 2.0 * 31 / 32;
+/// lies within half their whole range, and then lose each pixel whose point of that space lies past the whole range:
+/// they lose the page where it reaches twice as far from the space's origin as that number. A 32nd is left to spare
+/// for their rounding.
+constexpr double kRingNumbersScaledWithin = kFixedPointWholeRange / 2;
+constexpr double kHeldPageOverRingNumbers = kFixedPointWholeRange / kRingNumbersScaledWithin * 31 / 32;
 
 /// How far from `origin` the page over `ring` reaches in the ring's space.
 double pageReachOver(const RingOverPage& ring, PointF origin) {
@@ -501,8 +554,13 @@ WrittenNumbers ringNumbersOverPage(const RingOverPage& ring, const HeldCoordinat
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold) {
     if (!paint.moves) return PaintAsItIs{};
-    if (paint.copies == PaintCopies::Shared) return sharedPaintPlan(paint, pageLow, pageHigh, viewersHold);
     return ownPaintPlan(paint, pageLow, pageHigh, viewersHold);
+}
+
+SharedPaintPlan planSharedPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold) {
+    if (!paint.moves) return PaintAsItIs{};
+    return sharedPaintPlan(paint, pageLow, pageHigh, viewersHold);
 }
 
 }  // namespace plotwerk

@@ -18,10 +18,10 @@
 
 namespace plotwerk {
 
-/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals to ±32767 only, and beyond may lose the
+/// How far viewers hold a pattern's origin. PDF readers are bound to hold reals that far only, and beyond may lose the
 /// pattern. SVG viewers that place a pattern in 16.16 fixed point overflow, and paint the pattern out of place, where a
 /// pixel that it paints starts more than this before its origin, or ends as far past it.
-inline constexpr int kMaxHeldPatternOffset = 32767;
+inline constexpr int kMaxHeldPatternOffset = static_cast<int>(kLargestFixedPointWhole);
 
 /// A pattern's origin that every pixel of a page of `page` lies within what viewers hold of, as it is, and on a page
 /// too large for that one that PDF readers hold. One beyond is moved by whole tiles of `tile` to within half a tile of
@@ -52,27 +52,6 @@ struct PaintMoves {
     bool isPeriodic() const { return spread == Spread::Repeat; }
 };
 
-/// Whether viewers hold a map from a paint's space onto the page as it is, by its shift: PDF readers need hold no
-/// number larger than a pattern offset, and viewers that place paints in 16.16 fixed point refuse the entire document,
-/// or lose the paint, where a map that does not scale the paint moves its origin further.
-bool holdsPaintMap(const AffineMap& paintToPage, const HeldCoordinates& viewersHold);
-
-/// Whether every point of a paint's space that `paintToPage` puts on the page from `pageLow` to `pageHigh` lies within
-/// the paint shift that viewers hold of the paint's origin. SVG viewers that place paints in 16.16 fixed point find for
-/// each pixel the point of the paint's space that it shows, and lose the paint only where that lies further: a map that
-/// moves the paint's origin far but scales the paint up as much, as that of a short lighting ramp turned along a tall
-/// solid, shows as it is.
-bool holdsPageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh,
-                      const HeldCoordinates& viewersHold);
-
-/// `paintToPage`, unless viewers hold it as it is, with the paint moved as `moves` allows so that the point of its
-/// space that lies at the page's origin comes as near the origin of that space as the moves go. Each colour that the
-/// page from `pageLow` to `pageHigh` shows stays where it was.
-AffineMap heldPaintMap(const AffineMap& paintToPage, const PaintMoves& moves, PointF pageLow, PointF pageHigh,
-                       const HeldCoordinates& viewersHold);
-
-/// The point of a paint's space that `paintToPage` puts at the page's origin; none where the map has no inverse.
-std::optional<PointF> paintAtPageOrigin(const AffineMap& paintToPage);
 /// The points of a paint's space that `paintToPage` puts at the corners of the page from `pageLow` to `pageHigh`, in
 /// order round it; none where the map has no inverse.
 std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, PointF pageLow, PointF pageHigh);
@@ -81,20 +60,6 @@ std::optional<std::array<PointF, 4>> pageInPaint(const AffineMap& paintToPage, P
 struct LinearGradientSpan {
     PointF start, end;
 };
-
-/// A repeating radial gradient, of a circle of `radius` round `centre`, that the page from `pageLow` to `pageHigh`
-/// sees so far from its centre that its rings cross the page as straight bands, within a 256th of a period: the
-/// repeating linear gradient that shows them so, from the centre outwards, with a start near the origin of the paint.
-/// None where the rings bend more on the page.
-std::optional<LinearGradientSpan> straightRingsOf(const AffineMap& paintToPage, PointF centre, double radius,
-                                                  PointF pageLow, PointF pageHigh);
-
-/// A radial gradient, of a circle of `radius` round `centre`, that keeps its last colour beyond its rim, as the linear
-/// gradient from its centre outwards that shows the page from `pageLow` to `pageHigh` alike: where the page lies beyond
-/// the rim, a pixel short of it, or where the rings cross the page as straight bands as `straightRingsOf` sees them.
-/// None where they bend more.
-std::optional<LinearGradientSpan> ringsSeenStraight(const AffineMap& paintToPage, PointF centre, double radius,
-                                                    PointF pageLow, PointF pageHigh);
 
 /// A map from a paint's space onto the page: exactly, and as viewers read it where its maps are written as they are.
 struct PaintToPage {
@@ -106,16 +71,6 @@ struct PaintToPage {
 /// each period it spans, so further out a page holds its paint by moving it whole periods, which keep the stops of one.
 /// Sixty-four bound what a part writes at the stops of 65 periods, a few hundred for a table of a few stops.
 inline constexpr double kMostPeriods = 64;
-
-/// How a document writes a paint for the placements that show it.
-enum class PaintCopies {
-    /// One paint for every placement, each with a map of its own, as PDF's shadings and tiles are: the numbers that
-    /// place the paint in its own space are written once for all of them.
-    Shared,
-    /// A paint of its own for each placement, which may place it with numbers of its own, as SVG's paint servers that
-    /// refer to the one they copy are.
-    PerPlacement,
-};
 
 /// The numbers that a document writes to place a paint in its own space: a gradient's ends, a ring's centre and radius.
 struct WrittenNumbers {
@@ -172,9 +127,7 @@ struct PlacedPaint {
     std::function<PaintToPage()> toPage;
     /// Whether the part of a gradient that the page shows may stand for it: a gradient that has stops to cut.
     bool hasStops = false;
-    /// Whether the paint is written for this placement alone, and may take a centre and radius of its own.
-    PaintCopies copies = PaintCopies::Shared;
-    /// That place the paint in its own space, as they are written.
+    /// That place the paint in its own space, as they are written; of a paint shared by every placement.
     WrittenNumbers numbers;
 };
 
@@ -211,37 +164,51 @@ struct ScaledRing {
     double radius;
 };
 
-/// A linear gradient that no map places, written with its ends moved through its own space as its moves allow, to
-/// within what viewers hold.
+/// A linear gradient written with its ends moved through its own space as its moves allow, to within what viewers hold,
+/// under the maps that place it as they are, or where viewers lose those, under `map` from its space started near the
+/// page, in which `ends` lie.
 struct MovedEnds {
     LinearGradientSpan ends;
+    std::optional<AffineMap> map;
 };
 
-/// How a paint is written where viewers would lose its map onto the page.
+/// How a paint of its own for each placement is written where viewers would lose its map onto the page.
 using HeldPaintPlan =
     std::variant<PaintAsItIs, MovedPaint, MovedRing, StraightRings, GradientOnPage, ScaledRing, MovedEnds>;
 
-/// How to write `paint` so that viewers hold it on the page from `pageLow` to `pageHigh`.
-///
-/// A paint written for each placement: a linear gradient that no map places, whose ends lie beyond what viewers hold,
-/// with its ends moved towards the page as its moves allow, or where that leaves them beyond, as the part that the page
-/// shows; as it is where viewers hold its maps, and where viewers that find the paint's point for each pixel hold the
-/// page in its space; a radial gradient that no map shifts far, but whose space the page reaches far into, with its
-/// space scaled down; a radial gradient near the page with its space moved; else moved as its moves allow, repeating
-/// rings far from their centre as straight bands; and where even that leaves it beyond what viewers hold, the part of
-/// a gradient that the page shows, or a radial gradient's space scaled down.
-///
-/// A paint shared by every placement: a linear gradient whose ends run past what viewers hold as the part that the page
-/// shows; else moved as its moves allow where viewers lose its map; and rings, so moved, whose numbers or map still run
-/// past what viewers hold as the part of the linear gradient that shows them alike, where the page sees them as
-/// straight bands or lies beyond their rim. That part is worked out in the rings' own space, unscaled.
+/// How a paint shared by every placement is written where viewers would lose its map onto the page. Its own numbers
+/// are written once for all of them, so only its map may move, or the part of a gradient that the page shows stand
+/// for it.
+using SharedPaintPlan = std::variant<PaintAsItIs, MovedPaint, GradientOnPage>;
+
+/// The lambdas `ways` as one visitor of a plan, which has to take every alternative.
+template <class... Ways>
+struct PlanVisitor : Ways... {
+    using Ways::operator()...;
+};
+template <class... Ways>
+PlanVisitor(Ways...) -> PlanVisitor<Ways...>;
+
+/// How to write `paint`, which a document writes anew for each placement and may place with numbers of its own, as
+/// SVG's paint servers that refer to the one they copy are, so that viewers hold it on the page from `pageLow` to
+/// `pageHigh`: a linear gradient whose ends lie beyond what viewers hold, with its ends moved towards the page in its
+/// space as its moves allow, under its maps where viewers hold them and else under one map from its space started near
+/// the page, or where that leaves them beyond, as the part that the page shows; as it is where viewers hold its maps,
+/// and where viewers that find the paint's point for each pixel hold the page in its space; a radial gradient that no
+/// map shifts far, but whose space the page reaches far into, with its space scaled down; a radial gradient near the
+/// page with its space moved; else moved as its moves allow, repeating rings far from their centre as straight bands;
+/// and where even that leaves it beyond what viewers hold, the part of a gradient that the page shows, or a radial
+/// gradient's space scaled down.
 HeldPaintPlan planHeldPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
                             const HeldCoordinates& viewersHold);
 
-/// The least power of two that a space is scaled down by, which divides whole numbers exactly, to bring `largest`
-/// within `held`.
-inline double powerOfTwoScaleWithin(double largest, double held) {
-    return std::exp2(std::ceil(std::log2(largest / held)));
-}
+/// How to write `paint`, which a document writes once for every placement, each with a map of its own, as PDF's
+/// shadings and tiles are, so that viewers hold it on the page from `pageLow` to `pageHigh`: a linear gradient whose
+/// ends run past what viewers hold as the part that the page shows; else moved as its moves allow where viewers lose
+/// its map; and rings, so moved, whose numbers or map still run past what viewers hold as the part of the linear
+/// gradient that shows them alike, where the page sees them as straight bands or lies beyond their rim. That part is
+/// worked out in the rings' own space, unscaled.
+SharedPaintPlan planSharedPaint(const PlacedPaint& paint, PointF pageLow, PointF pageHigh,
+                                const HeldCoordinates& viewersHold);
 
 }  // namespace plotwerk

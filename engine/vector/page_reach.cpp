@@ -289,10 +289,13 @@ std::optional<LinePart> partToReach(const PageReach& reach, PointF from, PointF 
         !line.keepBetween(&PointF::y, reach.top, reach.bottom)) {
         return std::nullopt;
     }
+    // On a line so long that its fractions cannot tell points near the page apart, where it crosses an edge of the
+    // reach may come out at the fraction of an end, or of where it crosses another edge, though that lies beyond.
+    const PointF entry = reach.nearest(line.entry);
+    const PointF exit = reach.nearest(line.exit);
     // A line whose length runs past what a double holds is measured to where it enters instead.
     const double length = distanceBetween(from, to);
-    return LinePart{line.entry, line.exit,
-                    std::isfinite(length) ? line.enter * length : distanceBetween(from, line.entry)};
+    return LinePart{entry, exit, std::isfinite(length) ? line.enter * length : distanceBetween(from, entry)};
 }
 
 /// How the pen run `index` of a path's `count` ends: a path closes only the run it ends in.
@@ -526,6 +529,8 @@ std::vector<PathEdge> roundedRectEdges(PointF topLeft, PointF bottomRight, const
 }
 
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing) {
+    // The raster draws nothing of a line with an end that is not finite.
+    if (!isFinite(from) || !isFinite(to)) return std::nullopt;
     const bool isFar = drawing == LineDrawing::DashByDash
                            ? hasPointBeyondHeld(from, to, reach)
                            : chainRunsBeyondHeld(std::array{from, to}, PathEnds::Open, reach);

@@ -39,10 +39,15 @@ struct HeldCoordinates {
     /// that shift of the paint's origin in its space, as viewers do that find the paint's point for each pixel. Such
     /// viewers lose a paint whose space the page reaches further into, however little its map shifts it.
     bool holdsPageNearPaint;
-    /// The largest magnitude of the ends of a gradient that keeps its end colours, placed by no map, that viewers place
+    /// The largest magnitude of the ends of a gradient that keeps its end colours, in its own space, that viewers place
     /// within a pixel. One that repeats they hold only as far as a paint's shift: past it, its periods drift.
     double largestPaddedEnd;
 };
+
+/// The largest whole part of a number in 16.16 fixed point, 2^15 - 1. PDF readers are bound to hold reals only that
+/// far, as those that hold them in that form do, and viewers that place paints in it hold the whole part of a paint's
+/// shift only so far.
+inline constexpr double kLargestFixedPointWhole = 0x1p15 - 1;
 
 /// The grid that SVG viewers which fill in 24.8 fixed point step edges in: a 256th of a pixel across by a 15th down.
 inline constexpr double kSVGFillGridCellsPerSquarePixel = 256.0 * 15;
@@ -57,7 +62,7 @@ inline constexpr double kSVGSteppedCellsOverflow = 0x1p46;
 inline constexpr double kSVGMostDashesDashed = 0x1p20;
 /// Viewers that place paints in 16.16 fixed point hold a paint's shift to its whole part, and further where the page
 /// stays that near the paint's origin.
-inline constexpr double kSVGLargestPaintShift = 32767;
+inline constexpr double kSVGLargestPaintShift = kLargestFixedPointWhole;
 /// SVG viewers that work in single precision place a number within a pixel up to 2^24, where its fraction runs out.
 inline constexpr double kSVGLargestPaddedEnd = 0x1p24;
 /// Half of where coordinates wrap is left to spare, and a quarter of where the stepped product overflows, for the page
@@ -74,13 +79,13 @@ inline constexpr HeldCoordinates kSVGHeldCoordinates{
 /// PDF readers are bound to hold reals up to 32,767 in the content of a page, which is written in pixels. Beyond, some
 /// lose the shapes, and others dash a line into more pieces than they can draw in time. Within that, they step edges
 /// of any slope. A paint's shift is one of those reals, and so is each end of a gradient.
-inline constexpr HeldCoordinates kPDFHeldCoordinates{.largest = 32767,
+inline constexpr HeldCoordinates kPDFHeldCoordinates{.largest = kLargestFixedPointWhole,
                                                      .isOnWrittenNumbers = true,
                                                      .largestSteppedSpan = std::numeric_limits<double>::infinity(),
                                                      .largestDashRounds = std::numeric_limits<double>::infinity(),
-                                                     .largestPaintShift = 32767,
+                                                     .largestPaintShift = kLargestFixedPointWhole,
                                                      .holdsPageNearPaint = false,
-                                                     .largestPaddedEnd = 32767};
+                                                     .largestPaddedEnd = kLargestFixedPointWhole};
 
 /// Where shapes may reach on a drawing of this size, and how far its viewers hold them. Lines and rectangles that run
 /// beyond what viewers hold are cut to the reach: nothing further out can show.
@@ -194,7 +199,8 @@ enum class LineDrawing { Whole, DashByDash };
 
 /// The part of the line from `from` to `to` that can show: the whole line unless it runs beyond what viewers hold, and
 /// else the part within `reach`, or none. An end of the part where the line crosses an edge of the reach lies on that
-/// edge, even on a line so long that fractions of it cannot tell points near the page apart.
+/// edge, even on a line so long that fractions of it cannot tell points near the page apart. None of a line with an
+/// end that is not finite shows, as the raster draws none of it.
 std::optional<LinePart> shownPartOf(const PageReach& reach, PointF from, PointF to, LineDrawing drawing);
 
 /// How far from its origin the glyphs of `run` may show, at the most: within a few sizes of the font of where their

@@ -55,32 +55,12 @@ std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const s
     // Beyond an end the page shows one colour, along a pixel of the axis through its middle.
     const double at = final > first ? first : gradient->along(middle);
     const double length = final > first ? final - first : 1 / std::sqrt(gradient->squared);
-    return GradientPart{pointAt(at), pointAt(at + length), {}, first, final};
+    return GradientPart{pointAt(at), pointAt(at + length), first, final};
 }
 
 bool hasPartsToCut(std::span<const int> table) {
     const size_t stops = table.size() / kStopSize;
     return stops >= 2 && table[(stops - 1) * kStopSize] > 0;
-}
-
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to) {
-    const size_t stops = table.size() / kStopSize;
-    const int last = table[(stops - 1) * kStopSize];
-    const auto positionOf = [&](size_t stop) { return static_cast<double>(table[stop * kStopSize]) / last; };
-    const auto colorAt = [&](double t) {
-        const auto [low, share] = stopSpanAt(stops, positionOf, t);
-        const auto [first, second] = fadedEnds(table[low * kStopSize + 1], table[(low + 1) * kStopSize + 1]);
-        return blendedColor(first, second, share);
-    };
-    std::vector<int> part = {0, colorAt(from)};
-    for (size_t stop = 0; stop < stops; ++stop) {
-        if (const double t = positionOf(stop); t > from && t < to) {
-            part.push_back(positionOnPart(t, from, to));
-            part.push_back(table[stop * kStopSize + 1]);
-        }
-    }
-    part.insert(part.end(), {kLastPartPosition, colorAt(to)});
-    return part;
 }
 
 }  // namespace plotwerk

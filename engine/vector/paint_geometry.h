@@ -5,7 +5,6 @@
 #include <cmath>
 #include <optional>
 #include <span>
-#include <vector>
 
 #include "base/geometry.h"
 #include "base/numeric.h"
@@ -35,10 +34,9 @@ enum class Spread {
 };
 
 /// The part of a linear gradient that a page shows: ends on either side of the page, or a short way across it where
-/// the page lies beyond an end of the gradient, and a table of the colours from one to the other.
+/// the page lies beyond an end of the gradient.
 struct GradientPart {
     PointF start, end;
-    std::vector<int> table;
     /// Where the part starts and ends along the whole gradient, 0 at its start and 1 at its end.
     double from, to;
 };
@@ -76,17 +74,12 @@ struct GradientAxis {
 };
 
 /// Where the page with the corners `page`, in order round it, lies along the gradient from `start` to `end`: the ends
-/// of the part that it shows and where they lie along the whole, with no table. Those of a gradient that repeats lie
-/// on either side of the page, in lengths of it from `start`. None for a gradient without length.
+/// of the part that it shows and where they lie along the whole. Those of a gradient that repeats lie on either side
+/// of the page, in lengths of it from `start`. None for a gradient without length.
 std::optional<GradientPart> gradientSpanOnPage(PointF start, PointF end, const std::array<PointF, 4>& page,
                                                Spread spread);
 
 /// Whether parts can be cut from a gradient table: it has two stops or more, and its last position lies above 0.
 bool hasPartsToCut(std::span<const int> table);
-
-/// The table of the part from `from` to `to` of the gradient of `table`, which keeps its end colours beyond its ends,
-/// in fractions of the way from its first stop to its last, with each colour there as the gradient has it within a
-/// level. `table` is one that parts can be cut from.
-std::vector<int> tableOfPart(std::span<const int> table, double from, double to);
 
 }  // namespace plotwerk

@@ -103,6 +103,25 @@ StopSpan stopSpanAt(size_t count, const PositionOf& positionOf, double position)
     return {next - 1, share};
 }
 
+/// An end of the part of a gradient.
+enum class PartEnd { Start, End };
+
+/// The stops of the part from `start` to `end` of a gradient of `count` stops, at the rising positions that
+/// `positionOf` gives for each: the stop that `shownAt` gives of the gradient at the part's start, each stop that lies
+/// strictly between as `placed(stop, position)` places it on the part, and the stop that `shownAt` gives at its end.
+/// Stops that fall on one place of the part are all kept, as a hard edge keeps both of its colours.
+template <typename PositionOf, typename Placed, typename ShownAt>
+auto stopsOfPart(size_t count, const PositionOf& positionOf, double start, double end, const Placed& placed,
+                 const ShownAt& shownAt) {
+    std::vector part = {shownAt(PartEnd::Start)};
+    for (size_t stop = 0; stop < count; ++stop) {
+        if (const double position = positionOf(stop); position > start && position < end)
+            part.push_back(placed(stop, position));
+    }
+    part.push_back(shownAt(PartEnd::End));
+    return part;
+}
+
 /// The colour `share` of the way from `from` to `to`, each of its four levels blended straight and rounded, as viewers
 /// blend a document's gradient between two stops. Colours that carry other levels in their channels blend as well.
 int blendedColor(int from, int to, double share);

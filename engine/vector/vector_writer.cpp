@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <iterator>
 #include <numeric>
 #include <utility>
@@ -112,6 +113,8 @@ Point VectorWriter::growForShadow(int offsetX, int offsetY, int blurRadius) {
 // Joined lines
 
 void VectorWriter::continuePolyLine(double x0, double y0, double x1, double y1, int color, int width) {
+    // The raster draws nothing of a segment with an end that is not finite, and joins the next one to none before.
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) return flushPolyLine();
     std::vector<PointF>& points = polyLine_.points;
     if (points.empty() || points.back() != toPage(x0, y0) || color != polyLine_.color || width != polyLine_.width) {
         flushPolyLine();
@@ -204,7 +207,25 @@ void VectorWriter::addPlacedArcPieces(PointF centre, int rx, int ry, double a0, 
     });
     // Walked backwards, the last piece comes first, so that each piece starts where the one before it ends.
     if (way == ArcWay::Reversed) std::ranges::reverse(pieces);
-    for (const auto& [from, to] : pieces) addOneSidedArc(centre, rx, ry, from, to, color, way);
+    // The raster joins the ends of a piece along the ellipse of the radii's sizes, on the side of the vertical that an
+    // end off it lies on, whatever the radii's signs. Radii of opposite signs mirror the ellipse, so that such a piece
+    // runs anticlockwise on the page: the clockwise arc from its end to its start, walked the other way. A piece with
+    // both ends on the vertical takes the side that a clockwise walk would. On an ellipse with no height or no width,
+    // a piece is the straight line between its ends.
+    const bool isFlat = rx == 0 || ry == 0;
+    const bool isMirrored = (rx < 0 && ry > 0) || (rx > 0 && ry < 0);
+    const ArcWay otherWay = way == ArcWay::Clockwise ? ArcWay::Reversed : ArcWay::Clockwise;
+    for (const auto& [from, to] : pieces) {
+        if (isFlat) {
+            const auto at = [&](PointF offset) { return PointF{centre.x + offset.x, centre.y - offset.y}; };
+            edges_.push_back(way == ArcWay::Clockwise ? PathEdge{at(from), at(to), color}
+                                                      : PathEdge{at(to), at(from), color});
+        } else if (isMirrored && (from.x != 0 || to.x != 0)) {
+            addOneSidedArc(centre, std::abs(rx), std::abs(ry), to, from, color, otherWay);
+        } else {
+            addOneSidedArc(centre, std::abs(rx), std::abs(ry), from, to, color, way);
+        }
+    }
 }
 
 void VectorWriter::addEllipticEdge(const PathArc& arc, PointF startOffset, PointF endOffset, int color) {
@@ -283,6 +304,8 @@ std::vector<PathEdge> onRasterRows(std::span<const PathEdge> edges) {
 void VectorWriter::paint(int fillColor, bool skipSameColorOutline, bool fillOnly) {
     const SameColorEdges sameColor = skipSameColorOutline ? SameColorEdges::Skipped : SameColorEdges::Stroked;
     const OutlineParts parts = fillOnly ? OutlineParts::FillOnly : OutlineParts::EdgesAndFill;
+    // The raster fills no outline with a value that is not finite.
+    if (!hasOnlyFiniteValues(edges_)) return strokePlacedEdges(parts);
     // An inset fill keeps its own distance from the edges.
     paintOutline(fillColor, sameColor, parts, skipSameColorOutline ? FillEnds::AtEdges : FillEnds::OnRasterRows);
 }

@@ -126,7 +126,8 @@ protected:
     /// One path with butt caps and a stroke one pixel wide. The colours of the edges play no part.
     virtual void paintPath(std::span<const PathEdge> edges, PathEnds ends, int strokeColor, int fillColor,
                            LineJoin join = LineJoin::Miter) = 0;
-    /// Fills the closed path that was painted last once more.
+    /// Fills the closed path that was painted last once more. Of a dashed path that is its fill, so one painted without
+    /// a fill is not painted over, and neither is a path of which nothing can show.
     virtual void paintOver(int fillColor) = 0;
     virtual void paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                            int fillColor) = 0;
@@ -177,8 +178,8 @@ private:
     /// them.
     void addPlacedArcPieces(PointF centre, int rx, int ry, double a0, double a1, PointF startOffset, PointF endOffset,
                             int color, ArcWay way);
-    /// Strokes the edges of an outline that has an arc which could not be placed whole, as the raster does: each edge
-    /// whose ends are finite, and no fill.
+    /// Strokes the edges of an outline that has a value that is not finite, or an arc which could not be placed whole,
+    /// as the raster does: each edge whose values are finite, and no fill.
     void strokePlacedEdges(OutlineParts parts);
     void plainRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, int edgeColor, int fillColor);
     void bevelledRect(double x1, double y1, double x2, double y2, const CornerRadii& radii, const SideColors& sides,

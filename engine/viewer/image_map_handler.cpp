@@ -20,24 +20,36 @@ constexpr std::size_t kNotFound = std::string_view::npos;
 constexpr int kNoArea = -1;
 constexpr int kMostAreasToScan = 200;
 
-/// What a byte is to a tag: white space as HTML counts it, the "/" that it skips between attributes, or "=".
-enum TagByte : uint8_t { kTagSpace = 1, kTagSlash = 2, kTagEquals = 4 };
+/// What a byte is to a tag: white space as HTML counts it, the "/" that it skips between attributes, "=", or the ">"
+/// that ends it.
+enum TagByte : uint8_t { kTagSpace = 1, kTagSlash = 2, kTagEquals = 4, kTagEnd = 8 };
 
 constexpr std::array<uint8_t, 256> kTagBytes = [] {
     std::array<uint8_t, 256> kinds{};
     for (const char space : {' ', '\t', '\n', '\f', '\r'}) kinds[static_cast<unsigned char>(space)] = kTagSpace;
     kinds['/'] = kTagSlash;
     kinds['='] = kTagEquals;
+    kinds['>'] = kTagEnd;
     return kinds;
 }();
 
 /// Reads a start tag from its "<" on. Names and the white space around them are a few bytes long, so they are read
-/// byte by byte; values are skipped with a search.
+/// byte by byte; values are skipped with a search. Most tags end at the first ">", so the reader first reads up to
+/// that, and reads on only where a quoted value holds it.
 class TagReader {
 public:
-    explicit TagReader(std::string_view tag) : at_(tag.data()), end_(tag.data() + tag.size()) {}
+    TagReader(std::string_view text, std::size_t from, std::size_t firstEnd)
+        : begin_(text.data()),
+          at_(begin_ + from),
+          end_(begin_ + std::min(firstEnd, text.size())),
+          textEnd_(begin_ + text.size()) {}
 
+    std::size_t offset() const { return at_ - begin_; }
     bool atEnd() const { return at_ == end_; }
+    /// Whether the reader stops at the first ">".
+    bool isBounded() const { return end_ != textEnd_; }
+    /// Reads past the first ">".
+    void readOn() { end_ = textEnd_; }
     bool skipIf(char c) {
         const bool isThere = at_ != end_ && *at_ == c;
         at_ += isThere;
@@ -53,80 +65,137 @@ public:
         while (at_ != end_ && !(kindOf(*at_) & kinds)) ++at_;
         return {start, at_};
     }
-    /// Up to the closing quote, or to the end without one; unquoted, up to white space.
+    /// Up to the closing quote, or to the end of the text without one; unquoted, up to white space or the tag's end.
     std::string_view takeValue() {
-        if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace);
+        if (at_ == end_ || (*at_ != '\'' && *at_ != '"')) return takeUntil(kTagSpace | kTagEnd);
         const char* const start = at_ + 1;
-        const void* const quote = std::memchr(start, *at_, end_ - start);
+        const void* quote = std::memchr(start, *at_, end_ - start);
+        if (!quote && end_ != textEnd_) {
+            quote = std::memchr(end_, *at_, textEnd_ - end_);
+            readOn();
+        }
         const char* const stop = quote ? static_cast<const char*>(quote) : end_;
         at_ = stop + (stop != end_);
         return {start, stop};
+    }
+    /// Whether the first ">" may lie in a quoted value that begins after the reader. Only the last quote of its kind
+    /// before the ">" can have opened such a value, and only a quote right after an "=" opens one; a quote after white
+    /// space is left to reading.
+    bool mayHoldFirstEnd() const {
+        const auto mayOpenValue = [this](const void* found) {
+            const char* const quote = static_cast<const char*>(found);
+            return quote && (quote == at_ || quote[-1] == '=' || static_cast<unsigned char>(quote[-1]) <= ' ');
+        };
+        return mayOpenValue(memrchr(at_, '\'', end_ - at_)) || mayOpenValue(memrchr(at_, '"', end_ - at_));
     }
 
 private:
     static uint8_t kindOf(char c) { return kTagBytes[static_cast<unsigned char>(c)]; }
 
+    const char* begin_;
     const char* at_;
-    const char* end_;
+    const char* end_;  ///< The first ">", until the reader reads on.
+    const char* textEnd_;
 };
 
 /// The attributes of an area that the handler reads, in lower case.
 constexpr std::string_view kCoords = "coords", kHref = "href", kTitle = "title";
 
-/// The value of each of the attributes `names`, read in one pass as HTML reads a start tag: a name begins after the
-/// tag's name, white space, a "/" or a quoted value, never inside a value, and may have white space around its "=".
-/// The first of two attributes of one name counts. Empty without one, and for a piece of text without a tag.
+/// Whether an attribute's name, in any case, is the lower-case `name`.
+constexpr bool isNamed(std::string_view key, std::string_view name) {
+    return key.size() == name.size() && std::equal(name.begin(), name.end(), key.begin(),
+                                                   [](char lower, char c) { return toAsciiLower(c) == lower; });
+}
+
+/// The piece of a map that a text begins with, and the values of the attributes asked for.
 template <std::size_t kCount>
-std::array<std::string_view, kCount> attributesOf(std::string_view area,
-                                                  const std::array<std::string_view, kCount>& names) {
+struct Piece {
+    std::size_t length = kNotFound;  ///< Up to the ">" that ends it; kNotFound when the text ends first.
     std::array<std::string_view, kCount> values{};
-    TagReader tag(area);
+};
+
+/// Reads the piece of a map that the text begins with as HTML reads a start tag. A name begins after the tag's name,
+/// white space, a "/" or a quoted value, never inside a value, and may have white space around its "="; the first of
+/// two attributes of one name counts. The tag ends at the first ">" outside a quoted value, so a quote that is never
+/// closed takes the rest of the text, as it does in a browser. Text before the "<" belongs to the piece; a piece
+/// without a tag ends at the first ">" and has no attributes.
+template <std::size_t kCount>
+Piece<kCount> readPiece(std::string_view text, const std::array<std::string_view, kCount>& names) {
+    Piece<kCount> piece;
+    const std::size_t firstEnd = text.find('>');
+    TagReader tag(text, 0, firstEnd);
     tag.skipWhile(kTagSpace);  // Areas follow each other on lines of their own.
     if (!tag.skipIf('<')) {
-        const std::size_t open = area.find('<');
-        if (open == kNotFound) return values;
-        tag = TagReader(area.substr(open + 1));
+        const std::size_t open = text.substr(0, firstEnd).find('<');
+        if (open == kNotFound) {
+            piece.length = firstEnd;
+            return piece;
+        }
+        tag = TagReader(text, open + 1, firstEnd);
     }
-    tag.takeUntil(kTagSpace | kTagSlash);  // The tag's own name.
+    tag.takeUntil(kTagSpace | kTagSlash | kTagEnd);  // The tag's own name.
     uint32_t unread = (1u << kCount) - 1;
-    while (unread != 0) {
+    for (;;) {
+        if (unread == 0 && tag.isBounded()) {
+            if (!tag.mayHoldFirstEnd()) {
+                piece.length = firstEnd;
+                return piece;
+            }
+            tag.readOn();
+        }
         tag.skipWhile(kTagSpace | kTagSlash);
-        if (tag.atEnd()) break;
-        const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals, 1);  // It may begin with "=".
+        if (tag.atEnd()) {
+            // At the first ">", outside any value, or at the end of the text.
+            piece.length = tag.isBounded() ? firstEnd : kNotFound;
+            return piece;
+        }
+        if (tag.skipIf('>')) {
+            piece.length = tag.offset() - 1;
+            return piece;
+        }
+        // It may begin with "=".
+        const std::string_view key = tag.takeUntil(kTagSpace | kTagSlash | kTagEquals | kTagEnd, 1);
         tag.skipWhile(kTagSpace);
         std::string_view value;
         if (tag.skipIf('=')) {
             tag.skipWhile(kTagSpace);
             value = tag.takeValue();
         }
-        for (std::size_t i = 0; i < kCount; ++i) {
-            if ((unread >> i & 1) && equalsIgnoringCase(key, names[i])) {
-                values[i] = value;
+        for (std::size_t i = 0; unread != 0 && i < kCount; ++i) {
+            if ((unread >> i & 1) && isNamed(key, names[i])) {
+                piece.values[i] = value;
                 unread &= ~(1u << i);
                 break;
             }
         }
     }
-    return values;
 }
 
-/// Every character after the sign counts as a digit, and the number wraps around.
-int parseCoordinate(std::string_view field) {
-    const bool isNegative = field.starts_with('-');
-    uint32_t value = 0;
-    for (const char digit : field.substr(isNegative)) value = value * 10 + static_cast<uint32_t>(digit - '0');
-    return static_cast<int>(isNegative ? 0 - value : value);
-}
-
-/// Appends one number for each field between commas, empty fields included, and gives their count.
+/// Appends one number for each field between commas, empty fields included, and gives their count. Every character
+/// of a field after its sign counts as a digit, and the number wraps around.
 std::size_t appendCoordinates(std::string_view text, std::vector<int>& coordinates) {
     const std::size_t first = coordinates.size();
-    for (std::size_t start = 0, end = 0;; ++end) {
-        if (end < text.size() && text[end] != ',') continue;
-        coordinates.push_back(parseCoordinate(text.substr(start, end - start)));
-        if (end == text.size()) return coordinates.size() - first;
-        start = end + 1;
+    uint32_t value = 0;
+    bool isNegative = false;
+    bool isFieldStart = true;
+    const auto append = [&] { coordinates.push_back(static_cast<int>(isNegative ? 0 - value : value)); };
+    for (const char c : text) {
+        if (c == ',') {
+            append();
+            value = 0;
+            isNegative = false;
+            isFieldStart = true;
+            continue;
+        }
+        if (isFieldStart && c == '-') {
+            isNegative = true;
+        } else {
+            value = value * 10 + static_cast<uint32_t>(c - '0');
+        }
+        isFieldStart = false;
     }
+    append();
+    return coordinates.size() - first;
 }
 
 /// Exact for all coordinates: an offset beyond the radius is outside, and within it the squares fit in 64 bits.
@@ -217,13 +286,13 @@ class ImageMapHandlerImpl final : public ImageMapHandler {
 public:
     explicit ImageMapHandlerImpl(const char* imageMap) : map_(orEmpty(imageMap)) {
         const std::string_view map = map_;
-        // What follows the last ">" is no area.
-        for (std::size_t start = 0, end = map.find('>'); end != kNotFound;
-             start = end + 1, end = map.find('>', start)) {
-            const std::string_view piece = map.substr(start, end - start);
-            const auto [coords] = attributesOf<1>(piece, {kCoords});
+        // What follows the last piece's ">" is no area.
+        for (std::size_t start = 0;;) {
+            const auto [length, values] = readPiece<1>(map.substr(start), {kCoords});
+            if (length == kNotFound) break;
             const std::size_t first = coordinates_.size();
-            areas_.push_back({piece, first, appendCoordinates(coords, coordinates_)});
+            areas_.push_back({map.substr(start, length), first, appendCoordinates(values[0], coordinates_)});
+            start += length + 1;
         }
     }
 
@@ -262,7 +331,7 @@ private:
     const Field* getItem(int index) {
         if (lastHit_ == kNoArea) return nullptr;
         if (loadedArea_ != lastHit_) {
-            const auto [href, coords, title] = attributesOf<3>(areas_[lastHit_].text, {kHref, kCoords, kTitle});
+            const auto [href, coords, title] = readPiece<3>(areas_[lastHit_].text, {kHref, kCoords, kTitle}).values;
             std::string decodedTitle(title);
             fields_ = URLtoAVTable(std::string(href));
             fields_.push_back({"coords", std::string(coords)});

@@ -7,7 +7,8 @@ namespace plotwerk {
 /// Returned texts last until a field of another area is asked for.
 class ImageMapHandler {
 public:
-    /// Every piece of the text that ends in ">" counts as an area. A null text has none.
+    /// Every piece of the text that ends in a ">" outside the quoted values of its tag counts as an area. A null text
+    /// has none.
     static ImageMapHandler* create(const char* imageMap);
     virtual ~ImageMapHandler() = default;
     void destroy() { delete this; }

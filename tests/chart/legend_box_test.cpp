@@ -1,9 +1,11 @@
 #include "chart/legend_box.h"
 
 #include <cstdio>
+#include <regex>
 
 #include "chart/legend_flow.h"
 #include "plain_chart.h"
+#include "support/outputs.h"
 
 namespace plotwerk::test {
 namespace {
@@ -168,6 +170,28 @@ TEST_F(LegendTest, LegendWithoutAPlaceShowsNothing) {
 TEST_F(LegendTest, AutoGridWithoutKeysOrSpacingHasOneColumn) {
     addLegend(10, 10, LegendBox::kAutoGrid, 0)->setKeySpacing(0);
     EXPECT_EQ(box(), (Rect{10, 10, 29, 29}));
+}
+
+TEST_F(LegendTest, DrawsAsAloneAfterALegendOfANearSize) {
+    // Faces are shared by twentieths of a point, and the pixel size steps inside one at 9.375 and 10.125 points. A
+    // legend in another twentieth at the same pixel size draws as the second one does alone.
+    const struct {
+        double first, second, alike;
+    } cases[] = {{10.1125, 10.125, 10.15}, {10.125, 10.1125, 10.09}, {9.35, 9.375, 9.4}, {10.14, 10.125, 10.15}};
+    const auto outputs = [](double fontSize) {
+        Owned<PlainChart> drawn = PlainChart::create(200, 60);
+        drawn->addLegend(10, 10, false, "", fontSize)->addKey("Rounded", kRed);
+        std::vector<char> png = drawn->makeChart(kPngOutput).toVector();
+        // Element ids count across the process.
+        std::string svg =
+            std::regex_replace(textOf(drawn->makeChart(kSvgOutput)), std::regex("'#?[a-z]+[0-9]+'"), "''");
+        return std::pair(std::move(png), std::move(svg));
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        outputs(c.first);
+        EXPECT_EQ(outputs(c.second), outputs(c.alike));
+    }
 }
 
 TEST_F(LegendTest, SurvivesExtremeSettings) {

@@ -103,10 +103,16 @@ protected:
         now_ += seconds;
         face("DejaVuSansMono.ttf");
     }
+    /// A driver with empty caches, as a new process has.
+    std::unique_ptr<LibTTFFontDriver> newDriver() {
+        return std::make_unique<LibTTFFontDriver>(folders(), [this] { return now_; });
+    }
+    static std::vector<std::string> folders() {
+        return {test::scratchPath(""), defaultFontFolder() + "/", kDejaVuFolder};
+    }
 
     int64_t now_ = 1000;
-    LibTTFFontDriver driver_{{test::scratchPath(""), defaultFontFolder() + "/", kDejaVuFolder},
-                             [this] { return now_; }};
+    LibTTFFontDriver driver_{folders(), [this] { return now_; }};
 };
 
 TEST_F(FontDriverTest, MissingFontsGetAStandInThatKeepsTheirFamily) {
@@ -129,6 +135,41 @@ TEST_F(FontDriverTest, FacesAreSharedByStyleAndTwentiethsOfAPoint) {
     EXPECT_NE(face("arial.ttf"), face("arial.ttf italic"));
     EXPECT_EQ(face("arial.ttf", 10)->getPixelSize(), 13);
     EXPECT_EQ(face("arial.ttf", 10, 8)->getPixelSize(), 11);
+}
+
+TEST_F(FontDriverTest, ASizeIsDrawnAsAloneAfterAnotherOfTheSameTwentieth) {
+    // The pixel size steps at 9.375, 10.125, 10.875, ... points, each in the middle of a twentieth.
+    const struct {
+        FontSize first, second;
+        bool shared;
+    } cases[] = {
+        {{10.1125, 0}, {10.125, 0}, false},
+        {{10.125, 0}, {10.1125, 0}, false},
+        {{9.35, 9.35}, {9.375, 9.375}, false},
+        {{10, 10.125}, {10, 10.1125}, false},
+        {{10, 0}, {10, 0.01}, false},
+        {{10.125, 0}, {10.14, 0}, true},
+        {{10.1, 10.1}, {10.1125, 10.1125}, true},
+        {{10, 0}, {10, -0.01}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        const auto driver = newDriver();
+        const auto first = driver->getFace("arial.ttf", 0, c.first, 0);
+        const auto second = driver->getFace("arial.ttf", 0, c.second, 0);
+        EXPECT_EQ(first == second, c.shared);
+
+        const auto alone = newDriver()->getFace("arial.ttf", 0, c.second, 0);
+        EXPECT_EQ(second->getPixelSize(), alone->getPixelSize());
+        EXPECT_EQ(second->metrics().lineHeight, alone->metrics().lineHeight);
+        for (const int mode : {kAutoAntiAlias, kClearTypeColor}) {
+            const auto image = second->getGlyph('W', mode);
+            const auto aloneImage = alone->getGlyph('W', mode);
+            EXPECT_EQ(image->advanceX, aloneImage->advanceX);
+            EXPECT_EQ(image->rowBytes, aloneImage->rowBytes);
+            EXPECT_EQ(image->bitmap, aloneImage->bitmap);
+        }
+    }
 }
 
 TEST_F(FontDriverTest, EachModeHasItsOwnImage) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <utility>
 
 #include "support/chart_time.h"
 #include "support/script_reading.h"
@@ -15,12 +16,18 @@ namespace {
 
 using enum KVParser::Flag;
 
-std::string expand(const std::string& text, int flags, const char* label = "", double value = 0.1234,
-                   const Formatter& formatter = Formatter()) {
-    return expandTemplate(text.c_str(), flags, formatter, [&](KVParser& parser, std::string_view name) {
+/// Expands the template that the parser starts, with the fields "value" and "label".
+std::string expandFrom(KVParser parser, const char* label, double value = 0.1234,
+                       const Formatter& formatter = Formatter()) {
+    return expandTemplate(std::move(parser), formatter, [&](KVParser& parser, std::string_view name) {
         if (name == "value") parser.replaceNumber(formatter, value);
         if (name == "label") parser.replaceAttr(label);
     });
+}
+
+std::string expand(const std::string& text, int flags, const char* label = "", double value = 0.1234,
+                   const Formatter& formatter = Formatter()) {
+    return expandFrom(KVParser(text.c_str(), flags), label, value, formatter);
 }
 
 struct TemplateCase {
@@ -186,6 +193,50 @@ TEST(Template, EscapesValuesAsInAScriptExactlyInTheLinksThatTheBrowserRuns) {
         at = end + 1;
         const bool escapedAsScript = expand(link, kEscapeUrl, "'").find("\\&#39;") != std::string::npos;
         EXPECT_EQ(escapedAsScript, runsScript) << testing::PrintToString(link);
+    }
+}
+
+// An image map prepares its templates once and expands them for each of its areas.
+TEST(Template, APreparedTemplateExpandsAsItsTextEveryTime) {
+    std::vector<std::string> templates = {"",
+                                          "title='{label} {value|2}%'",
+                                          "onclick='show({label})' title='{label}: {value}'",
+                                          "show.php?k=v&x={label}&v={value}",
+                                          "javascript:go('{label}')",
+                                          " \x01\tjavascript:go({label})",
+                                          "{escape_url}{noescape_kvml}JavaScript:go('{label}')",
+                                          "{noescape_html|}{escape_url}\x0b JAVA{escape_js}SCRIPT:go({label})",
+                                          "&Tab;java&#115;crip&#x74&colon;go('{label}')",
+                                          "javascript:{noescape_url}go({label})",
+                                          "{=1}javascript:go({label})",
+                                          "{ \t={value}*100|1}javascript:{label}",
+                                          "&label&javascript:&value|1&",
+                                          "{label}javascript:go()",
+                                          "java{label}script:go()",
+                                          "javascript",
+                                          "{escape_html}{noescape_html}{escape_js}'{label}'{noescape_js}{label}",
+                                          "{label}{",
+                                          "{=1+2"};
+    const char* pieces[] = {"{", "}",   "&",     "|",     "=",          " ", "\t",
+                            "'", "{ =", "label", "value", "javascript", ":", "&#106;"};
+    const char* directives[] = {"{escape_url}", "{escape_js}", "{noescape_js}", "{noescape_html}"};
+    std::mt19937 random(2);
+    for (int round = 0; round < 400; ++round) {
+        std::string text = directives[random() % std::size(directives)];
+        for (int i = 0; i < 8; ++i) text.insert(random() % (text.size() + 1), pieces[random() % std::size(pieces)]);
+        templates.push_back(text);
+    }
+    const char* const labels[] = {"", "L", "a b'\"&%?\n\\", "{label}", "javascript:x", "<*br*>}{=1+1}", "\xE2\x80\xA8"};
+
+    for (const std::string& text : templates) {
+        for (int flags = 0; flags < 16; ++flags) {
+            const PreparedTemplate prepared(text.c_str(), flags);
+            for (const char* label : labels) {
+                ASSERT_EQ(expandFrom(prepared.start(), label), expand(text, flags, label))
+                    << testing::PrintToString(text) << " with flags " << flags << " and "
+                    << testing::PrintToString(label);
+            }
+        }
     }
 }
 

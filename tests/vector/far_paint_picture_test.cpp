@@ -289,32 +289,62 @@ double largestPaintTransformNumber(const std::string& svg) {
 /// Viewers that place paints in 16.16 fixed point move a paint's origin at most this far, shown at any size.
 constexpr double kLargestHeldPaintShift = 32767;
 
-/// The largest magnitude of an end of the linear gradients that the shapes of an SVG document are filled with.
+/// The largest magnitude of an end of the linear gradients that the shapes of an SVG document are filled with. A
+/// gradient that writes no ends takes those of the one it refers to.
 double largestEndOfFillingGradients(const std::string& svg) {
     static const std::regex fill("fill='url\\(#(\\w+)\\)'");
     static const std::regex end("\\b[xy][12]='([^']*)'");
+    static const std::regex reference("xlink:href='#(\\w+)'");
     double largest = 0;
     for (auto it = std::sregex_iterator(svg.begin(), svg.end(), fill); it != std::sregex_iterator(); ++it) {
-        const size_t at = svg.find("<linearGradient id='" + (*it)[1].str() + "'");
-        if (at == std::string::npos) continue;
-        const std::string tag = svg.substr(at, svg.find('>', at) - at);
-        for (auto n = std::sregex_iterator(tag.begin(), tag.end(), end); n != std::sregex_iterator(); ++n)
-            largest = std::max(largest, std::abs(std::stod((*n)[1].str())));
+        std::string id = (*it)[1].str();
+        for (size_t at; (at = svg.find("<linearGradient id='" + id + "'")) != std::string::npos;) {
+            const std::string tag = svg.substr(at, svg.find('>', at) - at);
+            std::smatch referred;
+            if (!std::regex_search(tag, end) && std::regex_search(tag, referred, reference)) {
+                id = referred[1].str();
+                continue;
+            }
+            for (auto n = std::sregex_iterator(tag.begin(), tag.end(), end); n != std::sregex_iterator(); ++n)
+                largest = std::max(largest, std::abs(std::stod((*n)[1].str())));
+            break;
+        }
     }
     return largest;
 }
 
-// Viewers that place paints in 16.16 fixed point lose the ends of a linear gradient that no map places where they lie
-// far from the page: they paint a repeating one out of phase, or leave stripes of the page bare, and one that keeps its
-// end colours in others. So its ends are written near the page, a repeating one's moved by whole periods, or else the
-// part that the page shows. The raster repeats a far gradient a little late, so the picture of a repeating one is
+/// A face of a surface, from a segment to the same segment moved by its depth.
+struct Face {
+    PointF from, to;
+    int depthX, depthY;
+};
+
+/// A white page with the face on it, filled with the colour that `color` defines on it.
+Owned<DrawArea> facePage(const Face& face, const std::function<int(DrawArea&)>& color) {
+    Owned<DrawArea> area(DrawArea::create());
+    area->setSize(kWidth, kHeight, kWhite);
+    area->surface(face.from.x, face.from.y, face.to.x, face.to.y, face.depthX, face.depthY, kTransparent, color(*area));
+    return area;
+}
+
+// Viewers that place paints in 16.16 fixed point, or work in single precision, lose the ends of a linear gradient where
+// they lie far from the page in the gradient's space, whether no map places it or one that they hold, as a face's
+// shear: they paint a repeating one out of phase, or leave the page bare, and one that keeps its end colours in others.
+// So its ends are written near the page, a repeating one's moved by whole periods, or else the part that the page
+// shows. The raster repeats a far gradient a little late, so the picture of a repeating one is
 // held to the raster's of the same gradient started near the page.
-TEST(FarPaintPicture, LinearGradientsThatNoMapPlacesHaveTheirEndsNearThePage) {
+TEST(FarPaintPicture, LinearGradientsWithFarEndsHaveTheirEndsWrittenNearThePage) {
     struct Case {
         const char* name;
         int (*far)(DrawArea&);
         int (*nearThePage)(DrawArea&);
+        std::optional<Face> face;  ///< That the gradient fills; else a rectangle, which no map places it on.
     };
+    // Faces of either shear, which viewers hold as they are.
+    const Face steep = {{0, -500}, {50, 900}, 300, -10};
+    const Face steepBack = {{400, -500}, {350, 900}, -300, -10};
+    const Face rising = {{-50, 280}, {450, 20}, 10, -30};
+    const Face farSteep = {{-5192997.2, -9581574.8}, {5469124.2, 10091342.8}, 390, -20};
     const Case cases[] = {
         {"repeating_million",
          [](DrawArea& a) { return a.linearGradientColor2(-1000000, 0, -999950, 20, kThreeStops, true); },
@@ -331,28 +361,40 @@ TEST(FarPaintPicture, LinearGradientsThatNoMapPlacesHaveTheirEndsNearThePage) {
         {"lighting",
          [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, 300, 0); },
          [](DrawArea& a) { return a.adjustedLinearGradientColor(kLighting, dynamicGrey(a), -kFar, 0, 300, 0); }},
+        // Started near the page by whole periods along (61, 37), whose length squared is 5,090.
+        {"repeating_on_steep_face",
+         [](DrawArea& a) { return a.linearGradientColor2(700000000, 3, 700000061, 40, kThreeStops, true); },
+         [](DrawArea& a) { return a.linearGradientColor2(2840, 3, 2901, 40, kThreeStops, true); }, steep},
+        {"repeating_on_rising_face",
+         [](DrawArea& a) { return a.linearGradientColor2(6100000, 3, 6100061, 40, kThreeStops, true); },
+         [](DrawArea& a) { return a.linearGradientColor2(2180, 3, 2241, 40, kThreeStops, true); }, rising},
+        {"before_start_on_steep_face",
+         [](DrawArea& a) { return a.linearGradientColor2(40000000, 3, 40000061, 40, kThreeStops, false); },
+         [](DrawArea& a) { return a.linearGradientColor2(5000, 3, 5061, 40, kThreeStops, false); }, steepBack},
+        // A face from far off the page, whose map viewers lose as it is.
+        {"repeating_on_far_face",
+         [](DrawArea& a) { return a.linearGradientColor(3, 700000000, 3, 700000020, kRed, kBlue, true); },
+         [](DrawArea& a) { return a.linearGradientColor(3, 4000, 3, 4020, kRed, kBlue, true); }, farSteep},
     };
-    for (const auto& [name, far, nearThePage] : cases) {
+    for (const auto& [name, far, nearThePage, face] : cases) {
         SCOPED_TRACE(name);
-        const std::string svg = scratchPath(std::string("unplaced_linear_") + name + ".svg");
-        ASSERT_TRUE(filledPage(far)->outSVG(svg.c_str(), nullptr));
-        expectPicturesToShowTheRaster(*filledPage(nearThePage), {renderSvg(svg)});
+        const auto page = [&face](int (*color)(DrawArea&)) {
+            return face ? facePage(*face, color) : filledPage(color);
+        };
+        const std::string svg = scratchPath(std::string("far_linear_ends_") + name + ".svg");
+        ASSERT_TRUE(page(far)->outSVG(svg.c_str(), nullptr));
+        // The raster repeats a gradient late along a face's map too, so a face is held to the picture of its paint
+        // started near the page.
+        Owned<DrawArea> nearPicture = page(nearThePage);
+        if (face) {
+            const std::string near = scratchPath(std::string("far_linear_ends_") + name + "_near.svg");
+            ASSERT_TRUE(nearPicture->outSVG(near.c_str(), nullptr));
+            nearPicture = loadPicture(renderSvg(near));
+            ASSERT_TRUE(nearPicture);
+        }
+        expectPicturesToShowTheRaster(*nearPicture, {renderSvg(svg)});
         EXPECT_LE(largestEndOfFillingGradients(readFile(svg)), kLargestHeldPaintShift);
     }
-}
-
-/// A face of a surface, from a segment to the same segment moved by its depth.
-struct Face {
-    PointF from, to;
-    int depthX, depthY;
-};
-
-/// A white page with the face on it, filled with the colour that `color` defines on it.
-Owned<DrawArea> facePage(const Face& face, const std::function<int(DrawArea&)>& color) {
-    Owned<DrawArea> area(DrawArea::create());
-    area->setSize(kWidth, kHeight, kWhite);
-    area->surface(face.from.x, face.from.y, face.to.x, face.to.y, face.depthX, face.depthY, kTransparent, color(*area));
-    return area;
 }
 
 /// The face with its start moved along its line to some 600 pixels before the page, by as much as moves its paint by

@@ -6,9 +6,12 @@
 #include <cmath>
 #include <optional>
 #include <span>
+#include <utility>
 #include <variant>
+#include <vector>
 
 #include "vector/held_paint.h"
+#include "vector/shading.h"
 
 namespace plotwerk {
 namespace {
@@ -42,7 +45,7 @@ struct SharedCase {
     Plan expected;
 };
 
-HeldPaintPlan planOf(const SharedCase& c) {
+SharedPaintPlan planOf(const SharedCase& c) {
     const AffineMap whole = c.map.value_or(kIdentity);
     const std::span<const AffineMap> maps =
         c.map ? std::span<const AffineMap>(&whole, 1) : std::span<const AffineMap>();
@@ -53,9 +56,8 @@ HeldPaintPlan planOf(const SharedCase& c) {
                                     return PaintToPage{whole, whole};
                                 },
                             .hasStops = c.hasStops,
-                            .copies = PaintCopies::Shared,
                             .numbers = c.numbers};
-    return planHeldPaint(paint, kPageLow, kPageHigh, kPDFHeldCoordinates);
+    return planSharedPaint(paint, kPageLow, kPageHigh, kPDFHeldCoordinates);
 }
 
 bool isHeld(PointF point) { return std::abs(point.x) <= kHeld && std::abs(point.y) <= kHeld; }
@@ -100,7 +102,7 @@ TEST(HeldPaint, SharedPaintsAreWrittenWithNumbersAndMapsThatReadersHold) {
     // clang-format on
     for (const SharedCase& c : cases) {
         SCOPED_TRACE(c.name);
-        const HeldPaintPlan plan = planOf(c);
+        const SharedPaintPlan plan = planOf(c);
         ASSERT_EQ(std::visit(PlanKind{}, plan), c.expected);
         if (const auto* moved = std::get_if<MovedPaint>(&plan)) {
             EXPECT_TRUE(isHeld({moved->map.c, moved->map.f}));
@@ -136,6 +138,28 @@ TEST(HeldPaint, SharedRingsAreScaledByTheLeastPowerOfTwoThatReadersHoldWithoutCa
     }
     // SVG's bound is on coordinates as shown, so its paints keep their numbers as they are.
     EXPECT_EQ(sharedRingNumbers(1e9, kSVGHeldCoordinates).scale, 1);
+}
+
+// A part holds what the gradient shows at its ends, and between them every stop that lies strictly within it, as the
+// whole has it: both colours of a hard edge, and none of a stop on an end, which the end stands for.
+TEST(HeldPaint, PartsOfAGradientKeepEveryStopWithinThem) {
+    using PartStop = std::pair<double, int>;  // Where on the whole, and which stop: -1 for an end.
+    constexpr double kPositions[] = {0, 0.25, 0.5, 0.5, 1};
+    const struct {
+        double from, to;
+        std::vector<PartStop> expected;
+    } cases[] = {
+        {0.1, 0.6, {{0.1, -1}, {0.25, 1}, {0.5, 2}, {0.5, 3}, {0.6, -1}}},
+        {0.25, 0.5, {{0.25, -1}, {0.5, -1}}},
+        {0.5, 0.5, {{0.5, -1}, {0.5, -1}}},
+        {-1, 2, {{-1, -1}, {0, 0}, {0.25, 1}, {0.5, 2}, {0.5, 3}, {1, 4}, {2, -1}}},
+    };
+    for (const auto& c : cases) {
+        const auto positionOf = [&](size_t stop) { return kPositions[stop]; };
+        const auto placed = [](size_t stop, double position) { return PartStop{position, static_cast<int>(stop)}; };
+        const auto shownAt = [&c](PartEnd end) { return PartStop{end == PartEnd::Start ? c.from : c.to, -1}; };
+        EXPECT_EQ(stopsOfPart(std::size(kPositions), positionOf, c.from, c.to, placed, shownAt), c.expected) << c.from;
+    }
 }
 
 }  // namespace

@@ -295,6 +295,34 @@ const FarDrawing kFarDrawings[] = {
          const std::array<double, 4> y = {60, 60, 1.5e308, 1.5e308};
          area.polygon(x, y, kBlack, 0x8080FF);
      }},
+    // The raster draws nothing of a line or an edge with an end that is not finite, and fills no outline that has one.
+    {"EndsThatAreNotFinite",
+     [](DrawArea& area) {
+         const int dashed = area.dashLineColor(kBlack, 0x0403);
+         double left = 5;
+         for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL}) {
+             area.line(left, bad, 1e12, 100, area.dashLineColor(kBlue, 0x0303), 3);
+             area.line(left, 10, bad, 100, kRed, 1);
+             // A joined line that the point splits in two.
+             const std::array<PointF, 5> joined = {
+                 {{left, 15}, {left + 30, 15}, {bad, 60}, {left + 30, 112}, {left, 112}}};
+             for (size_t i = 1; i < joined.size(); ++i)
+                 area.polyLine(joined[i - 1].x, joined[i - 1].y, joined[i].x, joined[i].y, dashed, 3);
+             area.flushLines();
+             const std::array<double, 4> x = {left + 10, left + 45, bad, left + 10};
+             const std::array<double, 4> y = {30, 40, 70, 100};
+             area.polygon(x, y, kGreen, 0x808080FF);
+             left += 50;
+         }
+     }},
+    // Fractions along these cannot tell points near the page apart: the page lies where they round onto an end.
+    {"LinesFromVastlyFarOut",
+     [](DrawArea& area) {
+         area.line(-1e300, 20, 1e12, 40, area.dashLineColor(kBlue, 0x0303), 3);
+         area.line(60, -1e300, 90, 1e12, kRed, 2);
+         area.polyLine(10, 100, 1e300, 60, kGreen, 3);
+         area.polyLine(1e300, 60, 150, 110, kGreen, 3);
+     }},
     {"TranslucentMeshPieceReachingFarOut",
      [](DrawArea& area) {
          translucentPiece(area, {20, kFar, 20}, {10, 60, 110});

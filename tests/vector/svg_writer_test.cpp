@@ -127,9 +127,9 @@ TEST_F(SvgWriter, FrameFollowsTheOutputOptions) {
 }
 
 TEST_F(SvgWriter, LinesRunThroughPixelCentres) {
-    svg->line(11.84567, 1234567, HUGE_VAL, std::nan(""), 0x40123456, 2);
+    svg->line(11.84567, 1234567, -0.25, 3, 0x40123456, 2);
     EXPECT_EQ(content(),
-              "<line id='b1' x1='12.346' y1='1234567.5' x2='0' y2='0' stroke-width='2'/>"
+              "<line id='b1' x1='12.346' y1='1234567.5' x2='0.25' y2='3.5' stroke-width='2'/>"
               "<use xlink:href='#b1' stroke='#123456' stroke-opacity='0.749'/>");
 
     svg->continuePolyLine(0, 0, 5, 0, 1, 1);
@@ -302,6 +302,22 @@ TEST(SvgNumbers, FarOnesKeepTheirHundredths) {
         EXPECT_EQ(text.find('e'), std::string::npos) << text;
         const size_t point = text.find('.');
         EXPECT_LE(point == std::string::npos ? 0 : text.size() - point - 1, 2) << text;
+    }
+}
+
+// Shapes wholly off the page and further out than viewers hold are cut away whole: nothing is left to write.
+TEST_F(SvgWriter, FarShapesOfWhichNothingShowsWriteNothing) {
+    constexpr double kBeyondHeld = 1e7;
+    svg->dashLineColor(kA, kBlack, 0x0403);
+    const double x[] = {kBeyondHeld, kBeyondHeld + 50, kBeyondHeld};
+    const double y[] = {10, 10, 60};
+    for (const int edge : {kBlack, kA}) {
+        svg->polygon(x, y, edge, 0x8080FF);
+        svg->polygon(x, y, edge, kTransparent);
+        svg->continuePolyLine(x[0], y[0], x[1], y[1], edge, 1);
+        svg->continuePolyLine(x[1], y[1], x[2], y[2], edge, 1);
+        EXPECT_THAT(content(), Not(HasSubstr(" id="))) << edge;
+        svg->dashLineColor(kA, kBlack, 0x0403);
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
 #include <climits>
 
+#include "axis/axis.h"
 #include "base/ownership.h"
 #include "chart/xy_chart.h"
 #include "layers/bar/bar_layer.h"
@@ -39,6 +41,33 @@ TEST(ImageMapHandler, FindsTheItemsOfARealChart) {
     }
     EXPECT_EQ(handler->getHotSpot(chart->getXCoor(0), chart->getYCoor(60, nullptr)), 0);
     EXPECT_EQ(handler->getValue("x"), nullptr);
+}
+
+TEST(ImageMapHandler, KeepsAQuotedGreaterThanSignOfAChartInItsValue) {
+    const double values[] = {150, 50};
+    const char* const labels[] = {"Mon", "Tue"};
+    const struct {
+        const char* attributes;
+        std::array<const char*, 2> titles;
+    } cases[] = {
+        {"title='{value} > 100?'", {"150 > 100?", "50 > 100?"}},
+        {"onclick='return a>b' title='{xLabel}'", {"Mon", "Tue"}},
+    };
+    for (const auto& c : cases) {
+        const Owned<XYChart> chart(XYChart::create(300, 200, kWhite, kTransparent, 0));
+        chart->setPlotArea(30, 20, 250, 150, kTransparent, -1, -1, kTransparent, kTransparent);
+        chart->xAxis()->setLabels(labels);
+        chart->addBarLayer(values, -1, "", 0);
+        chart->makeChart3();
+        const auto handler = parse(chart->getHTMLImageMap("x.php", "", c.attributes));
+        for (int item = 0; item < 2; ++item) {
+            // The areas come last bar first.
+            ASSERT_EQ(handler->getHotSpot(chart->getXCoor(item), chart->getYCoor(values[item] / 2, nullptr)), 2 - item)
+                << c.attributes;
+            EXPECT_STREQ(handler->getValue("xLabel"), labels[item]);
+            EXPECT_STREQ(handler->getValue("title"), c.titles[item]);
+        }
+    }
 }
 
 TEST(ImageMapHandler, TellsTheShapeFromTheNumberOfCoordinates) {
@@ -88,7 +117,6 @@ TEST(ImageMapHandler, ReadsAnAttributeOnlyWhereOneBegins) {
         {"<area title=\"a\"href='b.html?x=1'coords=0,0,9", {"path=b.html", "x=1", "coords=0,0,9", "title=a"}},
         {"\n<area\fcoords = 0,0,9\thref=\n'c.html' /", {"path=c.html", "coords=0,0,9", "title="}},
         {"<area coords=0,0,9 title=first TITLE=second", {"path=", "coords=0,0,9", "title=first"}},
-        {"<area coords=0,0,9 title='to the end", {"path=", "coords=0,0,9", "title=to the end"}},
     };
     for (const auto& c : cases) {
         const auto handler = parse(std::string(c.area) + '>');
@@ -96,6 +124,39 @@ TEST(ImageMapHandler, ReadsAnAttributeOnlyWhereOneBegins) {
         EXPECT_EQ(fieldsOf(*handler), c.fields) << c.area;
     }
     EXPECT_EQ(parse("coords=0,0,9>")->getHotSpot(1, 1), 0) << "text outside a tag has no attributes";
+}
+
+TEST(ImageMapHandler, EndsATagAtTheFirstGreaterThanSignOutsideAQuotedValue) {
+    const struct {
+        const char* map;
+        std::vector<std::string> fields;  ///< Of the area at (1, 1), which is the first; none without one.
+    } cases[] = {
+        {"<area coords=0,0,9 title='a > b' href=\"x.html?k=>\">",
+         {"path=x.html", "k=>", "coords=0,0,9", "title=a > b"}},
+        {"<area coords=0,0,9 onclick=\"return a>b\" title='it\"s'>", {"path=", "coords=0,0,9", "title=it\"s"}},
+        {"<area alt='>' coords = '0,0,9' title = \">\">", {"path=", "coords=0,0,9", "title=>"}},
+        {"<area coords=0,0,9 title='a=' href='>'>", {"path=>", "coords=0,0,9", "title=a="}},
+        // Only a quote right after "=" opens a value.
+        {"<area coords=0,0,9 title=a>b' href=x.html'>", {"path=", "coords=0,0,9", "title=a"}},
+        {"<area coords=0,0,9 title=a'b>c' href=x.html>", {"path=", "coords=0,0,9", "title=a'b"}},
+        {"<area coords=0,0,9 x'y='>' title=t>", {"path=", "coords=0,0,9", "title=t"}},
+        {"<area coords=0,0,9 title='a'\"b>\" href=x.html>", {"path=", "coords=0,0,9", "title=a"}},
+        {"<area coords=0,0,9 ='>' title=t>", {"path=", "coords=0,0,9", "title="}},
+        {"<area coords=0,0,9 / 'x>' title=t>", {"path=", "coords=0,0,9", "title="}},
+        // A quote that is never closed takes the rest of the map, and its tag never ends.
+        {"<area coords=0,0,9 title='to the end>", {}},
+        {"<area coords=0,0,9 title='x><area coords=0,0,5,5>", {}},
+    };
+    for (const auto& c : cases) {
+        const auto handler = parse(c.map);
+        ASSERT_EQ(handler->getHotSpot(1, 1), c.fields.empty() ? 0 : 1) << c.map;
+        EXPECT_EQ(fieldsOf(*handler), c.fields) << c.map;
+    }
+    const auto handler =
+        parse("<map name='>'>\n<area coords=0,0,9 title='>'>\n<area coords='20,0,29,9' title=\"'>'\">");
+    EXPECT_EQ(handler->getHotSpot(1, 1), 2);
+    ASSERT_EQ(handler->getHotSpot(25, 5), 3);
+    EXPECT_STREQ(handler->getValue("title"), "'>'");
 }
 
 TEST(ImageMapHandler, DecodesOnlyWholeNumericReferencesWithinUnicode) {

@@ -10,6 +10,8 @@
 
 namespace plotwerk {
 
+class PreparedTemplate;
+
 class PieChartImpl final : public PieChart, public BaseChartImpl {
 public:
     PieChartImpl();
@@ -34,6 +36,8 @@ public:
     const char* formatLabel(KVParser& parser, int sectorNo) const override;
     /// `flags` are `KVParser`'s.
     std::string formatLabel(int sectorNo, const char* format, int flags) const;
+    /// The same for a template that is expanded for every sector.
+    std::string formatLabel(int sectorNo, const PreparedTemplate& format) const;
 
 private:
     void onLayoutLegend() override;

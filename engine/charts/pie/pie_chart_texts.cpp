@@ -15,7 +15,7 @@ class SectorLegend final : public LegendText {
 public:
     SectorLegend(const PieChartImpl& chart, int sectorNo) : chart_(chart), sectorNo_(sectorNo) {}
 
-    std::string getText(const char* format, int flags) override { return chart_.formatLabel(sectorNo_, format, flags); }
+    std::string getText(const PreparedTemplate& format) override { return chart_.formatLabel(sectorNo_, format); }
 
 private:
     const PieChartImpl& chart_;
@@ -52,6 +52,11 @@ std::string PieChartImpl::formatLabel(int sectorNo, const char* format, int flag
     return formatLabel(parser, sectorNo);
 }
 
+std::string PieChartImpl::formatLabel(int sectorNo, const PreparedTemplate& format) const {
+    KVParser parser = format.start();
+    return formatLabel(parser, sectorNo);
+}
+
 void PieChartImpl::addLegendKeys(LegendBox& legend) {
     const DrawArea* const noSymbol = nullptr;
     for (int i = 0; i < countOf(sectors_); ++i) {
@@ -65,14 +70,14 @@ const char* PieChartImpl::onGetHTMLImageMap(const char* url, const char* queryFo
                                             int offsetX, int offsetY) {
     if (sectors_.empty() || isImageMapDisabled(url)) return nullptr;
 
-    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
-    const std::string extra = stripNoneMarks(extraAttr);
+    const PreparedTemplate link(imageMapLink(url, queryFormat, kDefaultQuery).c_str(), KVParser::kEscapeUrl);
+    const PreparedTemplate extra(stripNoneMarks(extraAttr).c_str(), KVParser::kEscapeHtml);
     nqv::ostrstream& map = startImageMap();
     for (int i = 0; i < countOf(sectors_); ++i) {
         SectorImpl& sector = *sectors_[i];
         if (!sector.isShown()) continue;
-        const std::string href = formatLabel(i, link.c_str(), KVParser::kEscapeUrl);
-        const std::string attributes = formatLabel(i, extra.c_str(), KVParser::kEscapeHtml);
+        const std::string href = formatLabel(i, link);
+        const std::string attributes = formatLabel(i, extra);
         makeHTMLImageMap(map, sector.getImageCoor(offsetX, offsetY), href, attributes);
         if (const char* label = sector.getLabelCoor(offsetX, offsetY)) makeHTMLImageMap(map, label, href, attributes);
     }

@@ -20,7 +20,7 @@ class PolarLegend final : public LegendText {
 public:
     explicit PolarLegend(const PolarLayerImpl& layer) : layer_(layer) {}
 
-    std::string getText(const char* format, int flags) override { return layer_.formatText(format, flags, -1); }
+    std::string getText(const PreparedTemplate& format) override { return layer_.formatText(format, -1); }
 
 private:
     const PolarLayerImpl& layer_;

@@ -14,6 +14,7 @@
 namespace plotwerk {
 
 class KVParser;
+class PreparedTemplate;
 class LegendBox;
 class LegendText;
 class PolarChart;
@@ -63,6 +64,8 @@ public:
                                 int offsetY) override;
     /// Expands a template for a point, or with -1 for the whole layer. `flags` are `KVParser`'s.
     std::string formatText(const char* format, int flags, int item) const;
+    /// The same for a template that is expanded for many points.
+    std::string formatText(const PreparedTemplate& format, int item) const;
 
     /// The result of `getMinR` without any values.
     static constexpr double kNoMinimum = 1e304;

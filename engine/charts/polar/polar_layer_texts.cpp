@@ -10,7 +10,11 @@ namespace plotwerk {
 // ---- Templates ----
 
 std::string PolarLayerImpl::formatText(const char* format, int flags, int item) const {
-    return expandTemplate(format, flags, *chart_->getFormatter(),
+    return formatText(PreparedTemplate(format, flags), item);
+}
+
+std::string PolarLayerImpl::formatText(const PreparedTemplate& format, int item) const {
+    return expandTemplate(format, *chart_->getFormatter(),
                           [&](KVParser& parser, std::string_view name) { formatAttr(parser, item, name); });
 }
 
@@ -68,13 +72,14 @@ const char* PolarLayerImpl::getHTMLImageMap(const char* url, const char* queryFo
     const std::string query = combineQuery(imageMap_.queryFormat.c_str(), queryFormat);
     const std::string link = imageMapLink(target.c_str(), query.c_str(), getDefaultQueryString());
     const std::string attributes = stripNoneMarks(combineQuery(imageMap_.extraAttr.c_str(), extraAttr).c_str());
+    const PreparedTemplate linkTemplate(link.c_str(), KVParser::kEscapeUrl);
+    const PreparedTemplate attributesTemplate(attributes.c_str(), KVParser::kEscapeHtml);
 
     imageMapText_.clear();
     for (int item = 0; item < countOf(radii_); ++item) {
         if (!hasPoint(item)) continue;
-        makeHTMLImageMap(imageMapText_, hotSpot(item), offsetX, offsetY,
-                         formatText(link.c_str(), KVParser::kEscapeUrl, item),
-                         formatText(attributes.c_str(), KVParser::kEscapeHtml, item));
+        makeHTMLImageMap(imageMapText_, hotSpot(item), offsetX, offsetY, formatText(linkTemplate, item),
+                         formatText(attributesTemplate, item));
     }
     return imageMapText_.c_str();
 }

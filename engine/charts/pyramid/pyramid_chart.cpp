@@ -32,8 +32,8 @@ public:
     PyramidLegend(const Layers& layers, int layerNo) : layers_(layers), layerNo_(layerNo) {}
 
     /// A key outlives its layer when the data is replaced.
-    std::string getText(const char* format, int flags) override {
-        return hasIndex(layers_, layerNo_) ? layers_[layerNo_]->formatText(format, flags) : "";
+    std::string getText(const PreparedTemplate& format) override {
+        return hasIndex(layers_, layerNo_) ? layers_[layerNo_]->formatText(format) : "";
     }
 
 private:
@@ -192,13 +192,13 @@ const char* PyramidChartImpl::onGetHTMLImageMap(const char* url, const char* que
                                                 int offsetX, int offsetY) {
     if (!model_ || isImageMapDisabled(url)) return nullptr;
 
-    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
-    const std::string extra = stripNoneMarks(extraAttr);
+    const PreparedTemplate link(imageMapLink(url, queryFormat, kDefaultQuery).c_str(), KVParser::kEscapeUrl);
+    const PreparedTemplate extra(stripNoneMarks(extraAttr).c_str(), KVParser::kEscapeHtml);
     nqv::ostrstream& map = startImageMap();
     const auto writeAreas = [&](const PyramidSlice& slice) {
         PyramidLayerImpl& layer = *layers_[slice.layerNo];
-        const std::string href = layer.formatText(link.c_str(), KVParser::kEscapeUrl);
-        const std::string attributes = layer.formatText(extra.c_str(), KVParser::kEscapeHtml);
+        const std::string href = layer.formatText(link);
+        const std::string attributes = layer.formatText(extra);
         const auto write = [&](IntArray outline) {
             makeHTMLImageMap(map, outline, offsetX, offsetY, href, attributes);
         };

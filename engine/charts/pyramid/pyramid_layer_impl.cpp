@@ -32,8 +32,12 @@ PyramidSlice PyramidLayerImpl::slice(const PyramidLayerStyle& defaults) const {
 }
 
 std::string PyramidLayerImpl::formatText(const char* format, int flags) const {
+    return formatText(PreparedTemplate(format, flags));
+}
+
+std::string PyramidLayerImpl::formatText(const PreparedTemplate& format) const {
     const Formatter& formatter = *chart_.getFormatter();
-    return expandTemplate(format, flags, formatter, [&](KVParser& parser, std::string_view name) {
+    return expandTemplate(format, formatter, [&](KVParser& parser, std::string_view name) {
         if (name == "value") return parser.replaceNumber(formatter, item_.value);
         if (name == "index" || name == "dataSet") return parser.replaceNumber(formatter, item_.index);
         if (name == "label" || name == "dataSetName") return parser.replaceAttr(item_.name);

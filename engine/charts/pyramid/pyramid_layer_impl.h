@@ -8,6 +8,7 @@
 namespace plotwerk {
 
 class BaseChart;
+class PreparedTemplate;
 
 class PyramidLayerImpl final : public PyramidLayer {
 public:
@@ -48,6 +49,8 @@ public:
     PyramidSlice slice(const PyramidLayerStyle& defaults) const;
     /// Expands a template. `flags` are `KVParser`'s.
     std::string formatText(const char* format, int flags) const;
+    /// The same for a template that is expanded for every layer.
+    std::string formatText(const PreparedTemplate& format) const;
 
 private:
     TextBoxTemplate makeLabel(TextBoxPrototype& prototype) const;

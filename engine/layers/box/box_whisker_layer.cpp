@@ -59,8 +59,8 @@ class ItemLegend final : public LegendText {
 public:
     ItemLegend(BoxWhiskerLayerImpl& layer, int item) : layer_(layer), item_(item) {}
 
-    std::string getText(const char* format, int flags) override {
-        return expandTemplate(format, flags, layer_.formatter(), [this](KVParser& parser, std::string_view field) {
+    std::string getText(const PreparedTemplate& format) override {
+        return expandTemplate(format, layer_.formatter(), [this](KVParser& parser, std::string_view field) {
             if (field == "label" || field == "dataSetName") return parser.replaceAttr(layer_.nameOf(item_));
             layer_.formatAttr(parser, field, {kBoxTop, item_, layer_.getDataValue(kBoxTop, item_)});
         });

@@ -114,7 +114,10 @@ FontFile::OpenResult FontFile::open(const FreeTypeLibrary& library, const std::s
 }
 
 FontFile::FontFile(FreeTypeLibrary library, FT_Face face, std::string path)
-    : library_(std::move(library)), face_(face), path_(std::move(path)) {
+    : library_(std::move(library)),
+      face_(face),
+      path_(std::move(path)),
+      type1_(endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf")) {
     selectCharacterMap();
     if (const char* family = standInFamily(path_)) {
         familyName_ = family;
@@ -132,17 +135,13 @@ bool FontFile::isBold() const { return (face_->style_flags & FT_STYLE_FLAG_BOLD)
 
 bool FontFile::isItalic() const { return (face_->style_flags & FT_STYLE_FLAG_ITALIC) != 0; }
 
-bool FontFile::isType1() const {
-    return endsWithIgnoringCase(std::string_view(path_).substr(0, path_.size() - 1), ".pf");
-}
-
-FontMetrics FontFile::metricsAt(FontSize size) {
+FontMetrics FontFile::metricsAt(PixelSize size) {
     setSize(size);
     const FT_Size_Metrics& metrics = face_->size->metrics;
     return {floorToPixels(metrics.ascender), -floorToPixels(metrics.descender), floorToPixels(metrics.height)};
 }
 
-std::optional<FontGlyph> FontFile::render(int character, FontSize size, SyntheticStyle style,
+std::optional<FontGlyph> FontFile::render(int character, PixelSize size, SyntheticStyle style,
                                           GlyphRendering rendering) {
     const FT_UInt index = character == 0 ? 0 : FT_Get_Char_Index(face_, static_cast<uint32_t>(character));
     if (index == 0 && character != 0) return std::nullopt;
@@ -164,12 +163,11 @@ void FontFile::selectCharacterMap() {
     if (FT_Select_Charmap(face_, FT_ENCODING_APPLE_ROMAN) != 0) FT_Set_Charmap(face_, face_->charmaps[0]);
 }
 
-void FontFile::setSize(FontSize size) {
-    const int width = pointsToPixels(size.width);
-    const int height = pointsToPixels(size.height);
-    if (width == pixelWidth_ && height == pixelHeight_) return;
-    pixelWidth_ = width;
-    pixelHeight_ = height;
+void FontFile::setSize(PixelSize size) {
+    if (size == pixelSize_) return;
+    pixelSize_ = size;
+    const int width = size.width;
+    const int height = size.height;
 
     const auto setPixelSizes = [this](int w, int h) {
         return FT_Set_Pixel_Sizes(face_, static_cast<FT_UInt>(w), static_cast<FT_UInt>(h)) == 0;

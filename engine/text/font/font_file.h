@@ -32,6 +32,15 @@ enum class GlyphRendering {
 /// Pixels at 96 dots per inch, rounded; 0 for a size that is not positive.
 int pointsToPixels(double points);
 
+/// A size in whole pixels, as FreeType is asked for it; a width of 0 keeps the proportions.
+struct PixelSize {
+    int width = 0;
+    int height = 0;
+
+    static PixelSize of(FontSize size) { return {pointsToPixels(size.width), pointsToPixels(size.height)}; }
+    auto operator<=>(const PixelSize&) const = default;
+};
+
 /// One face of an open font file. The const operations need no lock.
 class FontFile {
 public:
@@ -52,26 +61,26 @@ public:
     bool isBold() const;
     bool isItalic() const;
     /// Whether the name ends in ".pfa", ".pfb" or the like. Such fonts lack the hints that crisp text needs.
-    bool isType1() const;
+    bool isType1() const { return type1_; }
     const char* familyName() const { return familyName_; }
     const char* postscriptName() const { return postscriptName_; }
 
-    FontMetrics metricsAt(FontSize size);
+    FontMetrics metricsAt(PixelSize size);
     /// The image with its horizontal advance, or nothing when the font cannot draw `character`. Character 0 gives
     /// the missing-character box.
-    std::optional<FontGlyph> render(int character, FontSize size, SyntheticStyle style, GlyphRendering rendering);
+    std::optional<FontGlyph> render(int character, PixelSize size, SyntheticStyle style, GlyphRendering rendering);
 
 private:
     void selectCharacterMap();
-    void setSize(FontSize size);
+    void setSize(PixelSize size);
 
     FreeTypeLibrary library_;
     FT_FaceRec_* face_;
     std::string path_;
+    bool type1_;
     const char* familyName_ = "";
     const char* postscriptName_ = nullptr;
-    int pixelWidth_ = -1;
-    int pixelHeight_ = -1;
+    PixelSize pixelSize_{-1, -1};  ///< The size last set on the face.
 };
 
 }  // namespace plotwerk

@@ -10,7 +10,6 @@
 #include "base/numeric.h"
 #include "base/strings.h"
 #include "text/font/font_folders.h"
-#include "text/font/sized_font_face.h"
 
 namespace plotwerk {
 namespace {
@@ -42,11 +41,12 @@ std::shared_ptr<FontFace> LibTTFFontDriver::lookUp(const FontName& name, FontSiz
         FontFileEntry* entry = fileName.empty() ? nullptr : openFile(fileName, name.faceIndex, now);
         if (!entry) continue;
 
-        const FaceKey key{name.style, truncToInt(size.width * 20), truncToInt(size.height * 20)};
+        const FaceBuild build = FaceBuild::of(*entry->file, size, name.style);
+        const FaceKey key{name.style, truncToInt(size.width * 20), truncToInt(size.height * 20), build};
         auto face = entry->faces.find(key);
         if (face == entry->faces.end()) {
             face =
-                entry->faces.emplace(key, std::make_shared<LibTTFSizedFontFace>(entry->file, size, name.style)).first;
+                entry->faces.emplace(key, std::make_shared<LibTTFSizedFontFace>(entry->file, build, name.style)).first;
         }
         face->second->markUsed(now);
         return face->second;

@@ -10,10 +10,9 @@
 
 #include "text/font/font_driver.h"
 #include "text/font/font_file.h"
+#include "text/font/sized_font_face.h"
 
 namespace plotwerk {
-
-class LibTTFSizedFontFace;
 
 /// The FreeType driver. It keeps files, faces and glyph images until no text has used them for a minute.
 class LibTTFFontDriver final : public FontDriver {
@@ -27,11 +26,13 @@ public:
     bool openFace(std::string& report, std::string_view name, int faceIndex, FontSize size, double angle) override;
 
 private:
-    /// Faces are shared by style and by size in twentieths of a point.
+    /// Faces are shared by style and by size in twentieths of a point, and only between sizes that build alike: a
+    /// twentieth can hold a step of the pixel size.
     struct FaceKey {
         SyntheticStyle style;
         int width;
         int height;
+        FaceBuild build;
 
         auto operator<=>(const FaceKey&) const = default;
     };

@@ -11,10 +11,25 @@ constexpr int64_t kIdleSeconds = 60;
 /// In either direction, as the clock may be set back.
 bool idleSince(int64_t lastUse, int64_t now) { return std::abs(now - lastUse) >= kIdleSeconds; }
 
+/// Thin, small letters are more legible unsmoothed.
+bool smoothsByDefault(const FontFile& file, FontSize size, SyntheticStyle style) {
+    const double smallestSmoothed = file.isBold() || style.bold ? 8 : 15;
+    return file.isType1() || size.width >= smallestSmoothed || size.height >= smallestSmoothed;
+}
+
 }  // namespace
 
-LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<FontFile> file, FontSize size, SyntheticStyle style)
-    : file_(std::move(file)), size_(size), style_(style), metrics_(file_->metricsAt(size)), type1_(file_->isType1()) {}
+FaceBuild FaceBuild::of(const FontFile& file, FontSize size, SyntheticStyle style) {
+    const auto [smaller, larger] = std::minmax(size.height, size.width);
+    return {PixelSize::of(size), pointsToPixels(smaller > 0 ? smaller : larger), smoothsByDefault(file, size, style)};
+}
+
+LibTTFSizedFontFace::LibTTFSizedFontFace(std::shared_ptr<FontFile> file, const FaceBuild& build, SyntheticStyle style)
+    : file_(std::move(file)),
+      build_(build),
+      style_(style),
+      metrics_(file_->metricsAt(build.pixels)),
+      type1_(file_->isType1()) {}
 
 std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::getGlyph(int character, int mode) {
     const GlyphRendering rendering = renderingFor(mode);
@@ -22,7 +37,7 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::getGlyph(int character, in
 
     auto cached = images_.find(key);
     if (cached == images_.end()) {
-        std::optional<FontGlyph> glyph = file_->render(character, size_, style_, rendering);
+        std::optional<FontGlyph> glyph = file_->render(character, build_.pixels, style_, rendering);
         if (!glyph) return nullptr;
         glyph->face = this;
         glyph->advanceY = -metrics_.lineHeight;
@@ -30,11 +45,6 @@ std::shared_ptr<const FontGlyph> LibTTFSizedFontFace::getGlyph(int character, in
     }
     cached->second.lastUse = clock_;
     return cached->second.image;
-}
-
-int LibTTFSizedFontFace::getPixelSize() const {
-    const auto [smaller, larger] = std::minmax(size_.height, size_.width);
-    return pointsToPixels(smaller > 0 ? smaller : larger);
 }
 
 void LibTTFSizedFontFace::sweep(int64_t now) {
@@ -53,13 +63,7 @@ GlyphRendering LibTTFSizedFontFace::renderingFor(int mode) const {
         case GlyphRendering::ClearTypeMono:
         case GlyphRendering::ClearTypeColor: return type1_ ? GlyphRendering::Gray : asked;
     }
-    return smoothsByDefault() ? GlyphRendering::Gray : GlyphRendering::BlackAndWhite;
-}
-
-/// Thin, small letters are more legible unsmoothed.
-bool LibTTFSizedFontFace::smoothsByDefault() const {
-    const double smallestSmoothed = isBold() ? 8 : 15;
-    return type1_ || size_.width >= smallestSmoothed || size_.height >= smallestSmoothed;
+    return build_.smooths ? GlyphRendering::Gray : GlyphRendering::BlackAndWhite;
 }
 
 }  // namespace plotwerk

@@ -9,10 +9,20 @@
 
 namespace plotwerk {
 
+/// All that a face takes from the size it is asked for: sizes that agree on it build faces that draw alike.
+struct FaceBuild {
+    PixelSize pixels;
+    int pixelSize = 0;     ///< The size the face reports.
+    bool smooths = false;  ///< Whether the automatic mode smooths the glyphs.
+
+    static FaceBuild of(const FontFile& file, FontSize size, SyntheticStyle style);
+    auto operator<=>(const FaceBuild&) const = default;
+};
+
 /// One font file at one size and style, with the glyph images rendered from it so far. Times are in seconds.
 class LibTTFSizedFontFace final : public FontFace {
 public:
-    LibTTFSizedFontFace(std::shared_ptr<FontFile> file, FontSize size, SyntheticStyle style);
+    LibTTFSizedFontFace(std::shared_ptr<FontFile> file, const FaceBuild& build, SyntheticStyle style);
 
     std::shared_ptr<const FontGlyph> getGlyph(int character, int mode) override;
 
@@ -21,7 +31,7 @@ public:
     bool isBold() const override { return file_->isBold() || style_.bold; }
     bool isSyntheticItalic() const override { return style_.italic; }
     bool isSyntheticBold() const override { return style_.bold; }
-    int getPixelSize() const override;
+    int getPixelSize() const override { return build_.pixelSize; }
     const char* getFamilyName() const override { return file_->familyName(); }
     const char* getPostscriptName() const override { return file_->postscriptName(); }
     const char* getFontId() const override { return file_->path().c_str(); }
@@ -40,10 +50,9 @@ private:
     };
 
     GlyphRendering renderingFor(int mode) const;
-    bool smoothsByDefault() const;
 
     std::shared_ptr<FontFile> file_;
-    FontSize size_;
+    FaceBuild build_;
     SyntheticStyle style_;
     FontMetrics metrics_;
     bool type1_;

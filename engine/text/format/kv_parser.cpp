@@ -1,5 +1,6 @@
 #include "text/format/kv_parser.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 #include <vector>
@@ -44,8 +45,14 @@ PlaceholderParts splitAtBar(std::string_view content) {
     return {content.substr(0, bar), content.substr(bar + 1)};
 }
 
+/// Every keyword switches an escaping. Fields are looked up here once for each area of a map, and most are no keyword.
+constexpr bool mayBeKeyword(std::string_view name) {
+    return name.starts_with("escape_") || name.starts_with("noescape_");
+}
+static_assert(std::ranges::all_of(kKeywords, [](const Keyword& keyword) { return mayBeKeyword(keyword.name); }));
+
 const Keyword* keywordOf(PlaceholderParts parts) {
-    if (!parts.format.empty()) return nullptr;
+    if (!parts.format.empty() || !mayBeKeyword(parts.subject)) return nullptr;
     for (const Keyword& keyword : kKeywords) {
         if (parts.subject == keyword.name) return &keyword;
     }

@@ -2,7 +2,9 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include "base/strings.h"
 #include "text/format/formatter.h"
 
 namespace plotwerk {
@@ -81,8 +83,28 @@ private:
     size_t valueStart_ = 0;   ///< In the result, once the placeholder has been replaced.
 };
 
-/// Expands a template. `resolve(KVParser&, std::string_view name)` is called for each field, and calls one of the
-/// parser's replace operations if it knows the name:
+/// A template read once to be expanded many times, as for each area of an image map. Where a link in it starts to run
+/// a script follows from its text and directives alone, and is found here once rather than at every expansion.
+class PreparedTemplate {
+public:
+    /// Copies the template; null is the empty one. `flags` are `KVParser`'s.
+    PreparedTemplate(const char* text, int flags) : start_(text, flags), flags_(flags), isEmpty_(isNullOrEmpty(text)) {}
+
+    bool empty() const { return isEmpty_; }
+    /// As they were given.
+    int flags() const { return flags_; }
+    /// A parser at the start of the template, as `KVParser(text, flags)` would be.
+    const KVParser& start() const { return start_; }
+
+private:
+    KVParser start_;
+    int flags_;
+    bool isEmpty_;
+};
+
+/// Expands a template: a text with its flags, a prepared one, or the one that `parser` stands at the start of.
+/// `resolve(KVParser&, std::string_view name)` is called for each field, and calls one of the parser's replace
+/// operations if it knows the name:
 ///
 ///     expandTemplate(text, KVParser::kEscapeHtml, formatter, [&](KVParser& parser, std::string_view name) {
 ///         if (name == "value") parser.replaceNumber(formatter, value);
@@ -90,10 +112,19 @@ private:
 ///         else extraFields.formatAttr(parser, formatter, dataSet, item, name);
 ///     });
 template <typename Resolve>
-std::string expandTemplate(const char* text, int flags, const Formatter& formatter, Resolve&& resolve) {
-    KVParser parser(text, flags);
+std::string expandTemplate(KVParser parser, const Formatter& formatter, Resolve&& resolve) {
     while (const char* name = parser.getNextAttr()) resolve(parser, std::string_view(name));
     return parser.getResult(&formatter);
+}
+
+template <typename Resolve>
+std::string expandTemplate(const char* text, int flags, const Formatter& formatter, Resolve&& resolve) {
+    return expandTemplate(KVParser(text, flags), formatter, std::forward<Resolve>(resolve));
+}
+
+template <typename Resolve>
+std::string expandTemplate(const PreparedTemplate& text, const Formatter& formatter, Resolve&& resolve) {
+    return expandTemplate(text.start(), formatter, std::forward<Resolve>(resolve));
 }
 
 constexpr int kAttrWithoutIndex = -1;

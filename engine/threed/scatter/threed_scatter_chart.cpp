@@ -126,16 +126,16 @@ void ThreeDScatterChartImpl::paintData(int farCorner) {
 const char* ThreeDScatterChartImpl::onGetHTMLImageMap(const char* url, const char* queryFormat, const char* extraAttr,
                                                       int offsetX, int offsetY) {
     if (isImageMapDisabled(url)) return nullptr;
-    const std::string link = imageMapLink(url, queryFormat, kDefaultQuery);
-    const std::string attributes = stripNoneMarks(extraAttr);
+    const PreparedTemplate link(imageMapLink(url, queryFormat, kDefaultQuery).c_str(), KVParser::kEscapeUrl);
+    const PreparedTemplate attributes(stripNoneMarks(extraAttr).c_str(), KVParser::kEscapeHtml);
 
     nqv::ostrstream& areas = startImageMap();
     for (auto point = points_.rbegin(); point != points_.rend(); ++point) {
         const ThreeDScatterGroupImpl& group = *groups_[point->group];
         const ScatterValue value = valueOf(*point);
         makeHTMLImageMap(areas, group.hotSpot(engine().toDisplay(point->position)), offsetX, offsetY,
-                         group.formatTemplate(link.c_str(), KVParser::kEscapeUrl, point->item, value),
-                         group.formatTemplate(attributes.c_str(), KVParser::kEscapeHtml, point->item, value));
+                         group.formatTemplate(link, point->item, value),
+                         group.formatTemplate(attributes, point->item, value));
     }
     return areas.c_str();
 }

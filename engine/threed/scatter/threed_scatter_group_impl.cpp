@@ -31,7 +31,7 @@ class ThreeDScatterGroupImpl::ThreeDScatterGroupLegend final : public LegendText
 public:
     explicit ThreeDScatterGroupLegend(const ThreeDScatterGroupImpl& group) : group_(group) {}
 
-    std::string getText(const char* format, int flags) override { return group_.formatTemplate(format, flags, 0, {}); }
+    std::string getText(const PreparedTemplate& format) override { return group_.formatTemplate(format, 0, {}); }
 
 private:
     const ThreeDScatterGroupImpl& group_;
@@ -150,10 +150,10 @@ std::array<int, 4> ThreeDScatterGroupImpl::hotSpot(PointF position) const {
     return {x - width / 2, y - height / 2, x + (width - width / 2), y + (height - height / 2)};
 }
 
-std::string ThreeDScatterGroupImpl::formatTemplate(const char* format, int flags, int item,
+std::string ThreeDScatterGroupImpl::formatTemplate(const PreparedTemplate& format, int item,
                                                    const ScatterValue& value) const {
     const Formatter& formatter = *chart_.getFormatter();
-    return expandTemplate(format, flags, formatter, [&](KVParser& parser, std::string_view name) {
+    return expandTemplate(format, formatter, [&](KVParser& parser, std::string_view name) {
         const auto number = [&](double shown) { parser.replaceNumber(formatter, shown); };
         const auto label = [&](const Axis* axis, double at) {
             parser.replaceAttr(axis->formatLabel(parser.getFormatString(), at));

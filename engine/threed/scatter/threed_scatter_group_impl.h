@@ -8,6 +8,8 @@
 
 namespace plotwerk {
 
+class PreparedTemplate;
+
 class ThreeDScatterGroupImpl final : public ThreeDScatterGroup {
 public:
     /// `index` is the number of groups that the chart had before.
@@ -35,8 +37,8 @@ public:
     /// The rectangle that the symbol covers, as left, top, right and bottom.
     std::array<int, 4> hotSpot(PointF position) const;
 
-    /// Expands a template for one point; `flags` are `KVParser`'s.
-    std::string formatTemplate(const char* format, int flags, int item, const ScatterValue& value) const;
+    /// Expands a template for one point.
+    std::string formatTemplate(const PreparedTemplate& format, int item, const ScatterValue& value) const;
 
 private:
     class ThreeDScatterGroupLegend;

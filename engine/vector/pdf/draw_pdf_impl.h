@@ -90,8 +90,9 @@ private:
     PDFText& startShape();
     /// The operators that paint `path_`; valid until the next call.
     std::string_view paintShape(int strokeColor, int fillColor, ShapeKind kind = ShapeKind::Path);
-    /// The same for a line whose dash pattern starts `dashPhase` pixels in.
-    std::string_view paintLine(int color, double dashPhase);
+    /// The operators that paint `path` as a line whose dash pattern starts `dashPhase` pixels in; valid until the next
+    /// call.
+    std::string_view paintLine(const PDFText& path, int color, double dashPhase);
     /// Strokes each run of a dashed line on its own, with the pattern as far on as the whole line has it there.
     void paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join);
 

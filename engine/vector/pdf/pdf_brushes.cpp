@@ -67,10 +67,12 @@ std::optional<AffineMap> heldTransform(const std::optional<AffineMap>& transform
     const auto [low, high] = pageBoxOf(page);
     const std::array maps = {*transform};
     const auto toPage = [&transform] { return PaintToPage{*transform, *transform}; };
-    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = toPage, .copies = PaintCopies::Shared};
-    const HeldPaintPlan plan = planHeldPaint(paint, low, high, kPDFHeldCoordinates);
-    if (const auto* moved = std::get_if<MovedPaint>(&plan)) return moved->map;
-    return transform;
+    const PlacedPaint paint{.moves = moves, .maps = maps, .toPage = toPage};
+    // A tile has no stops, and no part of it stands for it.
+    return std::visit(PlanVisitor{[&](const PaintAsItIs& /*plan*/) { return transform; },
+                                  [](const MovedPaint& plan) { return std::optional(plan.map); },
+                                  [&](const GradientOnPage& /*plan*/) { return transform; }},
+                      planSharedPaint(paint, low, high, kPDFHeldCoordinates));
 }
 
 /// The resource that `add` makes: a new one for a transformed shape, else the one kept in `shared`.
@@ -217,16 +219,17 @@ void PDFGradientBrush::paintShading(PDFPainter& painter, const PDFShape& shape) 
     if (geometry_.ellipse && !colors_)
         geometry_ = ShadingGeometry::radialOver(*geometry_.ellipse, painter.drawingSize());
     const std::optional<AffineMap> matrix = shadingMatrix(shape.transform);
-    const HeldPaintPlan plan = planFor(shape, matrix, painter.drawingSize());
+    const SharedPaintPlan plan = planFor(shape, matrix, painter.drawingSize());
     // The shadings of rings are written at their first paint, whatever shows on the page in their place.
     if (geometry_.yScale && !colors_) addShadings(painter.document());
-    if (const auto* part = std::get_if<GradientOnPage>(&plan)) return writePart(painter, shape, *part);
-    const auto* moved = std::get_if<MovedPaint>(&plan);
-    writeShading(painter, shape, moved ? moved->map : matrix);
+    std::visit(PlanVisitor{[&](const PaintAsItIs& /*plan*/) { writeShading(painter, shape, matrix); },
+                           [&](const MovedPaint& moved) { writeShading(painter, shape, moved.map); },
+                           [&](const GradientOnPage& part) { writePart(painter, shape, part); }},
+               plan);
 }
 
-HeldPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix,
-                                        Size page) const {
+SharedPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix,
+                                          Size page) const {
     const AffineMap whole = matrix.value_or(AffineMap{1, 0, 0, 0, 1, 0});
     // Only a transform places the shading; a ring's own map is the same for every shape.
     const std::span<const AffineMap> maps =
@@ -236,10 +239,9 @@ HeldPaintPlan PDFGradientBrush::planFor(const PDFShape& shape, const std::option
                             .maps = maps,
                             .toPage = toPage,
                             .hasStops = table_ && hasPartsToCut(table_->stops),
-                            .copies = PaintCopies::Shared,
                             .numbers = geometry_.numbers};
     const auto [pageLow, pageHigh] = pageBoxOf(page);
-    return planHeldPaint(paint, pageLow, pageHigh, kPDFHeldCoordinates);
+    return planSharedPaint(paint, pageLow, pageHigh, kPDFHeldCoordinates);
 }
 
 std::optional<AffineMap> PDFGradientBrush::shadingMatrix(const std::optional<AffineMap>& transform) const {
@@ -281,7 +283,7 @@ std::unique_ptr<PDFGradientBrush> PDFGradientBrush::partBrush(PDFDocument& docum
     // A lighting part takes the overlay of the whole table there; a part of colours has a table of its own.
     ShadingFunctions functions = table_->holds == TableHolds::Brightnesses
                                      ? makeLightingFunctions(document, stops, part.from, part.to)
-                                     : makeGradientFunctions(document, tableOfPart(stops, part.from, part.to));
+                                     : makeGradientFunctions(document, stops, part.from, part.to);
     return std::make_unique<PDFGradientBrush>(ShadingGeometry::linear(turnedDown(part.start), turnedDown(part.end)),
                                               std::move(functions), std::nullopt);
 }

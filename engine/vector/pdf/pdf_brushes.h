@@ -136,7 +136,7 @@ private:
     bool paintsShading() const { return !functions_.channels.empty() && geometry_.yScale != 0.0; }
     void paintShading(PDFPainter& painter, const PDFShape& shape);
     /// How the shading is written for `shape`, which `matrix` places it for.
-    HeldPaintPlan planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix, Size page) const;
+    SharedPaintPlan planFor(const PDFShape& shape, const std::optional<AffineMap>& matrix, Size page) const;
     /// The map from the shading's space to that of the content, where it has one.
     std::optional<AffineMap> shadingMatrix(const std::optional<AffineMap>& transform) const;
     /// Paints the shape with the shading under `matrix`.

@@ -62,10 +62,10 @@ std::string_view DrawPDFImpl::paintShape(int strokeColor, int fillColor, ShapeKi
     return painted_;
 }
 
-std::string_view DrawPDFImpl::paintLine(int color, double dashPhase) {
+std::string_view DrawPDFImpl::paintLine(const PDFText& path, int color, double dashPhase) {
     PDFPainter(*this, document(), painted_.clear())
         .paintOpaquely(paintsOpaquely())
-        .paintPath({.path = path_, .dashPhase = dashPhase}, color, kTransparent);
+        .paintPath({.path = path, .dashPhase = dashPhase}, color, kTransparent);
     return painted_;
 }
 
@@ -73,14 +73,15 @@ void DrawPDFImpl::line(double x1, double y1, double x2, double y2, int color, in
     const auto shown = shownPartOf(pageReach(), toPage(x1, y1), toPage(x2, y2), LineDrawing::Whole);
     if (!shown) return;
     startShape().point(shown->from).token("m").point(shown->to).token("l").integer(width).token("w");
-    content_.append(paintLine(color, shown->lengthBefore));
+    content_.append(paintLine(path_, color, shown->lengthBefore));
 }
 
 void DrawPDFImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, int width, LineJoin join) {
+    PDFText run;
     for (const auto& [points, lengthBefore] : runs) {
-        writeJoin(path_.clear().integer(width).token("w"), join).point(points.front()).token("m");
-        for (const PointF point : std::span(points).subspan(1)) path_.point(point).token("l");
-        content_.append(paintLine(color, lengthBefore));
+        writeJoin(run.clear().integer(width).token("w"), join).point(points.front()).token("m");
+        for (const PointF point : std::span(points).subspan(1)) run.point(point).token("l");
+        content_.append(paintLine(run, color, lengthBefore));
     }
 }
 
@@ -110,16 +111,20 @@ void DrawPDFImpl::paintPath(std::span<const PathEdge> edges, PathEnds ends, int 
         path.clear();
         return;
     }
-    writeOutline(path, edges, ends, cut);
     const auto* dashed = std::get_if<DashedStroke>(&plan);
     if (!dashed) {
+        writeOutline(path, edges, ends, cut);
         content_.append(paintShape(strokeColor, fillColor));
         return;
     }
-    // The runs take the path over, which is then the outline's again, for what paints it over.
-    if (!isTransparent(fillColor)) content_.append(paintShape(kTransparent, fillColor));
+    // The outline is written for the fill alone, which is what paints the path over; the runs are painted apart.
+    if (isTransparent(fillColor)) {
+        path.clear();
+    } else {
+        writeOutline(path, edges, ends, cut);
+        content_.append(paintShape(kTransparent, fillColor));
+    }
     paintDashedRuns(dashed->runs, strokeColor, 1, join);
-    writeOutline(writeJoin(path.clear(), join), edges, ends, cut);
 }
 
 void DrawPDFImpl::paintOver(int fillColor) {

@@ -141,29 +141,52 @@ int overlayAt(std::span<const Stop> stops, double position) {
     return blendedColor(stops[low].value, stops[low + 1].value, share);
 }
 
+/// The stops of the part from `start` to `end` of `whole`, at the positions that `positionOf` gives, placed from 0 to
+/// `kLastPartPosition`, with the values that `valueAt` gives at its ends.
+template <typename PositionOf, typename ValueAt>
+std::vector<Stop> partOf(std::span<const Stop> whole, const PositionOf& positionOf, double start, double end,
+                         const ValueAt& valueAt) {
+    const auto placed = [&](size_t stop, double position) {
+        return Stop{positionOnPart(position, start, end), whole[stop].value};
+    };
+    const auto shownAt = [&](PartEnd at) {
+        return at == PartEnd::Start ? Stop{0, valueAt(start)} : Stop{kLastPartPosition, valueAt(end)};
+    };
+    return stopsOfPart(whole.size(), positionOf, start, end, placed, shownAt);
+}
+
+/// The stops of the part of the colours `whole` from `from` to `to`, fractions of its last position as the functions
+/// of the whole table read them, with each colour there as they show it within a level.
+std::vector<Stop> partOfColors(std::span<const Stop> whole, double from, double to) {
+    const double last = static_cast<double>(whole.back().position);
+    const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position) / last; };
+    const auto colorAt = [&](double t) {
+        const auto [low, share] = stopSpanAt(whole.size(), positionOf, t);
+        const auto [first, second] = fadedEnds(whole[low].value, whole[low + 1].value);
+        return blendedColor(first, second, share);
+    };
+    return partOf(whole, positionOf, from, to, colorAt);
+}
+
 /// The stops of the part of the overlay `whole` from `from` to `to`, 0 at its first stop and 1 at its last, placed
-/// from 0 to `kLastPartPosition`.
+/// from 0 to `kLastPartPosition`. Of the stops between its ends that fall on one place of the part, only the first is
+/// kept, and none on its start.
 std::vector<Stop> partOfOverlay(std::span<const Stop> whole, double from, double to) {
     const double first = static_cast<double>(whole.front().position);
     const double span = static_cast<double>(whole.back().position) - first;
-    const double start = first + span * from;
-    const double end = first + span * to;
-    const auto positionOf = [&](double position) { return int64_t{positionOnPart(position, start, end)}; };
-    std::vector<Stop> stops = {{0, overlayAt(whole, start)}};
-    for (const Stop& stop : whole) {
-        const double position = static_cast<double>(stop.position);
-        if (position > start && position < end && positionOf(position) > stops.back().position)
-            stops.push_back({positionOf(position), stop.value});
+    const auto positionOf = [&](size_t stop) { return static_cast<double>(whole[stop].position); };
+    const auto overlayOf = [&](double position) { return overlayAt(whole, position); };
+    const std::vector<Stop> part = partOf(whole, positionOf, first + span * from, first + span * to, overlayOf);
+    std::vector<Stop> kept = {part.front()};
+    for (const Stop& stop : std::span(part).subspan(1, part.size() - 2)) {
+        if (stop.position > kept.back().position) kept.push_back(stop);
     }
-    stops.push_back({kLastPartPosition, overlayAt(whole, end)});
-    return stops;
+    kept.push_back(part.back());
+    return kept;
 }
 
-}  // namespace
-
-ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table) {
-    const std::vector<Stop> stops = stopsOf(table);
-    if (stops.empty()) return {};
+/// The functions of the colours `stops`, of which there is at least one.
+ShadingFunctions colorFunctionsOf(PDFDocument& document, std::span<const Stop> stops) {
     const ChannelFunctions functionOf(document, stops);
     ShadingFunctions functions{.channels = {functionOf(redOf), functionOf(greenOf), functionOf(blueOf)}};
 
@@ -177,19 +200,34 @@ ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const in
     return functions;
 }
 
+/// The functions of the overlay `stops`, of which there is at least one.
+ShadingFunctions overlayFunctionsOf(PDFDocument& document, std::span<const Stop> stops) {
+    const ChannelFunctions functionOf(document, stops);
+    return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
+}
+
+}  // namespace
+
+ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table) {
+    const std::vector<Stop> stops = stopsOf(table);
+    if (stops.empty()) return {};
+    return colorFunctionsOf(document, stops);
+}
+
+ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table, double from, double to) {
+    return colorFunctionsOf(document, partOfColors(stopsOf(table), from, to));
+}
+
 ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table) {
     const std::vector<Stop> stops = overlayStops(stopsOf(table));
     if (stops.empty()) return {};
-    const ChannelFunctions functionOf(document, stops);
-    return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
+    return overlayFunctionsOf(document, stops);
 }
 
 ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table, double from, double to) {
     const std::vector<Stop> whole = overlayStops(stopsOf(table));
     if (whole.empty()) return {};
-    const std::vector<Stop> stops = partOfOverlay(whole, from, to);
-    const ChannelFunctions functionOf(document, stops);
-    return {.channels = {functionOf(kOverlayGray)}, .opacity = functionOf(kOverlayOpacity)};
+    return overlayFunctionsOf(document, partOfOverlay(whole, from, to));
 }
 
 }  // namespace plotwerk

@@ -17,6 +17,10 @@ struct ShadingFunctions {
 };
 
 ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table);
+/// The same for the part of the table from `from` to `to`, fractions of its last position as the functions of the whole
+/// table read them, with each colour there as they show it within a level. The table is one that parts can be cut
+/// from.
+ShadingFunctions makeGradientFunctions(PDFDocument& document, std::span<const int> table, double from, double to);
 /// Of the translucent black or white that gives what lies under it the table's brightness.
 ShadingFunctions makeLightingFunctions(PDFDocument& document, std::span<const int> table);
 /// The same for the part of the table from `from` to `to`, fractions of the way from its first stop to its last, as

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "base/ownership.h"
 #include "draw/draw_svg.h"
 #include "vector/drawing_text.h"
@@ -115,7 +117,8 @@ private:
     const SVGId symbolId_ = nextSVGId().withPrefix("g");
     DrawingText body_;
     Definitions defs_;
-    SVGId lastShape_{};
+    /// Of the shape written last, which `paintOver` paints; none where nothing of it was written.
+    std::optional<SVGId> lastShape_;
     SVGId groupClip_{};                        ///< Of the open group.
     std::unordered_map<int, Symbol> symbols_;  ///< By the id of their recorder.
 };

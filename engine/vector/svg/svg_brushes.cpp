@@ -119,8 +119,7 @@ PlacedPaint placedPaintOf(const PaintServer& server, const std::vector<AffineMap
                     return PaintToPage{wholeMap(server, maps, MapsTaken::Exactly),
                                        wholeMap(server, maps, MapsTaken::AsWritten)};
                 },
-            .hasStops = !server.stops.empty(),
-            .copies = PaintCopies::PerPlacement};
+            .hasStops = !server.stops.empty()};
 }
 
 /// Decimals of the one map that places a held paint, and of what it places. Its scale, times the 32,767 pixels of the
@@ -178,14 +177,13 @@ struct HeldAttributes {
             .attribute("gradientUnits", "userSpaceOnUse");
         return heldTransformList(plan.map, variationOf(server));
     }
-    std::string operator()(const GradientOnPage& plan) const { return partTransformList(plan); }
     std::string operator()(const MovedEnds& plan) const {
         const auto [start, end] = writtenEnds(plan.ends.start, plan.ends.end, server.moves->spread);
         element.number("x1", start.x, kHeldPrecision)
             .number("y1", start.y, kHeldPrecision)
             .number("x2", end.x, kHeldPrecision)
             .number("y2", end.y, kHeldPrecision);
-        return transformList(server, maps);
+        return plan.map ? heldTransformList(*plan.map, variationOf(server)) : transformList(server, maps);
     }
     std::string operator()(const ScaledRing& plan) const {
         writeCentre(plan.centre);
@@ -324,18 +322,18 @@ SVGId SVGPainter::defineTransformed(const PaintServer& server, SVGId paint, cons
     // A paint seen through no transform is the server itself, unless viewers would lose it so.
     if (!transform && std::holds_alternative<PaintAsItIs>(plan)) return paint;
     const SVGId id = nextSVGId();
-    if (const auto* part = std::get_if<GradientOnPage>(&plan)) {
-        definePartOnPage(server, *part, id);
-        return id;
-    }
-    SVGElementWriter element(defs_,
-                             std::holds_alternative<StraightRings>(plan) ? "linearGradient" : server.elementName(), id);
-    element.href(paint);
-    const std::string list = std::visit(HeldAttributes{element, server, maps}, plan);
-    // A gradient that no map places has no transform list.
-    const bool isPattern = server.kind == PaintServer::Kind::Pattern;
-    if (!list.empty()) element.attribute(isPattern ? "patternTransform" : "gradientTransform", list);
-    element.empty();
+    const auto defineReferring = [&](const auto& held) {
+        const char* name = std::holds_alternative<StraightRings>(plan) ? "linearGradient" : server.elementName();
+        SVGElementWriter element(defs_, name, id);
+        element.href(paint);
+        const std::string list = HeldAttributes{element, server, maps}(held);
+        // A gradient that no map places has no transform list.
+        const bool isPattern = server.kind == PaintServer::Kind::Pattern;
+        if (!list.empty()) element.attribute(isPattern ? "patternTransform" : "gradientTransform", list);
+        element.empty();
+    };
+    std::visit(PlanVisitor{[&](const GradientOnPage& part) { definePartOnPage(server, part, id); }, defineReferring},
+               plan);
     return id;
 }
 

@@ -73,11 +73,11 @@ std::vector<PathEdge> rectOutline(PointF topLeft, PointF bottomRight, const Corn
 SVGElementWriter DrawSVGImpl::startShape(std::string_view name) {
     std::string& out = bodyEnd();
     lastShape_ = nextSVGId();
-    return {out, name, lastShape_};
+    return {out, name, *lastShape_};
 }
 
 void DrawSVGImpl::paintShape(int strokeColor, int fillColor) {
-    SVGPainter(*this, body_.end(), defs_.elements, defs_.twins, lastShape_)
+    SVGPainter(*this, body_.end(), defs_.elements, defs_.twins, *lastShape_)
         .paintOpaquely(paintsOpaquely())
         .paintDefinition(strokeColor, fillColor);
 }
@@ -122,7 +122,7 @@ void DrawSVGImpl::paintDashedRuns(std::span<const DashedRun> runs, int color, in
     const int period = dashPeriodOf(color);
     for (const auto& [points, lengthBefore] : runs) {
         lastShape_ = nextSVGId();
-        SVGElementWriter shape(body_.endForNew(), "polyline", lastShape_);
+        SVGElementWriter shape(body_.endForNew(), "polyline", *lastShape_);
         writeJoin(writeStrokeWidth(shape, width), join).beginValue("points");
         writePoints(shape, points);
         writeDashOffset(shape.endValue(), lengthBefore, period).empty();
@@ -134,11 +134,15 @@ void DrawSVGImpl::paintPolyLine(std::span<const PointF> points, PathEnds ends, i
     const StrokePlan plan = planChainStroke(points, ends, dashPeriodOf(color), pageReach());
     if (const auto* dashed = std::get_if<DashedStroke>(&plan))
         return paintDashedRuns(dashed->runs, color, width, joinOf(width));
+    if (const auto* cut = std::get_if<CutStroke>(&plan)) {
+        // A chain cut to less than an edge shows nothing.
+        if (cut->runs.front().size() < 2) return;
+        points = cut->runs.front();
+    }
     lastShape_ = nextSVGId();
-    SVGElementWriter shape(body_.end(), ends == PathEnds::Closed ? "polygon" : "polyline", lastShape_);
+    SVGElementWriter shape(body_.end(), ends == PathEnds::Closed ? "polygon" : "polyline", *lastShape_);
     writeJoin(writeStrokeWidth(shape, width), joinOf(width)).beginValue("points");
-    const auto* cut = std::get_if<CutStroke>(&plan);
-    writePoints(shape, cut ? std::span<const PointF>(cut->runs.front()) : points);
+    writePoints(shape, points);
     shape.endValue().empty();
     paintShape(color, kTransparent);
 }
@@ -159,24 +163,33 @@ void DrawSVGImpl::paintPath(std::span<const PathEdge> edges, PathEnds ends, int 
     const PageReach reach = pageReach();
     const PathShape path{edges, ends, pathRunsBeyondHeld(edges, ends, reach)};
     const StrokePlan plan = planPathStroke(path, dashPeriodOf(strokeColor), reach);
+    const CutRuns* cut = cutOutlineOf(plan);
+    // A path cut to nothing has no outline to paint, nor to paint over.
+    const bool showsOutline = !cut || !cut->empty();
     const auto* dashed = std::get_if<DashedStroke>(&plan);
     if (!dashed) {
-        writeOutline(edges, ends, cutOutlineOf(plan), join);
+        if (!showsOutline) {
+            lastShape_.reset();
+            return;
+        }
+        writeOutline(edges, ends, cut, join);
         return paintShape(strokeColor, fillColor);
     }
-    const bool isFilled = !isTransparent(fillColor);
-    if (isFilled) {
-        writeOutline(edges, ends, cutOutlineOf(plan), join);
+    // The outline is written for the fill alone, which is what paints the path over; the runs are painted apart.
+    std::optional<SVGId> fill;
+    if (!isTransparent(fillColor) && showsOutline) {
+        writeOutline(edges, ends, cut, join);
         paintShape(kTransparent, fillColor);
+        fill = lastShape_;
     }
     flushPolyLine();
-    const SVGId fill = lastShape_;
     paintDashedRuns(dashed->runs, strokeColor, 1, join);
-    // What is painted over later is the fill.
-    if (isFilled) lastShape_ = fill;
+    lastShape_ = fill;
 }
 
-void DrawSVGImpl::paintOver(int fillColor) { paintShape(kTransparent, fillColor); }
+void DrawSVGImpl::paintOver(int fillColor) {
+    if (lastShape_) paintShape(kTransparent, fillColor);
+}
 
 void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int strokeColor,
                             int fillColor) {

@@ -109,15 +109,16 @@ SVGStop stopAt(std::span<const SVGStop> stops, double fraction) {
 /// The stops from `from` to `to`, fractions of the length of the gradient of `stops`, which holds its end colours
 /// beyond its ends.
 std::vector<SVGStop> stopsOnce(std::span<const SVGStop> stops, double from, double to) {
-    std::vector<SVGStop> part = {stopAt(stops, from)};
-    part.front().percent = 0;
-    for (const SVGStop& stop : stops) {
-        if (stop.percent > from * 100 && stop.percent < to * 100)
-            part.push_back({(stop.percent - from * 100) / (to - from), stop.rgb, stop.opacity});
-    }
-    part.push_back(stopAt(stops, to));
-    part.back().percent = 100;
-    return part;
+    const auto percentOf = [&](size_t stop) { return stops[stop].percent; };
+    const auto placed = [&](size_t stop, double percent) {
+        return SVGStop{(percent - from * 100) / (to - from), stops[stop].rgb, stops[stop].opacity};
+    };
+    const auto shownAt = [&](PartEnd end) {
+        SVGStop shown = stopAt(stops, end == PartEnd::Start ? from : to);
+        shown.percent = end == PartEnd::Start ? 0 : 100;
+        return shown;
+    };
+    return stopsOfPart(stops.size(), percentOf, from * 100, to * 100, placed, shownAt);
 }
 
 /// A part of a repeating gradient from `from` to `to`, and the whole length that it starts in.
