@@ -182,8 +182,18 @@ double edgeLengthBound(const PathEdge& edge) {
     return std::max(edge.arc->rx, edge.arc->ry) * std::abs(course->sweep);
 }
 
-/// No less than the length of a path as its measured pen runs give it, for a few operations an edge; an arc sweeps at
-/// most a whole turn.
+/// No less than `edgeLengthBound`, and found without the angles of an arc's ends: a straight edge runs no further than
+/// across and down, and an arc sweeps at most a whole turn of its radii.
+double edgeTurnBound(const PathEdge& edge) {
+    constexpr double kLengthRounding = 1e-9;  // Far more than the rounding of a length found as a hypotenuse.
+    const double across =
+        (std::abs(edge.to.x - edge.from.x) + std::abs(edge.to.y - edge.from.y)) * (1 + kLengthRounding);
+    return edge.arc ? across + (std::abs(edge.arc->rx) + std::abs(edge.arc->ry)) * kTurn : across;
+}
+
+/// No less than the length of a path as its measured pen runs give it, for a few operations an edge, where
+/// `edgeBound` is no less than the length of each edge.
+template <double (*edgeBound)(const PathEdge&)>
 double lengthBound(std::span<const PathEdge> edges, PathEnds ends) {
     // The pen goes on from within 1e-5 of where an edge starts, and leaves out edges whose ends are written alike, so
     // the points of a run lie up to a thousandth of a pixel from the ends of their edges. Summing the pieces of arcs
@@ -195,11 +205,12 @@ double lengthBound(std::span<const PathEdge> edges, PathEnds ends) {
     const PathEdge* previous = nullptr;
     for (const PathEdge& edge : edges) {
         if (!previous || !edge.continues(*previous)) runStart = &edge;
-        length += edgeLengthBound(edge) + kSlackPerEdge;
+        length += edgeBound(edge) + kSlackPerEdge;
         previous = &edge;
     }
     // Only the last run is closed.
-    if (ends == PathEnds::Closed && runStart) length += distanceBetween(previous->to, runStart->from) + kSlackPerEdge;
+    if (ends == PathEnds::Closed && runStart)
+        length += edgeBound({.from = previous->to, .to = runStart->from}) + kSlackPerEdge;
     return length * (1 + kRoundingSlack);
 }
 
@@ -474,13 +485,16 @@ bool chainHasTooManyDashes(std::span<const PointF> chain, PathEnds ends, int per
 
 bool pathHasTooManyDashes(std::span<const PathEdge> edges, PathEnds ends, int period, const PageReach& reach) {
     if (period <= 0) return false;
-    // Measuring splits every arc into fine chords, so it is left to paths that a cheap bound does not keep short.
-    if (lengthBound(edges, ends) <= reach.heldDashRounds * period) return false;
+    const double most = reach.heldDashRounds * period;
+    // Measuring splits every arc into fine chords, so it is left to paths that cheap bounds do not keep short. The
+    // sweeps of arcs take the angles of their ends, so a whole turn for each bounds first.
+    if (lengthBound<edgeTurnBound>(edges, ends) <= most || lengthBound<edgeLengthBound>(edges, ends) <= most)
+        return false;
     const std::vector<PenRun> penRuns = penRunsOf(edges, reach, RunLengths::Measured);
     double length = 0;
     for (size_t i = 0; i < penRuns.size(); ++i)
         length += chainLength(penRuns[i].points, penRuns[i].lengths, endsOfRun(ends, i, penRuns.size()));
-    return length > reach.heldDashRounds * period;
+    return length > most;
 }
 
 std::vector<DashedRun> dashedRunsWithin(std::span<const PointF> chain, PathEnds ends, const PageReach& reach,

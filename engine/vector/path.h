@@ -14,9 +14,13 @@ constexpr PointF toPage(double x, double y) { return {x + 0.5, y + 0.5}; }
 /// Coordinates are written to three decimals.
 inline double roundCoordinate(double value) { return nqv::round(value * 1000) / 1000; }
 
-/// Whether two points are written alike.
+/// Whether two points are written alike. Equal coordinates are, and are told without rounding them, which is slow
+/// where the processor has no instruction for it: the ends of each half of a circle share their x.
 inline bool coincide(PointF a, PointF b) {
-    return roundCoordinate(a.x) == roundCoordinate(b.x) && roundCoordinate(a.y) == roundCoordinate(b.y);
+    const auto writtenAlike = [](double first, double second) {
+        return first == second || roundCoordinate(first) == roundCoordinate(second);
+    };
+    return writtenAlike(a.x, b.x) && writtenAlike(a.y, b.y);
 }
 
 /// Whether a path, or a chain of points, closes: goes on from its end back to its start.

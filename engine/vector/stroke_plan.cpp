@@ -27,14 +27,16 @@ bool hasLargeCorner(const CornerRadii& radii) {
     return std::max({radii.topLeft, radii.topRight, radii.bottomRight, radii.bottomLeft}) > kOffSurfaceReach;
 }
 
-/// Whether a box cannot be written as a box with its corners moved onto the reach.
-bool needsOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period, const PageReach& reach) {
-    const bool runsBeyond = hasPointBeyondHeld(topLeft, bottomRight, reach);
+/// Whether a box cannot be written as a box with its corners moved onto the reach; `runsBeyond` says whether a corner
+/// lies beyond what viewers hold.
+bool needsOutline(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period, const PageReach& reach,
+                  bool runsBeyond) {
     // Large corners would come into sight where the box is cut. Where the bound is on the numbers written, they may
     // also carry the numbers of the outline past it when the box's own corners lie within.
     if (hasLargeCorner(radii) && (runsBeyond || reach.isOnWrittenNumbers)) return true;
     // The sides of a dashed box would be dashed on from corners moved nearer.
-    if (period > 0 && runsBeyond) return true;
+    if (period <= 0) return false;
+    if (runsBeyond) return true;
     const std::array corners = {topLeft, PointF{bottomRight.x, topLeft.y}, bottomRight,
                                 PointF{topLeft.x, bottomRight.y}};
     return hasTooManyDashes(corners, PathEnds::Closed, period, reach);
@@ -57,7 +59,7 @@ StrokePlan planChainStroke(std::span<const PointF> chain, PathEnds ends, int per
 
 StrokePlan planPathStroke(const PathShape& path, int period, const PageReach& reach) {
     const auto [edges, ends, isFar] = path;
-    const bool hasTooMany = hasTooManyDashes(path, period, reach);
+    const bool hasTooMany = period > 0 && hasTooManyDashes(path, period, reach);
     if (period > 0 && (isFar || hasTooMany)) {
         std::optional<CutRuns> outline;
         if (isFar) outline = cutRunsToReach(edges, ends, reach);
@@ -74,8 +76,9 @@ const CutRuns* cutOutlineOf(const StrokePlan& plan) {
 }
 
 BoxPlan planBox(PointF topLeft, PointF bottomRight, const CornerRadii& radii, int period, const PageReach& reach) {
-    if (needsOutline(topLeft, bottomRight, radii, period, reach)) return BoxOutline{};
-    cutBoxToReach(reach, topLeft, bottomRight);
+    const bool runsBeyond = hasPointBeyondHeld(topLeft, bottomRight, reach);
+    if (needsOutline(topLeft, bottomRight, radii, period, reach, runsBeyond)) return BoxOutline{};
+    if (runsBeyond) return BoxCorners{reach.nearest(topLeft), reach.nearest(bottomRight)};
     return BoxCorners{topLeft, bottomRight};
 }
 

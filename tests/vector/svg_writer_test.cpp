@@ -481,24 +481,31 @@ TEST_F(SvgWriter, DecodesDashPatterns) {
 // Viewers dash at most 2^18 rounds of a pattern along one shape and stroke a longer one whole, so a dashed outline
 // that runs longer is written as dashed runs of its own. Where the outline falls against that depends on its length
 // alone: a circle's crosses it between two radii a pixel apart, and an ellipse whose larger radius round a whole turn
-// would pass it keeps its arcs while the ellipse itself runs shorter.
+// would pass it keeps its arcs while the ellipse itself runs shorter, as does a quarter of a circle whose whole turn
+// would pass it.
 TEST_F(SvgWriter, DashedCurvesAreCutJustPastTheMostDashesViewersDash) {
     constexpr int kRound = 10;
     const double lastWholeRadius = std::floor(0x1p18 * kRound / (2 * std::numbers::pi));
     struct Case {
         double rx, ry;
+        bool isQuarter;
         bool isCut;
     };
-    const Case cases[] = {{lastWholeRadius, lastWholeRadius, false},
-                          {lastWholeRadius + 1, lastWholeRadius + 1, true},
-                          {450'000, 380'000, false},
-                          {450'000, 390'000, true}};
-    for (const auto& [rx, ry, isCut] : cases) {
+    const Case cases[] = {{lastWholeRadius, lastWholeRadius, false, false},
+                          {lastWholeRadius + 1, lastWholeRadius + 1, false, true},
+                          {450'000, 380'000, false, false},
+                          {450'000, 390'000, false, true},
+                          {1'600'000, 1'600'000, true, false}};
+    for (const auto& [rx, ry, isQuarter, isCut] : cases) {
         svg->setSize(300, 200, kTransparent);
         svg->dashLineColor(kA, kBlack, 0x0505);
         const double cy = ry + 100;  // The top of the ellipse lies on the page.
-        svg->outline().addArc(150, cy, int(rx), int(ry), 0, ry, 0, -ry, kA);
-        svg->outline().addArc(150, cy, int(rx), int(ry), 0, -ry, 0, ry, kA);
+        if (isQuarter) {
+            svg->outline().addArc(150, cy, int(rx), int(ry), 0, ry, rx, 0, kA);
+        } else {
+            svg->outline().addArc(150, cy, int(rx), int(ry), 0, ry, 0, -ry, kA);
+            svg->outline().addArc(150, cy, int(rx), int(ry), 0, -ry, 0, ry, kA);
+        }
         svg->outline().paint(kTransparent, false, false);
         const std::string text = content();
         EXPECT_EQ(text.find("<polyline") != std::string::npos, isCut) << rx << " " << ry;

@@ -12,6 +12,7 @@ size_t brushIndex(Pixel color) { return color & kColorIndexMask; }
 void Paint::fillSpan(int x, int y, std::span<Pixel> out) const {
     if (isPlain()) return std::fill(out.begin(), out.end(), color_);
     brush_->fillSpan(x, y, out, depth_);
+    if (brush_->givesOnlyPlainColors()) return;
     for (Pixel& color : out) {
         if (!isPlainPixel(color)) color = resolveFurther(color, x, y);
         ++x;

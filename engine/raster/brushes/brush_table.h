@@ -20,6 +20,8 @@ public:
     virtual Pixel getColor(int x, int y, int depth) = 0;
     /// The same for the pixels from (x, y) rightwards.
     virtual void fillSpan(int x, int y, std::span<Pixel> out, int depth) = 0;
+    /// Whether every colour that the brush gives is plain, so that none of its spans needs resolving further.
+    virtual bool givesOnlyPlainColors() const { return false; }
 };
 
 /// A base for brushes that know nothing quicker than to fill a span pixel by pixel. It saves them the virtual calls.

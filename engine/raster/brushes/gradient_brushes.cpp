@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <type_traits>
 #include <vector>
@@ -66,6 +67,7 @@ class GradientBrush final : public ColorBrush {
 public:
     GradientBrush(const Ramp& ramp, std::span<const int> stops, bool periodic) : ramp_(ramp), periodic_(periodic) {
         fillGradientTable(table_, stops, Sampling::Start);
+        givesOnlyPlainColors_ = std::ranges::all_of(table_, isPlainPixel);
     }
 
     Pixel getColor(int x, int y, int) override { return table_[rampEntry(ramp_.positionAt(x, y), periodic_)]; }
@@ -83,6 +85,8 @@ public:
             fillRadialSpan(int64_t{x} - ramp_.center.x, int64_t{y} - ramp_.center.y, out);
         }
     }
+
+    bool givesOnlyPlainColors() const override { return givesOnlyPlainColors_; }
 
 private:
     /// Fills `out` from the pixel (dx, dy) from the centre along its row. Where the rings are the same either side of
@@ -105,6 +109,7 @@ private:
     Ramp ramp_;
     bool periodic_;
     std::array<Pixel, kRampSize> table_;
+    bool givesOnlyPlainColors_ = false;
 };
 
 /// A linear gradient with a table entry for every pixel of its length.

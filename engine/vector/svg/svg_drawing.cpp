@@ -195,8 +195,10 @@ void DrawSVGImpl::paintRect(PointF topLeft, PointF bottomRight, const CornerRadi
                             int fillColor) {
     const int period = dashPeriodOf(strokeColor);
     const BoxPlan plan = planBox(topLeft, bottomRight, radii, period, pageReach());
-    // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs.
-    const bool isFarRoundedRect = radii.allEqual() && cornersNeedCurves(topLeft, bottomRight, radii);
+    // Viewers would draw the corners of a "rect" far out off their circles, as they draw far arcs. Square corners
+    // have none.
+    const bool isFarRoundedRect =
+        radii.allEqual() && radii.topLeft > 0 && cornersNeedCurves(topLeft, bottomRight, radii);
     const auto* box = std::get_if<BoxCorners>(&plan);
     if (!box || isFarRoundedRect)
         return paintPath(rectOutline(topLeft, bottomRight, radii, period), PathEnds::Closed, strokeColor, fillColor,

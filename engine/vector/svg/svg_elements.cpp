@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -47,13 +48,25 @@ void writeLineTo(SVGElementWriter& path, PointF to, std::optional<int> decimals)
 
 ArcSize sizeOf(const PathArc& arc) { return arc.isLarge ? ArcSize::Large : ArcSize::Small; }
 
+/// The flags of an arc command, between its radii and its end.
+std::string_view arcFlagsOf(const PathArc& arc, ArcSize size) {
+    if (size == ArcSize::Large) return arc.isReversed ? " 0 1 0 " : " 0 1 1 ";
+    return arc.isReversed ? " 0 0 0 " : " 0 0 1 ";
+}
+
 /// An arc from the pen to `to`, whose radii take `decimals` places and whose end `endDecimals`.
+
 void writeArcTo(SVGElementWriter& path, const PathArc& arc, ArcSize size, PointF to, std::optional<int> decimals,
                 std::optional<int> endDecimals) {
     path << " A";
     writeRadii(path, arc.rx, arc.ry, decimals);
-    path << (size == ArcSize::Large ? " 0 1" : " 0 0") << (arc.isReversed ? " 0 " : " 1 ");
+    path << arcFlagsOf(arc, size);
     writePoint(path, to, endDecimals);
+}
+
+/// The same with every number to the usual digits.
+void writeNearArcTo(SVGElementWriter& path, const PathArc& arc, ArcSize size, PointF to) {
+    path << " A" << arc.rx << "," << arc.ry << arcFlagsOf(arc, size) << to;
 }
 
 /// Whether the edge is a whole ellipse, written as two halves: an arc that ends where it starts is dropped by viewers.
@@ -92,25 +105,45 @@ struct EdgePlan {
 /// Whether every number of the arc stays below `kLeastFarArcNumber`, where one arc command of the usual digits keeps
 /// it: far cheaper to tell than its sweep and its plan. A value that is not a number leaves the arc to the plan.
 bool isNearArc(const ArcNumbers& arc) {
-    const std::array numbers = {arc.from.x, arc.from.y, arc.to.x, arc.to.y, arc.rx, arc.ry};
-    return std::ranges::all_of(numbers, [](double number) { return std::abs(number) < kLeastFarArcNumber; });
+    const auto isNear = [](double number) { return std::abs(number) < kLeastFarArcNumber; };
+    return isNear(arc.from.x) && isNear(arc.from.y) && isNear(arc.to.x) && isNear(arc.to.y) && isNear(arc.rx) &&
+           isNear(arc.ry);
+}
+
+/// What the edge is written as, whatever the digits of its numbers.
+EdgeForm formOf(const PathEdge& edge) {
+    const bool endsWhereItStarts = coincide(edge.from, edge.to);
+    if (!edge.arc) return endsWhereItStarts ? EdgeForm::Nothing : EdgeForm::Line;
+    if (edge.arc->isLarge && endsWhereItStarts) return isDot(edge) ? EdgeForm::Nothing : EdgeForm::WholeEllipse;
+    return endsWhereItStarts ? EdgeForm::Nothing : EdgeForm::Arc;
 }
 
 EdgePlan planOf(const PathEdge& edge) {
-    const bool endsWhereItStarts = coincide(edge.from, edge.to);
-    if (!edge.arc) return {endsWhereItStarts ? EdgeForm::Nothing : EdgeForm::Line, kNoArc};
+    const EdgeForm form = formOf(edge);
+    if (!edge.arc || form == EdgeForm::Line) return {form, kNoArc};
     const PathArc& arc = *edge.arc;
     if (isWholeEllipse(edge)) {
         const ArcNumbers halves{edge.from, oppositeStart(edge), arc.rx, arc.ry};
-        if (isNearArc(halves)) return {isDot(edge) ? EdgeForm::Nothing : EdgeForm::WholeEllipse, kNoArc};
+        if (isNearArc(halves)) return {form, kNoArc};
         // A dot writes nothing, but its start takes the decimals of the arc it would be.
-        if (isDot(edge)) return {EdgeForm::Nothing, {0, 0, arcDecimals(halves)}};
-        return {EdgeForm::WholeEllipse, planArcEdge(halves, ArcSize::Small, 360)};
+        if (form == EdgeForm::Nothing) return {form, {0, 0, arcDecimals(halves)}};
+        return {form, planArcEdge(halves, ArcSize::Small, 360)};
     }
-    if (endsWhereItStarts) return {EdgeForm::Nothing, kNoArc};
+    if (form == EdgeForm::Nothing) return {form, kNoArc};
     const ArcNumbers numbers{edge.from, edge.to, arc.rx, arc.ry};
-    if (isNearArc(numbers)) return {EdgeForm::Arc, kNoArc};
-    return {EdgeForm::Arc, planArcEdge(numbers, sizeOf(arc), sweepOf(arc))};
+    if (isNearArc(numbers)) return {form, kNoArc};
+    return {form, planArcEdge(numbers, sizeOf(arc), sweepOf(arc))};
+}
+
+/// Whether `planOf` finds every arc of the path near, so that none needs a plan of its own: the numbers of an arc, and
+/// for one that may be a whole ellipse those of its halves too, all stay below `kLeastFarArcNumber`.
+bool hasOnlyNearArcs(std::span<const PathEdge> edges) {
+    return std::ranges::all_of(edges, [](const PathEdge& edge) {
+        if (!edge.arc) return true;
+        const PathArc& arc = *edge.arc;
+        return isNearArc({edge.from, edge.to, arc.rx, arc.ry}) &&
+               (!arc.isLarge || isNearArc({edge.from, oppositeStart(edge), arc.rx, arc.ry}));
+    });
 }
 
 /// The arc from the pen to `to` as the curves of equal sweep that `plan` counts, with `to` to `endDecimals` places.
@@ -145,6 +178,46 @@ void writeEdge(SVGElementWriter& path, const PathEdge& edge, const EdgePlan& pla
         case EdgeForm::WholeEllipse:
             writeArcTo(path, *edge.arc, ArcSize::Small, oppositeStart(edge), arc.decimals, arc.decimals);
             return writeArcTo(path, *edge.arc, ArcSize::Small, edge.to, arc.decimals, endDecimals);
+    }
+}
+
+/// The edge after the pen, for a path whose arcs are all near.
+void writeNearEdge(SVGElementWriter& path, const PathEdge& edge) {
+    switch (formOf(edge)) {
+        case EdgeForm::Nothing: return;
+        case EdgeForm::Line: path << " L" << edge.to; return;
+        case EdgeForm::Arc: return writeNearArcTo(path, *edge.arc, sizeOf(*edge.arc), edge.to);
+        case EdgeForm::WholeEllipse:
+            writeNearArcTo(path, *edge.arc, ArcSize::Small, oppositeStart(edge));
+            return writeNearArcTo(path, *edge.arc, ArcSize::Small, edge.to);
+    }
+}
+
+/// The edges of a path whose arcs are all near, as most are: every number takes the usual digits.
+void writeNearEdges(SVGElementWriter& path, std::span<const PathEdge> edges) {
+    const PathEdge* previous = nullptr;
+    for (const PathEdge& edge : edges) {
+        if (!previous || !edge.continues(*previous)) path << (previous ? " M" : "M") << edge.from;
+        writeNearEdge(path, edge);
+        previous = &edge;
+    }
+}
+
+/// The edges of any path. Each edge is planned once, one edge ahead of the one written, which is all that its end
+/// needs.
+void writePlannedEdges(SVGElementWriter& path, std::span<const PathEdge> edges) {
+    EdgePlan plan = edges.empty() ? EdgePlan{} : planOf(edges.front());
+    for (std::size_t i = 0; i < edges.size(); ++i) {
+        const PathEdge& edge = edges[i];
+        const EdgePlan next = i + 1 < edges.size() ? planOf(edges[i + 1]) : EdgePlan{};
+        const std::optional<int> decimals = plan.arc.decimals;
+        if (i == 0 || !edge.continues(edges[i - 1])) {
+            path << (i == 0 ? "M" : " M");
+            writePoint(path, edge.from, decimals);
+        }
+        const bool isFollowed = i + 1 < edges.size() && edges[i + 1].continues(edge);
+        writeEdge(path, edge, plan, isFollowed ? finerDecimals(decimals, next.arc.decimals) : decimals);
+        plan = next;
     }
 }
 
@@ -186,19 +259,10 @@ void writeImage(SVGElementWriter&& element, Point topLeft, const EmbeddedImage& 
 
 void writePathData(SVGElementWriter& path, std::span<const PathEdge> edges, PathEnds ends) {
     path.beginValue("d");
-    // Each edge is planned once, one edge ahead of the one written, which is all that its end needs.
-    EdgePlan plan = edges.empty() ? EdgePlan{} : planOf(edges.front());
-    for (std::size_t i = 0; i < edges.size(); ++i) {
-        const PathEdge& edge = edges[i];
-        const EdgePlan next = i + 1 < edges.size() ? planOf(edges[i + 1]) : EdgePlan{};
-        const std::optional<int> decimals = plan.arc.decimals;
-        if (i == 0 || !edge.continues(edges[i - 1])) {
-            path << (i == 0 ? "M" : " M");
-            writePoint(path, edge.from, decimals);
-        }
-        const bool isFollowed = i + 1 < edges.size() && edges[i + 1].continues(edge);
-        writeEdge(path, edge, plan, isFollowed ? finerDecimals(decimals, next.arc.decimals) : decimals);
-        plan = next;
+    if (hasOnlyNearArcs(edges)) {
+        writeNearEdges(path, edges);
+    } else {
+        writePlannedEdges(path, edges);
     }
     if (ends == PathEnds::Closed) path << " Z";
     path.endValue();
