@@ -125,6 +125,39 @@ TEST_F(RasterPainter, AnOutlineOfManyEdgesFillsLikeOneOfFew) {
     EXPECT_EQ(pixels(), expected);
 }
 
+TEST_F(RasterPainter, AnEdgeFromVastlyFarOutCoversWhatItEnclosesInFull) {
+    // The triangle (1, 1), (v, 10), (1, 19) covers columns 2 to 19 of rows 2 to 18 wholly however far out v lies, and
+    // its mirror image columns 0 to 17; so does the last shape, whose top edge falls by only half a pixel on its way.
+    const struct {
+        std::vector<double> x, y;
+        int firstColumn;
+    } shapes[] = {
+        {{1, 1e155, 1}, {1, 10, 19}, 2},
+        {{1, 1e160, 1}, {1, 10, 19}, 2},
+        {{1, 1e300, 1}, {1, 10, 19}, 2},
+        {{18, -1e300, 18}, {1, 10, 19}, 0},
+        {{1, 1e300, 1e300, 1}, {1, 1.5, 19, 19}, 2},
+    };
+    for (const bool antiAlias : {true, false}) {
+        for (const int color : {kBlack, kHalfBlack}) {
+            reset(20, 20);
+            raster->setAntiAlias(antiAlias, 0);
+            fillPolygon({-1, 21, 21, -1}, {-1, -1, 21, 21}, color);
+            const int filled = at(10, 10);
+            for (const auto& [x, y, firstColumn] : shapes) {
+                reset(20, 20);
+                raster->setAntiAlias(antiAlias, 0);
+                fillPolygon(x, y, color);
+                for (int row = 2; row <= 18; ++row) {
+                    for (int column = firstColumn; column < firstColumn + 18; ++column) {
+                        ASSERT_EQ(at(column, row), filled) << x[1] << " " << column << "," << row << " " << antiAlias;
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST_F(RasterPainter, ArcsEncloseTheAreaOfTheirSector) {
     const struct {
         double from, to, sweep;

@@ -323,6 +323,13 @@ const FarDrawing kFarDrawings[] = {
          area.polyLine(10, 100, 1e300, 60, kGreen, 3);
          area.polyLine(1e300, 60, 150, 110, kGreen, 3);
      }},
+    // The edges to these corners lie so near the level that the square of their run per row overflows; what lies
+    // between them is covered in full all the same.
+    {"OutlinesWithACornerVastlyFarOut",
+     [](DrawArea& area) {
+         area.polygon(std::array{10.0, 1e300, 10.0}, std::array{5.0, 30.0, 55.0}, kTransparent, 0xFF8000);
+         area.polygon(std::array{10.0, 1e160, 10.0}, std::array{65.0, 90.0, 115.0}, kBlack, 0x800000FF);
+     }},
     {"TranslucentMeshPieceReachingFarOut",
      [](DrawArea& area) {
          translucentPiece(area, {20, kFar, 20}, {10, 60, 110});

@@ -37,7 +37,10 @@ AALineEdge::AALineEdge(double x0, double y0, double x1, double y1, bool exact) :
     if (y0 == y1) return;
     invSlope_ = (x0 - x1) / (y0 - y1);
     xAtZero_ = x0 - invSlope_ * y0;
-    distScale_ = 1 / std::sqrt(invSlope_ * invSlope_ + 1);
+    // Past where the square overflows, 1 / |k| is what the formula gives to the last bit: the 1 stopped counting long
+    // before.
+    const double squaredSlope = invSlope_ * invSlope_;
+    distScale_ = std::isinf(squaredSlope) ? 1 / std::abs(invSlope_) : 1 / std::sqrt(squaredSlope + 1);
 }
 
 bool AALineEdge::isFinite() const {
